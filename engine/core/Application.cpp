@@ -1,0 +1,116 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace engine
+{
+namespace
+{
+void EnsureDirectory(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec)
+        Log::Error("Cannot create directory ", path.string(), ": ", ec.message());
+}
+
+bool IsValidDeviceId(const std::string& id)
+{
+    if (id.size() != 32)
+        return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+} // namespace
+
+void Application::Reset(std::filesystem::path dataPath, std::filesystem::path cachePath)
+{
+    s_state = State{};
+    s_state.dataPath = std::move(dataPath);
+    s_state.cachePath = std::move(cachePath);
+    s_state.playing = true;
+}
+
+void Application::Shutdown() { s_state.playing = false; }
+
+const std::filesystem::path& Application::persistentDataPath()
+{
+    if (!s_state.dataPathReady)
+    {
+        EnsureDirectory(s_state.dataPath);
+        s_state.dataPathReady = true;
+    }
+    return s_state.dataPath;
+}
+
+const std::filesystem::path& Application::temporaryCachePath()
+{
+    if (!s_state.cachePathReady)
+    {
+        EnsureDirectory(s_state.cachePath);
+        s_state.cachePathReady = true;
+    }
+    return s_state.cachePath;
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path)
+{
+    s_state.dataPath = std::move(path);
+    s_state.dataPathReady = false;
+    s_state.deviceId.clear();
+}
+
+void Application::SetTemporaryCachePath(std::filesystem::path path)
+{
+    s_state.cachePath = std::move(path);
+    s_state.cachePathReady = false;
+}
+
+void Application::Quit()
+{
+    if (Engine* e = Engine::TryInstance())
+        e->RequestQuit();
+}
+
+void Application::OpenURL(const std::string& url)
+{
+    Log::Info("OpenURL: ", url);
+    s_state.openedUrls.push_back(url);
+}
+
+const std::string& Application::deviceUniqueIdentifier()
+{
+    if (!s_state.deviceId.empty())
+        return s_state.deviceId;
+    const auto file = persistentDataPath() / "device_id";
+    {
+        std::ifstream in(file);
+        std::string id;
+        if (in && std::getline(in, id) && IsValidDeviceId(id))
+            return s_state.deviceId = id;
+    }
+    std::random_device rd;
+    std::uniform_int_distribution<int> hex(0, 15);
+    std::string id;
+    for (int i = 0; i < 32; ++i)
+        id.push_back("0123456789abcdef"[hex(rd)]);
+    const auto temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << id << '\n';
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec)
+        Log::Error("Cannot keep the device id in ", file.string(), ": ", ec.message());
+    return s_state.deviceId = id;
+}
+
+} // namespace engine

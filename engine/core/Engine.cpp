@@ -1,0 +1,576 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+namespace engine
+{
+namespace
+{
+std::mutex& ResetMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void()>>& ResetHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+} // namespace
+
+void Engine::AddResetHook(std::function<void()> hook)
+{
+    std::lock_guard lock(ResetMutex());
+    ResetHooks().push_back(std::move(hook));
+}
+
+void Engine::RunResetHooks()
+{
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard lock(ResetMutex());
+        hooks = ResetHooks();
+    }
+    for (auto& hook : hooks)
+        hook();
+}
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options))
+{
+    if (s_instance)
+        throw std::logic_error("An engine already exists in this process");
+    if (m_options.dataDirectory.empty())
+        m_options.dataDirectory = std::filesystem::current_path() / "profile";
+    if (m_options.cacheDirectory.empty())
+        m_options.cacheDirectory = m_options.dataDirectory / "cache";
+    if (m_options.resourcesDirectory.empty())
+        m_options.resourcesDirectory = std::filesystem::current_path() / "resources";
+
+    s_instance = this;
+    Time::s_state = Time::State{};
+    Time::SetFixedDeltaTime(m_options.fixedDeltaTime);
+    m_routines = std::make_unique<RoutineScheduler>();
+    m_assets = std::make_unique<ResourceRegistry>(m_options.resourcesDirectory);
+    m_scenes = std::make_unique<SceneManager>(*this);
+    Application::Reset(m_options.dataDirectory, m_options.cacheDirectory);
+    m_prefs = std::make_unique<PreferenceStore>(Application::persistentDataPath() / "prefs.db");
+    PreferenceStore::SetCurrent(m_prefs.get());
+    RunResetHooks();
+}
+
+Engine::~Engine()
+{
+    m_tearingDown = true;
+    if (!m_quitDelivered)
+        DeliverQuit();
+    // Children go with their roots; walk a copy since destroying edits the list.
+    for (size_t i = 0; i < m_objects.size(); ++i)
+    {
+        GameObject* go = m_objects[i].get();
+        if (go && go->IsAlive() && !go->transform()->parent())
+            DestroyGameObjectNow(go);
+    }
+    m_routines->DestroyAll();
+    m_objects.clear();
+    m_systems.clear();
+    m_systemIndex.clear();
+    m_scenes.reset();
+    PreferenceStore::SetCurrent(nullptr);
+    m_prefs.reset();
+    Application::Shutdown();
+    RunResetHooks();
+    s_instance = nullptr;
+}
+
+Engine& Engine::Instance()
+{
+    if (!s_instance)
+        throw std::logic_error("No engine exists; create an engine::Engine first");
+    return *s_instance;
+}
+
+void Engine::ReportFailure(const Component* source, const char* what, const char* message)
+{
+    if (source)
+        Log::Error("Exception in ", source->TypeName(), ".", what, " on '",
+                   source->gameObject() ? source->gameObject()->name() : std::string("?"), "': ", message);
+    else
+        Log::Error("Exception in ", what, ": ", message);
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system)
+{
+    m_systemIndex[type] = system.get();
+    auto pos = std::upper_bound(m_systems.begin(), m_systems.end(), system->Order(),
+                                [](int order, const auto& s) { return order < s->Order(); });
+    m_systems.insert(pos, std::move(system));
+}
+
+size_t Engine::GameObjectCount() const
+{
+    size_t n = 0;
+    ForEachGameObject([&](GameObject*) { ++n; });
+    return n;
+}
+
+// ---- frame loop ----
+
+void Engine::Tick(float dt)
+{
+    if (dt < 0.f)
+        dt = 0.f;
+    auto& t = Time::s_state;
+    m_inFrame = true;
+    const double clamped = std::min<double>(dt, t.maximumDeltaTime > 0 ? t.maximumDeltaTime : dt);
+    t.unscaledDeltaTime = dt;
+    t.deltaTime = clamped * t.timeScale;
+    t.smoothDeltaTime = t.frameCount == 0 ? t.deltaTime : t.smoothDeltaTime * 0.8 + t.deltaTime * 0.2;
+    t.unscaledTime += dt;
+    t.realtime += dt;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+
+    m_scenes->ProcessFrameStart();
+    for (auto& s : m_systems)
+        s->OnFrameStart();
+
+    // Fixed steps catch up with scaled time, at most as many as maximumDeltaTime allows.
+    t.fixedAccumulator += t.deltaTime;
+    const double fixed = t.fixedDeltaTime;
+    int steps = 0;
+    const int maxSteps = std::max(1, static_cast<int>(t.maximumDeltaTime / fixed + 0.5));
+    while (t.fixedAccumulator + 1e-9 >= fixed && steps < maxSteps)
+    {
+        t.fixedAccumulator -= fixed;
+        t.fixedTime += fixed;
+        ++steps;
+        t.inFixedStep = true;
+        RunStarts();
+        for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
+        {
+            Behaviour* b = m_behaviours[i];
+            if (!b->m_enableCalled || !b->m_started)
+                continue;
+            try
+            {
+                b->FixedUpdate();
+            }
+            catch (const std::exception& e)
+            {
+                ReportFailure(b, "FixedUpdate", e.what());
+            }
+        }
+        for (auto& s : m_systems)
+            s->OnFixedStep();
+        m_routines->RunFixedUpdate();
+        t.inFixedStep = false;
+    }
+    if (steps == maxSteps && t.fixedAccumulator > fixed)
+        t.fixedAccumulator = 0; // drop what cannot be caught up rather than spiral
+
+    RunStarts();
+    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
+    {
+        Behaviour* b = m_behaviours[i];
+        if (!b->m_enableCalled || !b->m_started)
+            continue;
+        try
+        {
+            b->Update();
+        }
+        catch (const std::exception& e)
+        {
+            ReportFailure(b, "Update", e.what());
+        }
+    }
+    RunInvokes();
+    m_routines->RunUpdate();
+    for (auto& s : m_systems)
+        s->OnUpdate();
+
+    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
+    {
+        Behaviour* b = m_behaviours[i];
+        if (!b->m_enableCalled || !b->m_started)
+            continue;
+        try
+        {
+            b->LateUpdate();
+        }
+        catch (const std::exception& e)
+        {
+            ReportFailure(b, "LateUpdate", e.what());
+        }
+    }
+    for (auto& s : m_systems)
+        s->OnLateUpdate();
+
+    m_routines->RunEndOfFrame();
+    for (auto& s : m_systems)
+        s->OnFrameEnd();
+    m_scenes->ProcessFrameEnd();
+    ProcessDestroys();
+    if (m_quitRequested && !m_quitDelivered)
+        DeliverQuit();
+    m_inFrame = false;
+}
+
+void Engine::RunFrames(int frames, float dt)
+{
+    for (int i = 0; i < frames && !m_quitDelivered; ++i)
+        Tick(dt);
+}
+
+void Engine::RunSeconds(double seconds, float dt)
+{
+    const double end = Time::s_state.unscaledTime + seconds - 1e-9;
+    while (Time::s_state.unscaledTime < end && !m_quitDelivered)
+        Tick(dt);
+}
+
+void Engine::RunStarts()
+{
+    // Starts may create behaviours that want starting too; a few rounds settle it.
+    for (int round = 0; round < 8 && !m_pendingStart.empty(); ++round)
+    {
+        auto pending = std::move(m_pendingStart);
+        m_pendingStart.clear();
+        for (auto& ref : pending)
+        {
+            Behaviour* b = ref.Get();
+            if (!b || b->m_started || !b->m_enableCalled)
+                continue;
+            b->m_started = true;
+            Guard(b, "Start", [&] { b->Start(); });
+        }
+    }
+}
+
+void Engine::RunInvokes()
+{
+    if (m_invokes.empty())
+        return;
+    const double now = Time::s_state.time;
+    const size_t count = m_invokes.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (m_invokes[i].cancelled || now + 1e-9 < m_invokes[i].at)
+            continue;
+        Behaviour* host = m_invokes[i].host.Get();
+        if (!host)
+        {
+            m_invokes[i].cancelled = true;
+            continue;
+        }
+        auto action = m_invokes[i].action; // the call may add invokes and move the list
+        if (m_invokes[i].rate > 0.f)
+            m_invokes[i].at += m_invokes[i].rate;
+        else
+            m_invokes[i].cancelled = true;
+        Guard(host, "Invoke", action);
+    }
+    std::erase_if(m_invokes, [](const PendingInvoke& p) { return p.cancelled; });
+}
+
+// ---- application lifecycle ----
+
+void Engine::SetApplicationFocus(bool hasFocus)
+{
+    Application::SetFocused(hasFocus);
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i]; b->m_enableCalled)
+            Guard(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SetApplicationPause(bool paused)
+{
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i]; b->m_enableCalled)
+            Guard(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+}
+
+void Engine::RequestQuit()
+{
+    m_quitRequested = true;
+    if (!m_inFrame)
+        DeliverQuit();
+}
+
+void Engine::DeliverQuit()
+{
+    m_quitRequested = true;
+    m_quitDelivered = true;
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i]; b->m_enableCalled)
+            Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    // As a device does, the store is flushed when the application quits.
+    m_prefs->Save();
+}
+
+// ---- objects ----
+
+GameObject* Engine::Register(std::unique_ptr<GameObject> object)
+{
+    GameObject* raw = object.get();
+    m_objects.push_back(std::move(object));
+    return raw;
+}
+
+void Engine::RegisterBehaviour(Behaviour* behaviour)
+{
+    behaviour->m_registered = true;
+    m_behaviours.push_back(behaviour);
+}
+
+void Engine::ActivateComponent(Component* component)
+{
+    if (m_activationDepth > 0)
+    {
+        m_pendingActivation.emplace_back(component);
+        return;
+    }
+    GameObject* go = component->gameObject();
+    if (!component->IsAlive() || !go || !go->activeInHierarchy() || component->IsDestroyRequested())
+        return;
+    if (!component->m_awoken)
+    {
+        component->m_awoken = true;
+        Guard(component, "Awake", [&] { component->Awake(); });
+    }
+    auto* b = dynamic_cast<Behaviour*>(component);
+    if (!b || !b->IsAlive() || !b->m_enabled || b->m_enableCalled || !go->activeInHierarchy())
+        return;
+    b->m_enableCalled = true;
+    Guard(b, "OnEnable", [&] { b->OnEnable(); });
+    if (!b->m_started)
+        m_pendingStart.emplace_back(b);
+}
+
+void Engine::DeactivateComponent(Component* component)
+{
+    auto* b = dynamic_cast<Behaviour*>(component);
+    if (!b || !b->m_enableCalled)
+        return;
+    b->m_enableCalled = false;
+    m_routines->StopAll(b);
+    Guard(b, "OnDisable", [&] { b->OnDisable(); });
+}
+
+void Engine::EndActivationBatch()
+{
+    if (m_activationDepth == 0 || --m_activationDepth > 0)
+        return;
+    auto pending = std::move(m_pendingActivation);
+    m_pendingActivation.clear();
+    for (auto& ref : pending)
+        if (Component* c = ref.Get())
+            ActivateComponent(c);
+}
+
+void Engine::Destroy(Object* object, float delay)
+{
+    if (!object || !object->IsAlive())
+        return;
+    if (delay > 0.f)
+    {
+        m_timedDestroys.push_back({Ref<Object>(object), Time::s_state.time + delay});
+        return;
+    }
+    if (object->IsDestroyRequested())
+        return;
+    if (dynamic_cast<Transform*>(object))
+    {
+        Log::Error("Destroying a Transform is not allowed; destroy its game object instead");
+        return;
+    }
+    object->MarkDestroyRequested();
+    m_destroyQueue.emplace_back(object);
+}
+
+void Engine::DestroyImmediate(Object* object)
+{
+    if (!object || !object->IsAlive())
+        return;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyGameObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentNow(c);
+    if (!m_inFrame)
+        Compact();
+}
+
+void Engine::ProcessDestroys()
+{
+    if (!m_timedDestroys.empty())
+    {
+        const double now = Time::s_state.time;
+        for (auto& td : m_timedDestroys)
+            if (Object* o = td.object.Get(); o && now + 1e-9 >= td.at)
+            {
+                Destroy(o);
+                td.object = nullptr;
+            }
+        std::erase_if(m_timedDestroys, [](const TimedDestroy& td) { return !td.object; });
+    }
+    // Destroy callbacks may destroy more; keep going until the queue is empty.
+    while (!m_destroyQueue.empty())
+    {
+        auto queue = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (auto& ref : queue)
+        {
+            Object* o = ref.Get();
+            if (!o)
+                continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyGameObjectNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(c);
+        }
+    }
+    Compact();
+}
+
+void Engine::DestroyGameObjectNow(GameObject* root)
+{
+    if (!root->IsAlive())
+        return;
+    // Collect the tree first: callbacks must not see a half-torn hierarchy.
+    std::vector<GameObject*> tree;
+    tree.push_back(root);
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (Transform* child : tree[i]->transform()->children())
+            tree.push_back(child->gameObject());
+    for (GameObject* go : tree)
+        go->MarkDestroyRequested();
+    for (GameObject* go : tree)
+        for (size_t i = 0; i < go->m_components.size(); ++i)
+            DeactivateComponent(go->m_components[i].get());
+    for (GameObject* go : tree)
+        for (size_t i = 0; i < go->m_components.size(); ++i)
+        {
+            Component* c = go->m_components[i].get();
+            if (c->m_awoken)
+                Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    root->transform()->DetachFromParent();
+    for (GameObject* go : tree)
+    {
+        for (auto& c : go->m_components)
+        {
+            c->MarkDead();
+        }
+        go->MarkDead();
+    }
+    // Release the memory only at compaction so that raw pointers held during this frame's
+    // callbacks stay valid until the frame ends.
+    m_needsCompact = true;
+}
+
+void Engine::DestroyComponentNow(Component* component)
+{
+    if (!component->IsAlive())
+        return;
+    if (dynamic_cast<Transform*>(component))
+        return;
+    component->MarkDestroyRequested();
+    DeactivateComponent(component);
+    if (component->m_awoken)
+        Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
+    component->MarkDead();
+    m_needsCompact = true;
+}
+
+void Engine::Compact()
+{
+    if (!m_needsCompact)
+        return;
+    m_needsCompact = false;
+    // Dead objects keep their memory until here, so the lists can be read safely.
+    std::erase_if(m_behaviours, [](const Behaviour* b) { return !b->IsAlive(); });
+    for (auto& go : m_objects)
+        if (go && go->IsAlive())
+            std::erase_if(go->m_components, [](const auto& c) { return !c->IsAlive(); });
+    std::erase_if(m_objects, [](const auto& go) { return !go || !go->IsAlive(); });
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object)
+{
+    if (!object)
+        return;
+    GameObject* root = object->transform()->root()->gameObject();
+    if (root != object)
+        Log::Warning("DontDestroyOnLoad only works for root objects; applying it to '", root->name(), "'");
+    std::vector<GameObject*> tree{root};
+    for (size_t i = 0; i < tree.size(); ++i)
+    {
+        tree[i]->m_scene = SceneManager::kDontDestroyOnLoad;
+        tree[i]->m_dontDestroyOnLoad = true;
+        for (Transform* child : tree[i]->transform()->children())
+            tree.push_back(child->gameObject());
+    }
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays)
+{
+    if (!original || !original->IsAlive())
+    {
+        Log::Error("Instantiate: the object to copy is null or destroyed");
+        return nullptr;
+    }
+    BeginActivationBatch();
+    GameObject* copy = CloneTree(original, nullptr);
+    copy->SetName(original->name() + "(Clone)");
+    if (parent)
+    {
+        if (worldPositionStays)
+        {
+            copy->transform()->SetPosition(original->transform()->position());
+            copy->transform()->SetRotation(original->transform()->rotation());
+        }
+        copy->transform()->SetParent(parent, worldPositionStays);
+    }
+    EndActivationBatch();
+    return copy;
+}
+
+GameObject* Engine::CloneTree(const GameObject* original, Transform* parent)
+{
+    GameObject* copy = GameObject::Create(original->name(), parent);
+    copy->m_tag = original->m_tag;
+    copy->m_layer = original->m_layer;
+    copy->SetActive(original->activeSelf());
+    Transform* t = copy->transform();
+    t->m_localPosition = original->transform()->m_localPosition;
+    t->m_localRotation = original->transform()->m_localRotation;
+    t->m_localScale = original->transform()->m_localScale;
+    for (const auto& c : original->m_components)
+    {
+        if (c.get() == original->transform() || !c->IsAlive())
+            continue;
+        auto clone = c->CloneComponent();
+        if (!clone)
+        {
+            Log::Warning("Instantiate: ", c->TypeName(), " cannot be copied and was left out");
+            continue;
+        }
+        copy->Attach(std::move(clone));
+    }
+    for (Transform* child : original->transform()->children())
+        CloneTree(child->gameObject(), t);
+    return copy;
+}
+
+} // namespace engine

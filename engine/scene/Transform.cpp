@@ -1,0 +1,245 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace engine
+{
+namespace
+{
+float SafeInverse(float s) { return s == 0.f ? 0.f : 1.f / s; }
+} // namespace
+
+Transform::Transform(const Transform& other)
+    : Component(other), m_localPosition(other.m_localPosition), m_localRotation(other.m_localRotation),
+      m_localScale(other.m_localScale)
+{
+}
+
+Transform* Transform::root()
+{
+    Transform* t = this;
+    while (t->m_parent)
+        t = t->m_parent;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const
+{
+    if (index < 0 || index >= childCount())
+    {
+        Log::Error("Transform child out of bounds: ", index, " of ", childCount());
+        return nullptr;
+    }
+    return m_children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (!m_parent)
+    {
+        int index = 0;
+        int result = 0;
+        const int scene = gameObject()->sceneHandle();
+        Engine::Instance().ForEachGameObject([&](GameObject* go) {
+            if (go->transform()->m_parent || go->sceneHandle() != scene)
+                return;
+            if (go == gameObject())
+                result = index;
+            ++index;
+        });
+        return result;
+    }
+    auto it = std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this);
+    return static_cast<int>(it - m_parent->m_children.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    if (!m_parent)
+        return;
+    auto& siblings = m_parent->m_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (m_parent)
+        SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const
+{
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == ancestor)
+            return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* current = this;
+    while (!path.empty() && current)
+    {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : current->m_children)
+            if (child->IsAlive() && child->gameObject()->name() == part)
+            {
+                next = child;
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+void Transform::DetachFromParent()
+{
+    if (!m_parent)
+        return;
+    auto& siblings = m_parent->m_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+    if (parent == m_parent)
+        return;
+    if (parent && parent->IsChildOf(this))
+    {
+        Log::Error("Cannot make '", name(), "' a child of its own descendant '", parent->name(), "'");
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    DetachFromParent();
+    m_parent = parent;
+    if (parent)
+    {
+        parent->m_children.push_back(this);
+        // Objects live in their root's scene.
+        const int scene = parent->gameObject()->sceneHandle();
+        std::vector<Transform*> tree{this};
+        for (size_t i = 0; i < tree.size(); ++i)
+        {
+            tree[i]->gameObject()->m_scene = scene;
+            tree[i]->gameObject()->m_dontDestroyOnLoad = parent->gameObject()->m_dontDestroyOnLoad;
+            tree.insert(tree.end(), tree[i]->m_children.begin(), tree[i]->m_children.end());
+        }
+    }
+    if (worldPositionStays)
+    {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+        m_localScale = Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
+                               worldScale.z * SafeInverse(parentScale.z));
+    }
+    gameObject()->RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+Vector3 Transform::position() const
+{
+    Vector3 p = m_localPosition;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        p = t->m_localRotation * Vector3::Scale(t->m_localScale, p) + t->m_localPosition;
+    return p;
+}
+
+void Transform::SetPosition(const Vector3& p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const
+{
+    Quaternion q = m_localRotation;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        q = t->m_localRotation * q;
+    return q;
+}
+
+void Transform::SetRotation(const Quaternion& q)
+{
+    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->rotation()) * q : q;
+}
+
+Vector3 Transform::lossyScale() const
+{
+    Vector3 s = m_localScale;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        s = Vector3::Scale(s, t->m_localScale);
+    return s;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q)
+{
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const
+{
+    Vector3 out = m_localRotation * Vector3::Scale(m_localScale, p) + m_localPosition;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        out = t->m_localRotation * Vector3::Scale(t->m_localScale, out) + t->m_localPosition;
+    return out;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const
+{
+    std::vector<const Transform*> chain;
+    for (const Transform* t = this; t; t = t->m_parent)
+        chain.push_back(t);
+    Vector3 out = p;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        const Transform* t = *it;
+        out = Quaternion::Inverse(t->m_localRotation) * (out - t->m_localPosition);
+        out = Vector3(out.x * SafeInverse(t->m_localScale.x), out.y * SafeInverse(t->m_localScale.y),
+                      out.z * SafeInverse(t->m_localScale.z));
+    }
+    return out;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const
+{
+    Matrix4x4 m = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        m = Matrix4x4::TRS(t->m_localPosition, t->m_localRotation, t->m_localScale) * m;
+    return m;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+void Transform::Translate(const Vector3& delta, bool relativeToSelf)
+{
+    SetPosition(position() + (relativeToSelf ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf)
+{
+    const Quaternion r = Quaternion::Euler(eulerDegrees);
+    if (relativeToSelf)
+        m_localRotation = m_localRotation * r;
+    else
+        SetRotation(r * rotation());
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp)
+{
+    const Vector3 dir = target - position();
+    if (dir.sqrMagnitude() < 1e-12f)
+        return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+// Placement of a game object and its place in the hierarchy. Every game object has one.
+class Transform : public Component
+{
+    ENGINE_COMPONENT(Transform, "Transform")
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    Transform* parent() const { return m_parent; }
+    // Keeps the world placement when `worldPositionStays`, otherwise the local one.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    const std::vector<Transform*>& children() const { return m_children; }
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    // A descendant by name or by path ("Child/Grandchild"); inactive ones included.
+    Transform* Find(std::string_view path) const;
+
+    const Vector3& localPosition() const { return m_localPosition; }
+    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    const Quaternion& localRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& q) { m_localRotation = q; }
+    const Vector3& localScale() const { return m_localScale; }
+    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+
+    void Translate(const Vector3& delta, bool relativeToSelf = true);
+    void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition = Vector3::zero();
+    Quaternion m_localRotation = Quaternion::identity();
+    Vector3 m_localScale = Vector3::one();
+};
+
+} // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+std::vector<std::string> g_calls;
+
+class Recorder : public Behaviour
+{
+    ENGINE_COMPONENT(Recorder, "Tests.Recorder")
+public:
+    std::string tagText = "r";
+    bool disableInAwake = false;
+    void Awake() override
+    {
+        Log("Awake");
+        if (disableInAwake)
+            SetEnabled(false);
+    }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void FixedUpdate() override { Log("FixedUpdate"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* what) { g_calls.push_back(tagText + ":" + what); }
+};
+
+class Thrower : public Behaviour
+{
+    ENGINE_COMPONENT(Thrower, "Tests.Thrower")
+public:
+    int updates = 0;
+    void Update() override
+    {
+        ++updates;
+        throw std::runtime_error("boom");
+    }
+};
+
+class LifecycleTest : public testsupport::EngineTest
+{
+public:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Time::SetFixedDeltaTime(0.02f);
+        g_calls.clear();
+    }
+    void Frame() { Step(1, 0.02f); }
+};
+
+struct LifecycleCase
+{
+    const char* name;
+    std::function<void(LifecycleTest&)> script;
+    std::vector<std::string> expected;
+};
+} // namespace
+
+TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
+{
+    const std::vector<LifecycleCase> cases = {
+        {"active object, two frames",
+         [](LifecycleTest& t) {
+             GameObject::Create("a")->AddComponent<Recorder>();
+             t.Frame();
+             t.Frame();
+         },
+         {"r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate", "r:FixedUpdate",
+          "r:Update", "r:LateUpdate"}},
+        {"inactive object wakes on activation",
+         [](LifecycleTest& t) {
+             auto* go = GameObject::Create("a");
+             go->SetActive(false);
+             go->AddComponent<Recorder>();
+             t.Frame();
+             g_calls.push_back("activate");
+             go->SetActive(true);
+             t.Frame();
+         },
+         {"activate", "r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}},
+        {"disable and enable start once",
+         [](LifecycleTest& t) {
+             auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+             t.Frame();
+             g_calls.clear();
+             r->SetEnabled(false);
+             t.Frame();
+             r->SetEnabled(true);
+             t.Frame();
+         },
+         {"r:OnDisable", "r:OnEnable", "r:FixedUpdate", "r:Update", "r:LateUpdate"}},
+        {"disabled in Awake gets no OnEnable or Start",
+         [](LifecycleTest& t) {
+             auto* go = GameObject::Create("a");
+             go->SetActive(false);
+             go->AddComponent<Recorder>()->disableInAwake = true;
+             go->SetActive(true);
+             t.Frame();
+         },
+         {"r:Awake"}},
+        {"destroy is deferred to the end of the frame",
+         [](LifecycleTest& t) {
+             auto* go = GameObject::Create("a");
+             go->AddComponent<Recorder>();
+             t.Frame();
+             g_calls.clear();
+             Destroy(go);
+             g_calls.push_back("requested");
+             t.Frame();
+         },
+         {"requested", "r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}},
+        {"deactivating a parent disables children; never-awoken components get no OnDestroy",
+         [](LifecycleTest& t) {
+             auto* parent = GameObject::Create("p");
+             auto* child = GameObject::Create("c", parent->transform());
+             child->AddComponent<Recorder>()->tagText = "c";
+             auto* sleeper = GameObject::Create("s", parent->transform());
+             sleeper->SetActive(false);
+             sleeper->AddComponent<Recorder>()->tagText = "s";
+             t.Frame();
+             g_calls.clear();
+             parent->SetActive(false);
+             DestroyImmediate(parent);
+         },
+         {"c:OnDisable", "c:OnDestroy"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        Time::SetFixedDeltaTime(0.02f);
+        g_calls.clear();
+        c.script(*this);
+        EXPECT_EQ(g_calls, c.expected);
+    }
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsReadAsNullAndThrowWhenUsed)
+{
+    auto* go = GameObject::Create("target");
+    auto* recorder = go->AddComponent<Recorder>();
+    Ref<GameObject> goRef(go);
+    Ref<Recorder> recorderRef(recorder);
+
+    Destroy(go);
+    EXPECT_TRUE(goRef) << "still alive until the frame ends";
+    EXPECT_TRUE(go->IsDestroyRequested());
+    Frame();
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_EQ(goRef, nullptr);
+    EXPECT_THROW(goRef->name(), MissingReferenceException);
+    EXPECT_THROW((void)recorderRef->enabled(), MissingReferenceException);
+    EXPECT_EQ(GameObject::Find("target"), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject)
+{
+    auto* go = GameObject::Create("holder");
+    auto* recorder = go->AddComponent<Recorder>();
+    Frame();
+    Destroy(recorder);
+    Frame();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(GameObject::Find("holder"), go);
+}
+
+TEST_F(LifecycleTest, TimedDestroyWaitsForScaledTime)
+{
+    auto* go = GameObject::Create("timed");
+    Ref<GameObject> ref(go);
+    Destroy(go, 0.1f);
+    Step(4, 0.02f);
+    EXPECT_TRUE(ref);
+    Step(2, 0.02f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn)
+{
+    testsupport::LogCapture log;
+    auto* thrower = GameObject::Create("t")->AddComponent<Thrower>();
+    GameObject::Create("r")->AddComponent<Recorder>();
+    Frame();
+    Frame();
+    EXPECT_EQ(thrower->updates, 2);
+    EXPECT_TRUE(log.Contains("Tests.Thrower.Update", LogLevel::Error));
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r:Update"), 2);
+}
+
+TEST_F(LifecycleTest, LookupsFindByNamePathTypeAndParent)
+{
+    auto* root = GameObject::Create("Root");
+    auto* child = GameObject::Create("Child", root->transform());
+    auto* leaf = GameObject::Create("Leaf", child->transform());
+    auto* recorder = leaf->AddComponent<Recorder>();
+    auto* hidden = GameObject::Create("Hidden", root->transform());
+    hidden->SetActive(false);
+    auto* hiddenRecorder = hidden->AddComponent<Recorder>();
+
+    EXPECT_EQ(GameObject::Find("Leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("Root/Child/Leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(root->transform()->Find("Hidden"), hidden->transform());
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), recorder);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(false).size(), 1u);
+    EXPECT_EQ(leaf->GetComponentInParent<Transform>(), leaf->transform());
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), recorder);
+    EXPECT_EQ(hiddenRecorder->isActiveAndEnabled(), false);
+    EXPECT_EQ(Recorder::StaticTypeName(), "Tests.Recorder");
+    EXPECT_EQ(static_cast<Component*>(recorder)->TypeName(), "Tests.Recorder");
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesItWhole)
+{
+    auto* original = GameObject::Create("Cup");
+    original->SetTag("Dish");
+    original->AddComponent<Recorder>()->tagText = "orig";
+    auto* lid = GameObject::Create("Lid", original->transform());
+    lid->transform()->SetLocalPosition({0, 1, 0});
+    lid->AddComponent<Recorder>()->tagText = "lid";
+    g_calls.clear();
+
+    auto* parent = GameObject::Create("Tray");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* copy = Instantiate(original, parent->transform(), false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Cup(Clone)");
+    EXPECT_EQ(copy->tag(), "Dish");
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    Transform* copiedLid = copy->transform()->Find("Lid");
+    ASSERT_NE(copiedLid, nullptr);
+    EXPECT_FLOAT_EQ(copiedLid->position().x, 10.f);
+    EXPECT_FLOAT_EQ(copiedLid->position().y, 1.f);
+    // Every Awake runs after the whole copy exists.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"orig:Awake", "orig:OnEnable", "lid:Awake", "lid:OnEnable"}));
+    EXPECT_NE(copy->GetComponent<Recorder>(), original->GetComponent<Recorder>());
+}
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours)
+{
+    struct Listener : Behaviour
+    {
+        std::vector<std::string> seen;
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+    };
+    auto* active = GameObject::Create("a")->AddComponent<Listener>();
+    auto* inactiveGo = GameObject::Create("b");
+    inactiveGo->SetActive(false);
+    auto* inactive = inactiveGo->AddComponent<Listener>();
+    Engine().SetApplicationFocus(false);
+    Engine().SetApplicationPause(true);
+    Engine().SetApplicationPause(false);
+    Engine().RequestQuit();
+    EXPECT_EQ(active->seen, (std::vector<std::string>{"blur", "pause", "resume", "quit"}));
+    EXPECT_TRUE(inactive->seen.empty());
+    EXPECT_TRUE(Engine().HasQuit());
+}
