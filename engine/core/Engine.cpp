@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
@@ -65,6 +66,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
     m_assets = std::make_unique<ResourceRegistry>(m_options.resourcesDirectory);
     m_scenes = std::make_unique<SceneManager>(*this);
     Application::Reset(m_options.dataDirectory, m_options.cacheDirectory);
+    Screen::Reset();
     m_prefs = std::make_unique<PreferenceStore>(Application::persistentDataPath() / "prefs.db");
     PreferenceStore::SetCurrent(m_prefs.get());
     RunResetHooks();
