@@ -2,7 +2,6 @@
 
 #include "engine/math/Mathf.h"
 
-#include <cmath>
 #include <ostream>
 
 namespace engine
@@ -13,16 +12,16 @@ namespace
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
+uint8_t ToByte(float channel)
+{
+    return static_cast<uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
+}
 
 } // namespace
 
@@ -30,7 +29,10 @@ Color::Color(const Color32& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0
 
 Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
-Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Color::Lerp(const Color& a, const Color& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Color Color::LerpUnclamped(const Color& a, const Color& b, float t)
 {
@@ -39,12 +41,10 @@ Color Color::LerpUnclamped(const Color& a, const Color& b, float t)
 
 bool Color::TryParseHtmlString(std::string_view html, Color& color)
 {
-    if (html.empty() || html.front() != '#')
-        return false;
+    if (html.empty() || html.front() != '#') return false;
     const std::string_view digits = html.substr(1);
     const size_t n = digits.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8)
-        return false;
+    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
 
     // Short forms repeat each digit: #F80 is #FF8800.
     const size_t perChannel = n <= 4 ? 1 : 2;
@@ -55,8 +55,7 @@ bool Color::TryParseHtmlString(std::string_view html, Color& color)
         for (size_t k = 0; k < perChannel; ++k)
         {
             const int d = HexDigit(digits[i * perChannel + k]);
-            if (d < 0)
-                return false;
+            if (d < 0) return false;
             value = value * 16 + d;
         }
         channels[i] = static_cast<uint8_t>(perChannel == 1 ? value * 17 : value);

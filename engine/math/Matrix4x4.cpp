@@ -39,7 +39,10 @@ Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation)
     return TRS(Vector3::zero(), rotation, Vector3::one());
 }
 
-Matrix4x4 Matrix4x4::Scale(const Vector3& scale) { return TRS(Vector3::zero(), Quaternion::identity(), scale); }
+Matrix4x4 Matrix4x4::Scale(const Vector3& scale)
+{
+    return TRS(Vector3::zero(), Quaternion::identity(), scale);
+}
 
 Matrix4x4 Matrix4x4::LookAt(const Vector3& from, const Vector3& to, const Vector3& up)
 {
@@ -90,16 +93,13 @@ Matrix4x4 Matrix4x4::inverse() const
     const double c5 = a(2, 2) * a(3, 3) - a(2, 3) * a(3, 2);
     const double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
 
-    double largest = 0.0;
-    for (float v : m)
-        largest = std::max(largest, std::fabs(static_cast<double>(v)));
-    // Relative to the matrix's size, so tiny but regular transforms still invert.
-    if (!std::isfinite(det) || std::fabs(det) <= 1e-14 * largest * largest * largest * largest)
-        return zero();
+    // Only an exactly singular matrix has no inverse; a scale of zero yields exactly that.
+    if (det == 0.0 || !std::isfinite(det)) return zero();
 
     const double k = 1.0 / det;
     Matrix4x4 b;
-    const auto set = [&b, k](int row, int column, double value) { b(row, column) = static_cast<float>(value * k); };
+    const auto set = [&b, k](int row, int column, double value)
+    { b(row, column) = static_cast<float>(value * k); };
     set(0, 0, a(1, 1) * c5 - a(1, 2) * c4 + a(1, 3) * c3);
     set(0, 1, -a(0, 1) * c5 + a(0, 2) * c4 - a(0, 3) * c3);
     set(0, 2, a(3, 1) * s5 - a(3, 2) * s4 + a(3, 3) * s3);
@@ -172,7 +172,10 @@ Vector4 operator*(const Matrix4x4& a, const Vector4& v)
             a(3, 0) * v.x + a(3, 1) * v.y + a(3, 2) * v.z + a(3, 3) * v.w};
 }
 
-bool operator==(const Matrix4x4& a, const Matrix4x4& b) { return std::equal(a.m, a.m + 16, b.m); }
+bool operator==(const Matrix4x4& a, const Matrix4x4& b)
+{
+    return std::equal(a.m, a.m + 16, b.m);
+}
 
 std::ostream& operator<<(std::ostream& out, const Matrix4x4& matrix)
 {

@@ -21,8 +21,7 @@ constexpr double kGimbalCosine = 1e-5;
 float WrapDegrees(double degrees)
 {
     double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0)
-        wrapped += 360.0;
+    if (wrapped < 0.0) wrapped += 360.0;
     const float result = static_cast<float>(wrapped);
     return result >= 360.0f ? 0.0f : result;
 }
@@ -30,8 +29,7 @@ float WrapDegrees(double degrees)
 Quaternion Normalised(double x, double y, double z, double w)
 {
     const double length = std::sqrt(x * x + y * y + z * z + w * w);
-    if (length <= 0.0 || !std::isfinite(length))
-        return Quaternion::identity();
+    if (length <= 0.0 || !std::isfinite(length)) return Quaternion::identity();
     return {static_cast<float>(x / length), static_cast<float>(y / length), static_cast<float>(z / length),
             static_cast<float>(w / length)};
 }
@@ -76,14 +74,16 @@ Quaternion Quaternion::Euler(float x, float y, float z)
             static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};
 }
 
-Quaternion Quaternion::Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+Quaternion Quaternion::Euler(const Vector3& euler)
+{
+    return Euler(euler.x, euler.y, euler.z);
+}
 
 Vector3 Quaternion::eulerAngles() const
 {
     double qx = x, qy = y, qz = z, qw = w;
     const double length = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
-    if (length <= 0.0 || !std::isfinite(length))
-        return Vector3::zero();
+    if (length <= 0.0 || !std::isfinite(length)) return Vector3::zero();
     qx /= length;
     qy /= length;
     qz /= length;
@@ -121,8 +121,7 @@ Vector3 Quaternion::eulerAngles() const
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis)
 {
     const Vector3 n = axis.normalized();
-    if (n.sqrMagnitude() == 0.0f)
-        return identity();
+    if (n.sqrMagnitude() == 0.0f) return identity();
     const double half = angle * kDeg2Rad * 0.5;
     const double s = std::sin(half);
     return {static_cast<float>(n.x * s), static_cast<float>(n.y * s), static_cast<float>(n.z * s),
@@ -132,34 +131,33 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis)
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards)
 {
     const Vector3 f = forward.normalized();
-    if (f.sqrMagnitude() == 0.0f)
-        return identity();
+    if (f.sqrMagnitude() == 0.0f) return identity();
     const Vector3 r = Vector3::Cross(upwards, f).normalized();
-    if (r.sqrMagnitude() == 0.0f)
-        return FromToRotation(Vector3::forward(), f);
+    if (r.sqrMagnitude() == 0.0f) return FromToRotation(Vector3::forward(), f);
     const Vector3 u = Vector3::Cross(f, r);
     return FromBasis(r, u, f);
 }
 
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to)
 {
-    const Vector3 a = from.normalized();
-    const Vector3 b = to.normalized();
-    if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f)
-        return identity();
-    const double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
+    if (from.normalized().sqrMagnitude() == 0.0f || to.normalized().sqrMagnitude() == 0.0f) return identity();
+    // In double, so that directions a hair short of opposite still turn the right way.
+    const double fromLength = from.magnitude(), toLength = to.magnitude();
+    const double ax = from.x / fromLength, ay = from.y / fromLength, az = from.z / fromLength;
+    const double bx = to.x / toLength, by = to.y / toLength, bz = to.z / toLength;
+    const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
     const double dot = ax * bx + ay * by + az * bz;
-    if (dot < -1.0 + 1e-6)
+    if (dot < 0.0 && cx * cx + cy * cy + cz * cz < 1e-18)
     {
         // Opposite directions: half a turn about any axis perpendicular to from.
+        const Vector3 a(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(az));
         Vector3 axis = Vector3::Cross(Vector3::right(), a);
-        if (axis.sqrMagnitude() < 1e-6f)
-            axis = Vector3::Cross(Vector3::up(), a);
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), a);
         axis.Normalize();
         return {axis.x, axis.y, axis.z, 0.0f};
     }
     // Half-way quaternion: (from x to, 1 + from . to) normalised.
-    return Normalised(ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx, 1.0 + dot);
+    return Normalised(cx, cy, cz, 1.0 + dot);
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t)
@@ -205,32 +203,38 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t)
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta)
 {
     const float angle = Angle(from, to);
-    if (angle == 0.0f)
-        return to;
+    if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& q)
 {
     const float sqrLength = Dot(q, q);
-    if (sqrLength <= 0.0f)
-        return q;
+    if (sqrLength <= 0.0f) return q;
     return {-q.x / sqrLength, -q.y / sqrLength, -q.z / sqrLength, q.w / sqrLength};
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b)
 {
     const float cosine = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
-    if (cosine > 1.0f - 1e-6f)
-        return 0.0f;
+    if (cosine > 1.0f - 1e-6f) return 0.0f;
     return static_cast<float>(std::acos(static_cast<double>(cosine)) * 2.0 * kRad2Deg);
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) { return Normalised(q.x, q.y, q.z, q.w); }
+Quaternion Quaternion::Normalize(const Quaternion& q)
+{
+    return Normalised(q.x, q.y, q.z, q.w);
+}
 
-void Quaternion::Normalize() { *this = Normalize(*this); }
+void Quaternion::Normalize()
+{
+    *this = Normalize(*this);
+}
 
-Quaternion Quaternion::normalized() const { return Normalize(*this); }
+Quaternion Quaternion::normalized() const
+{
+    return Normalize(*this);
+}
 
 Vector3 operator*(const Quaternion& rotation, const Vector3& point)
 {

@@ -70,7 +70,10 @@ struct Quaternion
     // Rotates a point (the quaternion is taken to be of unit length).
     friend Vector3 operator*(const Quaternion& rotation, const Vector3& point);
     // Approximate: the same rotation up to single-precision noise (dot > 1 - 1e-6).
-    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) { return Dot(a, b) > 1.0f - 1e-6f; }
+    friend constexpr bool operator==(const Quaternion& a, const Quaternion& b)
+    {
+        return Dot(a, b) > 1.0f - 1e-6f;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Quaternion& q);

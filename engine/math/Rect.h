@@ -16,8 +16,14 @@ struct Rect
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(const Vector2& position, const Vector2& size) : Rect(position.x, position.y, size.x, size.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_)
+    {
+    }
+    constexpr Rect(const Vector2& position, const Vector2& size)
+        : Rect(position.x, position.y, size.x, size.y)
+    {
+    }
 
     static constexpr Rect zero() { return {}; }
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax)
@@ -44,7 +50,8 @@ struct Rect
     // True when the interiors intersect; touching edges do not overlap.
     constexpr bool Overlaps(const Rect& other) const
     {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
+               other.yMin() < yMax();
     }
 
     friend constexpr bool operator==(const Rect& a, const Rect& b) = default;

@@ -8,21 +8,32 @@
 namespace engine
 {
 
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
+float Vector3::magnitude() const
+{
+    return std::sqrt(sqrMagnitude());
+}
 
 Vector3 Vector3::normalized() const
 {
     const float length = magnitude();
-    if (length > 1e-5f)
-        return *this / length;
+    if (length > 1e-5f) return *this / length;
     return zero();
 }
 
-void Vector3::Normalize() { *this = normalized(); }
+void Vector3::Normalize()
+{
+    *this = normalized();
+}
 
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+float Vector3::Distance(const Vector3& a, const Vector3& b)
+{
+    return (a - b).magnitude();
+}
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t)
 {
@@ -33,7 +44,8 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 {
     const Vector3 toTarget = target - current;
     const float sqrDistance = toTarget.sqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
 }
@@ -41,8 +53,7 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 float Vector3::Angle(const Vector3& from, const Vector3& to)
 {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -55,24 +66,21 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal)
 {
     const float sqrLength = onNormal.sqrMagnitude();
-    if (sqrLength < Mathf::Epsilon)
-        return zero();
+    if (sqrLength < Mathf::Epsilon) return zero();
     return onNormal * (Dot(vector, onNormal) / sqrLength);
 }
 
 Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal)
 {
     const float sqrLength = planeNormal.sqrMagnitude();
-    if (sqrLength < Mathf::Epsilon)
-        return vector;
+    if (sqrLength < Mathf::Epsilon) return vector;
     return vector - planeNormal * (Dot(vector, planeNormal) / sqrLength);
 }
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength)
 {
     const float sqrLength = v.sqrMagnitude();
-    if (sqrLength > maxLength * maxLength)
-        return v / std::sqrt(sqrLength) * maxLength;
+    if (sqrLength > maxLength * maxLength) return v / std::sqrt(sqrLength) * maxLength;
     return v;
 }
 
@@ -91,8 +99,8 @@ Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal)
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime)
+Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
+                            float smoothTime, float maxSpeed, float deltaTime)
 {
     // The scalar spring of Mathf::SmoothDamp along the direction to the target.
     smoothTime = Mathf::Max(0.0001f, smoothTime);
@@ -104,8 +112,7 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& cur
     Vector3 change = current - target;
     const float maxChange = maxSpeed * smoothTime;
     const float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange)
-        change = change / std::sqrt(sqrChange) * maxChange;
+    if (sqrChange > maxChange * maxChange) change = change / std::sqrt(sqrChange) * maxChange;
     target = current - change;
 
     const Vector3 temp = (currentVelocity + omega * change) * deltaTime;

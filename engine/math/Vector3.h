@@ -35,7 +35,10 @@ struct Vector3
     Vector3 normalized() const;
     void Normalize();
 
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b)
+    {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b)
     {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -48,7 +51,10 @@ struct Vector3
     static float Angle(const Vector3& from, const Vector3& to);
     // The unsigned angle, negative when from x to points away from axis.
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b)
+    {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     // Zero when onNormal is zero.
     static Vector3 Project(const Vector3& vector, const Vector3& onNormal);
     static Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal);
@@ -56,8 +62,8 @@ struct Vector3
     static Vector3 Min(const Vector3& a, const Vector3& b);
     static Vector3 Max(const Vector3& a, const Vector3& b);
     static Vector3 Reflect(const Vector3& direction, const Vector3& normal);
-    static Vector3 SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
+                              float smoothTime, float maxSpeed, float deltaTime);
 
     constexpr Vector3& operator+=(const Vector3& o)
     {
@@ -88,14 +94,23 @@ struct Vector3
         return *this;
     }
 
-    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr Vector3 operator+(const Vector3& a, const Vector3& b)
+    {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend constexpr Vector3 operator-(const Vector3& a, const Vector3& b)
+    {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
     friend constexpr Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
     friend constexpr Vector3 operator*(const Vector3& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
     friend constexpr Vector3 operator*(float s, const Vector3& v) { return {v.x * s, v.y * s, v.z * s}; }
     friend constexpr Vector3 operator/(const Vector3& v, float s) { return {v.x / s, v.y / s, v.z / s}; }
     // Approximate: equal when the squared distance is below 1e-10.
-    friend constexpr bool operator==(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    friend constexpr bool operator==(const Vector3& a, const Vector3& b)
+    {
+        return (a - b).sqrMagnitude() < 1e-10f;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Vector3& v);

@@ -8,21 +8,32 @@
 namespace engine
 {
 
-float Vector4::magnitude() const { return std::sqrt(sqrMagnitude()); }
+float Vector4::magnitude() const
+{
+    return std::sqrt(sqrMagnitude());
+}
 
 Vector4 Vector4::normalized() const
 {
     const float length = magnitude();
-    if (length > 1e-5f)
-        return *this / length;
+    if (length > 1e-5f) return *this / length;
     return zero();
 }
 
-void Vector4::Normalize() { *this = normalized(); }
+void Vector4::Normalize()
+{
+    *this = normalized();
+}
 
-float Vector4::Distance(const Vector4& a, const Vector4& b) { return (a - b).magnitude(); }
+float Vector4::Distance(const Vector4& a, const Vector4& b)
+{
+    return (a - b).magnitude();
+}
 
-Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector4 Vector4::LerpUnclamped(const Vector4& a, const Vector4& b, float t)
 {
@@ -33,7 +44,8 @@ Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, floa
 {
     const Vector4 toTarget = target - current;
     const float sqrDistance = toTarget.sqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
 }
@@ -41,8 +53,7 @@ Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, floa
 Vector4 Vector4::Project(const Vector4& vector, const Vector4& onNormal)
 {
     const float sqrLength = onNormal.sqrMagnitude();
-    if (sqrLength < Mathf::Epsilon)
-        return zero();
+    if (sqrLength < Mathf::Epsilon) return zero();
     return onNormal * (Dot(vector, onNormal) / sqrLength);
 }
 

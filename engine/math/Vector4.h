@@ -92,11 +92,23 @@ struct Vector4
         return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
     }
     friend constexpr Vector4 operator-(const Vector4& v) { return {-v.x, -v.y, -v.z, -v.w}; }
-    friend constexpr Vector4 operator*(const Vector4& v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-    friend constexpr Vector4 operator*(float s, const Vector4& v) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-    friend constexpr Vector4 operator/(const Vector4& v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
+    friend constexpr Vector4 operator*(const Vector4& v, float s)
+    {
+        return {v.x * s, v.y * s, v.z * s, v.w * s};
+    }
+    friend constexpr Vector4 operator*(float s, const Vector4& v)
+    {
+        return {v.x * s, v.y * s, v.z * s, v.w * s};
+    }
+    friend constexpr Vector4 operator/(const Vector4& v, float s)
+    {
+        return {v.x / s, v.y / s, v.z / s, v.w / s};
+    }
     // Approximate: equal when the squared distance is below 1e-10.
-    friend constexpr bool operator==(const Vector4& a, const Vector4& b) { return (a - b).sqrMagnitude() < 1e-10f; }
+    friend constexpr bool operator==(const Vector4& a, const Vector4& b)
+    {
+        return (a - b).sqrMagnitude() < 1e-10f;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Vector4& v);
