@@ -1,8 +1,10 @@
 #include "app/GameApp.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -50,6 +52,7 @@ int Run(const RunOptions& options)
     engineOptions.fixedDeltaTime = options.fixedDeltaTime;
     engine::Engine engine(engineOptions);
 
+    engine::Random::InitState(static_cast<uint32_t>(engine::Clock::Current().NowMilliseconds()));
     RegisterScenes();
     engine::SceneManager::Get().LoadScene(kFirstScene);
 

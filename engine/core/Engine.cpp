@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
@@ -67,6 +68,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
     m_scenes = std::make_unique<SceneManager>(*this);
     Application::Reset(m_options.dataDirectory, m_options.cacheDirectory);
     Screen::Reset();
+    Random::InitState(0); // every engine starts from the same sequence
     m_prefs = std::make_unique<PreferenceStore>(Application::persistentDataPath() / "prefs.db");
     PreferenceStore::SetCurrent(m_prefs.get());
     RunResetHooks();
