@@ -1,0 +1,598 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace engine
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr const char* kTableName = "preferences";
+constexpr const char* kCreateTableSql =
+    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
+constexpr const char* kHasTableSql =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'";
+constexpr const char* kSelectAllSql = "SELECT key, kind, value FROM preferences";
+constexpr const char* kUpsertSql =
+    "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kDeleteSql = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kDeleteAllSql = "DELETE FROM preferences";
+constexpr std::string_view kKindInt = "int";
+constexpr std::string_view kKindFloat = "float";
+constexpr std::string_view kKindString = "string";
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
+constexpr std::string_view kCorruptSuffix = ".corrupt-";
+// Sidecar files that belong to the database and must travel with it when it is moved aside.
+constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
+constexpr int kBusyTimeoutMs = 2000;
+
+std::atomic<PreferenceStore*> g_current{nullptr};
+
+using StoredValue = std::variant<int32_t, float, std::string>;
+using ValueMap = std::unordered_map<std::string, StoredValue>;
+
+struct DbCloser
+{
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StmtFinalizer
+{
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+std::string Describe(sqlite3* db, int rc)
+{
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return text + " (code " + std::to_string(db ? sqlite3_extended_errcode(db) : rc) + ")";
+}
+
+Db Open(const fs::path& path, int flags, int& rc)
+{
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    Db db(raw);
+    if (rc == SQLITE_OK)
+    {
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        sqlite3_extended_result_codes(db.get(), 1);
+    }
+    return db;
+}
+
+Stmt Prepare(sqlite3* db, const char* sql, int& rc)
+{
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Stmt(raw);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) {
+                          return std::tolower(static_cast<unsigned char>(x)) ==
+                                 std::tolower(static_cast<unsigned char>(y));
+                      });
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The first bytes of the file, up to the length of the SQLite header; empty for an empty file.
+std::string ReadHeader(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kSqliteHeader.size(), '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return header;
+}
+
+enum class ReadOutcome
+{
+    Loaded,
+    Unreadable,  // damaged or not ours: move it aside
+    Unavailable, // locked, out of memory, read-only: leave the file as it is
+};
+
+// Errors that say nothing about the file's contents.
+bool IsTransient(int rc)
+{
+    switch (rc & 0xff)
+    {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_INTERRUPT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ReadOutcome Fail(sqlite3* db, int rc, std::string& reason)
+{
+    reason = Describe(db, rc);
+    return IsTransient(rc) ? ReadOutcome::Unavailable : ReadOutcome::Unreadable;
+}
+
+// The table must have the fixed shape: tools and older builds read it column by column.
+bool HasExpectedColumns(sqlite3* db, std::string& reason, int& rc)
+{
+    struct Column
+    {
+        std::string_view name, type;
+        bool primaryKey;
+    };
+    constexpr Column expected[] = {{"key", "TEXT", true}, {"kind", "TEXT", false}, {"value", "", false}};
+    Stmt stmt = Prepare(db, "PRAGMA table_info(preferences)", rc);
+    if (rc != SQLITE_OK) return false;
+    size_t count = 0;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+    {
+        // table_info columns: cid, name, type, notnull, dflt_value, pk
+        if (count < std::size(expected))
+        {
+            const Column& want = expected[count];
+            if (!SameIgnoringCase(ColumnText(stmt.get(), 1), want.name) ||
+                !SameIgnoringCase(ColumnText(stmt.get(), 2), want.type) ||
+                (sqlite3_column_int(stmt.get(), 5) != 0) != want.primaryKey)
+            {
+                reason = "column " + std::to_string(count) + " of the preferences table is not '" +
+                         std::string(want.name) + "'";
+                rc = SQLITE_OK;
+                return false;
+            }
+        }
+        ++count;
+    }
+    if (rc != SQLITE_DONE) return false;
+    rc = SQLITE_OK;
+    if (count != std::size(expected))
+    {
+        reason = "the preferences table has " + std::to_string(count) + " columns";
+        return false;
+    }
+    return true;
+}
+
+// Reads one row into a value; answers the reason when the row cannot be used.
+std::string ReadRow(sqlite3_stmt* stmt, std::string& key, StoredValue& value)
+{
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return "key is not text";
+    key = ColumnText(stmt, 0);
+    const std::string kind =
+        sqlite3_column_type(stmt, 1) == SQLITE_TEXT ? ColumnText(stmt, 1) : std::string();
+    const int type = sqlite3_column_type(stmt, 2);
+    if (kind == kKindInt)
+    {
+        if (type != SQLITE_INTEGER) return "int value is not an integer";
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+            return "int value " + std::to_string(v) + " is out of range";
+        value = static_cast<int32_t>(v);
+        return {};
+    }
+    if (kind == kKindFloat)
+    {
+        if (type == SQLITE_NULL) // how SQLite keeps a NaN
+        {
+            value = std::numeric_limits<float>::quiet_NaN();
+            return {};
+        }
+        if (type != SQLITE_FLOAT) return "float value is not a real";
+        const double v = sqlite3_column_double(stmt, 2);
+        const auto f = static_cast<float>(v);
+        if (std::isfinite(v) && !std::isfinite(f)) return "float value is out of range";
+        value = f;
+        return {};
+    }
+    if (kind == kKindString)
+    {
+        if (type != SQLITE_TEXT) return "string value is not text";
+        value = ColumnText(stmt, 2);
+        return {};
+    }
+    return "unknown kind '" + kind + "'";
+}
+
+ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
+{
+    // SQLite takes some short files for empty databases and would write over them.
+    if (std::string header = ReadHeader(path); !header.empty() && header != kSqliteHeader)
+    {
+        reason = "not an SQLite database";
+        return ReadOutcome::Unreadable;
+    }
+
+    int rc = SQLITE_OK;
+    Db db = Open(path, SQLITE_OPEN_READWRITE, rc);
+    if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
+
+    {
+        Stmt check = Prepare(db.get(), "PRAGMA integrity_check(1)", rc);
+        if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
+        rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) return Fail(db.get(), rc, reason);
+        const std::string verdict = ColumnText(check.get(), 0);
+        if (verdict != "ok")
+        {
+            reason = "integrity check failed: " + verdict;
+            return ReadOutcome::Unreadable;
+        }
+    }
+
+    bool hasTable = false;
+    bool hasOtherObjects = false;
+    {
+        Stmt objects = Prepare(db.get(), "SELECT type, name FROM sqlite_master", rc);
+        if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
+        while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW)
+        {
+            const std::string type = ColumnText(objects.get(), 0);
+            const std::string name = ColumnText(objects.get(), 1);
+            if (type == "table" && name == kTableName)
+                hasTable = true;
+            else if (name.rfind("sqlite_", 0) != 0)
+                hasOtherObjects = true;
+        }
+        if (rc != SQLITE_DONE) return Fail(db.get(), rc, reason);
+    }
+    if (!hasTable)
+    {
+        if (hasOtherObjects)
+        {
+            reason = "a database without a preferences table";
+            return ReadOutcome::Unreadable;
+        }
+        // An empty database (a zero-length file): make it ours.
+        if ((rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return Fail(db.get(), rc, reason);
+        return ReadOutcome::Loaded;
+    }
+    if (!HasExpectedColumns(db.get(), reason, rc))
+        return rc == SQLITE_OK ? ReadOutcome::Unreadable : Fail(db.get(), rc, reason);
+
+    Stmt rows = Prepare(db.get(), kSelectAllSql, rc);
+    if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
+    {
+        std::string key;
+        StoredValue value;
+        if (std::string why = ReadRow(rows.get(), key, value); !why.empty())
+            Log::Warning("PreferenceStore: skipping row '", key, "' of ", path.string(), ": ", why);
+        else
+            out.insert_or_assign(std::move(key), std::move(value));
+    }
+    if (rc != SQLITE_DONE)
+    {
+        out.clear();
+        return Fail(db.get(), rc, reason);
+    }
+    return ReadOutcome::Loaded;
+}
+
+// Renames the file (and its journal, if any) out of the way; answers the new name, empty on failure.
+fs::path MoveAside(const fs::path& path)
+{
+    const std::string base =
+        path.string() + std::string(kCorruptSuffix) + std::to_string(Clock::Current().NowMilliseconds());
+    std::string target = base;
+    for (int n = 1; Exists(target); ++n)
+        target = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0)
+    {
+        Log::Error("PreferenceStore: could not move ", path.string(), " aside: ", std::strerror(errno));
+        return {};
+    }
+    for (const char* sidecar : kSidecars)
+    {
+        const std::string from = path.string() + sidecar;
+        if (Exists(from) && std::rename(from.c_str(), (target + sidecar).c_str()) != 0)
+            Log::Error("PreferenceStore: could not move ", from, " aside: ", std::strerror(errno));
+    }
+    return target;
+}
+
+int BindKind(sqlite3_stmt* stmt, std::string_view kind)
+{
+    return sqlite3_bind_text(stmt, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path path) : m_path(std::move(path))
+{
+    if (m_path.empty())
+        Log::Error("PreferenceStore: no file given; values will not persist");
+    else
+        Load();
+}
+
+PreferenceStore::PreferenceStore(InMemoryTag) {}
+
+PreferenceStore::~PreferenceStore()
+{
+    PreferenceStore* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
+}
+
+void PreferenceStore::Load()
+{
+    struct stat info = {};
+    if (::stat(m_path.c_str(), &info) != 0)
+    {
+        if (errno != ENOENT)
+        {
+            Log::Error("PreferenceStore: cannot reach ", m_path.string(), ": ", std::strerror(errno));
+            return;
+        }
+    }
+    else
+    {
+        std::string reason;
+        switch (ReadFile(m_path, m_values, reason))
+        {
+        case ReadOutcome::Loaded:
+            return;
+        case ReadOutcome::Unavailable:
+            Log::Error("PreferenceStore: cannot read ", m_path.string(), " now (", reason,
+                       "); starting empty");
+            return;
+        case ReadOutcome::Unreadable:
+            const fs::path aside = MoveAside(m_path);
+            if (aside.empty())
+            {
+                Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason,
+                           "); starting empty");
+                return;
+            }
+            Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason, "); moved to ",
+                       aside.string(), ", starting a fresh store");
+            break;
+        }
+    }
+
+    int rc = SQLITE_OK;
+    Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Log::Error("PreferenceStore: cannot create ", m_path.string(), ": ", Describe(db.get(), rc));
+}
+
+int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const
+{
+    auto it = m_values.find(key);
+    const auto* v = it == m_values.end() ? nullptr : std::get_if<int32_t>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const
+{
+    auto it = m_values.find(key);
+    const auto* v = it == m_values.end() ? nullptr : std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const
+{
+    auto it = m_values.find(key);
+    const auto* v = it == m_values.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+void PreferenceStore::Set(const std::string& key, Value value)
+{
+    m_values.insert_or_assign(key, std::move(value));
+    m_dirty.insert(key);
+}
+
+void PreferenceStore::SetInt(const std::string& key, int32_t value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, std::string value)
+{
+    Set(key, std::move(value));
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const
+{
+    return m_values.contains(key);
+}
+
+void PreferenceStore::DeleteKey(const std::string& key)
+{
+    if (m_values.erase(key) > 0) m_dirty.insert(key);
+}
+
+void PreferenceStore::DeleteAll()
+{
+    m_values.clear();
+    m_dirty.clear();
+    m_clearAll = true;
+}
+
+PreferenceStore::Kind PreferenceStore::KindOf(const std::string& key) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return Kind::None;
+    switch (it->second.index())
+    {
+    case 0:
+        return Kind::Int;
+    case 1:
+        return Kind::Float;
+    default:
+        return Kind::String;
+    }
+}
+
+std::vector<std::string> PreferenceStore::Keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(m_values.size());
+    for (const auto& [key, value] : m_values)
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool PreferenceStore::Save()
+{
+    if (m_dirty.empty() && !m_clearAll) return true;
+    if (m_path.empty())
+    {
+        Log::Error("PreferenceStore: this store has no file; changes are kept in memory only");
+        return false;
+    }
+    std::string error;
+    if (!WriteChanges(error))
+    {
+        Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", error,
+                   "; changes kept for the next save");
+        return false;
+    }
+    m_dirty.clear();
+    m_clearAll = false;
+    return true;
+}
+
+bool PreferenceStore::WriteChanges(std::string& error)
+{
+    int rc = SQLITE_OK;
+    // Opened per save, so a file that was removed meanwhile is noticed rather than written through a
+    // stale handle.
+    Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    auto failed = [&]
+    {
+        error = Describe(db.get(), rc);
+        if (db && !sqlite3_get_autocommit(db.get()))
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (rc != SQLITE_OK) return failed();
+    if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+        (rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failed();
+
+    Stmt hasTable = Prepare(db.get(), kHasTableSql, rc);
+    if (rc != SQLITE_OK) return failed();
+    rc = sqlite3_step(hasTable.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failed();
+    // Without the table the file lost everything saved before, so write the whole state again.
+    const bool fullWrite = rc == SQLITE_DONE;
+    hasTable.reset();
+    if (fullWrite)
+    {
+        if ((rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed();
+    }
+    else if (m_clearAll)
+    {
+        if ((rc = sqlite3_exec(db.get(), kDeleteAllSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed();
+    }
+
+    Stmt upsert = Prepare(db.get(), kUpsertSql, rc);
+    if (rc != SQLITE_OK) return failed();
+    Stmt remove = Prepare(db.get(), kDeleteSql, rc);
+    if (rc != SQLITE_OK) return failed();
+
+    auto write = [&](const std::string& key, const Value* value)
+    {
+        sqlite3_stmt* stmt = value ? upsert.get() : remove.get();
+        sqlite3_reset(stmt);
+        rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (rc == SQLITE_OK && value)
+        {
+            if (const auto* i = std::get_if<int32_t>(value))
+            {
+                if ((rc = BindKind(stmt, kKindInt)) == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 3, *i);
+            }
+            else if (const auto* f = std::get_if<float>(value))
+            {
+                if ((rc = BindKind(stmt, kKindFloat)) == SQLITE_OK)
+                    rc = std::isnan(*f) ? sqlite3_bind_null(stmt, 3) : sqlite3_bind_double(stmt, 3, *f);
+            }
+            else
+            {
+                const auto& s = std::get<std::string>(*value);
+                if ((rc = BindKind(stmt, kKindString)) == SQLITE_OK)
+                    rc = sqlite3_bind_text64(stmt, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        }
+        if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_DONE) rc = SQLITE_OK;
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_OK;
+    };
+
+    if (fullWrite)
+    {
+        for (const auto& [key, value] : m_values)
+            if (!write(key, &value)) return failed();
+    }
+    else
+    {
+        for (const std::string& key : m_dirty)
+        {
+            auto it = m_values.find(key);
+            if (it == m_values.end() && m_clearAll) continue;
+            if (!write(key, it == m_values.end() ? nullptr : &it->second)) return failed();
+        }
+    }
+    upsert.reset();
+    remove.reset();
+    if ((rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed();
+    return true;
+}
+
+PreferenceStore& PreferenceStore::Current()
+{
+    if (PreferenceStore* store = g_current.load()) return *store;
+    Log::Error("PreferenceStore: no store published; using an in-memory store that does not persist");
+    static PreferenceStore fallback{InMemoryTag{}};
+    return fallback;
+}
+
+void PreferenceStore::SetCurrent(PreferenceStore* store)
+{
+    g_current = store;
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace engine
+{
+
+// The platform's key-value preference store, where the framework and the game keep all player state.
+// Values live in memory; Save() writes every change since the last save to one SQLite file in a single
+// transaction, so a crash leaves either the old or the new state on disk, never a mix.
+// The file holds one table, preferences(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value), with kind
+// 'int' (INTEGER), 'float' (REAL) or 'string' (TEXT); tools read it, so its shape never changes.
+// Main thread only.
+class PreferenceStore
+{
+public:
+    enum class Kind
+    {
+        None,
+        Int,
+        Float,
+        String,
+    };
+
+    // Loads the whole file. A file that cannot be read is renamed to <path>.corrupt-<epoch ms> (never
+    // deleted) and a fresh store starts; a missing file is created.
+    explicit PreferenceStore(std::filesystem::path path);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // A missing key, or one held under another kind, answers the default.
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    // A set replaces whatever kind the key held.
+    void SetInt(const std::string& key, int32_t value);
+    // SQLite has no NaN, so a NaN is stored as a NULL float and read back as a quiet NaN.
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the pending changes; true when they are on disk (or there were none). On failure the
+    // changes stay pending, so the next Save retries them. When the table or the file has gone, the
+    // whole in-memory state is written again.
+    bool Save();
+
+    Kind KindOf(const std::string& key) const;
+    // Every key, sorted.
+    std::vector<std::string> Keys() const;
+
+    // The process's store, published by the engine (not owned). With none published, Current() logs an
+    // error and answers a process-local in-memory store that cannot be saved.
+    static PreferenceStore& Current();
+    static void SetCurrent(PreferenceStore* store);
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+    using Values = std::unordered_map<std::string, Value>;
+    struct InMemoryTag
+    {
+    };
+
+    explicit PreferenceStore(InMemoryTag);
+    void Load();
+    void Set(const std::string& key, Value value);
+    bool WriteChanges(std::string& error);
+
+    std::filesystem::path m_path; // empty for the in-memory store
+    Values m_values;
+    // Keys set or deleted since the last successful save; m_clearAll when DeleteAll came first.
+    std::unordered_set<std::string> m_dirty;
+    bool m_clearAll = false;
+};
+
+} // namespace engine
