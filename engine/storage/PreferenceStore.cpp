@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -26,15 +27,18 @@ namespace fs = std::filesystem;
 constexpr const char* kTableName = "preferences";
 constexpr const char* kCreateTableSql =
     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
-constexpr const char* kHasTableSql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'";
+constexpr const char* kHasTableSql =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'";
 constexpr const char* kSelectAllSql = "SELECT key, kind, value FROM preferences";
-constexpr const char* kUpsertSql = "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
-                                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kUpsertSql =
+    "INSERT INTO preferences(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDeleteSql = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM preferences";
 constexpr std::string_view kKindInt = "int";
 constexpr std::string_view kKindFloat = "float";
 constexpr std::string_view kKindString = "string";
+constexpr std::string_view kSqliteHeader{"SQLite format 3\0", 16};
 constexpr std::string_view kCorruptSuffix = ".corrupt-";
 // Sidecar files that belong to the database and must travel with it when it is moved aside.
 constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
@@ -91,15 +95,27 @@ std::string ColumnText(sqlite3_stmt* stmt, int column)
 
 bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) {
+                          return std::tolower(static_cast<unsigned char>(x)) ==
+                                 std::tolower(static_cast<unsigned char>(y));
+                      });
 }
 
 bool Exists(const fs::path& path)
 {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The first bytes of the file, up to the length of the SQLite header; empty for an empty file.
+std::string ReadHeader(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kSqliteHeader.size(), '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    header.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return header;
 }
 
 enum class ReadOutcome
@@ -141,8 +157,7 @@ bool HasExpectedColumns(sqlite3* db, std::string& reason, int& rc)
     };
     constexpr Column expected[] = {{"key", "TEXT", true}, {"kind", "TEXT", false}, {"value", "", false}};
     Stmt stmt = Prepare(db, "PRAGMA table_info(preferences)", rc);
-    if (rc != SQLITE_OK)
-        return false;
+    if (rc != SQLITE_OK) return false;
     size_t count = 0;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
     {
@@ -162,8 +177,7 @@ bool HasExpectedColumns(sqlite3* db, std::string& reason, int& rc)
         }
         ++count;
     }
-    if (rc != SQLITE_DONE)
-        return false;
+    if (rc != SQLITE_DONE) return false;
     rc = SQLITE_OK;
     if (count != std::size(expected))
     {
@@ -176,15 +190,14 @@ bool HasExpectedColumns(sqlite3* db, std::string& reason, int& rc)
 // Reads one row into a value; answers the reason when the row cannot be used.
 std::string ReadRow(sqlite3_stmt* stmt, std::string& key, StoredValue& value)
 {
-    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT)
-        return "key is not text";
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return "key is not text";
     key = ColumnText(stmt, 0);
-    const std::string kind = sqlite3_column_type(stmt, 1) == SQLITE_TEXT ? ColumnText(stmt, 1) : std::string();
+    const std::string kind =
+        sqlite3_column_type(stmt, 1) == SQLITE_TEXT ? ColumnText(stmt, 1) : std::string();
     const int type = sqlite3_column_type(stmt, 2);
     if (kind == kKindInt)
     {
-        if (type != SQLITE_INTEGER)
-            return "int value is not an integer";
+        if (type != SQLITE_INTEGER) return "int value is not an integer";
         const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
             return "int value " + std::to_string(v) + " is out of range";
@@ -198,19 +211,16 @@ std::string ReadRow(sqlite3_stmt* stmt, std::string& key, StoredValue& value)
             value = std::numeric_limits<float>::quiet_NaN();
             return {};
         }
-        if (type != SQLITE_FLOAT)
-            return "float value is not a real";
+        if (type != SQLITE_FLOAT) return "float value is not a real";
         const double v = sqlite3_column_double(stmt, 2);
         const auto f = static_cast<float>(v);
-        if (std::isfinite(v) && !std::isfinite(f))
-            return "float value is out of range";
+        if (std::isfinite(v) && !std::isfinite(f)) return "float value is out of range";
         value = f;
         return {};
     }
     if (kind == kKindString)
     {
-        if (type != SQLITE_TEXT)
-            return "string value is not text";
+        if (type != SQLITE_TEXT) return "string value is not text";
         value = ColumnText(stmt, 2);
         return {};
     }
@@ -219,18 +229,22 @@ std::string ReadRow(sqlite3_stmt* stmt, std::string& key, StoredValue& value)
 
 ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
 {
+    // SQLite takes some short files for empty databases and would write over them.
+    if (std::string header = ReadHeader(path); !header.empty() && header != kSqliteHeader)
+    {
+        reason = "not an SQLite database";
+        return ReadOutcome::Unreadable;
+    }
+
     int rc = SQLITE_OK;
     Db db = Open(path, SQLITE_OPEN_READWRITE, rc);
-    if (rc != SQLITE_OK)
-        return Fail(db.get(), rc, reason);
+    if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
 
     {
         Stmt check = Prepare(db.get(), "PRAGMA integrity_check(1)", rc);
-        if (rc != SQLITE_OK)
-            return Fail(db.get(), rc, reason);
+        if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
         rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW)
-            return Fail(db.get(), rc, reason);
+        if (rc != SQLITE_ROW) return Fail(db.get(), rc, reason);
         const std::string verdict = ColumnText(check.get(), 0);
         if (verdict != "ok")
         {
@@ -243,8 +257,7 @@ ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
     bool hasOtherObjects = false;
     {
         Stmt objects = Prepare(db.get(), "SELECT type, name FROM sqlite_master", rc);
-        if (rc != SQLITE_OK)
-            return Fail(db.get(), rc, reason);
+        if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
         while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW)
         {
             const std::string type = ColumnText(objects.get(), 0);
@@ -254,8 +267,7 @@ ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
             else if (name.rfind("sqlite_", 0) != 0)
                 hasOtherObjects = true;
         }
-        if (rc != SQLITE_DONE)
-            return Fail(db.get(), rc, reason);
+        if (rc != SQLITE_DONE) return Fail(db.get(), rc, reason);
     }
     if (!hasTable)
     {
@@ -273,8 +285,7 @@ ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
         return rc == SQLITE_OK ? ReadOutcome::Unreadable : Fail(db.get(), rc, reason);
 
     Stmt rows = Prepare(db.get(), kSelectAllSql, rc);
-    if (rc != SQLITE_OK)
-        return Fail(db.get(), rc, reason);
+    if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
     {
         std::string key;
@@ -339,7 +350,7 @@ PreferenceStore::~PreferenceStore()
 
 void PreferenceStore::Load()
 {
-    struct stat info{};
+    struct stat info = {};
     if (::stat(m_path.c_str(), &info) != 0)
     {
         if (errno != ENOENT)
@@ -356,13 +367,15 @@ void PreferenceStore::Load()
         case ReadOutcome::Loaded:
             return;
         case ReadOutcome::Unavailable:
-            Log::Error("PreferenceStore: cannot read ", m_path.string(), " now (", reason, "); starting empty");
+            Log::Error("PreferenceStore: cannot read ", m_path.string(), " now (", reason,
+                       "); starting empty");
             return;
         case ReadOutcome::Unreadable:
             const fs::path aside = MoveAside(m_path);
             if (aside.empty())
             {
-                Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason, "); starting empty");
+                Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason,
+                           "); starting empty");
                 return;
             }
             Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason, "); moved to ",
@@ -373,8 +386,7 @@ void PreferenceStore::Load()
 
     int rc = SQLITE_OK;
     Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Log::Error("PreferenceStore: cannot create ", m_path.string(), ": ", Describe(db.get(), rc));
 }
@@ -406,16 +418,27 @@ void PreferenceStore::Set(const std::string& key, Value value)
     m_dirty.insert(key);
 }
 
-void PreferenceStore::SetInt(const std::string& key, int32_t value) { Set(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PreferenceStore::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+void PreferenceStore::SetInt(const std::string& key, int32_t value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, std::string value)
+{
+    Set(key, std::move(value));
+}
 
-bool PreferenceStore::HasKey(const std::string& key) const { return m_values.contains(key); }
+bool PreferenceStore::HasKey(const std::string& key) const
+{
+    return m_values.contains(key);
+}
 
 void PreferenceStore::DeleteKey(const std::string& key)
 {
-    if (m_values.erase(key) > 0)
-        m_dirty.insert(key);
+    if (m_values.erase(key) > 0) m_dirty.insert(key);
 }
 
 void PreferenceStore::DeleteAll()
@@ -428,8 +451,7 @@ void PreferenceStore::DeleteAll()
 PreferenceStore::Kind PreferenceStore::KindOf(const std::string& key) const
 {
     auto it = m_values.find(key);
-    if (it == m_values.end())
-        return Kind::None;
+    if (it == m_values.end()) return Kind::None;
     switch (it->second.index())
     {
     case 0:
@@ -453,8 +475,7 @@ std::vector<std::string> PreferenceStore::Keys() const
 
 bool PreferenceStore::Save()
 {
-    if (m_dirty.empty() && !m_clearAll)
-        return true;
+    if (m_dirty.empty() && !m_clearAll) return true;
     if (m_path.empty())
     {
         Log::Error("PreferenceStore: this store has no file; changes are kept in memory only");
@@ -463,7 +484,8 @@ bool PreferenceStore::Save()
     std::string error;
     if (!WriteChanges(error))
     {
-        Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", error, "; changes kept for the next save");
+        Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", error,
+                   "; changes kept for the next save");
         return false;
     }
     m_dirty.clear();
@@ -477,24 +499,22 @@ bool PreferenceStore::WriteChanges(std::string& error)
     // Opened per save, so a file that was removed meanwhile is noticed rather than written through a
     // stale handle.
     Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
-    auto failed = [&] {
+    auto failed = [&]
+    {
         error = Describe(db.get(), rc);
         if (db && !sqlite3_get_autocommit(db.get()))
             sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
-    if (rc != SQLITE_OK)
-        return failed();
+    if (rc != SQLITE_OK) return failed();
     if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
         (rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return failed();
 
     Stmt hasTable = Prepare(db.get(), kHasTableSql, rc);
-    if (rc != SQLITE_OK)
-        return failed();
+    if (rc != SQLITE_OK) return failed();
     rc = sqlite3_step(hasTable.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return failed();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failed();
     // Without the table the file lost everything saved before, so write the whole state again.
     const bool fullWrite = rc == SQLITE_DONE;
     hasTable.reset();
@@ -510,13 +530,12 @@ bool PreferenceStore::WriteChanges(std::string& error)
     }
 
     Stmt upsert = Prepare(db.get(), kUpsertSql, rc);
-    if (rc != SQLITE_OK)
-        return failed();
+    if (rc != SQLITE_OK) return failed();
     Stmt remove = Prepare(db.get(), kDeleteSql, rc);
-    if (rc != SQLITE_OK)
-        return failed();
+    if (rc != SQLITE_OK) return failed();
 
-    auto write = [&](const std::string& key, const Value* value) {
+    auto write = [&](const std::string& key, const Value* value)
+    {
         sqlite3_stmt* stmt = value ? upsert.get() : remove.get();
         sqlite3_reset(stmt);
         rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -524,8 +543,7 @@ bool PreferenceStore::WriteChanges(std::string& error)
         {
             if (const auto* i = std::get_if<int32_t>(value))
             {
-                if ((rc = BindKind(stmt, kKindInt)) == SQLITE_OK)
-                    rc = sqlite3_bind_int64(stmt, 3, *i);
+                if ((rc = BindKind(stmt, kKindInt)) == SQLITE_OK) rc = sqlite3_bind_int64(stmt, 3, *i);
             }
             else if (const auto* f = std::get_if<float>(value))
             {
@@ -539,8 +557,7 @@ bool PreferenceStore::WriteChanges(std::string& error)
                     rc = sqlite3_bind_text64(stmt, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
             }
         }
-        if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_DONE)
-            rc = SQLITE_OK;
+        if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_DONE) rc = SQLITE_OK;
         sqlite3_clear_bindings(stmt);
         return rc == SQLITE_OK;
     };
@@ -548,36 +565,34 @@ bool PreferenceStore::WriteChanges(std::string& error)
     if (fullWrite)
     {
         for (const auto& [key, value] : m_values)
-            if (!write(key, &value))
-                return failed();
+            if (!write(key, &value)) return failed();
     }
     else
     {
         for (const std::string& key : m_dirty)
         {
             auto it = m_values.find(key);
-            if (it == m_values.end() && m_clearAll)
-                continue;
-            if (!write(key, it == m_values.end() ? nullptr : &it->second))
-                return failed();
+            if (it == m_values.end() && m_clearAll) continue;
+            if (!write(key, it == m_values.end() ? nullptr : &it->second)) return failed();
         }
     }
     upsert.reset();
     remove.reset();
-    if ((rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failed();
+    if ((rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed();
     return true;
 }
 
 PreferenceStore& PreferenceStore::Current()
 {
-    if (PreferenceStore* store = g_current.load())
-        return *store;
+    if (PreferenceStore* store = g_current.load()) return *store;
     Log::Error("PreferenceStore: no store published; using an in-memory store that does not persist");
     static PreferenceStore fallback{InMemoryTag{}};
     return fallback;
 }
 
-void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
+void PreferenceStore::SetCurrent(PreferenceStore* store)
+{
+    g_current = store;
+}
 
 } // namespace engine
