@@ -94,8 +94,8 @@ Engine::~Engine()
     PreferenceStore::SetCurrent(nullptr);
     m_prefs.reset();
     Application::Shutdown();
-    RunResetHooks();
     s_instance = nullptr;
+    RunResetHooks();
 }
 
 Engine& Engine::Instance()
