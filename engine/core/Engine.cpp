@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/net/WebRequest.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
@@ -147,6 +148,7 @@ void Engine::Tick(float dt)
     ++t.frameCount;
 
     m_scenes->ProcessFrameStart();
+    WebRequest::DispatchCompleted();
     for (auto& s : m_systems)
         s->OnFrameStart();
 
