@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace VTCore
 {
 
 class Variant;
+
+// Every integer type but bool, which has its own constructor.
+template <typename T>
+concept VariantInteger = std::integral<T> && !std::same_as<T, bool>;
 
 // String-keyed table that keeps insertion order. Small tables are searched linearly; larger
 // ones keep a hash index beside the entries, maintained on every change, so lookups stay O(1)
@@ -103,9 +108,7 @@ public:
     Variant(bool value) noexcept : m_type(Type::Bool) { m_bool = value; }
     // Signed types up to 32 bits become Int32, every wider or unsigned 32-bit type Int64
     // (an unsigned 64-bit value above the Int64 range wraps).
-    template <std::integral T>
-    requires(!std::same_as<T, bool>) Variant(T value)
-    noexcept
+    template <VariantInteger T> Variant(T value) noexcept
     {
         if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>))
         {
@@ -280,13 +283,17 @@ inline void Variant::MoveFrom(Variant& other) noexcept
 
 inline Variant& Variant::operator=(Variant&& other) noexcept
 {
-    if (this != &other)
+    if (this == &other) return *this;
+    if (m_type != Type::List && m_type != Type::Table)
     {
-        // Through a temporary, so that assigning a value's own child to it stays valid.
-        Variant moved(std::move(other));
-        Destroy();
-        MoveFrom(moved);
+        Destroy(); // nothing held here can contain other
+        MoveFrom(other);
+        return *this;
     }
+    // Through a temporary, so that assigning a value's own child to it stays valid.
+    Variant moved(std::move(other));
+    Destroy();
+    MoveFrom(moved);
     return *this;
 }
 
