@@ -97,7 +97,7 @@ void AppendUtf8(std::string& out, std::uint32_t codePoint)
 constexpr std::uint64_t ONES = 0x0101010101010101ull;
 constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
 
-std::uint64_t Load8(const char* p)
+[[gnu::always_inline]] inline std::uint64_t Load8(const char* p)
 {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
@@ -105,7 +105,7 @@ std::uint64_t Load8(const char* p)
 }
 
 // Nonzero when some byte of word equals byte.
-std::uint64_t HasByte(std::uint64_t word, unsigned char byte)
+[[gnu::always_inline]] inline std::uint64_t HasByte(std::uint64_t word, unsigned char byte)
 {
     const std::uint64_t x = word ^ (ONES * byte);
     return (x - ONES) & ~x & HIGHS;
@@ -495,7 +495,7 @@ private:
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
 // Nonzero when some byte of word must be escaped: below 32, the quote, the backslash, 127 and up.
-std::uint64_t NeedsEscape(std::uint64_t word)
+[[gnu::always_inline]] inline std::uint64_t NeedsEscape(std::uint64_t word)
 {
     const std::uint64_t control = (word - ONES * 0x20) & ~word & HIGHS;
     return control | (word & HIGHS) | HasByte(word, '"') | HasByte(word, '\\') | HasByte(word, 0x7F);
