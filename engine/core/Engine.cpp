@@ -115,6 +115,16 @@ void Engine::ReportFailure(const Component* source, const char* what, const char
         Log::Error("Exception in ", what, ": ", message);
 }
 
+// Systems may be created by the callbacks a system runs; walk a copy of the list.
+std::vector<EngineSystem*> Engine::SystemsSnapshot() const
+{
+    std::vector<EngineSystem*> out;
+    out.reserve(m_systems.size());
+    for (const auto& s : m_systems)
+        out.push_back(s.get());
+    return out;
+}
+
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system)
 {
     m_systemIndex[type] = system.get();
@@ -149,7 +159,7 @@ void Engine::Tick(float dt)
 
     m_scenes->ProcessFrameStart();
     WebRequest::DispatchCompleted();
-    for (auto& s : m_systems)
+    for (EngineSystem* s : SystemsSnapshot())
         s->OnFrameStart();
 
     // Fixed steps catch up with scaled time, at most as many as maximumDeltaTime allows.
@@ -178,7 +188,7 @@ void Engine::Tick(float dt)
                 ReportFailure(b, "FixedUpdate", e.what());
             }
         }
-        for (auto& s : m_systems)
+        for (EngineSystem* s : SystemsSnapshot())
             s->OnFixedStep();
         m_routines->RunFixedUpdate();
         t.inFixedStep = false;
@@ -203,7 +213,7 @@ void Engine::Tick(float dt)
     }
     RunInvokes();
     m_routines->RunUpdate();
-    for (auto& s : m_systems)
+    for (EngineSystem* s : SystemsSnapshot())
         s->OnUpdate();
 
     for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
@@ -220,11 +230,11 @@ void Engine::Tick(float dt)
             ReportFailure(b, "LateUpdate", e.what());
         }
     }
-    for (auto& s : m_systems)
+    for (EngineSystem* s : SystemsSnapshot())
         s->OnLateUpdate();
 
     m_routines->RunEndOfFrame();
-    for (auto& s : m_systems)
+    for (EngineSystem* s : SystemsSnapshot())
         s->OnFrameEnd();
     m_scenes->ProcessFrameEnd();
     ProcessDestroys();

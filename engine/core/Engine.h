@@ -172,6 +172,7 @@ private:
     void Compact();
     void DeliverQuit();
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    std::vector<EngineSystem*> SystemsSnapshot() const;
     GameObject* CloneTree(const GameObject* original, Transform* parent);
     static void RunResetHooks();
 
