@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "core/variant/Variant.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine
@@ -15,8 +17,7 @@ namespace VTCore
 
 // The ads layer. Answers its neutral value while the ads manager is missing (a scene
 // component, missing also once destroyed); the callbacks of the show operations are then not
-// called. ShowRewardAd, ShowNativeAd, IsAdShowing and GetProvidersWaterfallStatus join with
-// the ads layer's own types.
+// called. ShowRewardAd, ShowNativeAd and IsAdShowing join with the ads layer's own types.
 class Zirodadu::AdsAccess
 {
 public:
@@ -30,6 +31,9 @@ public:
     void SetBannerSizeToRegular();
     void SetBannerSizeToRectangular();
     void SetBannerBackgroundColor(const engine::Color& colour);
+    // Provider name -> that provider's status table, for every provider in use that reports
+    // one; none when none does. Without the ads manager, an empty table.
+    std::optional<VariantTable> GetProvidersWaterfallStatus() const;
 
 private:
     VTAds::AdsManager* m_adsManager;

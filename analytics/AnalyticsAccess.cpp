@@ -4,6 +4,9 @@ namespace VTCore
 {
 
 // The analytics manager does not exist yet.
-void Zirodadu::AnalyticsAccess::FlushSession() { Missing("AnalyticsAccess::FlushSession"); }
+void Zirodadu::AnalyticsAccess::FlushSession()
+{
+    Missing("AnalyticsAccess::FlushSession");
+}
 
 } // namespace VTCore

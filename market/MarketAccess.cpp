@@ -13,7 +13,10 @@ void Zirodadu::MarketAccess::DoCurrencyTransaction(const std::string&, int, cons
 {
     Missing("MarketAccess::DoCurrencyTransaction");
 }
-bool Zirodadu::MarketAccess::ShowIAPS() const { return Missing<bool>("MarketAccess::ShowIAPS"); }
+bool Zirodadu::MarketAccess::ShowIAPS() const
+{
+    return Missing<bool>("MarketAccess::ShowIAPS");
+}
 bool Zirodadu::MarketAccess::TryToShowSpecialOfferAtLocation(const std::string&, bool)
 {
     return Missing<bool>("MarketAccess::TryToShowSpecialOfferAtLocation");
@@ -30,8 +33,12 @@ bool Zirodadu::MarketAccess::GetSubscriptionsEnabled() const
 {
     return Missing<bool>("MarketAccess::GetSubscriptionsEnabled");
 }
-void Zirodadu::MarketAccess::OpenAppSubscriptions() { Missing("MarketAccess::OpenAppSubscriptions"); }
-void Zirodadu::MarketAccess::PurchaseLootbox(const std::string&, std::function<void(const std::string&, bool)>)
+void Zirodadu::MarketAccess::OpenAppSubscriptions()
+{
+    Missing("MarketAccess::OpenAppSubscriptions");
+}
+void Zirodadu::MarketAccess::PurchaseLootbox(const std::string&,
+                                             std::function<void(const std::string&, bool)>)
 {
     Missing("MarketAccess::PurchaseLootbox");
 }

@@ -24,7 +24,8 @@ public:
     bool ShowUserRequestedSubscriptionFullScreenPopUp();
     bool GetSubscriptionsEnabled() const;
     void OpenAppSubscriptions();
-    void PurchaseLootbox(const std::string& productCode, std::function<void(const std::string&, bool)> callback);
+    void PurchaseLootbox(const std::string& productCode,
+                         std::function<void(const std::string&, bool)> callback);
     std::string GetInventoryCategoryCode(const std::string& categoryID) const;
 
 private:

@@ -5,9 +5,18 @@ namespace VTCore
 
 // The backend client, its player handler and the client A/B system do not exist yet.
 
-void Zirodadu::ServerAccess::WriteOutCache() { Missing("ServerAccess::WriteOutCache"); }
-bool Zirodadu::ServerAccess::GetHasAuthPlayer() const { return Missing<bool>("ServerAccess::GetHasAuthPlayer"); }
-std::string Zirodadu::ServerAccess::GetPlayerID() const { return Missing<std::string>("ServerAccess::GetPlayerID"); }
+void Zirodadu::ServerAccess::WriteOutCache()
+{
+    Missing("ServerAccess::WriteOutCache");
+}
+bool Zirodadu::ServerAccess::GetHasAuthPlayer() const
+{
+    return Missing<bool>("ServerAccess::GetHasAuthPlayer");
+}
+std::string Zirodadu::ServerAccess::GetPlayerID() const
+{
+    return Missing<std::string>("ServerAccess::GetPlayerID");
+}
 std::string Zirodadu::ServerAccess::GetInstallID() const
 {
     return Missing<std::string>("ServerAccess::GetInstallID");
@@ -16,8 +25,14 @@ std::string Zirodadu::ServerAccess::GetPlatformID() const
 {
     return Missing<std::string>("ServerAccess::GetPlatformID");
 }
-std::optional<std::string> Zirodadu::ServerAccess::GetGameSegmentId() const { return std::nullopt; }
-std::optional<std::string> Zirodadu::ServerAccess::GetPlayerCountryCode() const { return std::nullopt; }
+std::optional<std::string> Zirodadu::ServerAccess::GetGameSegmentId() const
+{
+    return std::nullopt;
+}
+std::optional<std::string> Zirodadu::ServerAccess::GetPlayerCountryCode() const
+{
+    return std::nullopt;
+}
 bool Zirodadu::ServerAccess::GetIsLiveEnvironment() const
 {
     return Missing<bool>("ServerAccess::GetIsLiveEnvironment");
@@ -38,6 +53,9 @@ std::optional<std::string> Zirodadu::ServerAccess::GetClientABGroupIDFromTestID(
 {
     return Missing<std::optional<std::string>>("ServerAccess::GetClientABGroupIDFromTestID");
 }
-bool Zirodadu::ServerAccess::IsNewVersion() const { return Missing<bool>("ServerAccess::IsNewVersion"); }
+bool Zirodadu::ServerAccess::IsNewVersion() const
+{
+    return Missing<bool>("ServerAccess::IsNewVersion");
+}
 
 } // namespace VTCore

@@ -4,6 +4,9 @@ namespace VTCore
 {
 
 // The settings manager does not exist yet.
-bool Zirodadu::GameSettingsAccess::HasRemoteSettings() const { return false; }
+bool Zirodadu::GameSettingsAccess::HasRemoteSettings() const
+{
+    return false;
+}
 
 } // namespace VTCore

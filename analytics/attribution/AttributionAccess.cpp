@@ -10,6 +10,9 @@ void Zirodadu::AttributionAccess::SendPurchaseEvent(const std::string&, float, c
 {
 }
 void Zirodadu::AttributionAccess::SendLevelAchievedEvent(int, std::optional<float>) {}
-void Zirodadu::AttributionAccess::SendEvent(const std::string&, const std::map<std::string, std::string>&, int) {}
+void Zirodadu::AttributionAccess::SendEvent(const std::string&, const std::map<std::string, std::string>&,
+                                            int)
+{
+}
 
 } // namespace VTCore

@@ -22,7 +22,8 @@ public:
     void SendPurchaseEvent(const std::string& productId, float price, const std::string& currencyCode,
                            bool isRestored, int quantity, const std::string& productCategory);
     void SendLevelAchievedEvent(int level, std::optional<float> score = std::nullopt);
-    void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters, int value);
+    void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters,
+                   int value);
 
 private:
     VTAttribution::Attribution::AttributionManager* m_attributionManager;

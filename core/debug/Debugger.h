@@ -13,6 +13,8 @@ class Object;
 namespace VTCore
 {
 
+class VariantTable;
+
 // The framework's logging front. Its log operations are call points that write nothing; the
 // *Sync forms hand one shared empty callback to the main-thread dispatcher. What it does
 // produce is the colour table and the text dump of a server object.
@@ -52,6 +54,11 @@ public:
     static void EnableAllSystems(bool enabled);
     static void SetLoggingLevel(int level);
     static void CloseFileStream();
+    static void LogHashtableAsJson(std::string_view message, const VariantTable& table, int system);
+    static void PrintHashTableAsServerObject(const VariantTable& table, std::string_view name, int system);
+    static void PrintDictionaryAsServerObject(const VariantTable& dictionary, std::string_view name,
+                                              int system);
+    static void PrintHashTableKeys(const VariantTable& table, std::string_view name, int system);
 
     static void Log(std::string_view log, int system, Colour colour = Colour::WHITE,
                     const engine::Object* context = nullptr);
@@ -66,6 +73,7 @@ public:
                         const engine::Object* context = nullptr);
     static void WarningSync(std::string_view log, int system, const engine::Object* context = nullptr);
     static void ErrorSync(std::string_view log, const engine::Object* context = nullptr);
+    static void LogHashtableAsJsonSync(std::string_view message, const VariantTable& table, int system);
     static void AssertSync(bool condition, std::string_view message);
 
     static void IgnoreStackTrace(std::string stackTrace);
@@ -74,6 +82,13 @@ public:
     static std::string GetColour(Colour colour);
     // `level` tab characters; none for 0 or less.
     static std::string GetTabs(int level);
+
+    // The text dump of a server object: one entry per line in the table's order, nested tables
+    // and lists indented by one tab per level; nothing is escaped. A table value is dumped as
+    // a table, a list value as a list of values, a string in quotes, null as null, and any
+    // other value in its text form (True/False, decimal integers, floats in the general
+    // format of the invariant culture).
+    static std::string ServerObjectAsString(const VariantTable& table, int level = 0);
 
 private:
     static std::unordered_set<std::string>& IgnoreDebug();

@@ -11,7 +11,9 @@ namespace VTCore
 class DebuggerSetting
 {
 public:
-    DebuggerSetting(SharedSystems::Systems system, bool enabled) : m_debugSystem(system), m_isEnabled(enabled) {}
+    DebuggerSetting(SharedSystems::Systems system, bool enabled) : m_debugSystem(system), m_isEnabled(enabled)
+    {
+    }
 
     SharedSystems::Systems DebugSystem() const { return m_debugSystem; }
     void SetDebugSystem(SharedSystems::Systems system) { m_debugSystem = system; }

@@ -11,7 +11,8 @@ DebuggerSettingsScriptable::DebuggerSettingsScriptable()
     for (int system = 0; system <= SharedSystems::MAX_SYSTEMS; ++system)
         m_debuggerSettings.emplace_back(static_cast<SharedSystems::Systems>(system), DEFAULT_SYSTEM_VALUE);
     std::stable_sort(m_debuggerSettings.begin(), m_debuggerSettings.end(),
-                     [](const DebuggerSetting& a, const DebuggerSetting& b) { return a.SystemName() < b.SystemName(); });
+                     [](const DebuggerSetting& a, const DebuggerSetting& b)
+                     { return a.SystemName() < b.SystemName(); });
 }
 
 DebuggerSettingsScriptable::DebuggerSettingsScriptable(std::vector<DebuggerSetting> settings)

@@ -8,14 +8,16 @@ namespace VTCore
 // what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
-                                 UseStatsManager* useStatsManager, DeviceSettingsManager* deviceSettingsManager,
+                                 UseStatsManager* useStatsManager,
+                                 DeviceSettingsManager* deviceSettingsManager,
                                  LocalPushNotificationManager* localPushNotificationManager, CoreUI* coreUI,
                                  Network::NetworkSettingsManager* networkSettingsManager,
                                  WebResourcesManager* webResourcesManager, VTInputController* inputController,
                                  VTIDFAManager* idfaManager)
     : m_saveDataManager(saveDataManager), m_eventsQueue(eventsQueue), m_useStatsManager(useStatsManager),
-      m_deviceSettingsManager(deviceSettingsManager), m_localPushNotificationManager(localPushNotificationManager),
-      m_coreUI(coreUI), m_inputController(inputController), m_networkSettingsManager(networkSettingsManager),
+      m_deviceSettingsManager(deviceSettingsManager),
+      m_localPushNotificationManager(localPushNotificationManager), m_coreUI(coreUI),
+      m_inputController(inputController), m_networkSettingsManager(networkSettingsManager),
       m_idfaManager(idfaManager), m_webResourcesManager(webResourcesManager)
 {
 }
@@ -56,8 +58,14 @@ bool Zirodadu::CoreAccess::BucketKeyExists(const std::string&) const
     return Missing<bool>("CoreAccess::BucketKeyExists");
 }
 
-std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const { return std::nullopt; }
-std::optional<std::string> Zirodadu::CoreAccess::DeviceGetRegion() const { return std::nullopt; }
+std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const
+{
+    return std::nullopt;
+}
+std::optional<std::string> Zirodadu::CoreAccess::DeviceGetRegion() const
+{
+    return std::nullopt;
+}
 bool Zirodadu::CoreAccess::IsIDFAHardPopUpAvailable() const
 {
     return Missing<bool>("CoreAccess::IsIDFAHardPopUpAvailable");
@@ -66,30 +74,63 @@ bool Zirodadu::CoreAccess::IsIDFASoftPopUpAvailable() const
 {
     return Missing<bool>("CoreAccess::IsIDFASoftPopUpAvailable");
 }
-bool Zirodadu::CoreAccess::IsIDFAAnswered() const { return Missing<bool>("CoreAccess::IsIDFAAnswered"); }
-bool Zirodadu::CoreAccess::IsIDFARejected() const { return Missing<bool>("CoreAccess::IsIDFARejected"); }
-void Zirodadu::CoreAccess::TryShowIDFASoftPopUp(std::function<void()>) { Missing("CoreAccess::TryShowIDFASoftPopUp"); }
-void Zirodadu::CoreAccess::TryShowIDFAHardPopUp(std::function<void()>) { Missing("CoreAccess::TryShowIDFAHardPopUp"); }
+bool Zirodadu::CoreAccess::IsIDFAAnswered() const
+{
+    return Missing<bool>("CoreAccess::IsIDFAAnswered");
+}
+bool Zirodadu::CoreAccess::IsIDFARejected() const
+{
+    return Missing<bool>("CoreAccess::IsIDFARejected");
+}
+void Zirodadu::CoreAccess::TryShowIDFASoftPopUp(std::function<void()>)
+{
+    Missing("CoreAccess::TryShowIDFASoftPopUp");
+}
+void Zirodadu::CoreAccess::TryShowIDFAHardPopUp(std::function<void()>)
+{
+    Missing("CoreAccess::TryShowIDFAHardPopUp");
+}
 
 void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::string&, const std::string&,
                                                        const std::string&)
 {
 }
 void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()>, const std::string&) {}
-void Zirodadu::CoreAccess::SetCanvasDontDestroy() { Missing("CoreAccess::SetCanvasDontDestroy"); }
+void Zirodadu::CoreAccess::SetCanvasDontDestroy()
+{
+    Missing("CoreAccess::SetCanvasDontDestroy");
+}
 
 bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()>)
 {
     MissingManager("CoreAccess::CheckForConnectionToPlay");
     return true;
 }
-bool Zirodadu::CoreAccess::IsAirplaneMode() const { return Missing<bool>("CoreAccess::IsAirplaneMode"); }
+bool Zirodadu::CoreAccess::IsAirplaneMode() const
+{
+    return Missing<bool>("CoreAccess::IsAirplaneMode");
+}
 
-bool Zirodadu::CoreAccess::GetMouseButtonDown(int) const { return false; }
-bool Zirodadu::CoreAccess::GetMouseButtonUp(int) const { return false; }
-bool Zirodadu::CoreAccess::GetMouseButton(int) const { return false; }
+bool Zirodadu::CoreAccess::GetMouseButtonDown(int) const
+{
+    return false;
+}
+bool Zirodadu::CoreAccess::GetMouseButtonUp(int) const
+{
+    return false;
+}
+bool Zirodadu::CoreAccess::GetMouseButton(int) const
+{
+    return false;
+}
 
-bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const { return false; }
-std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string&) const { return std::nullopt; }
+bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const
+{
+    return false;
+}
+std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string&) const
+{
+    return std::nullopt;
+}
 
 } // namespace VTCore

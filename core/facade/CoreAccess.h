@@ -18,11 +18,12 @@ namespace VTCore
 class Zirodadu::CoreAccess
 {
 public:
-    CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue, UseStatsManager* useStatsManager,
-               DeviceSettingsManager* deviceSettingsManager,
+    CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
+               UseStatsManager* useStatsManager, DeviceSettingsManager* deviceSettingsManager,
                LocalPushNotificationManager* localPushNotificationManager, CoreUI* coreUI,
-               Network::NetworkSettingsManager* networkSettingsManager, WebResourcesManager* webResourcesManager,
-               VTInputController* inputController, VTIDFAManager* idfaManager);
+               Network::NetworkSettingsManager* networkSettingsManager,
+               WebResourcesManager* webResourcesManager, VTInputController* inputController,
+               VTIDFAManager* idfaManager);
 
     VTCore::EventsQueue* EventsQueue() const { return m_eventsQueue; }
     UseStatsManager* GetUseStats() const { return m_useStatsManager; }
@@ -54,8 +55,8 @@ public:
     void TryShowIDFASoftPopUp(std::function<void()> callback);
     void TryShowIDFAHardPopUp(std::function<void()> callback);
 
-    void CreateLocalPushNotification(int64_t inMilliseconds, const std::string& title, const std::string& messageBody,
-                                     const std::string& customData);
+    void CreateLocalPushNotification(int64_t inMilliseconds, const std::string& title,
+                                     const std::string& messageBody, const std::string& customData);
     // An empty override keeps the popup's own body text.
     void ShowPopUpInfo(std::function<void()> closedCallback, const std::string& overrideBodyText = "");
     void SetCanvasDontDestroy();

@@ -136,20 +136,25 @@ public:
     static ServerAccess* Server();
 
     static void InitialiseCoreZirodadu(SaveDataManager* saveDataManager, EventsQueue* eventsQueue,
-                                       UseStatsManager* useStatsManager, DeviceSettingsManager* deviceSettingsManager,
-                                       LocalPushNotificationManager* localPushNotificationManager, CoreUI* coreUI,
+                                       UseStatsManager* useStatsManager,
+                                       DeviceSettingsManager* deviceSettingsManager,
+                                       LocalPushNotificationManager* localPushNotificationManager,
+                                       CoreUI* coreUI,
                                        Network::NetworkSettingsManager* networkSettingsManager,
-                                       WebResourcesManager* webResourcesManager, VTInputController* inputController,
-                                       VTIDFAManager* idfaManager);
-    static void InitialiseServerZirodadu(VTServer::Server* server, VTServer::ClientABTestSystem* clientABTestSystem,
+                                       WebResourcesManager* webResourcesManager,
+                                       VTInputController* inputController, VTIDFAManager* idfaManager);
+    static void InitialiseServerZirodadu(VTServer::Server* server,
+                                         VTServer::ClientABTestSystem* clientABTestSystem,
                                          VTServer::PlayerHandler* playerHandler);
-    static void InitialiseGameSettingsZirodadu(VTGameSettings::GameSettings::GameSettingsManager* gameSettingsManager);
+    static void
+    InitialiseGameSettingsZirodadu(VTGameSettings::GameSettings::GameSettingsManager* gameSettingsManager);
     static void InitialiseGameCoreZirodadu(VTGameCore::VTLoadManager* loadManager,
                                            VTGameCore::ProgressManager* progressManager,
                                            VTGameCore::BaseBank* baseBank);
     static void InitialiseAdsZirodadu(VTAds::AdsManager* adsManager);
     static void InitialiseAnalyticsZirodadu(VTAnalytics::Analytics::AnalyticsManager* analyticsManager);
-    static void InitialiseAttributionZirodadu(VTAttribution::Attribution::AttributionManager* attributionManager);
+    static void
+    InitialiseAttributionZirodadu(VTAttribution::Attribution::AttributionManager* attributionManager);
     static void InitialiseAudioZirodadu(VTAudio::AudioManager* audioManager);
     static void InitialiseGDPRZirodadu(VTGDPR::GDPRManager* gdprManager);
     static void InitialiseHapticsZirodadu(VTHaptics::HapticsManager* hapticsManager);

@@ -40,7 +40,8 @@ private:
 class Zirodadu::GameCoreAccess::ProgressManagerAccess
 {
 public:
-    explicit ProgressManagerAccess(VTGameCore::ProgressManager* progressManager) : m_progressManager(progressManager)
+    explicit ProgressManagerAccess(VTGameCore::ProgressManager* progressManager)
+        : m_progressManager(progressManager)
     {
     }
 

@@ -3,7 +3,13 @@
 namespace VTCore
 {
 
-bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionAmbient(engine::Transform*) { return false; }
-bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionBootInterstitial() { return false; }
+bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionAmbient(engine::Transform*)
+{
+    return false;
+}
+bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionBootInterstitial()
+{
+    return false;
+}
 
 } // namespace VTCore

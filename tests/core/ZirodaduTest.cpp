@@ -1,8 +1,8 @@
+#include "core/facade/Zirodadu.h"
 #include "ads/AdsAccess.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/attribution/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
-#include "core/facade/Zirodadu.h"
 #include "core/gamecore/GameCoreAccess.h"
 #include "core/queue/EventsQueue.h"
 #include "engine/math/Color.h"
@@ -34,8 +34,8 @@ class ZirodaduTest : public testsupport::EngineTest
 protected:
     static void InstallAll(VTCore::EventsQueue* queue = nullptr)
     {
-        Zirodadu::InitialiseCoreZirodadu(nullptr, queue, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr);
+        Zirodadu::InitialiseCoreZirodadu(nullptr, queue, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr);
         Zirodadu::InitialiseServerZirodadu(nullptr, nullptr, nullptr);
         Zirodadu::InitialiseGameSettingsZirodadu(nullptr);
         Zirodadu::InitialiseGameCoreZirodadu(nullptr, nullptr, nullptr);
@@ -53,10 +53,11 @@ protected:
 
     static std::vector<const void*> Getters()
     {
-        return {Zirodadu::Ads(),     Zirodadu::Analytics(),      Zirodadu::Attribution(), Zirodadu::Audio(),
-                Zirodadu::Core(),    Zirodadu::CrossPromotion(), Zirodadu::GameCore(),    Zirodadu::GameSettings(),
-                Zirodadu::GDPR(),    Zirodadu::Haptics(),        Zirodadu::Localisation(), Zirodadu::Market(),
-                Zirodadu::Rating(),  Zirodadu::Server()};
+        return {Zirodadu::Ads(),      Zirodadu::Analytics(),    Zirodadu::Attribution(),
+                Zirodadu::Audio(),    Zirodadu::Core(),         Zirodadu::CrossPromotion(),
+                Zirodadu::GameCore(), Zirodadu::GameSettings(), Zirodadu::GDPR(),
+                Zirodadu::Haptics(),  Zirodadu::Localisation(), Zirodadu::Market(),
+                Zirodadu::Rating(),   Zirodadu::Server()};
     }
 };
 
@@ -132,6 +133,9 @@ TEST_F(ZirodaduTest, OperationsWithoutTheirManagerAnswerNeutrally)
     EXPECT_FALSE(ads->GetBannerAdsEnabled());
     EXPECT_EQ(ads->GetBannersHeight(), 0.f);
     ads->SetBannerBackgroundColor(engine::Color(1, 0, 0, 1));
+    const auto waterfall = ads->GetProvidersWaterfallStatus();
+    ASSERT_TRUE(waterfall.has_value()) << "without the ads manager: an empty table, not none";
+    EXPECT_TRUE(waterfall->Empty());
 
     EXPECT_FALSE(Zirodadu::GDPR()->HasGivenConsent());
     EXPECT_EQ(Zirodadu::GDPR()->GetConsentCTString(), std::nullopt);
@@ -155,31 +159,36 @@ TEST_F(ZirodaduTest, RequiredOperationsLogTheMissingManagerAndAnswerNeutrally)
     const std::vector<Case> cases = {
         {"CoreAccess::BucketKeyExists", [] { return !Zirodadu::Core()->BucketKeyExists("k"); }},
         {"CoreAccess::IsIDFAAnswered", [] { return !Zirodadu::Core()->IsIDFAAnswered(); }},
-        {"CoreAccess::CheckForConnectionToPlay", [] { return Zirodadu::Core()->CheckForConnectionToPlay({}); }},
+        {"CoreAccess::CheckForConnectionToPlay",
+         [] { return Zirodadu::Core()->CheckForConnectionToPlay({}); }},
         {"GameCoreAccess::CanShowSurvey", [] { return !Zirodadu::GameCore()->CanShowSurvey(); }},
         {"ServerAccess::GetPlayerID", [] { return Zirodadu::Server()->GetPlayerID().empty(); }},
         {"ServerAccess::GetClientABGroupIDFromTestID",
          [] { return !Zirodadu::Server()->GetClientABGroupIDFromTestID("t").has_value(); }},
         {"AnalyticsAccess::FlushSession",
-         [] {
+         []
+         {
              Zirodadu::Analytics()->FlushSession();
              return true;
          }},
         {"AudioAccess::SetChannelVolumeInTime",
-         [] {
+         []
+         {
              Zirodadu::Audio()->SetChannelVolume(2, 0.5f);
              return true;
          }},
         {"HapticsAccess::GetEnabled", [] { return !Zirodadu::Haptics()->GetEnabled(); }},
         {"LocalisationAccess::GetLocalisedString",
          [] { return Zirodadu::Localisation()->GetLocalisedString("GDPR.Title").empty(); }},
-        {"MarketAccess::GetBalanceForCurrency", [] { return Zirodadu::Market()->GetBalanceForCurrency("COIN") == 0; }},
+        {"MarketAccess::GetBalanceForCurrency",
+         [] { return Zirodadu::Market()->GetBalanceForCurrency("COIN") == 0; }},
     };
     for (const auto& c : cases)
     {
         testsupport::LogCapture capture;
         EXPECT_TRUE(c.neutral()) << c.operation;
-        EXPECT_TRUE(capture.Contains(std::string("Zirodadu.") + c.operation, engine::LogLevel::Error)) << c.operation;
+        EXPECT_TRUE(capture.Contains(std::string("Zirodadu.") + c.operation, engine::LogLevel::Error))
+            << c.operation;
     }
 }
 
