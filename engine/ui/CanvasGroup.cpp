@@ -1,0 +1,43 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine
+{
+namespace
+{
+// Visits the enabled groups that apply at `node`, nearest first, until `visit` answers
+// false or a group ignores its parents.
+template <typename F> void ForEachGroup(const Transform* node, F&& visit)
+{
+    for (const Transform* t = node; t; t = t->parent())
+        for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>())
+        {
+            if (!group->enabled()) continue;
+            if (!visit(*group) || group->ignoreParentGroups()) return;
+        }
+}
+} // namespace
+
+void CanvasGroup::SetAlpha(float alpha)
+{
+    m_alpha = Mathf::Clamp01(alpha);
+}
+
+bool CanvasGroup::AllowsInteraction(const Transform* node)
+{
+    bool allowed = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) { return allowed = g.interactable(); });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const Transform* node)
+{
+    bool allowed = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) { return allowed = g.blocksRaycasts() && g.alpha() > 0.f; });
+    return allowed;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine
+{
+
+class Transform;
+
+// Alpha and input switches for a UI subtree. Groups combine down the hierarchy until one
+// that ignores its parents; a disabled group has no effect.
+class CanvasGroup final : public Behaviour
+{
+    ENGINE_COMPONENT(CanvasGroup, "UI.CanvasGroup")
+public:
+    float alpha() const { return m_alpha; }
+    void SetAlpha(float alpha);
+    bool interactable() const { return m_interactable; }
+    void SetInteractable(bool value) { m_interactable = value; }
+    bool blocksRaycasts() const { return m_blocksRaycasts; }
+    void SetBlocksRaycasts(bool value) { m_blocksRaycasts = value; }
+    bool ignoreParentGroups() const { return m_ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool value) { m_ignoreParentGroups = value; }
+
+    // Whether the groups at and above `node` let controls there be used.
+    static bool AllowsInteraction(const Transform* node);
+    // Whether the groups at and above `node` let its graphics catch pointers: each must
+    // block raycasts and be visible (alpha above 0).
+    static bool AllowsRaycasts(const Transform* node);
+
+private:
+    float m_alpha = 1.f;
+    bool m_interactable = true;
+    bool m_blocksRaycasts = true;
+    bool m_ignoreParentGroups = false;
+};
+
+} // namespace engine

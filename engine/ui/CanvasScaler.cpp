@@ -1,0 +1,29 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include "engine/core/Screen.h"
+#include "engine/math/Mathf.h"
+
+#include <cmath>
+
+namespace engine
+{
+
+void CanvasScaler::SetMatchWidthOrHeight(float match)
+{
+    m_match = Mathf::Clamp01(match);
+}
+
+float CanvasScaler::ComputeScaleFactor() const
+{
+    if (!enabled()) return 1.f;
+    if (m_mode == ScaleMode::ConstantPixelSize) return m_scaleFactor > 0.f ? m_scaleFactor : 1.f;
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    if (width <= 0.f || height <= 0.f || m_referenceResolution.x <= 0.f || m_referenceResolution.y <= 0.f)
+        return 1.f;
+    const float logWidth = std::log2(width / m_referenceResolution.x);
+    const float logHeight = std::log2(height / m_referenceResolution.y);
+    return std::exp2(Mathf::Lerp(logWidth, logHeight, m_match));
+}
+
+} // namespace engine

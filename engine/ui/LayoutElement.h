@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine
+{
+
+// Sizes a layout should give this element, overriding what its content would ask for.
+// Negative values are unset.
+class LayoutElement final : public Behaviour
+{
+    ENGINE_COMPONENT(LayoutElement, "UI.LayoutElement")
+public:
+    bool ignoreLayout() const { return m_ignoreLayout; }
+    void SetIgnoreLayout(bool value) { m_ignoreLayout = value; }
+    float minWidth() const { return m_minWidth; }
+    void SetMinWidth(float value) { m_minWidth = value; }
+    float minHeight() const { return m_minHeight; }
+    void SetMinHeight(float value) { m_minHeight = value; }
+    float preferredWidth() const { return m_preferredWidth; }
+    void SetPreferredWidth(float value) { m_preferredWidth = value; }
+    float preferredHeight() const { return m_preferredHeight; }
+    void SetPreferredHeight(float value) { m_preferredHeight = value; }
+
+private:
+    bool m_ignoreLayout = false;
+    float m_minWidth = -1.f;
+    float m_minHeight = -1.f;
+    float m_preferredWidth = -1.f;
+    float m_preferredHeight = -1.f;
+};
+
+} // namespace engine

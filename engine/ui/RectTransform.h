@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <string>
+
+namespace engine
+{
+
+class Transform;
+
+// The rectangle of a UI element, kept beside its Transform: anchors in the parent's
+// rectangle (0..1), a pivot in its own (0..1), the size beyond the anchors and the pivot's
+// offset from the anchors. The element's local position is the Transform's, so moving the
+// Transform directly moves the rectangle; rectangle changes write the Transform back, and
+// changes of a parent's rectangle carry down to its children.
+//
+// Screen-space canvases are laid out in screen pixels (origin bottom left), so world
+// coordinates of their elements are screen coordinates.
+class RectTransform final : public Component
+{
+    ENGINE_COMPONENT(RectTransform, "RectTransform")
+public:
+    enum class Axis
+    {
+        Horizontal,
+        Vertical,
+    };
+    enum class Edge
+    {
+        Left,
+        Right,
+        Top,
+        Bottom,
+    };
+
+    RectTransform() = default;
+    // A copy (Instantiate) keeps the original's anchored position under its new parent.
+    RectTransform(const RectTransform& other);
+
+    // A new game object with a rectangle, under `parent` when given.
+    static RectTransform* Create(std::string name, Transform* parent = nullptr);
+    // The rectangle of `go`, added when it has none yet.
+    static RectTransform* Require(GameObject* go);
+
+    Vector2 anchorMin() const { return m_anchorMin; }
+    void SetAnchorMin(Vector2 v);
+    Vector2 anchorMax() const { return m_anchorMax; }
+    void SetAnchorMax(Vector2 v);
+    Vector2 pivot() const { return m_pivot; }
+    void SetPivot(Vector2 v);
+    Vector2 sizeDelta() const { return m_sizeDelta; }
+    void SetSizeDelta(Vector2 v);
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
+    // Lower-left and upper-right corners relative to the anchors.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 v);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 v);
+
+    // The rectangle in local space, relative to the pivot.
+    Rect rect() const;
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors both ends of one axis to `edge` of the parent, `inset` from it, with `size`.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Corners in the order bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // Axis-aligned bounds of the world corners; screen pixels on a screen-space canvas.
+    Rect worldRect() const;
+
+    // Where the screen point falls on the rectangle's plane (viewed straight on, as a
+    // screen-space canvas is); false when the plane is edge-on.
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
+    bool ScreenPointToWorldPoint(Vector2 screenPoint, Vector3& worldPoint) const;
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+
+    RectTransform* parentRect() const;
+
+private:
+    void OnAttached() override;
+
+    // The pivot's parent-space position for a zero anchored position.
+    Vector2 AnchorReference() const;
+    // Takes in a local position written to the Transform directly.
+    void Reconcile() const;
+    // Writes the local position implied by the rectangle to the Transform.
+    void Apply();
+    static void ReconcileTree(const RectTransform* node);
+    static void ApplyTree(RectTransform* node);
+    template <typename F> void ChangeLayout(F&& change);
+
+    Vector2 m_anchorMin{0.5f, 0.5f};
+    Vector2 m_anchorMax{0.5f, 0.5f};
+    Vector2 m_pivot{0.5f, 0.5f};
+    Vector2 m_sizeDelta{100.f, 100.f};
+    mutable Vector2 m_anchoredPosition;
+    mutable Vector3 m_written;
+    mutable const Transform* m_writtenParent = nullptr;
+    bool m_copy = false;
+};
+
+} // namespace engine

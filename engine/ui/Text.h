@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+
+namespace engine
+{
+
+// A label. The string is kept as given, rich-text tags included; the front end renders it.
+// Its preferred size is an estimate from the visible characters (tags left out when rich
+// text is on): each character advances half the font size, each line is 1.2 font sizes.
+class Text : public Graphic
+{
+    ENGINE_COMPONENT(Text, "UI.Text")
+public:
+    static constexpr float kAdvancePerEm = 0.5f;
+    static constexpr float kLineHeightPerEm = 1.2f;
+
+    const std::string& text() const { return m_text; }
+    void SetText(std::string text);
+    int fontSize() const { return m_fontSize; }
+    void SetFontSize(int size);
+    bool supportRichText() const { return m_richText; }
+    void SetSupportRichText(bool value);
+    TextAnchor alignment() const { return m_alignment; }
+    void SetAlignment(TextAnchor alignment);
+    // Auto size: the front end fits the text between the two sizes.
+    bool resizeTextForBestFit() const { return m_bestFit; }
+    void SetResizeTextForBestFit(bool value);
+    int resizeTextMinSize() const { return m_minSize; }
+    void SetResizeTextMinSize(int size);
+    int resizeTextMaxSize() const { return m_maxSize; }
+    void SetResizeTextMaxSize(int size);
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The text as shown: rich-text tags removed when rich text is on.
+    std::string VisibleText() const;
+
+private:
+    std::string m_text;
+    int m_fontSize = 14;
+    bool m_richText = true;
+    TextAnchor m_alignment = TextAnchor::UpperLeft;
+    bool m_bestFit = false;
+    int m_minSize = 10;
+    int m_maxSize = 40;
+};
+
+} // namespace engine

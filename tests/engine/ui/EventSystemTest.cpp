@@ -1,0 +1,340 @@
+#include "UiScene.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+std::vector<std::string> g_events;
+
+// Records the pointer notifications of its object.
+class Recorder : public Behaviour,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler
+{
+    ENGINE_COMPONENT(Recorder, "Tests.PointerRecorder")
+public:
+    void OnPointerDown(PointerEventData&) override { Log("down"); }
+    void OnPointerUp(PointerEventData&) override { Log("up"); }
+    void OnPointerClick(PointerEventData&) override { Log("click"); }
+    void OnPointerEnter(PointerEventData&) override { Log("enter"); }
+    void OnPointerExit(PointerEventData&) override { Log("exit"); }
+    void OnBeginDrag(PointerEventData&) override { Log("begin"); }
+    void OnDrag(PointerEventData&) override { Log("drag"); }
+    void OnEndDrag(PointerEventData&) override { Log("end"); }
+
+private:
+    void Log(const char* what) { g_events.push_back(name() + ":" + what); }
+};
+
+// Stands in for a camera: the canvas only keeps a reference to it.
+class FakeCamera : public Behaviour
+{
+    ENGINE_COMPONENT(FakeCamera, "Tests.FakeCamera")
+};
+
+// Gameplay that, like a café station, reads the release in Update and asks whether the
+// touch began on the UI.
+class GameplayGate : public Behaviour
+{
+    ENGINE_COMPONENT(GameplayGate, "Tests.GameplayGate")
+public:
+    std::vector<bool> releases; // one entry per release: did it start on the UI?
+    void Update() override
+    {
+        if (Input::GetMouseButtonUp(0)) releases.push_back(EventSystem::current()->PressStartedOverUI());
+    }
+};
+
+class EventSystemTest : public uitest::UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        g_events.clear();
+    }
+};
+
+const Rect kButtonRect(100, 100, 200, 100);
+const Vector2 kOnButton(200, 150);
+const Vector2 kEmpty(900, 1500);
+} // namespace
+
+TEST_F(EventSystemTest, ClicksAreGatedByInteractableAndCanvasGroups)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Button&, GameObject& panel)> setup;
+        bool clicked;     // a tap runs the listeners
+        bool overUI;      // the tap lands on the UI (gameplay must ignore it)
+        bool directClick; // Button::Click() runs them
+    };
+    const std::vector<Case> cases = {
+        {"plain button", [](Button&, GameObject&) {}, true, true, true},
+        {"not interactable", [](Button& b, GameObject&) { b.SetInteractable(false); }, false, true, false},
+        {"button disabled", [](Button& b, GameObject&) { b.SetEnabled(false); }, false, true, false},
+        {"group not interactable",
+         [](Button&, GameObject& p) { p.AddComponent<CanvasGroup>()->SetInteractable(false); }, false, true,
+         false},
+        {"group not blocking raycasts",
+         [](Button&, GameObject& p) { p.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, false,
+         false, true},
+        {"group fully transparent",
+         [](Button&, GameObject& p) { p.AddComponent<CanvasGroup>()->SetAlpha(0.f); }, false, false, true},
+        {"disabled group has no effect",
+         [](Button&, GameObject& p)
+         {
+             auto* g = p.AddComponent<CanvasGroup>();
+             g->SetInteractable(false);
+             g->SetBlocksRaycasts(false);
+             g->SetEnabled(false);
+         },
+         true, true, true},
+        {"inner group ignores the outer one",
+         [](Button& b, GameObject& p)
+         {
+             auto* outer = p.AddComponent<CanvasGroup>();
+             outer->SetInteractable(false);
+             outer->SetBlocksRaycasts(false);
+             b.gameObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+         },
+         true, true, true},
+        {"covered by a later sibling",
+         [this](Button&, GameObject& p) { AddImage("cover", Rect(0, 0, 400, 400), p.transform()); }, false,
+         true, true},
+        {"canvas disabled", [this](Button&, GameObject&) { canvas->SetEnabled(false); }, false, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        canvas = MakeCanvas("Canvas", 0);
+        eventSystem = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        auto* gate = GameObject::Create("gameplay")->AddComponent<GameplayGate>();
+        RectTransform* panel = Element("panel", Rect(0, 0, 1080, 1920));
+        int clicks = 0;
+        Button* button = AddButton("button", kButtonRect, &clicks, panel->transform());
+        c.setup(*button, *panel->gameObject());
+
+        finger.Press(kOnButton);
+        Step();
+        EXPECT_EQ(eventSystem->IsPointerOverGameObject(), c.overUI);
+        finger.Release();
+        Step();
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+        ASSERT_EQ(gate->releases.size(), 1u);
+        EXPECT_EQ(gate->releases[0], c.overUI);
+
+        clicks = 0;
+        EXPECT_EQ(button->Click(), c.directClick);
+        EXPECT_EQ(clicks, c.directClick ? 1 : 0);
+    }
+}
+
+TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheControl)
+{
+    auto* gate = GameObject::Create("gameplay")->AddComponent<GameplayGate>();
+    int clicks = 0;
+    Button* button = AddButton("button", kButtonRect, &clicks);
+
+    // Began on the button, released on empty space: no click, but the touch belongs to
+    // the UI, and the button was selected.
+    finger.Press(kOnButton);
+    Step();
+    EXPECT_EQ(eventSystem->currentSelectedGameObject(), button->gameObject());
+    finger.MoveTo(kEmpty);
+    finger.Release();
+    Step(2);
+    EXPECT_EQ(clicks, 0);
+
+    // Began on empty space, released on the button: no click and not a UI touch, though
+    // the pointer is over the UI as it lifts. The empty press cleared the selection.
+    finger.Press(kEmpty);
+    Step();
+    EXPECT_EQ(eventSystem->currentSelectedGameObject(), nullptr);
+    finger.MoveTo(kOnButton);
+    Step();
+    finger.Release();
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(eventSystem->IsPointerOverGameObject());
+    EXPECT_EQ(gate->releases, (std::vector<bool>{true, false}));
+
+    Tap(kOnButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gate->releases.back(), true);
+}
+
+TEST_F(EventSystemTest, HigherSortingOrderCanvasTakesThePointer)
+{
+    struct Case
+    {
+        int buttonOrder;
+        int coverOrder;
+        RenderMode coverMode;
+        bool clicked;
+    };
+    const std::vector<Case> cases = {
+        {0, 5, RenderMode::ScreenSpaceOverlay, false}, {5, 0, RenderMode::ScreenSpaceOverlay, true},
+        {5, 5, RenderMode::ScreenSpaceOverlay, false}, // same order: the later canvas is on top
+        {0, 5, RenderMode::ScreenSpaceCamera, true},   // overlays lie above camera canvases
+        {0, 5, RenderMode::WorldSpace, true},          // no screen hits on a world canvas
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.buttonOrder << " vs " << c.coverOrder);
+        RestartEngine();
+        canvas = MakeCanvas("ButtonCanvas", c.buttonOrder);
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        int clicks = 0;
+        AddButton("button", kButtonRect, &clicks);
+        Canvas* cover = MakeCanvas("CoverCanvas", c.coverOrder);
+        cover->SetRenderMode(c.coverMode);
+        auto* camera = GameObject::Create("camera")->AddComponent<FakeCamera>();
+        cover->SetWorldCamera(camera);
+        EXPECT_EQ(cover->worldCamera<FakeCamera>(), camera);
+        AddImage("blocker", Rect(0, 0, 1080, 1920), cover->transform());
+        Tap(kOnButton);
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+        DestroyImmediate(camera->gameObject());
+        EXPECT_EQ(cover->worldCamera<FakeCamera>(), nullptr);
+    }
+
+    // A nested canvas that overrides sorting leaves its parent's order behind.
+    RestartEngine();
+    canvas = MakeCanvas("Canvas", 0);
+    eventSystem = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    int clicks = 0;
+    Button* button = AddButton("button", kButtonRect, &clicks);
+    auto* nested = button->gameObject()->AddComponent<Canvas>();
+    Canvas* cover = MakeCanvas("Cover", 3);
+    AddImage("blocker", Rect(0, 0, 1080, 1920), cover->transform());
+    Tap(kOnButton);
+    EXPECT_EQ(clicks, 0);
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(4);
+    Tap(kOnButton);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(eventSystem->RaycastAll(kOnButton).size(), 2u);
+    EXPECT_EQ(eventSystem->RaycastAll(kOnButton).front().sortingOrder, 4);
+}
+
+TEST_F(EventSystemTest, DragGoesToTheElementWhereItBegan)
+{
+    AddImage("A", Rect(0, 0, 400, 400))->gameObject()->AddComponent<Recorder>();
+    AddImage("B", Rect(600, 0, 400, 400))->gameObject()->AddComponent<Recorder>();
+    finger.Drag({200, 200}, {800, 200}, 4);
+    const std::vector<std::string> expected = {"A:enter", "A:down", "A:begin", "A:drag", // 350: still on A
+                                               "A:exit",  "A:drag", // 500: between the two
+                                               "B:enter", "A:drag", // 650: over B
+                                               "A:drag",            // 800
+                                               "A:up",    "A:end",  "B:exit"};
+    EXPECT_EQ(g_events, expected);
+
+    // A short move under the drag threshold is still a click.
+    g_events.clear();
+    finger.Drag({200, 200}, {205, 200}, 1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+}
+
+TEST_F(EventSystemTest, DraggingAScrollListScrollsItInsteadOfClicking)
+{
+    // A 400 x 400 view with 1200 units of content, its top at the view's top.
+    RectTransform* view = Element("view", Rect(100, 100, 400, 400));
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    auto* content = RectTransform::Create("content", view->transform());
+    content->SetAnchorMin({0.5f, 1});
+    content->SetAnchorMax({0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({400, 1200});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    std::vector<Vector2> changes;
+    scroll->onValueChanged.AddListener([&](Vector2 p) { changes.push_back(p); });
+    int clicks = 0;
+    AddButton("row", Rect(0, -100, 400, 100), &clicks, content->transform());
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+
+    // From the top row, 200 pixels up in steps of 50: the drag starts with the first step
+    // (past the threshold) and the content follows the finger from there.
+    finger.Drag({300, 450}, {300, 650}, 4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(content->anchoredPosition().y, 150.f, 1e-3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 650.f / 800.f, 1e-4f);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_NEAR(changes.back().y, 650.f / 800.f, 1e-4f);
+    EXPECT_FALSE(scroll->dragging());
+
+    // Far past the end it stops at the bottom; the code can jump to the top again.
+    finger.Drag({300, 150}, {300, 1900}, 5);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.f, 1e-4f);
+    scroll->SetVerticalNormalizedPosition(1.f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.f, 1e-3f);
+}
+
+TEST_F(EventSystemTest, FailingListenersAreContained)
+{
+    testsupport::LogCapture log;
+    std::vector<int> ran;
+    Button* button = AddButton("button", kButtonRect, nullptr);
+    button->onClick.AddListener([&] { ran.push_back(1); });
+    button->onClick.AddListener([] { throw std::runtime_error("listener broke"); });
+    const EventToken third = button->onClick.AddListener([&] { ran.push_back(3); });
+    Tap(kOnButton);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(log.Contains("listener broke", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Button.onClick", LogLevel::Error));
+
+    EXPECT_TRUE(button->onClick.RemoveListener(third));
+    EXPECT_FALSE(button->onClick.RemoveListener(third));
+    button->Click();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 1}));
+    button->onClick.RemoveAllListeners();
+    button->Click();
+    EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(EventSystemTest, MouseHoverAndClick)
+{
+    InputSimulator mouse(InputSimulator::Pointer::Mouse);
+    AddImage("A", kButtonRect)->gameObject()->AddComponent<Recorder>();
+    mouse.MoveTo(kOnButton);
+    Step();
+    mouse.MoveTo(kEmpty);
+    Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"A:enter", "A:exit"}));
+    EXPECT_FALSE(eventSystem->IsPointerOverGameObject(EventSystem::kMousePointerId));
+
+    g_events.clear();
+    mouse.Tap(kOnButton);
+    Step(2);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click"}));
+    EXPECT_TRUE(eventSystem->IsPointerOverGameObject());
+    EXPECT_TRUE(eventSystem->PressStartedOverUI(EventSystem::kMousePointerId));
+}
