@@ -96,6 +96,14 @@ void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::strin
 {
 }
 void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()>, const std::string&) {}
+engine::Canvas* Zirodadu::CoreAccess::GetCanvas() const
+{
+    return nullptr;
+}
+void Zirodadu::CoreAccess::SetCanvas(engine::Canvas*)
+{
+    Missing("CoreAccess::SetCanvas");
+}
 void Zirodadu::CoreAccess::SetCanvasDontDestroy()
 {
     Missing("CoreAccess::SetCanvasDontDestroy");

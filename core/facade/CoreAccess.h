@@ -7,6 +7,11 @@
 #include <optional>
 #include <string>
 
+namespace engine
+{
+class Canvas;
+} // namespace engine
+
 namespace VTCore
 {
 
@@ -59,6 +64,10 @@ public:
                                      const std::string& messageBody, const std::string& customData);
     // An empty override keeps the popup's own body text.
     void ShowPopUpInfo(std::function<void()> closedCallback, const std::string& overrideBodyText = "");
+    // Null without the core UI's delegate.
+    engine::Canvas* GetCanvas() const;
+    // Through the core UI's delegate, which raises the canvas-changed event.
+    void SetCanvas(engine::Canvas* canvas);
     void SetCanvasDontDestroy();
 
     // True when play may go on; without the connection gate nothing blocks play.

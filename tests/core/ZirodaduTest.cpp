@@ -117,6 +117,7 @@ TEST_F(ZirodaduTest, OperationsWithoutTheirManagerAnswerNeutrally)
     EXPECT_EQ(core->GetCachedResource("img.png"), std::nullopt);
     EXPECT_FALSE(core->IsResourceCached("img.png"));
     EXPECT_FALSE(core->GetMouseButtonDown(0));
+    EXPECT_EQ(core->GetCanvas(), nullptr);
 
     auto* progress = Zirodadu::GameCore()->ProgressManager();
     EXPECT_EQ(progress->GetCurrentLevel(), 0);
@@ -159,6 +160,12 @@ TEST_F(ZirodaduTest, RequiredOperationsLogTheMissingManagerAndAnswerNeutrally)
     const std::vector<Case> cases = {
         {"CoreAccess::BucketKeyExists", [] { return !Zirodadu::Core()->BucketKeyExists("k"); }},
         {"CoreAccess::IsIDFAAnswered", [] { return !Zirodadu::Core()->IsIDFAAnswered(); }},
+        {"CoreAccess::SetCanvas",
+         []
+         {
+             Zirodadu::Core()->SetCanvas(nullptr);
+             return true;
+         }},
         {"CoreAccess::CheckForConnectionToPlay",
          [] { return Zirodadu::Core()->CheckForConnectionToPlay({}); }},
         {"GameCoreAccess::CanShowSurvey", [] { return !Zirodadu::GameCore()->CanShowSurvey(); }},
