@@ -107,19 +107,7 @@ protected:
     }
 
 private:
-    void RemoveDuplicate()
-    {
-        // Outside a frame the engine frees an immediately destroyed component at once, while
-        // its creation is still under way; there the duplicate is switched off and goes at the
-        // end of the next frame.
-        if (engine::Engine::Instance().InFrame())
-        {
-            engine::DestroyImmediate(this);
-            return;
-        }
-        SetEnabled(false);
-        engine::Destroy(this);
-    }
+    void RemoveDuplicate() { engine::DestroyImmediate(this); }
 
     static void Initialise(T& instance)
     {
