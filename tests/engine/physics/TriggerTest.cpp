@@ -153,6 +153,16 @@ TEST_F(TriggerTest, EndingAContactByDisablingDeactivatingOrDestroying)
     }
 }
 
+TEST_F(TriggerTest, CopiesOfACupTakePartToo)
+{
+    GameObject* copy = Instantiate(cup);
+    copy->transform()->SetPosition({0.1f, 0, 0});
+    Step(1, 0.02f);
+    EXPECT_EQ(machineLog->Take(), Events{"enter Cup(Clone)"});
+    EXPECT_EQ(copy->GetComponent<ContactLog>()->events, Events{"enter Toaster"});
+    EXPECT_TRUE(cupLog->events.empty()) << "the original stayed away";
+}
+
 TEST_F(TriggerTest, DisabledColliderReentersWhenEnabledAgain)
 {
     MoveCupTo(0.0f);
