@@ -423,8 +423,7 @@ void Engine::DestroyImmediate(Object* object)
         DestroyGameObjectNow(go);
     else if (auto* c = dynamic_cast<Component*>(object))
         DestroyComponentNow(c);
-    if (!m_inFrame)
-        Compact();
+    // The memory goes at the frame's end, so pointers held by running code stay valid.
 }
 
 void Engine::ProcessDestroys()

@@ -277,3 +277,17 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours)
     EXPECT_TRUE(inactive->seen.empty());
     EXPECT_TRUE(Engine().HasQuit());
 }
+
+TEST_F(LifecycleTest, AComponentDestroyingItselfInAwakeOutsideAFrameIsSafe)
+{
+    struct SelfDestroying : Behaviour
+    {
+        void Awake() override { DestroyImmediate(this); }
+    };
+    auto* go = GameObject::Create("dup");
+    auto* component = go->AddComponent<SelfDestroying>();
+    EXPECT_FALSE(component->IsAlive()) << "dead at once, its memory kept until the frame ends";
+    EXPECT_EQ(go->GetComponent<SelfDestroying>(), nullptr);
+    Frame();
+    EXPECT_EQ(GameObject::Find("dup"), go);
+}

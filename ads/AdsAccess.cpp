@@ -1,0 +1,30 @@
+#include "ads/AdsAccess.h"
+
+namespace VTCore
+{
+
+// The ads manager does not exist yet.
+
+bool Zirodadu::AdsAccess::CanShowInterstitialAd(const std::string&) const
+{
+    return false;
+}
+void Zirodadu::AdsAccess::ShowInterstitialAd(const std::string&, std::function<void()>) {}
+void Zirodadu::AdsAccess::SetBannerAdsEnabled(bool) {}
+bool Zirodadu::AdsAccess::GetBannerAdsEnabled() const
+{
+    return false;
+}
+float Zirodadu::AdsAccess::GetBannersHeight() const
+{
+    return 0.f;
+}
+void Zirodadu::AdsAccess::SetBannerSizeToRegular() {}
+void Zirodadu::AdsAccess::SetBannerSizeToRectangular() {}
+void Zirodadu::AdsAccess::SetBannerBackgroundColor(const engine::Color&) {}
+std::optional<VariantTable> Zirodadu::AdsAccess::GetProvidersWaterfallStatus() const
+{
+    return VariantTable{};
+}
+
+} // namespace VTCore

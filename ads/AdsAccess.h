@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/facade/Zirodadu.h"
+#include "core/variant/Variant.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine
+{
+struct Color;
+} // namespace engine
+
+namespace VTCore
+{
+
+// The ads layer. Answers its neutral value while the ads manager is missing (a scene
+// component, missing also once destroyed); the callbacks of the show operations are then not
+// called. ShowRewardAd, ShowNativeAd and IsAdShowing join with the ads layer's own types.
+class Zirodadu::AdsAccess
+{
+public:
+    explicit AdsAccess(VTAds::AdsManager* adsManager) : m_adsManager(adsManager) {}
+
+    bool CanShowInterstitialAd(const std::string& location) const;
+    void ShowInterstitialAd(const std::string& location, std::function<void()> interstitialFinished);
+    void SetBannerAdsEnabled(bool enabled);
+    bool GetBannerAdsEnabled() const;
+    float GetBannersHeight() const;
+    void SetBannerSizeToRegular();
+    void SetBannerSizeToRectangular();
+    void SetBannerBackgroundColor(const engine::Color& colour);
+    // Provider name -> that provider's status table, for every provider in use that reports
+    // one; none when none does. Without the ads manager, an empty table.
+    std::optional<VariantTable> GetProvidersWaterfallStatus() const;
+
+private:
+    VTAds::AdsManager* m_adsManager;
+};
+
+} // namespace VTCore

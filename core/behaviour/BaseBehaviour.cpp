@@ -1,0 +1,33 @@
+#include "core/behaviour/BaseBehaviour.h"
+
+namespace VTCore
+{
+namespace
+{
+BaseBehaviour::CancelRequestHook s_cancelRequest = nullptr; // main thread only
+} // namespace
+
+void BaseBehaviour::SetCancelRequestHook(CancelRequestHook hook)
+{
+    s_cancelRequest = hook;
+}
+
+void BaseBehaviour::CancelRequests()
+{
+    const auto cancel = s_cancelRequest;
+    for (const auto& key : m_imageRequests)
+        if (cancel) cancel(key);
+    m_imageRequests.clear();
+}
+
+void BaseBehaviour::OnDestroy()
+{
+    CancelRequests();
+}
+
+void BaseBehaviour::RememberImageRequest(const char* cancelKey)
+{
+    if (cancelKey) m_imageRequests.emplace_back(cancelKey);
+}
+
+} // namespace VTCore

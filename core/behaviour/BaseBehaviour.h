@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace VTCore
+{
+
+// Base of the framework's scene components: remembers the cancel keys of the web-image
+// requests made through it and cancels them when it is destroyed.
+class BaseBehaviour : public engine::Behaviour
+{
+public:
+    // Cancels one cancel key's pending web-image requests. Web images install it; until then
+    // cancelling has nothing to reach.
+    using CancelRequestHook = void (*)(const std::string& cancelKey);
+    static void SetCancelRequestHook(CancelRequestHook hook);
+
+    // Cancels every remembered request group in order and forgets them.
+    void CancelRequests();
+
+    const std::vector<std::string>& imageRequests() const { return m_imageRequests; }
+
+protected:
+    // Subclasses that override this call it.
+    void OnDestroy() override;
+
+    // Remembers the cancel key of a web-image request made through this component; null keys
+    // are not remembered.
+    void RememberImageRequest(const char* cancelKey);
+
+private:
+    std::vector<std::string> m_imageRequests;
+};
+
+} // namespace VTCore

@@ -1,0 +1,144 @@
+#include "core/facade/CoreAccess.h"
+
+namespace VTCore
+{
+
+// None of the core managers behind this object exists yet apart from the popup queue, so
+// every save-store, device, notification, UI, input, gate and web-resource operation answers
+// what it answers without its manager.
+
+Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
+                                 UseStatsManager* useStatsManager,
+                                 DeviceSettingsManager* deviceSettingsManager,
+                                 LocalPushNotificationManager* localPushNotificationManager, CoreUI* coreUI,
+                                 Network::NetworkSettingsManager* networkSettingsManager,
+                                 WebResourcesManager* webResourcesManager, VTInputController* inputController,
+                                 VTIDFAManager* idfaManager)
+    : m_saveDataManager(saveDataManager), m_eventsQueue(eventsQueue), m_useStatsManager(useStatsManager),
+      m_deviceSettingsManager(deviceSettingsManager),
+      m_localPushNotificationManager(localPushNotificationManager), m_coreUI(coreUI),
+      m_inputController(inputController), m_networkSettingsManager(networkSettingsManager),
+      m_idfaManager(idfaManager), m_webResourcesManager(webResourcesManager)
+{
+}
+
+int Zirodadu::CoreAccess::GetInt(const std::string&, int defaultValue, const std::string&) const
+{
+    return defaultValue;
+}
+void Zirodadu::CoreAccess::SetInt(const std::string&, int, const std::string&) {}
+int64_t Zirodadu::CoreAccess::GetLong(const std::string&, int64_t defaultValue, const std::string&) const
+{
+    return defaultValue;
+}
+void Zirodadu::CoreAccess::SetLong(const std::string&, int64_t, const std::string&) {}
+std::string Zirodadu::CoreAccess::GetString(const std::string&, const std::string& defaultValue,
+                                            const std::string&) const
+{
+    return defaultValue;
+}
+void Zirodadu::CoreAccess::SetString(const std::string&, const std::string&, const std::string&) {}
+bool Zirodadu::CoreAccess::GetBool(const std::string&, bool defaultValue, const std::string&) const
+{
+    return defaultValue;
+}
+void Zirodadu::CoreAccess::SetBool(const std::string&, bool, const std::string&) {}
+float Zirodadu::CoreAccess::GetFloat(const std::string&, float defaultValue, const std::string&) const
+{
+    return defaultValue;
+}
+void Zirodadu::CoreAccess::SetFloat(const std::string&, float, const std::string&) {}
+void Zirodadu::CoreAccess::DeleteKey(const std::string&, const std::string&) {}
+void Zirodadu::CoreAccess::DeleteKey(const std::string&) {}
+void Zirodadu::CoreAccess::DeleteKeyAndSubkeys(const std::string&) {}
+void Zirodadu::CoreAccess::TransferBucketKeyAndSubkeys(const std::string&, const std::string&) {}
+void Zirodadu::CoreAccess::SaveBucketData() {}
+bool Zirodadu::CoreAccess::BucketKeyExists(const std::string&) const
+{
+    return Missing<bool>("CoreAccess::BucketKeyExists");
+}
+
+std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const
+{
+    return std::nullopt;
+}
+std::optional<std::string> Zirodadu::CoreAccess::DeviceGetRegion() const
+{
+    return std::nullopt;
+}
+bool Zirodadu::CoreAccess::IsIDFAHardPopUpAvailable() const
+{
+    return Missing<bool>("CoreAccess::IsIDFAHardPopUpAvailable");
+}
+bool Zirodadu::CoreAccess::IsIDFASoftPopUpAvailable() const
+{
+    return Missing<bool>("CoreAccess::IsIDFASoftPopUpAvailable");
+}
+bool Zirodadu::CoreAccess::IsIDFAAnswered() const
+{
+    return Missing<bool>("CoreAccess::IsIDFAAnswered");
+}
+bool Zirodadu::CoreAccess::IsIDFARejected() const
+{
+    return Missing<bool>("CoreAccess::IsIDFARejected");
+}
+void Zirodadu::CoreAccess::TryShowIDFASoftPopUp(std::function<void()>)
+{
+    Missing("CoreAccess::TryShowIDFASoftPopUp");
+}
+void Zirodadu::CoreAccess::TryShowIDFAHardPopUp(std::function<void()>)
+{
+    Missing("CoreAccess::TryShowIDFAHardPopUp");
+}
+
+void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::string&, const std::string&,
+                                                       const std::string&)
+{
+}
+void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()>, const std::string&) {}
+engine::Canvas* Zirodadu::CoreAccess::GetCanvas() const
+{
+    return nullptr;
+}
+void Zirodadu::CoreAccess::SetCanvas(engine::Canvas*)
+{
+    Missing("CoreAccess::SetCanvas");
+}
+void Zirodadu::CoreAccess::SetCanvasDontDestroy()
+{
+    Missing("CoreAccess::SetCanvasDontDestroy");
+}
+
+bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()>)
+{
+    MissingManager("CoreAccess::CheckForConnectionToPlay");
+    return true;
+}
+bool Zirodadu::CoreAccess::IsAirplaneMode() const
+{
+    return Missing<bool>("CoreAccess::IsAirplaneMode");
+}
+
+bool Zirodadu::CoreAccess::GetMouseButtonDown(int) const
+{
+    return false;
+}
+bool Zirodadu::CoreAccess::GetMouseButtonUp(int) const
+{
+    return false;
+}
+bool Zirodadu::CoreAccess::GetMouseButton(int) const
+{
+    return false;
+}
+
+bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const
+{
+    return false;
+}
+std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string&) const
+{
+    return std::nullopt;
+}
+
+} // namespace VTCore

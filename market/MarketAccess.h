@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/facade/Zirodadu.h"
+
+#include <functional>
+#include <string>
+
+namespace VTCore
+{
+
+// The store. Every operation requires the market manager, installed with it; while it is
+// missing they log that and answer neutrally. Products, inventory items, groups, rarities and
+// transactions join with the store's own types.
+class Zirodadu::MarketAccess
+{
+public:
+    explicit MarketAccess(VTMarket::Market::MarketManager* marketManager) : m_marketManager(marketManager) {}
+
+    int GetBalanceForCurrency(const std::string& currencyCode) const;
+    void DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description);
+    bool ShowIAPS() const;
+    bool TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups);
+    bool TryShowGameSubscriptionPopUp();
+    bool ShowUserRequestedSubscriptionFullScreenPopUp();
+    bool GetSubscriptionsEnabled() const;
+    void OpenAppSubscriptions();
+    void PurchaseLootbox(const std::string& productCode,
+                         std::function<void(const std::string&, bool)> callback);
+    std::string GetInventoryCategoryCode(const std::string& categoryID) const;
+
+private:
+    VTMarket::Market::MarketManager* m_marketManager;
+};
+
+} // namespace VTCore
