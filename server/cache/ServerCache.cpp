@@ -1,0 +1,939 @@
+#include "server/cache/ServerCache.h"
+
+#include "core/behaviour/CoroutineHelper.h"
+#include "core/threading/WaitForThreadedTask.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/PreferenceStore.h"
+#include "server/cache/CacheBinaryFormat.h"
+#include "server/cache/CacheFrame.h"
+#include "server/json/JSON.h"
+#include "settings/model/ServerObjectFactory.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <typeinfo>
+#include <unordered_set>
+#include <utility>
+
+namespace VTServer
+{
+
+namespace fs = std::filesystem;
+using VTCore::Variant;
+using VTCore::VariantTable;
+
+struct ServerCache::WriteState
+{
+    std::mutex lock;
+    // The newest copy exists but could not be read at the last load: a write must not rotate it
+    // over the previous copy, which may be the only good one.
+    bool newestCopyUnreadable = false;
+};
+
+namespace
+{
+
+ServerCacheHost& NoHost()
+{
+    static ServerCacheHost host;
+    return host;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// Writes the whole file and flushes it to the disk before returning.
+void WriteFileDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + path.string());
+    std::size_t written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+    {
+        const int error = errno;
+        ::close(fd);
+        throw std::system_error(error, std::generic_category(), "cannot flush " + path.string());
+    }
+    if (::close(fd) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot close " + path.string());
+}
+
+// Makes the renames in the folder durable; best effort.
+void SyncDirectory(const fs::path& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+void RemoveFile(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+std::optional<std::string> StringOrNull(const VariantTable& table, std::string_view key)
+{
+    const Variant* value = table.Find(key);
+    return value && value->IsString() ? std::optional(*value->TryGetString()) : std::nullopt;
+}
+
+// A dotted version of 2 to 4 non-negative numbers; absent parts count as -1, so a version with
+// fewer parts is lower than the same version with more.
+std::optional<std::vector<long>> ParseVersion(std::string_view text)
+{
+    constexpr std::string_view space = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(space) - first + 1);
+    std::vector<long> parts;
+    while (true)
+    {
+        const std::size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
+        long value = 0;
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0 ||
+            value > 2147483647L)
+            return std::nullopt;
+        parts.push_back(value);
+        if (dot == std::string_view::npos) break;
+        text.remove_prefix(dot + 1);
+    }
+    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
+    parts.resize(4, -1);
+    return parts;
+}
+
+// The resource name of a diff: its file name without an extension. A version's last number is
+// not an extension ("1.0.1.0" names "1.0.1.0", not "1.0.1").
+std::string DiffResourceName(std::string_view fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::string(fileName);
+    const std::string_view extension = fileName.substr(dot + 1);
+    const bool numeric = !extension.empty() && std::all_of(extension.begin(), extension.end(),
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+    return std::string(numeric ? fileName : fileName.substr(0, dot));
+}
+
+} // namespace
+
+ServerCache::ServerCache(ServerCacheHost* host)
+    : m_server(host ? host : &NoHost()), m_cacheWriteLock(std::make_shared<WriteState>())
+{
+}
+
+ServerCache::~ServerCache() = default;
+
+std::int64_t ServerCache::LocalEpochTimeMills()
+{
+    return engine::Clock::Current().NowMilliseconds();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Object cache
+
+ServerCache::ItemPtr ServerCache::GetObject(std::string_view key) const
+{
+    const ItemPtr* item = m_cachedObjects.Find(key);
+    return item ? *item : nullptr;
+}
+
+ServerCache::ItemPtr ServerCache::SetObject(const std::string& key, DocumentPtr val)
+{
+    auto item = std::make_shared<CacheItem>(std::move(val), LocalEpochTimeMills());
+    SetCacheItem(key, item);
+    return item;
+}
+
+void ServerCache::SetCacheItem(const std::string& key, ItemPtr item)
+{
+    if (!item) return;
+    ItemPtr* cached = m_cachedObjects.Find(key);
+    if (!cached)
+    {
+        m_cachedObjects.Set(key, std::move(item));
+        return;
+    }
+    if (item->objectData && item->objectData->IsNewer((*cached)->objectData.get()))
+    {
+        item->isImportant = (*cached)->isImportant;
+        *cached = std::move(item);
+        return;
+    }
+    (*cached)->createdTime = item->createdTime;
+}
+
+void ServerCache::RemoveObject(std::string_view key)
+{
+    m_cachedObjects.Erase(key);
+}
+
+void ServerCache::SetCacheItemImportant(std::string_view key, bool isImportant)
+{
+    if (ItemPtr* cached = m_cachedObjects.Find(key)) (*cached)->isImportant = isImportant;
+}
+
+ServerCache::ItemPtr ServerCache::GetObjectWithinTimeout(std::string_view key, std::int64_t maxTimeout) const
+{
+    ItemPtr item = GetObject(key);
+    if (!item) return nullptr;
+    std::int64_t age = 0;
+    if (__builtin_sub_overflow(LocalEpochTimeMills(), item->createdTime, &age)) return nullptr;
+    return age < maxTimeout ? item : nullptr;
+}
+
+void ServerCache::AddCreatedObject(const DocumentPtr& object)
+{
+    auto item = std::make_shared<CacheItem>(object, LocalEpochTimeMills());
+    const std::string id = std::to_string(++m_createdObjects) + std::to_string(item->createdTime);
+    object->Initialise(id);
+    m_cachedObjects.Set(id, std::move(item));
+}
+
+std::vector<ServerCache::DocumentPtr> ServerCache::SearchCache(const CacheSearchCriteria& cacheSearch) const
+{
+    std::vector<DocumentPtr> found;
+    for (const auto& [id, item] : m_cachedObjects)
+    {
+        const DocumentPtr& document = item->objectData;
+        if (!document || !cacheSearch.IsOfType(*document)) continue;
+        bool matches = true;
+        if (!cacheSearch.fieldData.empty())
+        {
+            document->Populate();
+            const ServerObjectMap& map = document->GetMappings();
+            for (const auto& [key, expected] : cacheSearch.fieldData)
+            {
+                const MapObject* field = map.Find(key);
+                const Variant value = field ? field->field->Write(*document, false) : Variant();
+                const std::string* text = value.TryGetString();
+                if (text ? expected != *text : expected.has_value())
+                {
+                    matches = false;
+                    break;
+                }
+            }
+        }
+        if (matches) found.push_back(document);
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Request cache
+
+void ServerCache::AddRequest(const std::string& key, HandlerPtr objHandler)
+{
+    m_requestCache.Set(key, std::move(objHandler));
+}
+
+ServerCache::HandlerPtr ServerCache::GetRequest(std::string_view key) const
+{
+    const HandlerPtr* handler = m_requestCache.Find(key);
+    return handler ? *handler : nullptr;
+}
+
+ObjectHandlerResult ServerCache::CreateObjectHandler(VariantTable resources, const CacheRequestInfo& request)
+{
+    ObjectHandlerResult result = ResponseObjectHandler::FromResponse(std::move(resources), *this);
+    if (!result) return result;
+    if (request.cacheToDisk) result.handler->SetWriteToDisk(true);
+    AddRequest(request.cacheKey, result.handler);
+    if (request.dependantObjectID) result.handler->SetDeletedDependantObjectID(request.dependantObjectID);
+    return result;
+}
+
+ServerCache::HandlerPtr ServerCache::GetCachedObjectHandler(const CacheRequestInfo& request)
+{
+    HandlerPtr handler = CheckForCachedObjects(request);
+    if (!handler) handler = CheckForCachedRequest(request);
+    const CacheSearchCriteria* hitSearch = request.hitCacheSearch ? &*request.hitCacheSearch : nullptr;
+    const std::vector<CacheSearchCriteria>* helperSearch =
+        request.helperCacheSearch ? &*request.helperCacheSearch : nullptr;
+    if (handler)
+    {
+        if (hitSearch && hitSearch->includeInServerResponse) handler->SearchCache(hitSearch, helperSearch);
+        return handler;
+    }
+    if (!hitSearch) return nullptr;
+
+    std::vector<DocumentPtr> hits = SearchCache(*hitSearch);
+    if (hits.empty()) return nullptr;
+    std::int64_t creationTime = GetServerAdjustedEpochTimeMills();
+    for (const DocumentPtr& hit : hits)
+        creationTime = std::min(creationTime, hit->updatedOn);
+    std::vector<DocumentPtr> helpers;
+    if (helperSearch)
+        for (const CacheSearchCriteria& criteria : *helperSearch)
+            for (DocumentPtr& helper : SearchCache(criteria))
+            {
+                creationTime = std::min(creationTime, helper->updatedOn);
+                helpers.push_back(std::move(helper));
+            }
+    handler = std::make_shared<ResponseObjectHandler>(hits, &helpers, *this, creationTime);
+    AddRequest(request.cacheKey, handler);
+    return handler;
+}
+
+ServerCache::HandlerPtr ServerCache::CheckForCachedObjects(const CacheRequestInfo& request)
+{
+    if (!request.cacheObjectIDs || request.cacheObjectIDs->empty()) return nullptr;
+    std::vector<std::string> helperObjectKeys;
+    if (!HasAllCacheObjects(request, helperObjectKeys)) return nullptr;
+    HandlerPtr handler = GenerateHandlerWithCachedObjects(request, helperObjectKeys);
+    AddRequest(request.cacheKey, handler);
+    return handler;
+}
+
+ServerCache::HandlerPtr ServerCache::CheckForCachedRequest(const CacheRequestInfo& request)
+{
+    HandlerPtr handler = GetRequest(request.cacheKey);
+    if (handler) handler->UpdateFromCacheFallback();
+    return handler;
+}
+
+bool ServerCache::HasAllCacheObjects(const CacheRequestInfo& incomingRequest,
+                                     std::vector<std::string>& helperObjectKeys)
+{
+    if (!incomingRequest.cacheObjectIDs) return true;
+    for (const std::string& id : *incomingRequest.cacheObjectIDs)
+    {
+        ItemPtr item = GetObject(id);
+        if (!item || !item->objectData) return false;
+        const std::optional<std::vector<std::string>> dependencies = item->objectData->GetCacheDependecies();
+        if (!dependencies) continue;
+        for (const std::string& dependency : *dependencies)
+        {
+            if (ItemPtr needed = GetObject(dependency); needed && needed->objectData)
+            {
+                needed->objectData->Populate();
+                helperObjectKeys.push_back(dependency);
+            }
+            else if (incomingRequest.requireCacheDependencies)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+ServerCache::HandlerPtr
+ServerCache::GenerateHandlerWithCachedObjects(const CacheRequestInfo& incomingRequest,
+                                              const std::vector<std::string>& helperObjectKeys)
+{
+    std::int64_t creationTime = GetServerAdjustedEpochTimeMills();
+    std::vector<DocumentPtr> hits;
+    if (incomingRequest.cacheObjectIDs)
+        for (const std::string& id : *incomingRequest.cacheObjectIDs)
+            if (ItemPtr item = GetObject(id); item && item->objectData)
+            {
+                creationTime = std::min(creationTime, item->objectData->updatedOn);
+                hits.push_back(item->objectData);
+            }
+    std::vector<DocumentPtr> helpers;
+    for (const std::string& id : helperObjectKeys)
+        if (ItemPtr item = GetObject(id); item && item->objectData)
+        {
+            creationTime = std::min(creationTime, item->objectData->updatedOn);
+            helpers.push_back(item->objectData);
+        }
+    return std::make_shared<ResponseObjectHandler>(hits, helpers.empty() ? nullptr : &helpers, *this,
+                                                   creationTime);
+}
+
+bool ServerCache::IsFresh(const ResponseObjectHandler& handler, std::int64_t cacheTimeout,
+                          bool ignoreFrozenRequestsFlag) const
+{
+    if (m_server->GetRequestsFrozen() && !ignoreFrozenRequestsFlag) return true;
+    std::int64_t age = 0;
+    if (__builtin_sub_overflow(GetServerAdjustedEpochTimeMills(), handler.GetCreationTime(), &age))
+        return false;
+    return age < cacheTimeout;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+fs::path ServerCache::DataPath() const
+{
+    return engine::Application::persistentDataPath();
+}
+
+void ServerCache::ApplyFileToLoadPreference()
+{
+    engine::PreferenceStore& preferences = engine::PreferenceStore::Current();
+    const int fileToLoad = preferences.GetInt(PREF_FILE_TO_LOAD, -1);
+    if (fileToLoad == -1) return;
+    m_fileToLoad = fileToLoad;
+    preferences.SetInt(PREF_FILE_TO_LOAD, -1);
+}
+
+std::string ServerCache::GetFileToLoad(std::string_view fileName)
+{
+    ApplyFileToLoadPreference();
+    return std::string(fileName) + std::to_string(m_fileToLoad);
+}
+
+void ServerCache::LoadCache()
+{
+    const fs::path dataPath = DataPath();
+    const bool anyFile = Exists(dataPath / CACHE_FILE_BINARY) || Exists(dataPath / CACHE_FILE_BZIP) ||
+                         Exists(dataPath / (std::string(CACHE_FILE_GZIP) + "1")) ||
+                         Exists(dataPath / (std::string(CACHE_FILE_GZIP) + "2"));
+    if (!anyFile && !engine::Resources::Exists(RESOURCE_SERIALIZED))
+        LoadCacheJSON();
+    else
+        LoadCacheSerialized();
+}
+
+std::optional<std::vector<std::uint8_t>> ServerCache::GetStreamForGZip(std::string_view fileName,
+                                                                       fs::path* opened)
+{
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        const fs::path path = DataPath() / GetFileToLoad(fileName);
+        std::string reason = "missing";
+        if (std::optional<std::vector<std::uint8_t>> frame = ReadFile(path))
+        {
+            if (std::optional<std::vector<std::uint8_t>> content = CacheFrame::Read(*frame, &reason))
+            {
+                if (opened) *opened = path;
+                return content;
+            }
+            engine::Log::Warning("Cache copy ", path.filename().string(), " is unreadable (", reason, ")");
+            if (path.filename() == std::string(CACHE_FILE_GZIP) + "1")
+            {
+                std::lock_guard<std::mutex> guard(m_cacheWriteLock->lock);
+                m_cacheWriteLock->newestCopyUnreadable = true;
+            }
+        }
+        FailedLoad();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> ServerCache::GetStreamForBZip(const fs::path& file) const
+{
+    std::optional<std::vector<std::uint8_t>> frame = ReadFile(file);
+    if (!frame) return std::nullopt;
+    std::string reason;
+    std::optional<std::vector<std::uint8_t>> content = CacheFrame::Read(*frame, &reason);
+    if (!content)
+        engine::Log::Warning("Cache file ", file.filename().string(), " is unreadable (", reason, ")");
+    return content;
+}
+
+std::optional<std::vector<std::uint8_t>> ServerCache::GetStreamForBinary(const fs::path& file) const
+{
+    return ReadFile(file);
+}
+
+ServerCache::OpenedSource ServerCache::OpenSerializedSource()
+{
+    const fs::path dataPath = DataPath();
+    OpenedSource opened;
+    if (Exists(dataPath / (std::string(CACHE_FILE_GZIP) + "1")) ||
+        Exists(dataPath / (std::string(CACHE_FILE_GZIP) + "2")))
+    {
+        if (auto content = GetStreamForGZip(CACHE_FILE_GZIP, &opened.file))
+        {
+            opened.source = Source::GZipCopy;
+            opened.content = std::move(*content);
+            return opened;
+        }
+    }
+    if (const fs::path bzip = dataPath / CACHE_FILE_BZIP; Exists(bzip))
+    {
+        if (auto content = GetStreamForBZip(bzip))
+            return OpenedSource{Source::BZip, bzip, std::move(*content)};
+    }
+    if (const fs::path binary = dataPath / CACHE_FILE_BINARY; Exists(binary))
+    {
+        if (auto content = GetStreamForBinary(binary))
+            return OpenedSource{Source::Binary, binary, std::move(*content)};
+    }
+    if (std::optional<std::vector<std::uint8_t>> resource = engine::Resources::LoadBytes(RESOURCE_SERIALIZED))
+    {
+        std::string reason;
+        if (auto content = CacheFrame::Read(*resource, &reason))
+            return OpenedSource{Source::Resource, {}, std::move(*content)};
+        engine::Log::Error("The packaged cache ", RESOURCE_SERIALIZED, " is unreadable (", reason, ")");
+    }
+    return opened;
+}
+
+bool ServerCache::LoadCacheSerialized()
+{
+    OpenedSource opened = OpenSerializedSource();
+    if (opened.source == Source::None) return false;
+
+    std::string reason;
+    std::optional<CacheSerializer> serializer =
+        CacheBinaryFormat::Deserialize(opened.content, *this, &reason);
+    if (serializer)
+    {
+        ReadInCachedObjectsSerialized(*serializer);
+        ReadInLocalCacheSerialized(*serializer);
+        ReadInCachedRequestsSerialized(*serializer);
+        LoadSuccess();
+        return true;
+    }
+    if (opened.source == Source::Resource)
+    {
+        engine::Log::Error("The packaged cache ", RESOURCE_SERIALIZED, " does not deserialise (", reason,
+                           ")");
+        return false;
+    }
+    // Only this file is broken: the other copy and the older forms may still hold a good cache.
+    engine::Log::Error("Cache file ", opened.file.filename().string(), " does not deserialise (", reason,
+                       "); it is discarded");
+    std::error_code error;
+    if (!fs::remove(opened.file, error))
+    {
+        engine::Log::Error("Cannot discard ", opened.file.filename().string(), ": ", error.message());
+        return false;
+    }
+    LoadCache();
+    return true;
+}
+
+void ServerCache::ReadInCachedObjectsSerialized(CacheSerializer& serializer)
+{
+    const std::int64_t now = LocalEpochTimeMills();
+    for (auto& [id, document] : serializer.cacheObjects)
+    {
+        if (!document) continue;
+        document->SetWriteToDisk();
+        m_cachedObjects.Set(id, std::make_shared<CacheItem>(document, now));
+    }
+}
+
+void ServerCache::ReadInLocalCacheSerialized(CacheSerializer& serializer)
+{
+    for (auto& [key, request] : serializer.localCache)
+        m_server->QueueSavedRequest(request);
+}
+
+void ServerCache::ReadInCachedRequestsSerialized(CacheSerializer& serializer)
+{
+    for (auto& [key, handler] : serializer.cacheRequests)
+    {
+        if (!handler) continue;
+        handler->HandlePostDeserialize(*this);
+        handler->SetWriteToDisk(true);
+        m_requestCache.Set(key, handler);
+    }
+}
+
+void ServerCache::LoadCacheJSON()
+{
+    std::optional<std::string> text;
+    if (const fs::path file = DataPath() / CACHE_FILE_JSON; Exists(file))
+        if (std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file))
+            text.emplace(bytes->begin(), bytes->end());
+    if (!text) text = engine::Resources::LoadText(RESOURCE_JSON);
+    if (!text || text->empty()) return;
+    ReadInJsonCache(*text);
+}
+
+bool ServerCache::ReadInJsonCache(std::string_view text)
+{
+    const Variant decoded = JSON::JsonDecode(text);
+    const VariantTable* cache = decoded.TryGetTable();
+    if (!cache) return false;
+    if (const Variant* objects = cache->Find(KEY_CACHED_OBJECTS); objects && objects->IsTable())
+        ReadInCachedObjects(objects->AsTable());
+    if (const Variant* queue = cache->Find(KEY_CACHED_QUEUE); queue && queue->IsTable())
+        ReadInLocalCache(queue->AsTable());
+    if (const Variant* requests = cache->Find(KEY_CACHED_REQUESTS); requests && requests->IsTable())
+        ReadInCachedRequests(requests->AsTable());
+    return true;
+}
+
+void ServerCache::ReadInCachedObjects(const VariantTable& objects)
+{
+    const std::int64_t now = LocalEpochTimeMills();
+    for (const auto& [id, value] : objects)
+    {
+        const VariantTable* table = value.TryGetTable();
+        if (!table || m_cachedObjects.Contains(id)) continue;
+        const Variant* type = table->Find(ServerObjectDocument::KEY_OBJECT_TYPE);
+        if (!type || !type->IsString()) continue;
+        std::unique_ptr<ServerObjectDocument> document =
+            ServerObjectFactory::CreateInstance(*type->TryGetString());
+        if (!document) continue;
+        document->ParseResponse(*table, true);
+        document->SetWriteToDisk();
+        m_cachedObjects.Set(id, std::make_shared<CacheItem>(DocumentPtr(std::move(document)), now));
+    }
+}
+
+void ServerCache::ReadInLocalCache(const VariantTable& queue)
+{
+    for (const auto& [key, value] : queue)
+    {
+        const VariantTable* table = value.TryGetTable();
+        if (!table) continue;
+        SavedRequest request;
+        request.method = StringOrNull(*table, "method");
+        request.endpoint = StringOrNull(*table, "endpoint");
+        request.uriObject = StringOrNull(*table, "uri_object");
+        request.action = StringOrNull(*table, "action");
+        request.requestHash = StringOrNull(*table, "request_hash");
+        request.utcOffset = m_server->GetUTCOffset();
+        request.requestData.time = LocalEpochTimeMills();
+        if (const Variant* data = table->Find("request_data"); data && data->IsTable())
+        {
+            const VariantTable& form = data->AsTable();
+            if (const Variant* args = form.Find("args"); args && args->IsTable())
+                request.requestData.args = args->AsTable();
+            if (const Variant* time = form.Find("time"); time && time->IsInteger())
+                request.requestData.time = time->AsLong();
+            request.requestData.uri = StringOrNull(form, "uri");
+        }
+        m_server->QueueSavedRequest(std::move(request));
+    }
+}
+
+void ServerCache::ReadInCachedRequests(const VariantTable& requests)
+{
+    for (const auto& [key, value] : requests)
+    {
+        const VariantTable* table = value.TryGetTable();
+        if (!table) continue;
+        auto handler = std::make_shared<ResponseObjectHandler>(*this);
+        handler->LoadFromHashtable(*table);
+        handler->SetWriteToDisk(true);
+        m_requestCache.Set(key, std::move(handler));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+ServerCache::CacheSerializer ServerCache::BuildSerializer()
+{
+    CacheSerializer serializer;
+    WriteOutLocalCacheSerialized(serializer);
+    WriteOutCachedRequestsSerialized(serializer);
+    WriteOutCachedObjectsSerialize(serializer);
+    return serializer;
+}
+
+void ServerCache::WriteOutLocalCacheSerialized(CacheSerializer& serializer) const
+{
+    std::size_t n = 0;
+    for (SavedRequest& request : m_server->GetRequestsToSave())
+        serializer.localCache.Set(SAVED_REQUEST_PREFIX + std::to_string(n++), std::move(request));
+}
+
+void ServerCache::WriteOutCachedRequestsSerialized(CacheSerializer& serializer)
+{
+    for (const auto& [key, handler] : m_requestCache)
+    {
+        if (!handler || !handler->ShouldWriteToDisk()) continue;
+        handler->PrepareForSerialize();
+        handler->StuffCache();
+        serializer.cacheRequests.Set(key, handler);
+    }
+}
+
+void ServerCache::WriteOutCachedObjectsSerialize(CacheSerializer& serializer) const
+{
+    for (const auto& [id, item] : m_cachedObjects)
+    {
+        const DocumentPtr& document = item->objectData;
+        if (!document || !document->ShouldWriteToDisk()) continue;
+        if (!ServerObjectFactory::GetObjectType(typeid(*document))) continue;
+        serializer.cacheObjects.Set(id, document);
+    }
+}
+
+std::vector<std::uint8_t> ServerCache::BuildCompressedFrame()
+{
+    return CacheFrame::Build(CacheBinaryFormat::Serialize(BuildSerializer()));
+}
+
+bool ServerCache::WriteOutSerializeCache(bool threaded)
+{
+    CacheSerializer serializer = BuildSerializer();
+    if (threaded)
+    {
+        // The snapshot is taken here, on the main thread; the worker only compresses and writes.
+        std::vector<std::uint8_t> serialized;
+        try
+        {
+            serialized = CacheBinaryFormat::Serialize(serializer);
+        }
+        catch (const std::exception& failure)
+        {
+            engine::Log::Error("Failed to serialize. Reason: ", failure.what());
+            return false;
+        }
+        VTCore::CoroutineHelper::Instance()->Run(
+            EnumProcesFileCacheWrite(m_cacheWriteLock, DataPath(), std::move(serialized)));
+        return true;
+    }
+    if (ProcessFileCacheWrite(DataPath(), serializer))
+    {
+        SaveSuccess();
+        return true;
+    }
+    m_server->RecordNonFatal("WriteOutSerializeCache failed, vendorID: " + m_server->GetVendorID() +
+                                 ", playerID: " + m_server->GetAuthPlayerID(),
+                             "WriteOutSerializeCache");
+    return false;
+}
+
+engine::Routine ServerCache::EnumProcesFileCacheWrite(std::shared_ptr<WriteState> state, fs::path dataPath,
+                                                      std::vector<std::uint8_t> serialized)
+{
+    co_yield std::make_shared<VTCore::WaitForThreadedTask>(
+        [state, dataPath, serialized]
+        {
+            std::lock_guard<std::mutex> guard(state->lock);
+            WriteFrame(*state, dataPath, serialized);
+        });
+}
+
+bool ServerCache::ProcessFileCacheWrite(const fs::path& dataPath, const CacheSerializer& cacheSerialized)
+{
+    std::lock_guard<std::mutex> guard(m_cacheWriteLock->lock);
+    std::vector<std::uint8_t> serialized;
+    try
+    {
+        serialized = CacheBinaryFormat::Serialize(cacheSerialized);
+    }
+    catch (const std::exception& failure)
+    {
+        engine::Log::Error("Failed to serialize. Reason: ", failure.what());
+        return false;
+    }
+    return WriteFrame(*m_cacheWriteLock, dataPath, serialized);
+}
+
+bool ServerCache::WriteFrame(WriteState& state, const fs::path& dataPath,
+                             const std::vector<std::uint8_t>& serialized)
+{
+    const fs::path newest = dataPath / (std::string(CACHE_FILE_GZIP) + "1");
+    const fs::path previous = dataPath / (std::string(CACHE_FILE_GZIP) + "2");
+    const fs::path pending = dataPath / (std::string(CACHE_FILE_GZIP) + "1" + CACHE_FILE_PENDING_SUFFIX);
+    try
+    {
+        const std::vector<std::uint8_t> frame = CacheFrame::Build(serialized);
+        fs::create_directories(dataPath);
+        // The new copy is complete on disk before either copy is touched; each rename replaces
+        // its target at once, so a crash at any point leaves at least the last good copy.
+        WriteFileDurably(pending, frame);
+        if (Exists(newest) && !state.newestCopyUnreadable) fs::rename(newest, previous);
+        fs::rename(pending, newest);
+        SyncDirectory(dataPath);
+        state.newestCopyUnreadable = false;
+        return true;
+    }
+    catch (const std::exception& failure)
+    {
+        engine::Log::Error("Failed to serialize. Reason: ", failure.what());
+        RemoveFile(pending);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void ServerCache::Clear()
+{
+    std::unordered_set<std::string> dependantKeys;
+    InsertionOrderedMap<ItemPtr> objects;
+    for (const auto& [id, item] : m_cachedObjects)
+    {
+        QueueItem* dependant = item->objectData ? item->objectData->QueueItemDependancy() : nullptr;
+        if (!item->isImportant && !dependant) continue;
+        objects.Set(id, item);
+        if (dependant)
+            if (std::optional<std::string> key = m_server->GetCacheKey(*dependant))
+                dependantKeys.insert(*key);
+    }
+    InsertionOrderedMap<HandlerPtr> requests;
+    for (const auto& [key, handler] : m_requestCache)
+        if (handler &&
+            (handler->IsImportant() || handler->ShouldWriteToDisk() || dependantKeys.contains(key)))
+            requests.Set(key, handler);
+    m_cachedObjects = std::move(objects);
+    m_requestCache = std::move(requests);
+}
+
+void ServerCache::NukeLocalCache()
+{
+    m_cachedObjects.Clear();
+    m_requestCache.Clear();
+    const fs::path dataPath = DataPath();
+    std::lock_guard<std::mutex> guard(m_cacheWriteLock->lock);
+    for (const std::string& name : {std::string(CACHE_FILE_BZIP), std::string(CACHE_FILE_GZIP) + "1",
+                                    std::string(CACHE_FILE_GZIP) + "2", std::string(CACHE_FILE_BINARY),
+                                    std::string(CACHE_FILE_GZIP) + "1" + CACHE_FILE_PENDING_SUFFIX})
+        RemoveFile(dataPath / name);
+    m_cacheWriteLock->newestCopyUnreadable = false;
+}
+
+void ServerCache::CleanAndLoadCache(const std::vector<std::string>& objectTypesToKeep,
+                                    const std::vector<std::string>& diffsToApplyForFrozen)
+{
+    if (m_server->GetRequestsFrozen())
+    {
+        LoadCache();
+        for (const std::string& diff : diffsToApplyForFrozen)
+            LoadAndApplyDiff(diff);
+        WriteOutSerializeCache(false);
+        return;
+    }
+
+    ApplyFileToLoadPreference();
+    InsertionOrderedMap<DocumentPtr> kept;
+    const fs::path dataPath = DataPath();
+    if (const fs::path bzip = dataPath / CACHE_FILE_BZIP; Exists(bzip))
+        if (std::optional<std::vector<std::uint8_t>> content = GetStreamForBZip(bzip))
+            CollectObjectsToKeep(*content, objectTypesToKeep, kept);
+    const fs::path newest = dataPath / (std::string(CACHE_FILE_GZIP) + "1");
+    const fs::path previous = dataPath / (std::string(CACHE_FILE_GZIP) + "2");
+    if (Exists(newest) || Exists(previous))
+    {
+        fs::path opened;
+        std::optional<std::vector<std::uint8_t>> content = GetStreamForGZip(CACHE_FILE_GZIP, &opened);
+        if (content && !CollectObjectsToKeep(*content, objectTypesToKeep, kept))
+        {
+            // The copy opened but does not deserialise; the other one may be intact.
+            const fs::path other = opened == newest ? previous : newest;
+            engine::Log::Error("Cache file ", opened.filename().string(), " does not deserialise; reading ",
+                               other.filename().string());
+            if (std::optional<std::vector<std::uint8_t>> frame = ReadFile(other))
+                if (std::optional<std::vector<std::uint8_t>> otherContent = CacheFrame::Read(*frame))
+                    CollectObjectsToKeep(*otherContent, objectTypesToKeep, kept);
+        }
+    }
+
+    NukeLocalCache();
+    LoadCache();
+    SaveObjectsKeptFromCache(kept);
+    WriteOutSerializeCache(false);
+}
+
+bool ServerCache::CollectObjectsToKeep(const std::vector<std::uint8_t>& content,
+                                       const std::vector<std::string>& objectTypesToKeep,
+                                       InsertionOrderedMap<DocumentPtr>& kept)
+{
+    std::optional<CacheSerializer> serializer = CacheBinaryFormat::Deserialize(content, *this);
+    if (!serializer) return false;
+    for (auto& [id, document] : serializer->cacheObjects)
+    {
+        if (!document || !document->objectType || kept.Contains(id)) continue;
+        if (std::find(objectTypesToKeep.begin(), objectTypesToKeep.end(), *document->objectType) !=
+            objectTypesToKeep.end())
+            kept.Set(id, document);
+    }
+    return true;
+}
+
+void ServerCache::SaveObjectsKeptFromCache(InsertionOrderedMap<DocumentPtr>& cachedObjects)
+{
+    const std::int64_t now = LocalEpochTimeMills();
+    for (auto& [id, document] : cachedObjects)
+    {
+        if (!document) continue;
+        document->SetWriteToDisk();
+        m_cachedObjects.Set(id, std::make_shared<CacheItem>(document, now));
+    }
+}
+
+void ServerCache::LoadAndApplyDiff(std::string_view fileName)
+{
+    std::optional<std::string> text =
+        engine::Resources::LoadText(RESOURCE_DIFFS + DiffResourceName(fileName));
+    if (!text || text->empty()) return;
+    const Variant decoded = JSON::JsonDecode(*text);
+    const Variant* objects = decoded.Find(KEY_CACHED_OBJECTS);
+    if (!objects || !objects->IsTable()) return;
+    const std::int64_t now = LocalEpochTimeMills();
+    for (const auto& [id, value] : objects->AsTable())
+    {
+        const VariantTable* table = value.TryGetTable();
+        if (id.empty() || !table) continue;
+        if (ItemPtr cached = GetObject(id); cached && cached->objectData)
+        {
+            // Only the keys the diff names change.
+            cached->objectData->Populate();
+            cached->objectData->ParseResponse(*table, true);
+            continue;
+        }
+        const Variant* type = table->Find(ServerObjectDocument::KEY_OBJECT_TYPE);
+        if (!type || !type->IsString()) continue;
+        std::unique_ptr<ServerObjectDocument> document =
+            ServerObjectFactory::CreateInstance(*type->TryGetString());
+        if (!document) continue;
+        document->ParseResponse(*table, true);
+        document->SetWriteToDisk();
+        m_cachedObjects.Set(id, std::make_shared<CacheItem>(DocumentPtr(std::move(document)), now));
+    }
+}
+
+std::vector<std::string> ServerCache::GetDiffVersionsToApply(std::string_view storedVersion)
+{
+    std::vector<std::string> versions;
+    const std::optional<std::vector<long>> stored = ParseVersion(storedVersion);
+    std::optional<std::string> text = engine::Resources::LoadText(RESOURCE_DIFF_VERSIONS);
+    if (!stored || !text) return versions;
+    std::string_view rest = *text;
+    while (!rest.empty())
+    {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (std::optional<std::vector<long>> version = ParseVersion(line); version && *version > *stored)
+        {
+            const std::size_t first = line.find_first_not_of(" \t\r");
+            versions.emplace_back(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+        }
+    }
+    return versions;
+}
+
+} // namespace VTServer
