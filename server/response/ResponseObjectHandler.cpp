@@ -173,10 +173,11 @@ bool ResponseObjectHandler::CheckForNonStandardObject(const VariantTable& resour
 
 void ResponseObjectHandler::FixNonStandardObject(VariantTable& resourceData)
 {
-    VariantTable* hits = EnsureTable(resourceData, KEY_HITS);
-    Variant::List* order = EnsureList(resourceData, KEY_ORDER);
-    VariantTable* helpers = EnsureTable(resourceData, KEY_HELPER_OBJECTS);
-    if (!hits || !order || !helpers) return; // wrong types; FromResponse refuses these before
+    // Pointers into the table go stale whenever a key is added or removed, so each step looks
+    // its containers up again.
+    if (!EnsureTable(resourceData, KEY_HITS) || !EnsureList(resourceData, KEY_ORDER) ||
+        !EnsureTable(resourceData, KEY_HELPER_OBJECTS))
+        return; // wrong types; FromResponse refuses these before
 
     const Variant* objectId = resourceData.Find(ServerObjectDocument::KEY_OBJECT_ID);
     if (objectId && objectId->IsString())
@@ -185,20 +186,21 @@ void ResponseObjectHandler::FixNonStandardObject(VariantTable& resourceData)
         if (!IsStandardKey(id) && id != ServerObjectDocument::KEY_OBJECT_ID)
         {
             Variant* object = resourceData.Find(id);
-            hits->Set(id, object ? std::move(*object) : Variant());
-            order->push_back(Variant(id));
+            Variant moved = object ? std::move(*object) : Variant();
             resourceData.Erase(id);
+            resourceData.Find(KEY_HITS)->TryGetTable()->Set(id, std::move(moved));
+            resourceData.Find(KEY_ORDER)->TryGetList()->push_back(Variant(id));
         }
     }
 
-    std::vector<std::string> moved;
+    std::vector<std::string> keys;
     for (const auto& [key, value] : resourceData)
-        if (!IsStandardKey(key)) moved.push_back(key);
-    for (const std::string& key : moved)
+        if (!IsStandardKey(key)) keys.push_back(key);
+    for (const std::string& key : keys)
     {
-        helpers = resourceData.Find(KEY_HELPER_OBJECTS)->TryGetTable();
-        helpers->Set(key, std::move(*resourceData.Find(key)));
+        Variant moved = std::move(*resourceData.Find(key));
         resourceData.Erase(key);
+        resourceData.Find(KEY_HELPER_OBJECTS)->TryGetTable()->Set(key, std::move(moved));
     }
 }
 
