@@ -1,0 +1,291 @@
+#include "CacheTestSupport.h"
+
+#include "engine/core/Application.h"
+#include "server/documents/Player.h"
+#include "settings/sections/GameSettings.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+using cachetest::Json;
+using cachetest::Request;
+using VTServer::Bank;
+using VTServer::CacheRequestInfo;
+using VTServer::CacheSearchCriteria;
+using VTServer::Player;
+using VTServer::ServerCache;
+
+// A document that needs other cached documents to be answered from the cache.
+class NeedyDocument : public VTServer::ServerObject<NeedyDocument, VTServer::ServerObjectDocument>
+{
+public:
+    std::optional<std::vector<std::string>> needs;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Include<VTServer::ServerObjectDocument>();
+        m.Map("needs", &NeedyDocument::needs);
+    }
+
+    std::optional<std::vector<std::string>> GetCacheDependecies() override
+    {
+        Populate();
+        return needs;
+    }
+};
+
+class ServerCacheTest : public cachetest::CacheTest
+{
+protected:
+    void SetUp() override
+    {
+        CacheTest::SetUp();
+        VTServer::ServerObjectFactory::RegisterType<NeedyDocument>("test_needy");
+    }
+
+    template <typename T = Bank> std::shared_ptr<T> Document(const std::string& id, std::int64_t updatedOn = 0)
+    {
+        auto document = std::make_shared<T>();
+        document->objectID = id;
+        document->objectType = VTServer::ServerObjectFactory::GetObjectType<T>();
+        document->updatedOn = updatedOn;
+        return document;
+    }
+
+    std::int64_t Now() const { return m_clock.NowMilliseconds(); }
+};
+
+TEST_F(ServerCacheTest, AnEqualObjectRefreshesTheEntryAndANewerOneReplacesIt)
+{
+    auto first = Document("b", 100);
+    cache->SetObject("b", first);
+    cache->SetCacheItemImportant("b", true);
+    const std::int64_t created = cache->GetObject("b")->createdTime;
+
+    m_clock.Advance(5.0);
+    auto returned = cache->SetObject("b", Document("b", 100));
+    EXPECT_EQ(cache->GetObject("b")->objectData, first) << "equal updated_on keeps the cached document";
+    EXPECT_EQ(cache->GetObject("b")->createdTime, created + 5000) << "but the entry counts as refreshed";
+    EXPECT_NE(returned, cache->GetObject("b")) << "the new entry is returned even when not taken";
+
+    cache->SetObject("b", Document("b", 50));
+    EXPECT_EQ(cache->GetObject("b")->objectData, first);
+
+    auto newer = Document("b", 101);
+    cache->SetObject("b", newer);
+    EXPECT_EQ(cache->GetObject("b")->objectData, newer);
+    EXPECT_TRUE(cache->GetObject("b")->isImportant) << "the replacement keeps the entry's importance";
+}
+
+TEST_F(ServerCacheTest, EntriesAreFreshOnlyWithinTheirTimeOut)
+{
+    cache->SetObject("b", Document("b"));
+    EXPECT_TRUE(cache->GetObjectWithinTimeout("b", 1000));
+    m_clock.Advance(0.999);
+    EXPECT_TRUE(cache->GetObjectWithinTimeout("b", 1000));
+    m_clock.Advance(0.001);
+    EXPECT_FALSE(cache->GetObjectWithinTimeout("b", 1000));
+    EXPECT_FALSE(cache->GetObjectWithinTimeout("missing", 1000));
+    EXPECT_FALSE(cache->GetObject(""));
+    cache->RemoveObject("missing");
+    cache->SetCacheItemImportant("missing", true);
+    EXPECT_EQ(cache->CachedObjects().Size(), 1u);
+}
+
+TEST_F(ServerCacheTest, LocallyCreatedObjectsAreTemporaryAndDistinct)
+{
+    auto a = cache->CreateServerObject<Bank>();
+    auto b = cache->CreateServerObject<Bank>();
+    ASSERT_TRUE(a->objectID && b->objectID);
+    EXPECT_NE(*a->objectID, *b->objectID);
+    EXPECT_TRUE(a->isTempObject);
+    EXPECT_EQ(a->objectType, "bank");
+    EXPECT_EQ(cache->GetObject(*a->objectID)->objectData, a);
+}
+
+TEST_F(ServerCacheTest, SearchesMatchClassAndFieldTexts)
+{
+    auto nz = Document<Player>("p1");
+    nz->country = "NZ";
+    auto fr = Document<Player>("p2");
+    fr->country = "FR";
+    auto nobody = Document<Player>("p3");
+    cache->SetObject("p1", nz);
+    cache->SetObject("b", Document("b"));
+    cache->SetObject("p2", fr);
+    cache->SetObject("p3", nobody);
+    cache->SetObject("s", Document<cachetest::SpecialBank>("s"));
+
+    using Found = std::vector<std::shared_ptr<VTServer::ServerObjectDocument>>;
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>()), (Found{nz, fr, nobody}));
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"country", "FR"}})), (Found{fr}));
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"country", std::nullopt}})), (Found{nobody}));
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"last_active", std::nullopt}})),
+              (Found{nz, fr, nobody}))
+        << "a field that is not text matches only a null expectation";
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Bank>()).size(), 2u) << "subclasses match";
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<cachetest::SpecialBank>()).size(), 1u);
+}
+
+TEST_F(ServerCacheTest, ARequestNamingCachedObjectsIsAnsweredFromThem)
+{
+    cache->SetObject("a", Document("a", Now() - 3000));
+    cache->SetObject("b", Document("b", Now() - 1000));
+    CacheRequestInfo request = Request("key-ab");
+    request.cacheObjectIDs = std::vector<std::string>{"b", "a"};
+
+    auto handler = cache->GetCachedObjectHandler(request);
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->GetOrder(), (std::vector<std::optional<std::string>>{"b", "a"}));
+    EXPECT_EQ(handler->GetCreationTime(), Now() - 3000) << "as old as its oldest object";
+    EXPECT_EQ(cache->GetRequest("key-ab"), handler);
+
+    request.cacheObjectIDs = std::vector<std::string>{"a", "missing"};
+    request.cacheKey = "key-missing";
+    EXPECT_FALSE(cache->GetCachedObjectHandler(request));
+}
+
+TEST_F(ServerCacheTest, MissingDependenciesKeepARequestFromTheCacheOnlyWhenRequired)
+{
+    auto needy = Document<NeedyDocument>("n", Now());
+    needy->needs = std::vector<std::string>{"dep", "absent"};
+    cache->SetObject("n", needy);
+    cache->SetObject("dep", Document("dep", Now()));
+
+    CacheRequestInfo request = Request("key-n");
+    request.cacheObjectIDs = std::vector<std::string>{"n"};
+    EXPECT_FALSE(cache->GetCachedObjectHandler(request));
+
+    request.requireCacheDependencies = false;
+    auto handler = cache->GetCachedObjectHandler(request);
+    ASSERT_TRUE(handler);
+    EXPECT_TRUE(handler->GetHit<NeedyDocument>("n"));
+    EXPECT_TRUE(handler->GetHelperObject<Bank>("dep"));
+    EXPECT_FALSE(handler->GetHelperObject("absent"));
+}
+
+TEST_F(ServerCacheTest, AnEarlierAnswerStandsInWhileItIsFresh)
+{
+    CacheRequestInfo request = Request("settings-key");
+    request.cacheToDisk = true;
+    auto answered = Answer(R"({"settings":{"gameID":"tazzaroll","updated_on":1}})", request);
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(answered->ShouldWriteToDisk());
+    EXPECT_TRUE(cache->GetObject("settings")->isImportant);
+
+    auto cached = cache->GetCachedObjectHandler(Request("settings-key"));
+    ASSERT_EQ(cached, answered);
+    EXPECT_TRUE(cached->GetHelperObject<VTGameSettings::GameSettings>("settings"));
+    EXPECT_FALSE(cache->IsFresh(*cached, 0, false)) << "a time-out of 0 is never fresh";
+    m_clock.Advance(539.0);
+    EXPECT_TRUE(cache->IsFresh(*cached, 540000, false));
+    m_clock.Advance(1.0);
+    EXPECT_FALSE(cache->IsFresh(*cached, 540000, false));
+
+    host.frozen = true;
+    EXPECT_TRUE(cache->IsFresh(*cached, 0, false)) << "frozen mode answers from the cache at any age";
+    EXPECT_FALSE(cache->IsFresh(*cached, 0, true));
+
+    host.frozen = false;
+    host.offset = -60000;
+    EXPECT_TRUE(cache->IsFresh(*cached, 540000, false)) << "ages are measured on the server's clock";
+    EXPECT_FALSE(cache->GetCachedObjectHandler(Request("other-key")));
+}
+
+TEST_F(ServerCacheTest, HitSearchesBuildOrExtendCachedAnswers)
+{
+    cache->SetObject("b1", Document("b1", Now() - 10));
+    cache->SetObject("p", Document<Player>("p", Now() - 20));
+    CacheRequestInfo request = Request("search-key");
+    request.hitCacheSearch = CacheSearchCriteria::Of<Bank>();
+    request.helperCacheSearch = std::vector<CacheSearchCriteria>{CacheSearchCriteria::Of<Player>()};
+
+    auto built = cache->GetCachedObjectHandler(request);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->GetOrder(), (std::vector<std::optional<std::string>>{"b1"}));
+    EXPECT_TRUE(built->GetHelperObject<Player>("p"));
+    EXPECT_EQ(built->GetCreationTime(), Now() - 20);
+
+    cache->SetObject("b2", Document("b2", Now()));
+    EXPECT_EQ(cache->GetCachedObjectHandler(request)->GetNumHits(), 1) << "not included in answers";
+    request.hitCacheSearch->includeInServerResponse = true;
+    EXPECT_EQ(cache->GetCachedObjectHandler(request)->GetOrder(),
+              (std::vector<std::optional<std::string>>{"b2", "b1"}));
+
+    CacheRequestInfo nothing = Request("none-key");
+    nothing.hitCacheSearch = CacheSearchCriteria::Of<NeedyDocument>();
+    EXPECT_FALSE(cache->GetCachedObjectHandler(nothing));
+}
+
+TEST_F(ServerCacheTest, ClearKeepsWhatIsImportantOrAwaited)
+{
+    // A stand-in for a queue item that a cached document waits on.
+    alignas(8) static unsigned char pendingItem[8];
+    auto* item = reinterpret_cast<VTServer::QueueItem*>(pendingItem);
+    struct Host : cachetest::RecordingHost
+    {
+        VTServer::QueueItem* item = nullptr;
+        std::optional<std::string> GetCacheKey(const VTServer::QueueItem& queued) const override
+        {
+            return &queued == item ? std::optional<std::string>("awaited-key") : std::nullopt;
+        }
+    } clearHost;
+    clearHost.item = item;
+    ServerCache own(&clearHost);
+
+    own.SetObject("plain", Document("plain"));
+    own.SetObject("important", Document("important"));
+    own.SetCacheItemImportant("important", true);
+    auto waiting = Document("waiting");
+    waiting->SetQueueItemDependancy(item);
+    own.SetObject("waiting", waiting);
+    auto handler = [&] { return std::make_shared<VTServer::ResponseObjectHandler>(own); };
+    own.AddRequest("plain-key", handler());
+    own.AddRequest("awaited-key", handler());
+    auto toDisk = handler();
+    toDisk->SetWriteToDisk(true);
+    own.AddRequest("disk-key", toDisk);
+    auto important = handler();
+    important->SetImportant(true);
+    own.AddRequest("important-key", important);
+
+    own.Clear();
+    std::vector<std::string> objects;
+    for (const auto& [id, entry] : own.CachedObjects()) objects.push_back(id);
+    EXPECT_EQ(objects, (std::vector<std::string>{"important", "waiting"}));
+    std::vector<std::string> requests;
+    for (const auto& [key, kept] : own.RequestCache()) requests.push_back(key);
+    EXPECT_EQ(requests, (std::vector<std::string>{"awaited-key", "disk-key", "important-key"}));
+}
+
+TEST_F(ServerCacheTest, AnswerOfARequestWithADependantObject)
+{
+    CacheRequestInfo request = Request("dependant-key");
+    request.dependantObjectID = "old-bank";
+    auto handler = Answer(R"({"hits":{"b":{"object_type":"bank"}},"order":["b"]})", request);
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->DeletedDependantObjectID(), "old-bank");
+    EXPECT_FALSE(handler->ShouldWriteToDisk());
+    EXPECT_FALSE(cache->GetObject("b")->isImportant);
+}
+
+TEST_F(ServerCacheTest, NukingDeletesTheBinaryFilesOnly)
+{
+    const std::filesystem::path data = engine::Application::persistentDataPath();
+    for (const char* name : {"orvex_cache.dat.gz1", "orvex_cache.dat.gz2", "orvex_cache.dat.bz", "orvex_cache.dat",
+                             "orvex_cache.txt"})
+        std::ofstream(data / name) << "x";
+    cache->SetObject("b", Document("b"));
+    cache->AddRequest("k", std::make_shared<VTServer::ResponseObjectHandler>(*cache));
+    cache->NukeLocalCache();
+    EXPECT_EQ(cache->CachedObjects().Size(), 0u);
+    EXPECT_EQ(cache->RequestCache().Size(), 0u);
+    for (const char* name : {"orvex_cache.dat.gz1", "orvex_cache.dat.gz2", "orvex_cache.dat.bz", "orvex_cache.dat"})
+        EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(data / "orvex_cache.txt"));
+}
+
+} // namespace
