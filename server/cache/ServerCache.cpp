@@ -708,8 +708,14 @@ bool ServerCache::WriteOutSerializeCache(bool threaded)
             engine::Log::Error("Failed to serialize. Reason: ", failure.what());
             return false;
         }
-        VTCore::CoroutineHelper::Instance()->Run(
-            EnumProcesFileCacheWrite(m_cacheWriteLock, DataPath(), std::move(serialized)));
+        // Made outside the routine: the task owns its copies, whatever becomes of the routine.
+        auto task = std::make_shared<VTCore::WaitForThreadedTask>(
+            [state = m_cacheWriteLock, dataPath = DataPath(), serialized = std::move(serialized)]
+            {
+                std::lock_guard<std::mutex> guard(state->lock);
+                WriteFrame(*state, dataPath, serialized);
+            });
+        VTCore::CoroutineHelper::Instance()->Run(EnumProcesFileCacheWrite(std::move(task)));
         return true;
     }
     if (ProcessFileCacheWrite(DataPath(), serializer))
@@ -723,15 +729,9 @@ bool ServerCache::WriteOutSerializeCache(bool threaded)
     return false;
 }
 
-engine::Routine ServerCache::EnumProcesFileCacheWrite(std::shared_ptr<WriteState> state, fs::path dataPath,
-                                                      std::vector<std::uint8_t> serialized)
+engine::Routine ServerCache::EnumProcesFileCacheWrite(std::shared_ptr<VTCore::WaitForThreadedTask> task)
 {
-    co_yield std::make_shared<VTCore::WaitForThreadedTask>(
-        [state, dataPath, serialized]
-        {
-            std::lock_guard<std::mutex> guard(state->lock);
-            WriteFrame(*state, dataPath, serialized);
-        });
+    co_yield task;
 }
 
 bool ServerCache::ProcessFileCacheWrite(const fs::path& dataPath, const CacheSerializer& cacheSerialized)

@@ -20,6 +20,11 @@
 #include <string_view>
 #include <vector>
 
+namespace VTCore
+{
+class WaitForThreadedTask;
+}
+
 namespace VTServer
 {
 
@@ -208,10 +213,8 @@ private:
     // Writes the frame of serialized as the newest copy; the caller holds state.lock.
     static bool WriteFrame(WriteState& state, const std::filesystem::path& dataPath,
                            const std::vector<std::uint8_t>& serialized);
-    // The threaded write: compresses and writes on a worker thread, holding the write lock.
-    static engine::Routine EnumProcesFileCacheWrite(std::shared_ptr<WriteState> state,
-                                                    std::filesystem::path dataPath,
-                                                    std::vector<std::uint8_t> serialized);
+    // Waits for a threaded write, which compresses and writes holding the write lock.
+    static engine::Routine EnumProcesFileCacheWrite(std::shared_ptr<VTCore::WaitForThreadedTask> task);
 
     void LoadAndApplyDiff(std::string_view fileName);
     void SaveObjectsKeptFromCache(InsertionOrderedMap<DocumentPtr>& cachedObjects);

@@ -39,7 +39,10 @@ public:
     bool GetRequestsFrozen() const override { return frozen; }
     std::vector<VTServer::SavedRequest> GetRequestsToSave() const override { return toSave; }
     void QueueSavedRequest(VTServer::SavedRequest request) override { queued.push_back(std::move(request)); }
-    void SendExtraDataEvent(const VTCore::VariantTable& extraData) override { extraDataEvents.push_back(extraData); }
+    void SendExtraDataEvent(const VTCore::VariantTable& extraData) override
+    {
+        extraDataEvents.push_back(extraData);
+    }
     std::string GetVendorID() const override { return "vendor-7"; }
     std::string GetAuthPlayerID() const override { return "player-9"; }
     void RecordNonFatal(const std::string& logLine, const std::string& message) override

@@ -1,5 +1,5 @@
-#include "server/json/JSON.h"
 #include "server/response/ResponseEnvelope.h"
+#include "server/json/JSON.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,9 @@ std::string Wrapped(const std::string& innerText)
 
 VariantTable Resources()
 {
-    return VariantTable{{"hits", Variant(VariantTable{{"p1", Variant(VariantTable{{"object_type", "player"}})}})},
-                        {"order", Variant(Variant::List{Variant("p1")})}};
+    return VariantTable{
+        {"hits", Variant(VariantTable{{"p1", Variant(VariantTable{{"object_type", "player"}})}})},
+        {"order", Variant(Variant::List{Variant("p1")})}};
 }
 
 TEST(ResponseEnvelopeTest, SuccessHandsOnTheResourcesAndTheServerTime)
@@ -39,10 +40,10 @@ TEST(ResponseEnvelopeTest, SuccessHandsOnTheResourcesAndTheServerTime)
     for (int code : {200, 201, 203, 205})
     {
         SCOPED_TRACE(code);
-        const std::string inner = Encode(Variant(VariantTable{
-            {"status", Variant(VariantTable{{"code", code}, {"message", "fine"}})},
-            {"resources", Variant(Resources())},
-            {"time", Variant(std::int64_t{1767225612345})}}));
+        const std::string inner = Encode(
+            Variant(VariantTable{{"status", Variant(VariantTable{{"code", code}, {"message", "fine"}})},
+                                 {"resources", Variant(Resources())},
+                                 {"time", Variant(std::int64_t{1767225612345})}}));
         ResponseEnvelope::Result result = ResponseEnvelope::Read(Wrapped(inner), HTTP_STATUS, HTTP_TEXT);
         EXPECT_EQ(result.outcome, Outcome::Success);
         EXPECT_EQ(result.code, code);
@@ -65,7 +66,8 @@ TEST(ResponseEnvelopeTest, ServerTimeTakesWholeMillisecondsHalvesToEven)
     {
         SCOPED_TRACE(c.time);
         const std::string inner =
-            std::string(R"({"status":{"code":200},"resources":{"hits":{},"order":[]},"time":)") + c.time + "}";
+            std::string(R"({"status":{"code":200},"resources":{"hits":{},"order":[]},"time":)") + c.time +
+            "}";
         EXPECT_EQ(ResponseEnvelope::Read(Wrapped(inner), HTTP_STATUS, HTTP_TEXT).serverTime, c.expected);
     }
 }
@@ -73,7 +75,8 @@ TEST(ResponseEnvelopeTest, ServerTimeTakesWholeMillisecondsHalvesToEven)
 // Every way an answer can fail, and the error table the error callbacks receive.
 TEST(ResponseEnvelopeTest, FailuresGiveTheirErrorTables)
 {
-    const VariantTable withResources = [] {
+    const VariantTable withResources = []
+    {
         VariantTable table{{"code", 500}, {"status", "broken"}};
         table.Set("resources", Variant(Resources()));
         return table;
@@ -90,21 +93,34 @@ TEST(ResponseEnvelopeTest, FailuresGiveTheirErrorTables)
         {"empty body", "", Outcome::Error, {{"code", 502}, {"status", "Bad Gateway"}}},
         {"not JSON", "<html>", Outcome::Error, {{"code", 502}, {"status", "Bad Gateway"}}},
         {"a JSON array", "[1,2]", Outcome::Error, {{"code", 502}, {"status", "Bad Gateway"}}},
-        {"outer failure", R"({"status":401,"message":"Not signed","response":"{}"})", Outcome::Error,
+        {"outer failure",
+         R"({"status":401,"message":"Not signed","response":"{}"})",
+         Outcome::Error,
          {{"code", 401}, {"status", "Not signed"}}},
         {"no response", R"({"other":1})", Outcome::Error, {{"code", 502}, {"status", "Bad Gateway"}}},
         {"inner not JSON", Wrapped("nope"), Outcome::Error, {{"code", 502}, {"status", "Bad Gateway"}}},
-        {"inner without status", Wrapped(R"({"resources":{}})"), Outcome::Error,
+        {"inner without status",
+         Wrapped(R"({"resources":{}})"),
+         Outcome::Error,
          {{"code", 502}, {"status", "Bad Gateway"}}},
-        {"inner without resources", Wrapped(R"({"status":{"code":200}})"), Outcome::Error,
+        {"inner without resources",
+         Wrapped(R"({"status":{"code":200}})"),
+         Outcome::Error,
          {{"code", 502}, {"status", "Bad Gateway"}}},
-        {"status not an object", Wrapped(R"({"status":200,"resources":{}})"), Outcome::Error,
+        {"status not an object",
+         Wrapped(R"({"status":200,"resources":{}})"),
+         Outcome::Error,
          {{"code", 502}, {"status", "Bad Gateway"}}},
-        {"error code", Wrapped(R"({"status":{"code":500,"message":"broken"},"resources":)" + resourcesText + "}"),
+        {"error code",
+         Wrapped(R"({"status":{"code":500,"message":"broken"},"resources":)" + resourcesText + "}"),
          Outcome::Error, withResources},
-        {"no code", Wrapped(R"({"status":{"message":"?"},"resources":{}})"), Outcome::Error,
+        {"no code",
+         Wrapped(R"({"status":{"message":"?"},"resources":{}})"),
+         Outcome::Error,
          {{"code", -1}, {"status", "?"}, {"resources", Variant::MakeTable()}}},
-        {"null code", Wrapped(R"({"status":{"code":null},"resources":{}})"), Outcome::Error,
+        {"null code",
+         Wrapped(R"({"status":{"code":null},"resources":{}})"),
+         Outcome::Error,
          {{"code", -1}, {"status", Variant()}, {"resources", Variant::MakeTable()}}},
         {"code 0", Wrapped(R"({"status":{"code":0},"resources":{}})"), Outcome::Nothing, {}},
         {"code as text", Wrapped(R"({"status":{"code":"200"},"resources":{}})"), Outcome::Error,

@@ -24,7 +24,8 @@ class ResponseHandlerTest : public cachetest::CacheTest
 
 TEST_F(ResponseHandlerTest, ASingleObjectAnswerBecomesItsOneHit)
 {
-    auto handler = Answer(R"({"object_id":"p1","p1":{"object_type":"player","object_id":"p1","country":"NZ"}})");
+    auto handler =
+        Answer(R"({"object_id":"p1","p1":{"object_type":"player","object_id":"p1","country":"NZ"}})");
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->GetObjectId(), "p1");
     EXPECT_EQ(handler->GetOrder(), (std::vector<std::optional<std::string>>{"p1"}));
@@ -39,7 +40,8 @@ TEST_F(ResponseHandlerTest, ASingleObjectAnswerBecomesItsOneHit)
 
 TEST_F(ResponseHandlerTest, ASettingsAnswerBecomesTheSettingsHelper)
 {
-    auto handler = Answer(R"({"settings":{"object_type":"other","object_id":"x","gameID":"tazzaroll","abGroup":"b"}})");
+    auto handler =
+        Answer(R"({"settings":{"object_type":"other","object_id":"x","gameID":"tazzaroll","abGroup":"b"}})");
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->GetNumHits(), 0);
     EXPECT_EQ(handler->GetNumHitIDs(), 0);
@@ -80,7 +82,8 @@ TEST_F(ResponseHandlerTest, OnlyShortFormsAreNormalised)
     // Missing containers are added, unknown keys become helpers.
     VariantTable partial = Json(R"({"bank":{"object_type":"bank"},"count":3})");
     ResponseObjectHandler::FixNonStandardObject(partial);
-    EXPECT_EQ(partial, Json(R"({"hits":{},"order":[],"helper_objects":{"bank":{"object_type":"bank"},"count":3}})"));
+    EXPECT_EQ(partial,
+              Json(R"({"hits":{},"order":[],"helper_objects":{"bank":{"object_type":"bank"},"count":3}})"));
 }
 
 TEST_F(ResponseHandlerTest, TheOrderKeepsIdsThatNameNoHit)
@@ -155,16 +158,20 @@ TEST_F(ResponseHandlerTest, TheExtraDataIsHandedOnWhole)
 
 TEST_F(ResponseHandlerTest, OnlyANewerObjectReplacesTheCachedOne)
 {
-    auto first = Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":100,"country":"NZ"}},"order":["p1"]})");
-    auto same = Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":100,"country":"FR"}},"order":["p1"]})");
-    auto older = Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":50,"country":"DE"}},"order":["p1"]})");
+    auto first =
+        Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":100,"country":"NZ"}},"order":["p1"]})");
+    auto same =
+        Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":100,"country":"FR"}},"order":["p1"]})");
+    auto older =
+        Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":50,"country":"DE"}},"order":["p1"]})");
     EXPECT_EQ(same->GetHit<Player>("p1")->country, "NZ");
     EXPECT_EQ(same->GetCacheFallbackObject("p1")->updatedOn, 100);
     EXPECT_EQ(std::dynamic_pointer_cast<Player>(same->GetCacheFallbackObject("p1"))->country, "FR");
     EXPECT_EQ(older->GetHit<Player>("p1")->country, "NZ");
     EXPECT_EQ(std::dynamic_pointer_cast<Player>(older->GetCacheFallbackObject("p1"))->country, "DE");
 
-    auto newer = Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":200,"country":"JP"}},"order":["p1"]})");
+    auto newer =
+        Answer(R"({"hits":{"p1":{"object_type":"player","updated_on":200,"country":"JP"}},"order":["p1"]})");
     for (const auto& handler : {first, same, older, newer})
         EXPECT_EQ(handler->GetHit<Player>("p1")->country, "JP") << "every answer reads the newest object";
     EXPECT_EQ(std::dynamic_pointer_cast<Player>(first->GetCacheFallbackObject("p1"))->country, "NZ");
@@ -209,7 +216,8 @@ TEST_F(ResponseHandlerTest, MalformedAnswersGiveAnErrorAndChangeNothing)
     for (const char* resources : cases)
     {
         SCOPED_TRACE(resources);
-        VTServer::ObjectHandlerResult result = cache->CreateObjectHandler(Json(resources), cachetest::Request("k"));
+        VTServer::ObjectHandlerResult result =
+            cache->CreateObjectHandler(Json(resources), cachetest::Request("k"));
         EXPECT_FALSE(result.handler);
         ASSERT_TRUE(result.error);
         EXPECT_EQ((*result.error)["code"], Variant(VTServer::ResponseEnvelope::MALFORMED_RESPONSE));
@@ -246,15 +254,16 @@ TEST_F(ResponseHandlerTest, DeletedAndVanishedTemporaryHitsLeaveTheOrder)
     auto temporary = cache->CreateServerObject<Bank>();
     const std::string tempId = *temporary->objectID;
     auto kept = cache->CreateServerObject<Bank>();
-    auto handler = std::make_shared<ResponseObjectHandler>(ResponseObjectHandler::Documents{temporary, kept}, nullptr,
-                                                           *cache);
+    auto handler = std::make_shared<ResponseObjectHandler>(ResponseObjectHandler::Documents{temporary, kept},
+                                                           nullptr, *cache);
     handler->CheckForRemovedObjects();
     EXPECT_EQ(handler->GetNumHits(), 2);
     cache->RemoveObject(tempId);
     handler->CheckForRemovedObjects();
     EXPECT_EQ(handler->GetOrder(), (std::vector<std::optional<std::string>>{kept->objectID}));
 
-    auto answer = Answer(R"({"hits":{"a":{"object_type":"bank","deleted_on":0},"b":{"object_type":"bank","deleted_on":9}},
+    auto answer = Answer(
+        R"({"hits":{"a":{"object_type":"bank","deleted_on":0},"b":{"object_type":"bank","deleted_on":9}},
                              "order":["a","b"]})");
     answer->RemoveDeletedHits();
     EXPECT_EQ(answer->GetOrder(), (std::vector<std::optional<std::string>>{"a"}));
@@ -286,8 +295,10 @@ TEST_F(ResponseHandlerTest, TheTableFormReadsBackAndToleratesOlderShapes)
 TEST_F(ResponseHandlerTest, DebugText)
 {
     auto answer = Answer(R"({"hits":{"a":{"object_type":"bank"}},"order":["a"],"creation_key":"ck"})");
-    EXPECT_EQ(answer->ToString(), "\n\t\t\t\tm_creationTime " + std::to_string(answer->GetCreationTime()) +
-                                      "\n\t\t\t\tm_creationKey ck\n\t\t\t\tm_hitObjectIDs 1\n\t\t\t\tm_helperObjectIDs 0\n\t\t\t");
+    EXPECT_EQ(
+        answer->ToString(),
+        "\n\t\t\t\tm_creationTime " + std::to_string(answer->GetCreationTime()) +
+            "\n\t\t\t\tm_creationKey ck\n\t\t\t\tm_hitObjectIDs 1\n\t\t\t\tm_helperObjectIDs 0\n\t\t\t");
 }
 
 } // namespace

@@ -46,7 +46,8 @@ protected:
         VTServer::ServerObjectFactory::RegisterType<NeedyDocument>("test_needy");
     }
 
-    template <typename T = Bank> std::shared_ptr<T> Document(const std::string& id, std::int64_t updatedOn = 0)
+    template <typename T = Bank>
+    std::shared_ptr<T> Document(const std::string& id, std::int64_t updatedOn = 0)
     {
         auto document = std::make_shared<T>();
         document->objectID = id;
@@ -122,7 +123,8 @@ TEST_F(ServerCacheTest, SearchesMatchClassAndFieldTexts)
     using Found = std::vector<std::shared_ptr<VTServer::ServerObjectDocument>>;
     EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>()), (Found{nz, fr, nobody}));
     EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"country", "FR"}})), (Found{fr}));
-    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"country", std::nullopt}})), (Found{nobody}));
+    EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"country", std::nullopt}})),
+              (Found{nobody}));
     EXPECT_EQ(cache->SearchCache(CacheSearchCriteria::Of<Player>({{"last_active", std::nullopt}})),
               (Found{nz, fr, nobody}))
         << "a field that is not text matches only a null expectation";
@@ -254,10 +256,12 @@ TEST_F(ServerCacheTest, ClearKeepsWhatIsImportantOrAwaited)
 
     own.Clear();
     std::vector<std::string> objects;
-    for (const auto& [id, entry] : own.CachedObjects()) objects.push_back(id);
+    for (const auto& [id, entry] : own.CachedObjects())
+        objects.push_back(id);
     EXPECT_EQ(objects, (std::vector<std::string>{"important", "waiting"}));
     std::vector<std::string> requests;
-    for (const auto& [key, kept] : own.RequestCache()) requests.push_back(key);
+    for (const auto& [key, kept] : own.RequestCache())
+        requests.push_back(key);
     EXPECT_EQ(requests, (std::vector<std::string>{"awaited-key", "disk-key", "important-key"}));
 }
 
@@ -275,15 +279,16 @@ TEST_F(ServerCacheTest, AnswerOfARequestWithADependantObject)
 TEST_F(ServerCacheTest, NukingDeletesTheBinaryFilesOnly)
 {
     const std::filesystem::path data = engine::Application::persistentDataPath();
-    for (const char* name : {"orvex_cache.dat.gz1", "orvex_cache.dat.gz2", "orvex_cache.dat.bz", "orvex_cache.dat",
-                             "orvex_cache.txt"})
+    for (const char* name : {"orvex_cache.dat.gz1", "orvex_cache.dat.gz2", "orvex_cache.dat.bz",
+                             "orvex_cache.dat", "orvex_cache.txt"})
         std::ofstream(data / name) << "x";
     cache->SetObject("b", Document("b"));
     cache->AddRequest("k", std::make_shared<VTServer::ResponseObjectHandler>(*cache));
     cache->NukeLocalCache();
     EXPECT_EQ(cache->CachedObjects().Size(), 0u);
     EXPECT_EQ(cache->RequestCache().Size(), 0u);
-    for (const char* name : {"orvex_cache.dat.gz1", "orvex_cache.dat.gz2", "orvex_cache.dat.bz", "orvex_cache.dat"})
+    for (const char* name :
+         {"orvex_cache.dat.gz1", "orvex_cache.dat.gz2", "orvex_cache.dat.bz", "orvex_cache.dat"})
         EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(data / "orvex_cache.txt"));
 }
