@@ -44,62 +44,44 @@ std::int64_t UnZigZag(std::uint64_t value) noexcept
     return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
 }
 
-// Marks as absent (null) the nested objects that GenerateHashTable writes as {} when they are
-// absent: a present object always writes every key of its class, so an empty table under a
-// class that has keys can only mean "absent".
-void NullAbsentNested(VariantTable& table, const ServerObjectMap& map)
-{
-    for (const MapObject& entry : map.Entries())
-    {
-        const ServerObjectMap* nested = entry.field->ObjectMap();
-        if (!nested) continue;
-        Variant* value = table.Find(entry.key);
-        if (!value) continue;
-        switch (entry.field->Kind())
-        {
-        case ValueKind::Object:
-            if (VariantTable* inner = value->TryGetTable())
-            {
-                if (inner->Empty() && nested->Size() > 0)
-                    *value = Variant();
-                else
-                    NullAbsentNested(*inner, *nested);
-            }
-            break;
-        case ValueKind::Array:
-            if (Variant::List* list = value->TryGetList())
-                for (Variant& element : *list)
-                    if (VariantTable* inner = element.TryGetTable()) NullAbsentNested(*inner, *nested);
-            break;
-        case ValueKind::Dictionary:
-            if (VariantTable* inner = value->TryGetTable())
-                for (const auto& [key, element] : *inner)
-                    if (VariantTable* item = inner->Find(key)->TryGetTable())
-                        NullAbsentNested(*item, *nested);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 } // namespace
 
 class CacheBinaryFormat::Writer
 {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out) : m_out(out) {}
+    explicit Writer(std::vector<std::uint8_t>& out, std::size_t sizeHint) : m_out(out)
+    {
+        m_out.resize(std::max<std::size_t>(sizeHint, 4096));
+        m_begin = m_out.data();
+        m_pos = m_begin;
+        m_end = m_begin + m_out.size();
+    }
 
-    void Byte(std::uint8_t value) { m_out.push_back(value); }
+    // Cuts the buffer to what was written.
+    void Finish() { m_out.resize(static_cast<std::size_t>(m_pos - m_begin)); }
+
+    void Byte(std::uint8_t value)
+    {
+        Room(1);
+        *m_pos++ = value;
+    }
+
+    void Bytes(const void* data, std::size_t size)
+    {
+        Room(size);
+        std::memcpy(m_pos, data, size);
+        m_pos += size;
+    }
 
     void Count(std::uint64_t value)
     {
+        Room(10);
         while (value >= 0x80)
         {
-            m_out.push_back(static_cast<std::uint8_t>(value | 0x80));
+            *m_pos++ = static_cast<std::uint8_t>(value | 0x80);
             value >>= 7;
         }
-        m_out.push_back(static_cast<std::uint8_t>(value));
+        *m_pos++ = static_cast<std::uint8_t>(value);
     }
 
     void Integer(std::int64_t value) { Count(ZigZag(value)); }
@@ -107,14 +89,15 @@ public:
 
     template <typename Bits> void Fixed(Bits bits)
     {
+        Room(sizeof(Bits));
         for (std::size_t i = 0; i < sizeof(Bits); ++i)
-            m_out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+            *m_pos++ = static_cast<std::uint8_t>(bits >> (8 * i));
     }
 
     void String(std::string_view text)
     {
         Count(text.size());
-        m_out.insert(m_out.end(), text.begin(), text.end());
+        Bytes(text.data(), text.size());
     }
 
     void OptionalString(const std::optional<std::string>& text)
@@ -182,6 +165,104 @@ public:
         }
     }
 
+    // A document's full table form, written field by field as each is turned into a value,
+    // without building the document's table first.
+    void Document(ServerObjectDocument& document)
+    {
+        document.Populate();
+        const std::vector<MapObject>& entries = document.GetMappings().Entries();
+        Count(entries.size());
+        for (const MapObject& entry : entries)
+        {
+            String(entry.key);
+            Field(&entry, entry.field->Write(document, false), 0);
+        }
+    }
+
+    // The table form of a nested object of the class whose keys are map.
+    void Object(const VariantTable& table, const ServerObjectMap& map, int depth)
+    {
+        if (depth > MAX_DEPTH) throw std::length_error("cache value nested too deeply");
+        const std::vector<MapObject>& entries = map.Entries();
+        Count(table.Size());
+        std::size_t i = 0;
+        for (const auto& [key, element] : table)
+        {
+            String(key);
+            // The table lists the keys in declaration order, so the entries are walked alongside.
+            const MapObject* entry =
+                i < entries.size() && entries[i].key == key ? &entries[i] : map.Find(key);
+            ++i;
+            Field(entry, element, depth);
+        }
+    }
+
+    // The value of a mapped field. GenerateHashTable writes an absent nested object as {}, while
+    // a present one writes every key of its class; such an empty table is stored as null, so
+    // that the object reads back absent.
+    void Field(const MapObject* entry, const Variant& element, int depth)
+    {
+        const ServerObjectMap* nested = entry ? entry->field->ObjectMap() : nullptr;
+        if (!nested)
+        {
+            Value(element, depth + 1);
+            return;
+        }
+        switch (entry->field->Kind())
+        {
+        case ValueKind::Object:
+            if (const VariantTable* inner = element.TryGetTable())
+            {
+                if (inner->Empty() && nested->Size() > 0)
+                    Byte(TAG_NULL);
+                else
+                    NestedObject(*inner, *nested, depth + 1);
+                return;
+            }
+            break;
+        case ValueKind::Array:
+            if (const Variant::List* list = element.TryGetList())
+            {
+                Byte(TAG_LIST);
+                Count(list->size());
+                for (const Variant& item : *list)
+                {
+                    if (const VariantTable* inner = item.TryGetTable())
+                        NestedObject(*inner, *nested, depth + 2);
+                    else
+                        Value(item, depth + 2);
+                }
+                return;
+            }
+            break;
+        case ValueKind::Dictionary:
+            if (const VariantTable* inner = element.TryGetTable())
+            {
+                Byte(TAG_TABLE);
+                Count(inner->Size());
+                for (const auto& [itemKey, item] : *inner)
+                {
+                    String(itemKey);
+                    if (const VariantTable* object = item.TryGetTable())
+                        NestedObject(*object, *nested, depth + 2);
+                    else
+                        Value(item, depth + 2);
+                }
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        Value(element, depth + 1);
+    }
+
+    void NestedObject(const VariantTable& table, const ServerObjectMap& map, int depth)
+    {
+        Byte(TAG_TABLE);
+        Object(table, map, depth);
+    }
+
     void Strings(const std::vector<std::string>& items)
     {
         Count(items.size());
@@ -190,7 +271,20 @@ public:
     }
 
 private:
+    void Room(std::size_t size)
+    {
+        if (static_cast<std::size_t>(m_end - m_pos) >= size) return;
+        const std::size_t used = static_cast<std::size_t>(m_pos - m_begin);
+        m_out.resize(std::max(m_out.size() * 2, used + size));
+        m_begin = m_out.data();
+        m_pos = m_begin + used;
+        m_end = m_begin + m_out.size();
+    }
+
     std::vector<std::uint8_t>& m_out;
+    std::uint8_t* m_begin;
+    std::uint8_t* m_pos;
+    std::uint8_t* m_end;
 };
 
 class CacheBinaryFormat::Reader
@@ -396,19 +490,11 @@ private:
     std::size_t m_pos = 0;
 };
 
-VariantTable CacheBinaryFormat::DocumentTable(ServerObjectDocument& document)
+void CacheBinaryFormat::Serialize(const ServerCache::CacheSerializer& serializer,
+                                  std::vector<std::uint8_t>& out)
 {
-    VariantTable table = document.GenerateHashTable(false);
-    NullAbsentNested(table, document.GetMappings());
-    return table;
-}
-
-std::vector<std::uint8_t> CacheBinaryFormat::Serialize(const ServerCache::CacheSerializer& serializer)
-{
-    std::vector<std::uint8_t> out;
-    out.reserve(64 * 1024);
-    Writer writer(out);
-    out.insert(out.end(), std::begin(MAGIC), std::end(MAGIC));
+    Writer writer(out, out.capacity());
+    writer.Bytes(MAGIC, sizeof MAGIC);
     writer.Byte(FORMAT_VERSION);
 
     writer.Count(serializer.cacheObjects.Size());
@@ -417,7 +503,10 @@ std::vector<std::uint8_t> CacheBinaryFormat::Serialize(const ServerCache::CacheS
         writer.String(id);
         writer.String(document ? ServerObjectFactory::GetObjectType(typeid(*document)).value_or("") : "");
         writer.Bool(document && document->isTempObject);
-        writer.Table(document ? DocumentTable(*document) : VariantTable(), 0);
+        if (document)
+            writer.Document(*document);
+        else
+            writer.Table(VariantTable(), 0);
     }
 
     std::size_t handlers = 0;
@@ -455,7 +544,7 @@ std::vector<std::uint8_t> CacheBinaryFormat::Serialize(const ServerCache::CacheS
         writer.Bool(request.saveRequestOnExit);
         writer.Bool(request.forceDoRequest);
     }
-    return out;
+    writer.Finish();
 }
 
 std::optional<ServerCache::CacheSerializer>

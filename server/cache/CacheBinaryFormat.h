@@ -32,13 +32,11 @@ public:
     static constexpr std::uint8_t FORMAT_VERSION = 1;
     static constexpr int MAX_DEPTH = 512;
 
-    static std::vector<std::uint8_t> Serialize(const ServerCache::CacheSerializer& serializer);
+    // Into out, replacing what it held; a buffer kept from the last write is used again.
+    static void Serialize(const ServerCache::CacheSerializer& serializer, std::vector<std::uint8_t>& out);
     // Handlers are made for cache (HandlePostDeserialize binds them again when read in).
     static std::optional<ServerCache::CacheSerializer>
     Deserialize(std::span<const std::uint8_t> content, ServerCache& cache, std::string* error = nullptr);
-
-    // The document's table as it is stored.
-    static VTCore::VariantTable DocumentTable(ServerObjectDocument& document);
 
 private:
     class Writer;

@@ -30,8 +30,10 @@ void Deflate(std::span<const std::uint8_t> content, std::vector<std::uint8_t>& o
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) !=
         Z_OK)
         throw std::runtime_error("gzip: cannot start compression");
+    // Room for a good ratio first, grown as needed: the worst-case bound would be the size of the
+    // content itself, most of it never touched.
     const std::size_t start = out.size();
-    out.resize(start + deflateBound(&stream, static_cast<uLong>(content.size())) + 64);
+    out.resize(start + content.size() / 8 + 4096);
     stream.next_in = const_cast<Bytef*>(content.data());
     std::size_t remainingIn = content.size();
     std::size_t written = start;
@@ -40,7 +42,7 @@ void Deflate(std::span<const std::uint8_t> content, std::vector<std::uint8_t>& o
     {
         const std::size_t slice = std::min(remainingIn, MAX_SLICE);
         stream.avail_in = static_cast<uInt>(slice);
-        if (written == out.size()) out.resize(out.size() + out.size() / 2 + 1024);
+        if (written == out.size()) out.resize(out.size() + out.size() / 2 + 4096);
         stream.next_out = out.data() + written;
         stream.avail_out = static_cast<uInt>(std::min(out.size() - written, MAX_SLICE));
         const uInt availOut = stream.avail_out;

@@ -38,6 +38,8 @@ struct ServerCache::WriteState
     // The newest copy exists but could not be read at the last load: a write must not rotate it
     // over the previous copy, which may be the only good one.
     bool newestCopyUnreadable = false;
+    // The serialisation buffer of the synchronous writes, kept so that a write allocates nothing.
+    std::vector<std::uint8_t> buffer;
 };
 
 namespace
@@ -51,10 +53,13 @@ ServerCacheHost& NoHost()
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
 }
 
@@ -689,7 +694,9 @@ void ServerCache::WriteOutCachedObjectsSerialize(CacheSerializer& serializer) co
 
 std::vector<std::uint8_t> ServerCache::BuildCompressedFrame()
 {
-    return CacheFrame::Build(CacheBinaryFormat::Serialize(BuildSerializer()));
+    std::lock_guard<std::mutex> guard(m_cacheWriteLock->lock);
+    CacheBinaryFormat::Serialize(BuildSerializer(), m_cacheWriteLock->buffer);
+    return CacheFrame::Build(m_cacheWriteLock->buffer);
 }
 
 bool ServerCache::WriteOutSerializeCache(bool threaded)
@@ -701,7 +708,7 @@ bool ServerCache::WriteOutSerializeCache(bool threaded)
         std::vector<std::uint8_t> serialized;
         try
         {
-            serialized = CacheBinaryFormat::Serialize(serializer);
+            CacheBinaryFormat::Serialize(serializer, serialized);
         }
         catch (const std::exception& failure)
         {
@@ -737,10 +744,10 @@ engine::Routine ServerCache::EnumProcesFileCacheWrite(std::shared_ptr<VTCore::Wa
 bool ServerCache::ProcessFileCacheWrite(const fs::path& dataPath, const CacheSerializer& cacheSerialized)
 {
     std::lock_guard<std::mutex> guard(m_cacheWriteLock->lock);
-    std::vector<std::uint8_t> serialized;
+    std::vector<std::uint8_t>& serialized = m_cacheWriteLock->buffer;
     try
     {
-        serialized = CacheBinaryFormat::Serialize(cacheSerialized);
+        CacheBinaryFormat::Serialize(cacheSerialized, serialized);
     }
     catch (const std::exception& failure)
     {

@@ -152,7 +152,7 @@ TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
 
     Fill(*cache, 7);
     const VTCore::VariantTable settingsTable =
-        CacheBinaryFormat::DocumentTable(*cache->GetObject("settings")->objectData);
+        cache->GetObject("settings")->objectData->GenerateHashTable(false);
     ASSERT_TRUE(cache->WriteOutSerializeCache(false));
     EXPECT_TRUE(fs::exists(Newest()));
     EXPECT_FALSE(fs::exists(Previous()));
@@ -169,7 +169,7 @@ TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
     EXPECT_TRUE(settings->ShouldWriteToDisk());
     auto document = settings->GetHelperObject<GameSettings>("settings");
     ASSERT_TRUE(document);
-    EXPECT_EQ(CacheBinaryFormat::DocumentTable(*document), settingsTable);
+    EXPECT_EQ(document->GenerateHashTable(false), settingsTable);
     ASSERT_TRUE(document->links);
     EXPECT_EQ(document->links->appstoreAndroidURL, "https://store/7");
     EXPECT_FALSE(document->gameplaySettings) << "an absent section stays absent";
