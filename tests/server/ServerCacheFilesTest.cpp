@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <thread>
 
 namespace
@@ -278,6 +279,28 @@ TEST_F(CacheFilesTest, AFrameLongerThanItsCacheReadsBack)
     content.resize(content.size() + 4096, 0);
     WriteBytes(Newest(), CacheFrame::Build(content));
     EXPECT_EQ(LoadFresh(), 4);
+}
+
+// Every cut of a cache fails to read, and damaged bytes never take the reader out of bounds.
+TEST_F(CacheFilesTest, DamagedContentIsRefusedWithoutHarm)
+{
+    host.toSave = {SavedRequest{}};
+    Fill(*cache, 8);
+    const Bytes content = *CacheFrame::Read(cache->BuildCompressedFrame());
+    for (std::size_t length = 0; length < content.size(); length += 1 + length / 16)
+    {
+        const Bytes cut(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_FALSE(CacheBinaryFormat::Deserialize(cut, *cache)) << "cut at " << length;
+    }
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round)
+    {
+        Bytes damaged = content;
+        for (int flips = 0; flips < 4; ++flips)
+            damaged[random() % damaged.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        (void)CacheBinaryFormat::Deserialize(damaged, *cache);
+    }
+    EXPECT_TRUE(CacheBinaryFormat::Deserialize(content, *cache));
 }
 
 TEST_F(CacheFilesTest, OlderFileFormsAreStillRead)
