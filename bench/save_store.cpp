@@ -35,7 +35,8 @@ public:
     ScratchDir()
     {
         std::string pattern = (fs::temp_directory_path() / "save-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch directory");
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a scratch directory");
         m_dir = pattern;
     }
     ~ScratchDir()
@@ -74,7 +75,8 @@ struct Fixture
                 save.SetBool(KEY, sub, i % 2 == 0);
                 break;
             default:
-                save.SetString(KEY, sub, R"({"event":"level_up", "level":)" + sub + R"(, "note":"caf\u00e9"})");
+                save.SetString(KEY, sub,
+                               R"({"event":"level_up", "level":)" + sub + R"(, "note":"caf\u00e9"})");
             }
         }
         save.Save();
