@@ -47,10 +47,11 @@ std::optional<std::int64_t> TimeUtils::GetEpochTimeMillsNTP()
 
 std::int64_t TimeUtils::GetTimeMills(int year, int month, int day)
 {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
     const std::chrono::year_month_day date{std::chrono::year(year),
                                            std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
-    if (month < 1 || day < 1 || !date.ok()) return 0;
+    if (!date.ok()) return 0;
     const std::chrono::sys_days days(date);
     if (days.time_since_epoch().count() <= 0) return 0;
     return std::chrono::duration_cast<std::chrono::milliseconds>(days.time_since_epoch()).count();
