@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -80,6 +84,8 @@ struct Fixture
             }
         }
         save.Save();
+        // As after a boot: the table as the reader builds it.
+        save.GetBucketForKey(KEY)->LoadFromDisk();
     }
     ~Fixture() { engine::PreferenceStore::SetCurrent(nullptr); }
 
@@ -103,8 +109,9 @@ std::string EncodeSteps(const Variant& table)
 
 Variant DecodeSteps(const std::string& text)
 {
-    const Variant outer = JsonSerializer::JsonDecode(text);
-    return JsonSerializer::JsonDecode(*Compression::DecompressStringGZip(outer["data"].AsString()));
+    bool parsed = false;
+    const Variant outer = JsonSerializer::JsonDecode(text, parsed);
+    return JsonSerializer::JsonDecode(*Compression::DecompressStringGZip(outer["data"].AsString()), parsed);
 }
 
 void BM_EncodeStepsAlone(benchmark::State& state)
@@ -125,6 +132,10 @@ void BM_SaveToDisk(benchmark::State& state)
         fixture.save.SetInt(KEY, "0", ++i); // one change makes the bucket dirty
         fixture.save.SaveToDisk();
     }
+    state.counters["persisted_bytes"] =
+        static_cast<double>(fixture.store.GetString(BucketAnalyticsProviderLocalStorage::BUCKET_KEY).size());
+    state.counters["json_bytes"] =
+        static_cast<double>(JsonSerializer::JsonEncode(Variant(fixture.Table()))->size());
 }
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
 
@@ -161,6 +172,62 @@ void BM_LoadFromDisk(benchmark::State& state)
     if (bucket.GetData().Size() != VALUES) state.SkipWithError("the bucket did not load whole");
 }
 BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMicrosecond);
+
+// The store and the bare steps timed alternately, sample by sample, so that a busy machine slows both
+// alike; the counters give the medians and the store's share over the steps.
+template <typename Store, typename Steps>
+void Alternate(benchmark::State& state, Store&& store, Steps&& steps)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> storeUs;
+    std::vector<double> stepsUs;
+    for (auto _ : state)
+    {
+        auto start = Clock::now();
+        store();
+        auto middle = Clock::now();
+        steps();
+        auto end = Clock::now();
+        storeUs.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+        stepsUs.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
+    }
+    auto median = [](std::vector<double>& values)
+    {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    const double storeMedian = median(storeUs);
+    const double stepsMedian = median(stepsUs);
+    state.counters["store_us"] = storeMedian;
+    state.counters["steps_us"] = stepsMedian;
+    state.counters["overhead_pct"] = 100.0 * (storeMedian - stepsMedian) / stepsMedian;
+}
+
+void BM_SaveToDiskBesideSteps(benchmark::State& state)
+{
+    Fixture fixture;
+    const Variant table(fixture.Table());
+    int i = 0;
+    Alternate(
+        state,
+        [&]
+        {
+            fixture.save.SetInt(KEY, "0", ++i);
+            fixture.save.SaveToDisk();
+        },
+        [&] { benchmark::DoNotOptimize(EncodeSteps(table)); });
+}
+BENCHMARK(BM_SaveToDiskBesideSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFromDiskBesideSteps(benchmark::State& state)
+{
+    Fixture fixture;
+    VTCore::BucketBase& bucket = *fixture.save.GetBucketForKey(KEY);
+    const std::string text = fixture.store.GetString(BucketAnalyticsProviderLocalStorage::BUCKET_KEY);
+    Alternate(
+        state, [&] { bucket.LoadFromDisk(); }, [&] { benchmark::DoNotOptimize(DecodeSteps(text)); });
+}
+BENCHMARK(BM_LoadFromDiskBesideSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
