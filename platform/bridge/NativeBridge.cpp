@@ -58,6 +58,16 @@ const bool g_registered = [] {
 }();
 } // namespace
 
+// The registered class, or the bridge's class-not-found failure.
+static std::shared_ptr<NativeClass> FindClass(const std::string& className)
+{
+    std::lock_guard lock(State().mutex);
+    auto it = State().classes.find(className);
+    if (it == State().classes.end())
+        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    return it->second;
+}
+
 NativeValue NativeObject::Call(const std::string& method, const NativeArgs&)
 {
     throw NativeCallError("java.lang.NoSuchMethodError: " + ClassName() + "." + method);
@@ -101,30 +111,14 @@ NativeValue NativeBridge::Record(const std::string& className, const std::string
 NativeValue NativeBridge::CallStatic(const std::string& className, const std::string& method, const NativeArgs& args)
 {
     Record(className, method, args);
-    std::shared_ptr<NativeClass> cls;
-    {
-        std::lock_guard lock(State().mutex);
-        auto it = State().classes.find(className);
-        if (it != State().classes.end())
-            cls = it->second;
-    }
-    if (!cls)
-        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    const auto cls = FindClass(className);
     return cls->CallStatic(method, args);
 }
 
 NativeObjectPtr NativeBridge::New(const std::string& className, const NativeArgs& args)
 {
     Record(className, "<init>", args);
-    std::shared_ptr<NativeClass> cls;
-    {
-        std::lock_guard lock(State().mutex);
-        auto it = State().classes.find(className);
-        if (it != State().classes.end())
-            cls = it->second;
-    }
-    if (!cls)
-        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    const auto cls = FindClass(className);
     return cls->Construct(args);
 }
 
