@@ -1,11 +1,13 @@
 #include "core/facade/CoreAccess.h"
 
+#include "core/device/DeviceSettingsManager.h"
+
 namespace VTCore
 {
 
-// None of the core managers behind this object exists yet apart from the popup queue, so
-// every save-store, device, notification, UI, input, gate and web-resource operation answers
-// what it answers without its manager.
+// Of the core managers behind this object only the popup queue and the device settings
+// exist yet, so every save-store, notification, UI, input, gate and web-resource operation
+// answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -60,18 +62,26 @@ bool Zirodadu::CoreAccess::BucketKeyExists(const std::string&) const
 
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().GetLanguageCode();
     return std::nullopt;
 }
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetRegion() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().GetRegion();
     return std::nullopt;
 }
 bool Zirodadu::CoreAccess::IsIDFAHardPopUpAvailable() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().IsHardIDFAAvailable();
     return Missing<bool>("CoreAccess::IsIDFAHardPopUpAvailable");
 }
 bool Zirodadu::CoreAccess::IsIDFASoftPopUpAvailable() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().IsSoftIDFAAvailable();
     return Missing<bool>("CoreAccess::IsIDFASoftPopUpAvailable");
 }
 bool Zirodadu::CoreAccess::IsIDFAAnswered() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,7 +86,8 @@ private:
     SaveDataManager* m_saveDataManager;
     VTCore::EventsQueue* m_eventsQueue;
     UseStatsManager* m_useStatsManager;
-    DeviceSettingsManager* m_deviceSettingsManager;
+    // A scene component: missing once destroyed.
+    engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
     LocalPushNotificationManager* m_localPushNotificationManager;
     CoreUI* m_coreUI;
     VTInputController* m_inputController;
