@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiScene.h"
 #include "platform/haptics/GameView.h"
+#include "services/ServiceFixture.h"
 #include "services/haptics/HapticsAccess.h"
 #include "services/haptics/HapticsBase.h"
 #include "services/haptics/HapticsManager.h"
@@ -44,24 +45,20 @@ private:
     bool m_supported;
 };
 
-class HapticsTest : public uitest::UiTest
+class HapticsTest : public servicetest::ServiceTest<uitest::UiTest>
 {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
+        ServiceTest::SetUp();
+        CreateManager();
+    }
+
+    void CreateManager()
+    {
         manager = engine::GameObject::Create(HapticsManager::OBJECT_NAME)->AddComponent<HapticsManager>();
         manager->Initialise(std::make_unique<RecordingHaptics>(pulses));
         Zirodadu::InitialiseHapticsZirodadu(manager);
-        Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
-        Zirodadu::AnalyticsAccess::SetPendingEventHook(
-            [this](const VTAnalytics::Analytics::ClosedSchema& event)
-            {
-                events.push_back({event.EventName(),
-                                  std::string(event.GetDictValue("app_action_context")->AsString()),
-                                  std::string(event.GetDictValue("app_action_type")->AsString()),
-                                  event.GetDictValue("app_action_value")->AsInt()});
-            });
     }
 
     std::vector<Type> Types() const
@@ -72,16 +69,8 @@ protected:
         return types;
     }
 
-    struct Event
-    {
-        std::string name, context, type;
-        int value;
-        friend bool operator==(const Event&, const Event&) = default;
-    };
-
     HapticsManager* manager = nullptr;
     std::vector<Pulse> pulses;
-    std::vector<Event> events;
 };
 
 TEST_F(HapticsTest, BurstsRampTheirStrengthOnlyForRampableTypes)
@@ -221,8 +210,17 @@ TEST_F(HapticsTest, SwitchedOffNothingPulsesButWaitsAndCallbacksRunAndTheChangeI
     Zirodadu::Haptics()->SetEnabled(true);
     manager->Trigger(Type::HEAVY);
     EXPECT_EQ(pulses.size(), 1u);
-    EXPECT_EQ(events, (std::vector<Event>{{"player_interaction", "Haptics", "TOGGLED", 0},
-                                          {"player_interaction", "Haptics", "TOGGLED", 1}}));
+    EXPECT_EQ(Interactions(), (std::vector<std::string>{"Haptics:TOGGLED=0", "Haptics:TOGGLED=1"}));
+}
+
+TEST_F(HapticsTest, TheSwitchIsKeptAcrossLaunches)
+{
+    EXPECT_TRUE(manager->Enabled()) << "on by default";
+    manager->SetHapticsEnable(false);
+    RestartProcess();
+    CreateManager();
+    EXPECT_FALSE(Zirodadu::Haptics()->GetEnabled());
+    EXPECT_EQ(m_save->GetInt(HapticsManager::HAPTIC_ENABLED_KEY, "", -1), 0);
 }
 
 TEST_F(HapticsTest, UnsupportedDevicesDropEveryPulse)
