@@ -1,0 +1,60 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine
+{
+
+void Collider::OnAttached()
+{
+    Engine::Instance().System<PhysicsSystem>().Add(this);
+}
+
+void Collider::OnDisable()
+{
+    if (auto* physics = Engine::Instance().TryGetSystem<PhysicsSystem>()) physics->ColliderDisabled(this);
+}
+
+detail::Shape Collider::WorldShape() const
+{
+    const Transform* t = transform();
+    return t ? ShapeAt(t->position(), t->rotation()) : detail::Shape{};
+}
+
+Vector3 Collider::ClosestPoint(const Vector3& position) const
+{
+    return detail::ShapeClosestPoint(WorldShape(), position);
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
+{
+    float distance = 0.0f;
+    Vector3 normal;
+    if (!isActiveAndEnabled() || !detail::ShapeRaycast(WorldShape(), ray, maxDistance, distance, normal))
+        return false;
+    hit.point = ray.GetPoint(distance);
+    hit.normal = normal;
+    hit.distance = distance;
+    hit.collider = const_cast<Collider*>(this);
+    return true;
+}
+
+Rigidbody* Collider::attachedRigidbody() const
+{
+    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
+}
+
+Rigidbody* RaycastHit::rigidbody() const
+{
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+Transform* RaycastHit::transform() const
+{
+    return collider ? collider->transform() : nullptr;
+}
+
+} // namespace engine

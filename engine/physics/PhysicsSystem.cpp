@@ -1,0 +1,320 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsListeners.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine
+{
+namespace
+{
+uint64_t PairKey(const Collider* a, const Collider* b)
+{
+    auto ia = static_cast<uint32_t>(a->GetInstanceID());
+    auto ib = static_cast<uint32_t>(b->GetInstanceID());
+    if (ia > ib) std::swap(ia, ib);
+    return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+bool IsMoving(const Rigidbody* body)
+{
+    return body && !body->isKinematic();
+}
+
+bool Receives(const GameObject* go)
+{
+    return go && go->IsAlive() && !go->IsDestroyRequested() && go->activeInHierarchy();
+}
+
+// The objects that hear about a collider's contacts: its own and its body's.
+void Targets(const Collider* c, GameObject* out[2])
+{
+    out[0] = c->gameObject();
+    const Rigidbody* body = c->attachedRigidbody();
+    out[1] = body && body->gameObject() != out[0] ? body->gameObject() : nullptr;
+}
+
+template <typename Listener, typename Call> void Notify(const Collider* side, const char* what, Call&& call)
+{
+    GameObject* targets[2];
+    Targets(side, targets);
+    for (GameObject* go : targets)
+    {
+        if (!Receives(go)) continue;
+        const auto& components = go->components();
+        for (size_t i = 0, n = components.size(); i < n && i < components.size(); ++i)
+        {
+            Component* c = components[i].get();
+            if (!c->IsAlive()) continue;
+            if (auto* listener = dynamic_cast<Listener*>(c)) Engine::Guard(c, what, [&] { call(*listener); });
+        }
+    }
+}
+
+Collision MakeCollision(const Collider* self, const Collider* other, const ContactPoint* contact, bool flip)
+{
+    Collision collision;
+    collision.collider = const_cast<Collider*>(other);
+    collision.rigidbody = other->attachedRigidbody();
+    collision.gameObject = other->gameObject();
+    collision.transform = other->transform();
+    const Rigidbody* mine = self->attachedRigidbody();
+    const Vector3 vSelf = mine ? mine->velocity() : Vector3::zero();
+    const Vector3 vOther = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
+    collision.relativeVelocity = vOther - vSelf;
+    if (contact)
+    {
+        ContactPoint p = *contact;
+        if (flip) p.normal = -p.normal;
+        p.thisCollider = const_cast<Collider*>(self);
+        p.otherCollider = const_cast<Collider*>(other);
+        collision.contacts.push_back(p);
+    }
+    return collision;
+}
+} // namespace
+
+void PhysicsSystem::Add(Collider* collider)
+{
+    m_colliders.emplace_back(collider);
+}
+
+void PhysicsSystem::Add(Rigidbody* body)
+{
+    m_bodies.emplace_back(body);
+}
+
+std::vector<Collider*> PhysicsSystem::ActiveColliders() const
+{
+    std::vector<Collider*> out;
+    for (const auto& ref : m_colliders)
+        if (Collider* c = ref.Get(); c && c->isActiveAndEnabled() && !c->IsDestroyRequested())
+            out.push_back(c);
+    return out;
+}
+
+std::vector<PhysicsSystem::Candidate> PhysicsSystem::Gather() const
+{
+    std::vector<Candidate> out;
+    for (Collider* c : ActiveColliders())
+    {
+        Candidate candidate;
+        candidate.collider = c;
+        candidate.body = c->attachedRigidbody();
+        candidate.shape = c->WorldShape();
+        if (candidate.shape.kind == detail::Shape::Kind::None) continue;
+        candidate.bounds = detail::ShapeBounds(candidate.shape);
+        out.push_back(candidate);
+    }
+    return out;
+}
+
+template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>& candidates, F&& f) const
+{
+    // Sweep along x: only boxes whose x ranges overlap are compared.
+    std::vector<size_t> order(candidates.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](size_t i, size_t j)
+              { return candidates[i].bounds.min().x < candidates[j].bounds.min().x; });
+    const float margin = Physics::defaultContactOffset();
+    for (size_t oi = 0; oi < order.size(); ++oi)
+    {
+        Candidate& a = candidates[order[oi]];
+        const float reach = a.bounds.max().x + margin;
+        for (size_t oj = oi + 1; oj < order.size(); ++oj)
+        {
+            Candidate& b = candidates[order[oj]];
+            if (b.bounds.min().x > reach) break;
+            Bounds grown = a.bounds;
+            grown.Expand(margin * 2.0f);
+            if (!grown.Intersects(b.bounds)) continue;
+            if (a.body && a.body == b.body) continue;
+            if (Physics::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),
+                                                 b.collider->gameObject()->layer()))
+                continue;
+            f(a, b);
+        }
+    }
+}
+
+void PhysicsSystem::ResolveContacts(std::vector<Candidate>& candidates)
+{
+    bool moved = false;
+    ForEachNearPair(
+        candidates,
+        [&](Candidate& a, Candidate& b)
+        {
+            if (a.collider->isTrigger() || b.collider->isTrigger() ||
+                (!IsMoving(a.body) && !IsMoving(b.body)))
+                return;
+            if ((a.body && !a.body->detectCollisions()) || (b.body && !b.body->detectCollisions())) return;
+            Vector3 direction;
+            float depth = 0.0f;
+            if (!detail::ShapePenetration(a.shape, b.shape, direction, depth)) return;
+            const bool both = IsMoving(a.body) && IsMoving(b.body);
+            auto push = [&](Rigidbody* body, const Vector3& normal, float share)
+            {
+                if (!IsMoving(body) || !body->transform()) return;
+                body->transform()->SetPosition(body->transform()->position() + normal * (depth * share));
+                const float into = Vector3::Dot(body->velocity(), normal);
+                if (into < 0.0f) body->SetVelocity(body->velocity() - normal * into);
+            };
+            push(a.body, direction, both ? 0.5f : 1.0f);
+            push(b.body, -direction, both ? 0.5f : 1.0f);
+            moved = true;
+        });
+    if (moved) candidates = Gather();
+}
+
+void PhysicsSystem::OnFixedStep()
+{
+    std::erase_if(m_colliders, [](const auto& r) { return !r.Get(); });
+    std::erase_if(m_bodies, [](const auto& r) { return !r.Get(); });
+
+    const float dt = Time::fixedDeltaTime();
+    const Vector3 gravity = Physics::gravity();
+    for (size_t i = 0, n = m_bodies.size(); i < n; ++i)
+        if (Rigidbody* body = m_bodies[i].Get(); body && Receives(body->gameObject()))
+            body->Integrate(dt, gravity);
+
+    std::vector<Candidate> candidates = Gather();
+    ResolveContacts(candidates);
+
+    const float offset = Physics::defaultContactOffset();
+    std::map<uint64_t, Report> found;
+    ForEachNearPair(
+        candidates,
+        [&](Candidate& a, Candidate& b)
+        {
+            const bool trigger = a.collider->isTrigger() || b.collider->isTrigger();
+            Vector3 direction;
+            float depth = 0.0f;
+            if (trigger)
+            {
+                if (!a.body && !b.body) return;
+                if (!detail::ShapePenetration(a.shape, b.shape, direction, depth)) return;
+            }
+            else
+            {
+                if (!IsMoving(a.body) && !IsMoving(b.body)) return;
+                if ((a.body && !a.body->detectCollisions()) || (b.body && !b.body->detectCollisions()))
+                    return;
+                if (!detail::ShapePenetration(detail::Inflate(a.shape, offset), b.shape, direction, depth))
+                    return;
+            }
+            Report report{
+                Phase::Enter, PairKey(a.collider, b.collider), Pair{a.collider, b.collider, trigger}, {}};
+            if (!trigger)
+            {
+                report.contact.point =
+                    detail::ShapeClosestPoint(b.shape, detail::ShapeBounds(a.shape).center);
+                report.contact.normal = direction;
+                report.contact.separation = offset - depth;
+            }
+            found.emplace(report.key, report);
+        });
+
+    std::vector<Report> reports;
+    for (const auto& [key, pair] : m_contacts)
+    {
+        auto it = found.find(key);
+        if (it == found.end() || it->second.pair.trigger != pair.trigger)
+            reports.push_back({Phase::Exit, key, pair, {}});
+    }
+    for (const auto& report : reports)
+        m_contacts.erase(report.key);
+    for (auto& [key, report] : found)
+    {
+        auto it = m_contacts.find(key);
+        report.phase = it == m_contacts.end() ? Phase::Enter : Phase::Stay;
+        m_contacts[key] = report.pair;
+    }
+    for (auto& [key, report] : found)
+        if (report.phase == Phase::Enter) reports.push_back(report);
+    for (auto& [key, report] : found)
+        if (report.phase == Phase::Stay) reports.push_back(report);
+    for (const auto& report : reports)
+        Deliver(report);
+}
+
+void PhysicsSystem::Deliver(const Report& report)
+{
+    Collider* a = report.pair.a.Get();
+    Collider* b = report.pair.b.Get();
+    if (!a || !b) return;
+    // An earlier callback of this step may have ended the pair.
+    if (report.phase != Phase::Exit && m_contacts.find(report.key) == m_contacts.end()) return;
+    if (report.pair.trigger)
+    {
+        switch (report.phase)
+        {
+        case Phase::Enter:
+            Notify<ITriggerListener>(a, "OnTriggerEnter", [&](ITriggerListener& l) { l.OnTriggerEnter(b); });
+            Notify<ITriggerListener>(b, "OnTriggerEnter", [&](ITriggerListener& l) { l.OnTriggerEnter(a); });
+            break;
+        case Phase::Stay:
+            Notify<ITriggerListener>(a, "OnTriggerStay", [&](ITriggerListener& l) { l.OnTriggerStay(b); });
+            Notify<ITriggerListener>(b, "OnTriggerStay", [&](ITriggerListener& l) { l.OnTriggerStay(a); });
+            break;
+        case Phase::Exit:
+            Notify<ITriggerListener>(a, "OnTriggerExit", [&](ITriggerListener& l) { l.OnTriggerExit(b); });
+            Notify<ITriggerListener>(b, "OnTriggerExit", [&](ITriggerListener& l) { l.OnTriggerExit(a); });
+            break;
+        }
+        return;
+    }
+    const ContactPoint* contact = report.phase == Phase::Exit ? nullptr : &report.contact;
+    const Collision forA = MakeCollision(a, b, contact, false);
+    const Collision forB = MakeCollision(b, a, contact, true);
+    switch (report.phase)
+    {
+    case Phase::Enter:
+        Notify<ICollisionListener>(a, "OnCollisionEnter",
+                                   [&](ICollisionListener& l) { l.OnCollisionEnter(forA); });
+        Notify<ICollisionListener>(b, "OnCollisionEnter",
+                                   [&](ICollisionListener& l) { l.OnCollisionEnter(forB); });
+        break;
+    case Phase::Stay:
+        Notify<ICollisionListener>(a, "OnCollisionStay",
+                                   [&](ICollisionListener& l) { l.OnCollisionStay(forA); });
+        Notify<ICollisionListener>(b, "OnCollisionStay",
+                                   [&](ICollisionListener& l) { l.OnCollisionStay(forB); });
+        break;
+    case Phase::Exit:
+        Notify<ICollisionListener>(a, "OnCollisionExit",
+                                   [&](ICollisionListener& l) { l.OnCollisionExit(forA); });
+        Notify<ICollisionListener>(b, "OnCollisionExit",
+                                   [&](ICollisionListener& l) { l.OnCollisionExit(forB); });
+        break;
+    }
+}
+
+void PhysicsSystem::ColliderDisabled(Collider* collider)
+{
+    std::vector<Report> ended;
+    for (auto it = m_contacts.begin(); it != m_contacts.end();)
+    {
+        if (it->second.a.Get() == collider || it->second.b.Get() == collider)
+        {
+            ended.push_back({Phase::Exit, it->first, it->second, {}});
+            it = m_contacts.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    // While the engine shuts down nobody is told.
+    if (Engine::Instance().HasQuit()) return;
+    for (const auto& report : ended)
+        Deliver(report);
+}
+
+} // namespace engine
