@@ -252,6 +252,19 @@ TEST_F(AnimatorTest, PlayWithoutTimeKeepsTheCurrentStateGoing)
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
 }
 
+TEST_F(AnimatorTest, CopiesStartFreshAndCallTheirOwnHandlers)
+{
+    animator->Play("Spin", 0, 0.25f);
+    GameObject* copy = Instantiate(object);
+    auto* copyAnimator = copy->GetComponent<Animator>();
+    EXPECT_TRUE(copyAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    copyAnimator->Play("Spin", 0, 0.0f);
+    Step(6, 0.1f);
+    EXPECT_EQ(copy->GetComponent<EventRecorder>()->calls, std::vector<std::string>{"ShootDust"});
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"ShootDust"}) << "the original fired its own at 0.5";
+    EXPECT_TRUE(finished.empty()) << "listeners stay with the original";
+}
+
 TEST_F(AnimatorTest, UnscaledAnimatorsRunWhileTimeIsStopped)
 {
     auto* unscaled = GameObject::Create("Menu")->AddComponent<Animator>();

@@ -131,26 +131,36 @@ TEST_F(TriggerTest, EndingAContactByDisablingDeactivatingOrDestroying)
     };
     for (const auto& c : cases)
     {
-        GameObject* visitor = GameObject::Create("Cup");
+        Ref<GameObject> visitor = GameObject::Create("Cup");
         visitor->transform()->SetPosition({0, 0, 0});
         auto* collider = visitor->AddComponent<SphereCollider>();
         visitor->AddComponent<Rigidbody>()->SetIsKinematic(true);
-        auto* log = visitor->AddComponent<ContactLog>();
+        Ref<ContactLog> log = visitor->AddComponent<ContactLog>();
         Step(1, 0.02f);
         ASSERT_EQ(machineLog->Take(), Events{"enter Cup"}) << c.how;
-        c.end(visitor, collider);
+        c.end(visitor.Get(), collider);
         Step(1, 0.02f);
         EXPECT_EQ(machineLog->Take(), Events{"exit Cup"}) << c.how;
-        if (visitor->IsAlive() && log->IsAlive())
+        if (log)
         {
             EXPECT_EQ(log->events, c.cupHears) << c.how;
         }
         Step(3, 0.02f);
         EXPECT_TRUE(machineLog->Take().empty()) << c.how << ": nothing more";
-        if (visitor->IsAlive()) Destroy(visitor);
+        if (visitor) Destroy(visitor.Get());
         Step(1, 0.02f);
         machineLog->Take();
     }
+}
+
+TEST_F(TriggerTest, CopiesOfACupTakePartToo)
+{
+    GameObject* copy = Instantiate(cup);
+    copy->transform()->SetPosition({0.1f, 0, 0});
+    Step(1, 0.02f);
+    EXPECT_EQ(machineLog->Take(), Events{"enter Cup(Clone)"});
+    EXPECT_EQ(copy->GetComponent<ContactLog>()->events, Events{"enter Toaster"});
+    EXPECT_TRUE(cupLog->events.empty()) << "the original stayed away";
 }
 
 TEST_F(TriggerTest, DisabledColliderReentersWhenEnabledAgain)

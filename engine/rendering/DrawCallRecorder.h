@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/rendering/MaterialPropertyBlock.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class Camera;
+class Material;
+class Mesh;
+class Renderer;
+
+// One draw that a GPU would have been given.
+struct DrawCall
+{
+    int frame = 0;
+    Ref<Camera> camera;
+    Ref<Renderer> renderer;     // null for a draw without a renderer
+    std::shared_ptr<Mesh> mesh; // for a draw without a renderer
+    std::shared_ptr<Material> material;
+    int part = 0; // sub-mesh
+    int layer = 0;
+    int renderQueue = 0;
+    int sortingOrder = 0;
+    std::string objectName;
+};
+
+// A draw queued through Graphics for the current frame.
+struct ImmediateDraw
+{
+    std::shared_ptr<Mesh> mesh;
+    Matrix4x4 matrix = Matrix4x4::identity();
+    std::shared_ptr<Material> material;
+    int layer = 0;
+    Camera* camera = nullptr;
+    int subMesh = 0;
+    MaterialPropertyBlock properties;
+};
+
+// Stands in for the GPU: after each frame's LateUpdate it writes down, per enabled camera
+// of an active object (by depth), every enabled renderer of an active object whose layer
+// the camera's culling mask takes and whose bounds touch the camera's view, one draw per
+// part in render-queue and sorting order, then the queued mesh draws. The last frame's
+// list is kept.
+class DrawCallRecorder
+{
+public:
+    // The recorder of the running engine.
+    static DrawCallRecorder& Current();
+
+    const std::vector<DrawCall>& lastFrame() const { return m_lastFrame; }
+    int lastFrameNumber() const { return m_frame; }
+    bool WasDrawn(const Renderer* renderer, const Camera* camera = nullptr) const;
+    size_t CountFor(const Camera* camera) const;
+
+    void Queue(ImmediateDraw draw) { m_queued.push_back(std::move(draw)); }
+    void Record(int frame, const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers);
+
+private:
+    std::vector<DrawCall> m_lastFrame;
+    std::vector<ImmediateDraw> m_queued;
+    int m_frame = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/rendering/MeshRenderer.h"
+
+#include "engine/rendering/GeometryUtility.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine
+{
+
+Bounds MeshRenderer::bounds() const
+{
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return Renderer::bounds();
+    return GeometryUtility::TransformBounds(filter->sharedMesh()->bounds(),
+                                            transform()->localToWorldMatrix());
+}
+
+bool MeshRenderer::HasGeometry() const
+{
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter && filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0;
+}
+
+int MeshRenderer::partCount() const
+{
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter && filter->sharedMesh() ? std::max(1, filter->sharedMesh()->subMeshCount()) : 0;
+}
+
+} // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/core/Screen.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/DrawCallRecorder.h"
+#include "engine/rendering/Graphics.h"
+#include "engine/rendering/LineRenderer.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/RenderSettings.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace
+{
+
+std::shared_ptr<Mesh> Quad(const char* name = "Quad")
+{
+    auto mesh = std::make_shared<Mesh>(name);
+    mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+class RenderingTest : public testsupport::EngineTest
+{
+protected:
+    MeshRenderer* MakeMeshObject(const char* name, const Vector3& at, std::shared_ptr<Mesh> mesh)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+        return go->AddComponent<MeshRenderer>();
+    }
+};
+
+TEST_F(RenderingTest, MaterialIsCopiedOnAccessAndSharedMaterialIsNot)
+{
+    auto belt = std::make_shared<Material>("Unlit/Texture");
+    belt->SetName("Belt");
+    MeshRenderer* a = MakeMeshObject("A", {}, Quad());
+    MeshRenderer* b = MakeMeshObject("B", {}, Quad());
+    a->SetSharedMaterial(belt);
+    b->SetSharedMaterial(belt);
+    EXPECT_EQ(belt->color(), Color::white());
+
+    auto own = a->material();
+    ASSERT_NE(own, belt);
+    EXPECT_EQ(own->name(), "Belt (Instance)");
+    EXPECT_EQ(a->material(), own) << "one copy per renderer";
+    own->SetColor(Color::red());
+    own->SetMainTextureOffset({0.5f, 0.25f});
+    EXPECT_EQ(belt->color(), Color::white());
+    EXPECT_EQ(b->sharedMaterial()->color(), Color::white());
+    EXPECT_EQ(a->sharedMaterial(), own) << "the copy is now what the renderer uses";
+
+    const int widthId = Shader::PropertyToID("_OutlineWidth");
+    EXPECT_EQ(Shader::PropertyToID("_OutlineWidth"), widthId);
+    EXPECT_NE(Shader::PropertyToID("_OutlineColor"), widthId);
+    belt->SetFloat(widthId, 2.0f);
+    EXPECT_FLOAT_EQ(belt->GetFloat("_OutlineWidth"), 2.0f);
+    EXPECT_FALSE(own->HasProperty(widthId)) << "the copy was taken before";
+    EXPECT_FLOAT_EQ(own->GetFloat("_Missing"), 0.0f);
+    EXPECT_EQ(own->GetTextureScale("_MainTex").x, 1.0f);
+    belt->SetRenderQueue(-1);
+    EXPECT_EQ(belt->renderQueue(), Material::kGeometryQueue);
+
+    auto rim = std::make_shared<Material>();
+    b->SetSharedMaterials({belt, rim});
+    auto both = b->materials();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NE(both[0], belt);
+    EXPECT_NE(both[1], rim);
+    b->SetMaterial(rim);
+    EXPECT_EQ(b->sharedMaterial(), rim);
+    EXPECT_NE(b->material(), rim) << "an assigned material is copied again on access";
+
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::green());
+    a->SetPropertyBlock(block);
+    MaterialPropertyBlock read;
+    a->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetColor("_Color"), Color::green());
+    EXPECT_EQ(a->sharedMaterial()->color(), Color::red()) << "blocks leave materials alone";
+
+    RenderSettings::SetSkybox(rim);
+    RestartEngine();
+    EXPECT_EQ(RenderSettings::skybox(), nullptr);
+}
+
+TEST_F(RenderingTest, MeshNormalsBoundsAndBadData)
+{
+    auto mesh = Quad();
+    mesh->RecalculateNormals();
+    ASSERT_EQ(mesh->normals().size(), 4u);
+    for (const auto& n : mesh->normals())
+        EXPECT_EQ(n, Vector3(0, 0, -1)) << "clockwise from the front faces the viewer at -z";
+    EXPECT_EQ(mesh->bounds(), Bounds({0.5f, 0.5f, 0}, {1, 1, 0}));
+
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 2, 3}, 1);
+    EXPECT_EQ(mesh->GetTriangles(0).size(), 6u);
+    EXPECT_EQ(mesh->triangles().size(), 9u);
+
+    testsupport::LogCapture log;
+    mesh->SetTriangles({0, 1, 9}, 0);
+    EXPECT_TRUE(log.Contains("out of range", LogLevel::Warning));
+    mesh->SetTriangles({0, 1}, 0);
+    mesh->SetNormals({{0, 1, 0}});
+    EXPECT_EQ(mesh->GetTriangles(0).size(), 6u) << "refused data leaves the mesh as it was";
+    EXPECT_EQ(mesh->normals().size(), 4u);
+    EXPECT_TRUE(mesh->GetTriangles(5).empty());
+
+    std::vector<Vector3> smooth(4, Vector3(0, 1, 0));
+    mesh->SetUVs(3, smooth);
+    std::vector<Vector3> read;
+    mesh->GetUVs(3, read);
+    EXPECT_EQ(read, smooth);
+    mesh->SetVertices({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}});
+    EXPECT_TRUE(mesh->normals().empty()) << "per-vertex data of the old count goes";
+    EXPECT_TRUE(mesh->GetTriangles(0).empty()) << "as do triangles naming lost vertices";
+}
+
+TEST_F(RenderingTest, RecorderKeepsWhatEachCameraWouldDraw)
+{
+    Screen::SetResolution(1000, 1000);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->SetCullingMask(~(1 << 5));
+
+    auto mesh = Quad();
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2}, 0);
+    mesh->SetTriangles({0, 2, 3}, 1);
+    MeshRenderer* visible = MakeMeshObject("Visible", {}, mesh);
+    visible->SetSharedMaterials({std::make_shared<Material>(), std::make_shared<Material>()});
+    MeshRenderer* behind = MakeMeshObject("Behind", {0, 0, -20}, mesh);
+    MeshRenderer* masked = MakeMeshObject("Masked", {}, mesh);
+    masked->gameObject()->SetLayer(5);
+    MeshRenderer* disabled = MakeMeshObject("Disabled", {}, mesh);
+    disabled->SetEnabled(false);
+    MeshRenderer* inactive = MakeMeshObject("Inactive", {}, mesh);
+    inactive->gameObject()->SetActive(false);
+    MeshRenderer* empty = MakeMeshObject("Empty", {}, nullptr);
+
+    Graphics::DrawMesh(Quad("Outline"), Vector3(0, 0, 0), Quaternion::identity(), nullptr, 0);
+    Step();
+    const auto& drawn = DrawCallRecorder::Current().lastFrame();
+    std::vector<std::string> names;
+    for (const auto& d : drawn)
+        names.push_back(d.objectName + "/" + std::to_string(d.part));
+    EXPECT_EQ(names, (std::vector<std::string>{"Visible/0", "Visible/1", "Outline/0"}));
+    EXPECT_EQ(drawn[1].material, visible->sharedMaterials()[1]);
+    EXPECT_TRUE(visible->isVisible());
+    for (auto* r : {behind, masked, disabled, inactive, empty})
+        EXPECT_FALSE(r->isVisible()) << r->gameObject()->name();
+
+    Step();
+    EXPECT_EQ(DrawCallRecorder::Current().CountFor(cam), 2u) << "queued draws last one frame";
+    cam->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(DrawCallRecorder::Current().lastFrame().empty());
+    EXPECT_FALSE(visible->isVisible());
+}
+
+TEST_F(RenderingTest, RendererBoundsFollowTheirContent)
+{
+    GameObject* go = GameObject::Create("Sign");
+    go->transform()->SetPosition({10, 0, 0});
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    texture->SetName("cup_icon");
+    sprite->SetSprite(Sprite::Create(texture, Rect(0, 0, 64, 32), {0.0f, 0.0f}, 32.0f));
+    EXPECT_EQ(sprite->spriteName(), "cup_icon");
+    EXPECT_EQ(sprite->bounds(), Bounds({11, 0.5f, 0}, {2, 1, 0}));
+    sprite->SetFlipX(true);
+    EXPECT_EQ(sprite->bounds().center, Vector3(9, 0.5f, 0));
+    testsupport::LogCapture log;
+    EXPECT_EQ(Sprite::Create(texture, Rect(32, 0, 64, 32)), nullptr) << "past the texture's edge";
+
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositionCount(3);
+    line->SetPosition(1, {2, 0, 0});
+    line->SetPosition(2, {2, 4, 0});
+    line->SetPosition(7, {9, 9, 9});
+    EXPECT_TRUE(log.Contains("no position 7", LogLevel::Warning));
+    line->SetStartWidth(0.5f);
+    line->SetEndWidth(0.1f);
+    EXPECT_FLOAT_EQ(line->WidthAt(0.5f), 0.3f);
+    EXPECT_EQ(line->bounds(), Bounds({1, 2, 0}, {2.5f, 4.5f, 0.5f}));
+
+    auto* skin = GameObject::Create("Barista")->AddComponent<SkinnedMeshRenderer>();
+    skin->transform()->SetLocalScale({2, 2, 2});
+    skin->SetSharedMesh(Quad());
+    Mesh baked("Baked");
+    skin->BakeMesh(baked, true);
+    EXPECT_EQ(baked.name(), "Baked");
+    EXPECT_EQ(baked.vertices()[2], Vector3(2, 2, 0));
+    EXPECT_EQ(skin->bounds(), Bounds({1, 1, 0}, {2, 2, 0}));
+}
+
+TEST_F(RenderingTest, ParticleSystemEndsWhenItsDurationAndParticlesAreOver)
+{
+    GameObject* go = GameObject::Create("Smoke");
+    go->SetActive(false);
+    auto* smoke = go->AddComponent<ParticleSystem>();
+    smoke->main().duration = 1.0f;
+    smoke->main().loop = false;
+    smoke->main().startLifetime = 0.5f;
+    smoke->emission().rateOverTime = 10.0f;
+    EXPECT_TRUE(smoke->isStopped());
+    go->SetActive(true);
+    EXPECT_TRUE(smoke->isPlaying()) << "plays on awake";
+
+    Step(5, 0.1f);
+    EXPECT_EQ(smoke->particleCount(), 5);
+    EXPECT_TRUE(smoke->isEmitting());
+    Step(5, 0.1f);
+    EXPECT_FALSE(smoke->isEmitting()) << "the duration is over";
+    EXPECT_TRUE(smoke->isPlaying()) << "particles are still alive";
+    Step(6, 0.1f);
+    EXPECT_EQ(smoke->particleCount(), 0);
+    EXPECT_FALSE(smoke->isPlaying());
+    EXPECT_TRUE(smoke->isStopped());
+
+    smoke->main().loop = true;
+    smoke->Play();
+    Step(30, 0.1f);
+    EXPECT_TRUE(smoke->isEmitting()) << "a loop goes on";
+    smoke->Stop();
+    EXPECT_FALSE(smoke->isPlaying());
+    EXPECT_GT(smoke->particleCount(), 0) << "stopping lets the particles live out";
+    Step(6, 0.1f);
+    EXPECT_EQ(smoke->particleCount(), 0);
+
+    auto* child = GameObject::Create("Sparks", go->transform())->AddComponent<ParticleSystem>();
+    child->Stop();
+    smoke->Play();
+    EXPECT_TRUE(child->isPlaying()) << "reaches the children";
+    smoke->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    Step(1, 0.1f);
+    EXPECT_FALSE(smoke->IsAlive());
+    smoke->Emit(3);
+    EXPECT_EQ(smoke->particleCount(), 3);
+    smoke->Clear();
+    EXPECT_EQ(smoke->particleCount(), 0);
+}
+
+} // namespace
