@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -88,7 +89,8 @@ private:
     DeviceSettingsManager* m_deviceSettingsManager;
     LocalPushNotificationManager* m_localPushNotificationManager;
     CoreUI* m_coreUI;
-    VTInputController* m_inputController;
+    // A scene component: missing once destroyed.
+    engine::Ref<VTInputController> m_inputController;
     Network::NetworkSettingsManager* m_networkSettingsManager;
     VTIDFAManager* m_idfaManager;
     WebResourcesManager* m_webResourcesManager;
