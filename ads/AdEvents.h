@@ -7,32 +7,26 @@
 namespace VTAds
 {
 
-enum class AdType
-{
-    UNKNOWN = 0,
-    INTERSTITIAL = 1,
-    REWARD = 2,
-    BANNER = 3,
-};
-
-// The ads layer's bus of full-screen and banner ad traffic. Raised on the main thread;
-// every new engine starts without subscribers.
+// The ads layer's bus of ad events, raised by the ad systems on the main thread. It holds the
+// events that the framework listens to so far; the ads layer brings the rest with its systems.
 class AdEvents
 {
 public:
     // A full-screen ad (interstitial or rewarded video) starts to show.
     static engine::Event<> AdStartedShow;
-    // A full-screen ad has been shown and closed; the placement.
+    // A full-screen ad has been shown and closed; the ad location.
     static engine::Event<const std::string&> AdShown;
     // A full-screen ad could not be shown.
     static engine::Event<> AdFailedShow;
-    // The banner is shown, hidden or changes size.
+    // The banner was shown, hidden or changed size.
     static engine::Event<> OnBannersStatusChangedEvent;
-    // A full-screen ad starts showing; the provider's base name.
-    static engine::Event<const std::string&> OnFullscreenAdStartedEvent;
-    // A full-screen ad of any type has finished.
-    static engine::Event<AdType> OnFullscreenAdFinishedEvent;
 
+    static void SendAdStartedShowEvent();
+    static void SendAdShownEvent(const std::string& location);
+    static void SendAdFailedShowEvent();
+    static void SendOnBannersStatusChangedEvent();
+
+    // Drops every subscription; run for each new engine.
     static void Reset();
 };
 

@@ -1,13 +1,15 @@
 #include "core/facade/CoreAccess.h"
 
 #include "core/device/DeviceSettingsManager.h"
+#include "core/input/VTInputController.h"
+#include "core/ui/CoreUI.h"
 
 namespace VTCore
 {
 
 // Of the core managers behind this object only the save store, the use statistics, the popup
-// queue and the device settings exist yet, so every notification, UI, input, gate and
-// web-resource operation answers what it answers without its manager.
+// queue, the device settings, the core UI and the input controller exist yet, so every
+// notification, gate and web-resource operation answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -139,18 +141,24 @@ void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::strin
                                                        const std::string&)
 {
 }
-void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()>, const std::string&) {}
+void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
+                                         const std::string& overrideBodyText)
+{
+    if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
+}
 engine::Canvas* Zirodadu::CoreAccess::GetCanvas() const
 {
-    return nullptr;
+    return m_coreUI ? m_coreUI->GetCanvas() : nullptr;
 }
-void Zirodadu::CoreAccess::SetCanvas(engine::Canvas*)
+void Zirodadu::CoreAccess::SetCanvas(engine::Canvas* canvas)
 {
-    Missing("CoreAccess::SetCanvas");
+    if (!m_coreUI) return Missing("CoreAccess::SetCanvas");
+    m_coreUI->SetCanvas(canvas);
 }
 void Zirodadu::CoreAccess::SetCanvasDontDestroy()
 {
-    Missing("CoreAccess::SetCanvasDontDestroy");
+    if (!m_coreUI) return Missing("CoreAccess::SetCanvasDontDestroy");
+    m_coreUI->SetCanvasDontDestroy();
 }
 
 bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()>)
@@ -163,17 +171,20 @@ bool Zirodadu::CoreAccess::IsAirplaneMode() const
     return Missing<bool>("CoreAccess::IsAirplaneMode");
 }
 
-bool Zirodadu::CoreAccess::GetMouseButtonDown(int) const
+bool Zirodadu::CoreAccess::GetMouseButtonDown(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButtonDown(fingerIndex);
 }
-bool Zirodadu::CoreAccess::GetMouseButtonUp(int) const
+bool Zirodadu::CoreAccess::GetMouseButtonUp(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButtonUp(fingerIndex);
 }
-bool Zirodadu::CoreAccess::GetMouseButton(int) const
+bool Zirodadu::CoreAccess::GetMouseButton(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButton(fingerIndex);
 }
 
 bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const

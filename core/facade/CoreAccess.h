@@ -110,7 +110,8 @@ private:
     engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
     LocalPushNotificationManager* m_localPushNotificationManager;
     CoreUI* m_coreUI;
-    VTInputController* m_inputController;
+    // A scene component: missing once destroyed.
+    engine::Ref<VTInputController> m_inputController;
     Network::NetworkSettingsManager* m_networkSettingsManager;
     VTIDFAManager* m_idfaManager;
     WebResourcesManager* m_webResourcesManager;
