@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "services/audio/AudioChannel.h"
+#include "services/audio/AudioPopUpServices.h"
 #include "settings/sections/AudioSettings.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ AudioManager::~AudioManager()
     VTAds::AdEvents::AdShown.RemoveOwner(this);
     VTAds::AdEvents::AdFailedShow.RemoveOwner(this);
     VTCore::Events::CoreEvents::OnSplashScreenCompleted.RemoveOwner(this);
+    if (m_popUpServices && &VTCore::PopUpServices::Current() == m_popUpServices.get())
+        VTCore::PopUpServices::Install(nullptr);
 }
 
 std::string AudioManager::ChannelName(const std::string& groupName, int index)
@@ -75,6 +78,8 @@ void AudioManager::Initialise(IDelegate* del)
     auto* core = VTCore::Zirodadu::Core();
     m_musicEnabled = core ? core->GetBool(MUSIC_ENABLED_KEY, true) : true;
     m_sfxEnabled = core ? core->GetBool(SFX_ENABLED_KEY, true) : true;
+    m_popUpServices = std::make_unique<AudioPopUpServices>();
+    VTCore::PopUpServices::Install(m_popUpServices.get());
 }
 
 void AudioManager::BuildChannels()

@@ -27,6 +27,7 @@ namespace VTAudio
 {
 
 class AudioChannel;
+class AudioPopUpServices;
 class AudioSoundList;
 
 // Plays the game's sounds over numbered channels, one per mixer group, and switches music
@@ -69,8 +70,8 @@ public:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    // Subscribes to the ad and splash events; with a delegate, builds a channel per mixer group
-    // and reads the player's switches.
+    // Subscribes to the ad and splash events; with a delegate, builds a channel per mixer group,
+    // reads the player's switches and gives popups their close sound.
     void Initialise(IDelegate* del);
     void SetAudioSettingsSource(AudioSettingsSource source) { m_audioSettingsSource = std::move(source); }
 
@@ -137,6 +138,7 @@ private:
     bool m_sfxEnabled = true;
     AudioSettingsSource m_audioSettingsSource;
     engine::EventToken m_splashSubscription;
+    std::unique_ptr<AudioPopUpServices> m_popUpServices;
 };
 
 } // namespace VTAudio

@@ -1,5 +1,6 @@
 #include "ads/AdEvents.h"
 #include "core/events/CoreEvents.h"
+#include "core/ui/PopUpServices.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -57,6 +58,7 @@ protected:
         sounds->buttonPositive = {engine::AudioClip::FromSeconds("buttonPositive", 0.5f), 0.8f};
         sounds->MusicMain = {engine::AudioClip::FromSeconds("MusicMain", 2.0f), 1.0f};
         sounds->ambience = {engine::AudioClip::FromSeconds("ambience", 1.0f), 0.5f};
+        sounds->ButtonNegative = {engine::AudioClip::FromSeconds("ButtonNegative", 0.3f), 1.0f};
     }
 
     void CreateManager()
@@ -355,4 +357,20 @@ TEST_F(AudioTest, ChannelOperationsOutsideTheListAreRefused)
     EXPECT_TRUE(log.Contains("AudioManager.SetChannelVolumeInTime", engine::LogLevel::Error));
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(AudioTest, PopupsCloseWithTheNegativeButtonSoundOnTheInterfaceChannel)
+{
+    VTCore::PopUpServices::Current().PlayCloseSound();
+    ASSERT_EQ(PlayLog().size(), 1u);
+    EXPECT_EQ(PlayLog().back().clip, "ButtonNegative");
+    EXPECT_EQ(PlayLog().back().group, "Master/SFX");
+    EXPECT_FALSE(PlayLog().back().loop);
+
+    manager.reset();
+    VTCore::PopUpServices::Current().PlayCloseSound();
+    EXPECT_EQ(PlayLog().size(), 1u) << "a gone audio manager takes its close sound with it";
+}
 } // namespace
