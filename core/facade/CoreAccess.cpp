@@ -26,9 +26,11 @@ Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::Event
 {
 }
 
-int Zirodadu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue, const std::string& subKey) const
+int Zirodadu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue,
+                                 const std::string& subKey) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetIntInternal(bucketKey, subKey, defaultValue) : defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetIntInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
 void Zirodadu::CoreAccess::SetInt(const std::string& bucketKey, int value, const std::string& subKey)
 {
@@ -37,7 +39,8 @@ void Zirodadu::CoreAccess::SetInt(const std::string& bucketKey, int value, const
 int64_t Zirodadu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue,
                                       const std::string& subKey) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetLongInternal(bucketKey, subKey, defaultValue) : defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetLongInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
 void Zirodadu::CoreAccess::SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey)
 {
@@ -46,14 +49,16 @@ void Zirodadu::CoreAccess::SetLong(const std::string& bucketKey, int64_t value, 
 std::string Zirodadu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue,
                                             const std::string& subKey) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetStringInternal(bucketKey, subKey, defaultValue) : defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetStringInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
 void Zirodadu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value,
                                      const std::string& subKey)
 {
     if (m_saveDataManager) m_saveDataManager->SetString(bucketKey, subKey, value);
 }
-bool Zirodadu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultValue, const std::string& subKey) const
+bool Zirodadu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultValue,
+                                   const std::string& subKey) const
 {
     return m_saveDataManager ? m_saveDataManager->GetBool(bucketKey, subKey, defaultValue) : defaultValue;
 }
@@ -64,7 +69,8 @@ void Zirodadu::CoreAccess::SetBool(const std::string& bucketKey, bool value, con
 float Zirodadu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue,
                                      const std::string& subKey) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetFloatInternal(bucketKey, subKey, defaultValue) : defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetFloatInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
 void Zirodadu::CoreAccess::SetFloat(const std::string& bucketKey, float value, const std::string& subKey)
 {
@@ -93,7 +99,8 @@ void Zirodadu::CoreAccess::SaveBucketData()
 }
 bool Zirodadu::CoreAccess::BucketKeyExists(const std::string& key) const
 {
-    return m_saveDataManager ? m_saveDataManager->KeyExists(key) : Missing<bool>("CoreAccess::BucketKeyExists");
+    return m_saveDataManager ? m_saveDataManager->KeyExists(key)
+                             : Missing<bool>("CoreAccess::BucketKeyExists");
 }
 
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const

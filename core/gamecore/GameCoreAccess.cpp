@@ -52,7 +52,8 @@ void ProgressManagerAccess::StartStage(int stageNumber, int levelNumber, const s
 {
     if (m_progressManager) m_progressManager->StartStage(stageNumber, levelNumber, levelId);
 }
-bool ProgressManagerAccess::CompleteStage(int levelSize, int score, int stageNumber, const std::string& levelId)
+bool ProgressManagerAccess::CompleteStage(int levelSize, int score, int stageNumber,
+                                          const std::string& levelId)
 {
     return m_progressManager && m_progressManager->CompleteStage(levelSize, score, stageNumber, levelId);
 }

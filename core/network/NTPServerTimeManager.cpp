@@ -59,7 +59,8 @@ std::optional<std::string> ResolveNumeric(const std::string& host)
         {
             char text[INET6_ADDRSTRLEN] = {};
             if (pass == 0 && entry->ai_family == AF_INET)
-                ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr, text, sizeof text);
+                ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(entry->ai_addr)->sin_addr, text,
+                            sizeof text);
             else if (pass == 1 && entry->ai_family == AF_INET6)
                 ::inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(entry->ai_addr)->sin6_addr, text,
                             sizeof text);
@@ -79,9 +80,15 @@ NTPServerTimeManager::NTPServerTimeManager(std::string server, std::uint16_t por
     (void)s_resetRegistered;
 }
 
-NTPServerTimeManager::~NTPServerTimeManager() { Dispose(); }
+NTPServerTimeManager::~NTPServerTimeManager()
+{
+    Dispose();
+}
 
-void NTPServerTimeManager::Initialise() { RefreshNetworkTimeAsync(); }
+void NTPServerTimeManager::Initialise()
+{
+    RefreshNetworkTimeAsync();
+}
 
 void NTPServerTimeManager::RefreshNetworkTimeAsync()
 {
@@ -89,8 +96,8 @@ void NTPServerTimeManager::RefreshNetworkTimeAsync()
     auto request = std::make_shared<TimeRequest>();
     m_request = request;
     m_waitRoutine = CoroutineHelper::Instance()->Run(WaitForRequest(request));
-    m_timeRequestThread =
-        engine::RunOnNewThread([request, server = m_server, port = m_port] { Request(request, server, port); });
+    m_timeRequestThread = engine::RunOnNewThread([request, server = m_server, port = m_port]
+                                                 { Request(request, server, port); });
 }
 
 void NTPServerTimeManager::Reset()
@@ -101,7 +108,10 @@ void NTPServerTimeManager::Reset()
     RefreshNetworkTimeAsync();
 }
 
-void NTPServerTimeManager::DoOnApplicationQuit() { Dispose(); }
+void NTPServerTimeManager::DoOnApplicationQuit()
+{
+    Dispose();
+}
 
 void NTPServerTimeManager::Dispose()
 {
@@ -168,7 +178,8 @@ std::optional<DateTime> NTPServerTimeManager::ReadTransmitTime(std::span<const s
     // In whole ticks, so that a fraction with every bit set adds exactly one second.
     const auto fractionTicks =
         static_cast<std::int64_t>(std::llround(static_cast<double>(fraction) / 4294967295.0 * 1e7));
-    const std::int64_t ticks = (static_cast<std::int64_t>(seconds) - NTP_TO_UNIX_SECONDS) * 10'000'000 + fractionTicks;
+    const std::int64_t ticks =
+        (static_cast<std::int64_t>(seconds) - NTP_TO_UNIX_SECONDS) * 10'000'000 + fractionTicks;
     return DateTime(DateTimeTicks(ticks));
 }
 
@@ -210,9 +221,15 @@ DateTime NTPServerTimeManager::NTPDate()
     return s_ntpDate + std::chrono::duration_cast<DateTimeTicks>(elapsed);
 }
 
-bool NTPServerTimeManager::IsTimeInitialized() { return s_isTimeInitialized; }
+bool NTPServerTimeManager::IsTimeInitialized()
+{
+    return s_isTimeInitialized;
+}
 
-void NTPServerTimeManager::SetIsTimeInitialized(bool initialized) { s_isTimeInitialized = initialized; }
+void NTPServerTimeManager::SetIsTimeInitialized(bool initialized)
+{
+    s_isTimeInitialized = initialized;
+}
 
 void NTPServerTimeManager::ResetStaticState()
 {

@@ -81,7 +81,8 @@ private:
         std::optional<std::vector<std::uint8_t>> m_receivedTimeData;
     };
 
-    static void Request(const std::shared_ptr<TimeRequest>& request, const std::string& server, std::uint16_t port);
+    static void Request(const std::shared_ptr<TimeRequest>& request, const std::string& server,
+                        std::uint16_t port);
     engine::Routine WaitForRequest(std::shared_ptr<TimeRequest> request);
     // Closes the current attempt's socket, which ends its worker's wait; the worker is joined once
     // it has returned (at the latest by Dispose), so the main thread never waits on the network.

@@ -12,9 +12,9 @@
 namespace VTGameCore
 {
 
+using Events::GameCoreEvents;
 using VTCore::BucketGameCore;
 using VTCore::Zirodadu;
-using Events::GameCoreEvents;
 
 namespace
 {
@@ -43,7 +43,10 @@ const char* StateName(ProgressManager::ProgressState state)
     return "";
 }
 
-std::int64_t Now() { return VTCore::TimeUtils::GetEpochTimeMills(); }
+std::int64_t Now()
+{
+    return VTCore::TimeUtils::GetEpochTimeMills();
+}
 
 int GetInt(const char* key, int defaultValue)
 {
@@ -86,9 +89,15 @@ int ReadOldIndex(const char* key)
 
 } // namespace
 
-void ProgressManager::SetLevelProgressEventSink(LevelProgressEventSink sink) { Sink() = std::move(sink); }
+void ProgressManager::SetLevelProgressEventSink(LevelProgressEventSink sink)
+{
+    Sink() = std::move(sink);
+}
 
-void ProgressManager::ResetStaticState() { Sink() = nullptr; }
+void ProgressManager::ResetStaticState()
+{
+    Sink() = nullptr;
+}
 
 ProgressManager::ProgressManager()
 {
@@ -118,7 +127,10 @@ ProgressManager::ProgressManager()
         [this](std::int64_t duration) { HandleAdWatchedEvent(duration); });
 }
 
-ProgressManager::~ProgressManager() { VTCore::UseStatsManager::OnAdDisplayedDurationEvent.Remove(m_adWatchedToken); }
+ProgressManager::~ProgressManager()
+{
+    VTCore::UseStatsManager::OnAdDisplayedDurationEvent.Remove(m_adWatchedToken);
+}
 
 void ProgressManager::SetupUseStatsManager()
 {
@@ -197,7 +209,8 @@ void ProgressManager::FailStage(int score, int stageNumber, const std::string& l
 
 void ProgressManager::QuitStage(int score, int stageNumber, const std::string& levelId)
 {
-    SendLevelProgressEvent(CurrentLevel, ResolveStage(stageNumber), ProgressState::QUIT, 0, 0, score, levelId);
+    SendLevelProgressEvent(CurrentLevel, ResolveStage(stageNumber), ProgressState::QUIT, 0, 0, score,
+                           levelId);
 }
 
 void ProgressManager::OverrideLevel(int level)

@@ -21,7 +21,10 @@ void BucketBase::TransferAnyKeysToAnotherBucket(SaveDataManager&) {}
 void BucketBase::ProcessDataFromDisk() {}
 void BucketBase::HandleLegacyServerData(const VariantTable&) {}
 void BucketBase::HandleBucketServerData(const VariantTable&) {}
-std::optional<std::string> BucketBase::CutLegacyKey(const std::string&) { return std::nullopt; }
+std::optional<std::string> BucketBase::CutLegacyKey(const std::string&)
+{
+    return std::nullopt;
+}
 
 void BucketBase::RegisterKey(KeyBucketDictionary& keyBucketDict, const std::string& key)
 {
@@ -145,7 +148,8 @@ void BucketBase::SaveToDisk()
     if (!data)
     {
         // The table stays the truth in memory and dirty; the persisted string keeps its last state.
-        engine::Log::Error("Save bucket ", GetBucketKey(), " cannot be written: a value is nested too deeply");
+        engine::Log::Error("Save bucket ", GetBucketKey(),
+                           " cannot be written: a value is nested too deeply");
         return;
     }
     engine::PreferenceStore::Current().SetString(GetBucketKey(),
@@ -180,8 +184,9 @@ void BucketBase::KeepCorruptText(const std::string& text, std::string_view reaso
         backupKey = base + "-" + std::to_string(n);
     const bool alreadyKept = store.HasKey(backupKey);
     if (!alreadyKept) store.SetString(backupKey, text);
-    engine::Log::Error("Save bucket ", GetBucketKey(), " cannot be read (", reason, "); it starts empty and its text ",
-                       alreadyKept ? "is already kept" : "is kept", " under \"", backupKey, "\"");
+    engine::Log::Error("Save bucket ", GetBucketKey(), " cannot be read (", reason,
+                       "); it starts empty and its text ", alreadyKept ? "is already kept" : "is kept",
+                       " under \"", backupKey, "\"");
 }
 
 void BucketBase::HandleServerData(const VariantTable& data)

@@ -54,7 +54,7 @@ public:
 
     // Replaces or adds; always marks the bucket dirty.
     void SetValue(const std::string& key, Variant value);
-    // The stored value, or defaultValue with hasKey false.
+    // The stored value, or (a reference to) defaultValue with hasKey false.
     const Variant& GetValue(const std::string& key, const Variant& defaultValue, bool& hasKey) const;
     // True when something was removed (and the bucket marked dirty).
     bool DeleteKey(const std::string& key);

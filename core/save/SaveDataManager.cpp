@@ -97,7 +97,10 @@ std::optional<int> IntFrom(const Variant& value)
 SaveDataManager::SaveDataManager() = default;
 SaveDataManager::~SaveDataManager() = default;
 
-void SaveDataManager::SetServerBucketFactory(BucketFactory factory) { ServerBucketFactory() = std::move(factory); }
+void SaveDataManager::SetServerBucketFactory(BucketFactory factory)
+{
+    ServerBucketFactory() = std::move(factory);
+}
 
 void SaveDataManager::Initialise(IDelegate* del)
 {
@@ -110,7 +113,10 @@ void SaveDataManager::Initialise(IDelegate* del)
     LoadFromDisk();
 }
 
-bool SaveDataManager::WantsServerTransfer() { return false; }
+bool SaveDataManager::WantsServerTransfer()
+{
+    return false;
+}
 
 void SaveDataManager::CreateBuckets()
 {
@@ -217,7 +223,8 @@ int SaveDataManager::GetIntInternal(const std::string& key, const std::string& s
     return store.HasKey(key) ? store.GetInt(key, defaultValue) : defaultValue;
 }
 
-float SaveDataManager::GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) const
+float SaveDataManager::GetFloatInternal(const std::string& key, const std::string& subKey,
+                                        float defaultValue) const
 {
     if (!GetBucketForKey(key)) return defaultValue;
     if (const Variant* value = Find(key, subKey))
@@ -324,9 +331,15 @@ void SaveDataManager::DeleteKeyInternal(const std::string& key, const std::strin
     if (BucketBase* bucket = GetBucketForKey(key)) bucket->DeleteKey(StoredKey(key, subKey));
 }
 
-void SaveDataManager::DeleteKey(const std::string& key, const std::string& subKey) { DeleteKeyInternal(key, subKey); }
+void SaveDataManager::DeleteKey(const std::string& key, const std::string& subKey)
+{
+    DeleteKeyInternal(key, subKey);
+}
 
-void SaveDataManager::DeleteKey(const std::string& key) { DeleteKeyInternal(key, ""); }
+void SaveDataManager::DeleteKey(const std::string& key)
+{
+    DeleteKeyInternal(key, "");
+}
 
 void SaveDataManager::DeleteKeyAndSubkeys(const std::string& key)
 {
@@ -340,7 +353,10 @@ void SaveDataManager::TransferBucketKeyAndSubkeys(const std::string& oldKey, con
     if (source && target) source->TransferKeyAndSubkeys(oldKey, newKey, *target);
 }
 
-bool SaveDataManager::KeyExists(const std::string& key) const { return GetBucketForKey(key) != nullptr; }
+bool SaveDataManager::KeyExists(const std::string& key) const
+{
+    return GetBucketForKey(key) != nullptr;
+}
 
 std::string SaveDataManager::CutLegacyKey(const std::string& fullKey) const
 {
@@ -372,7 +388,10 @@ void SaveDataManager::DoOnApplicationPause(bool pause)
     if (pause) Save();
 }
 
-void SaveDataManager::DoOnApplicationQuit() { Save(); }
+void SaveDataManager::DoOnApplicationQuit()
+{
+    Save();
+}
 
 void SaveDataManager::DeleteAll()
 {

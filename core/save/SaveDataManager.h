@@ -65,12 +65,14 @@ public:
     // True exactly when the stored integer is 1.
     bool GetBool(const std::string& key, const std::string& subKey, bool defaultValue) const;
     void SetBool(const std::string& key, const std::string& subKey, bool value);
-    std::string GetString(const std::string& key, const std::string& subKey, const std::string& defaultValue) const;
+    std::string GetString(const std::string& key, const std::string& subKey,
+                          const std::string& defaultValue) const;
     void SetString(const std::string& key, const std::string& subKey, const std::string& value);
 
     // An empty or unreadable text gives an empty list.
     template <typename T> std::vector<T> GetList(const std::string& key, const std::string& subKey) const;
-    template <typename T> void SetList(const std::string& key, const std::string& subKey, const std::vector<T>& list);
+    template <typename T>
+    void SetList(const std::string& key, const std::string& subKey, const std::vector<T>& list);
     // An empty or unreadable text gives an empty dictionary; a key list longer than the value list
     // (or the reverse) is read up to the shorter one, and a repeated key keeps its last value.
     template <typename K, typename V>
@@ -80,7 +82,8 @@ public:
 
     // The typed reads above, as the facade calls them.
     int GetIntInternal(const std::string& key, const std::string& subKey, int defaultValue) const;
-    std::int64_t GetLongInternal(const std::string& key, const std::string& subKey, std::int64_t defaultValue) const;
+    std::int64_t GetLongInternal(const std::string& key, const std::string& subKey,
+                                 std::int64_t defaultValue) const;
     float GetFloatInternal(const std::string& key, const std::string& subKey, float defaultValue) const;
     std::string GetStringInternal(const std::string& key, const std::string& subKey,
                                   const std::string& defaultValue) const;
@@ -141,7 +144,8 @@ private:
     BucketBase::KeyBucketDictionary m_keyBucketDict;
 };
 
-template <typename T> std::vector<T> SaveDataManager::GetList(const std::string& key, const std::string& subKey) const
+template <typename T>
+std::vector<T> SaveDataManager::GetList(const std::string& key, const std::string& subKey) const
 {
     std::vector<T> list;
     const std::optional<VariantTable> holder = ParseHolder(GetString(key, subKey, ""));

@@ -16,8 +16,7 @@ namespace VTCore
 template <typename T> struct SaveValue;
 
 template <typename T>
-    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
-struct SaveValue<T>
+requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct SaveValue<T>
 {
     static Variant ToVariant(T value) { return Variant(value); }
     static T FromVariant(const Variant& value)

@@ -42,15 +42,22 @@ std::int64_t LocalNowMs()
     const std::int64_t now = TimeUtils::GetEpochTimeMills();
     const std::time_t seconds = static_cast<std::time_t>(now / 1000);
     std::tm local{};
-    const std::int64_t offset = ::localtime_r(&seconds, &local) ? static_cast<std::int64_t>(local.tm_gmtoff) : 0;
+    const std::int64_t offset =
+        ::localtime_r(&seconds, &local) ? static_cast<std::int64_t>(local.tm_gmtoff) : 0;
     return now + offset * 1000;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 } // namespace
 
-UseStatsManager::UseStatsManager() : m_sessionStartTime(Now()) { (void)s_resetRegistered; }
+UseStatsManager::UseStatsManager() : m_sessionStartTime(Now())
+{
+    (void)s_resetRegistered;
+}
 
 UseStatsManager::~UseStatsManager() = default;
 
@@ -59,7 +66,10 @@ void UseStatsManager::SetLowEndDeviceTestsFactory(LowEndDeviceTestsFactory facto
     LowEndFactory() = std::move(factory);
 }
 
-void UseStatsManager::SetAnalyticsSessionIdSource(SessionIdSource source) { SessionSource() = std::move(source); }
+void UseStatsManager::SetAnalyticsSessionIdSource(SessionIdSource source)
+{
+    SessionSource() = std::move(source);
+}
 
 void UseStatsManager::ResetStaticState()
 {
@@ -68,7 +78,10 @@ void UseStatsManager::ResetStaticState()
     SessionSource() = nullptr;
 }
 
-std::int64_t UseStatsManager::Now() { return TimeUtils::GetEpochTimeMills(); }
+std::int64_t UseStatsManager::Now()
+{
+    return TimeUtils::GetEpochTimeMills();
+}
 
 std::string UseStatsManager::CurrentAnalyticsSessionId()
 {
@@ -130,7 +143,8 @@ void UseStatsManager::DoOnApplicationPause(bool paused)
         if (!m_adStarted)
         {
             // The first focus after start ends no background period, so it adds no pause.
-            if (m_pauseStartTime != 0) m_eventsTimeline.push_back({m_pauseStartTime, now, TimeEventType::PAUSE});
+            if (m_pauseStartTime != 0)
+                m_eventsTimeline.push_back({m_pauseStartTime, now, TimeEventType::PAUSE});
             m_gameplayResumeTimeStamp = now;
         }
     }
@@ -139,7 +153,8 @@ void UseStatsManager::DoOnApplicationPause(bool paused)
         if (m_saveDataManager)
         {
             m_saveDataManager->SetLong(BucketUseStats::STATS_SESSION_FINISHED_TIME_STAMP, "", now);
-            m_saveDataManager->SetLong(BucketUseStats::ACCUMULATIVE_SESSION_TIME, "", GetAccumulativeSessionTime());
+            m_saveDataManager->SetLong(BucketUseStats::ACCUMULATIVE_SESSION_TIME, "",
+                                       GetAccumulativeSessionTime());
         }
         if (!m_adStarted)
         {
@@ -173,19 +188,34 @@ void UseStatsManager::UpdateGameplayTime()
     m_lastUpdatedSessionGameplayDuration += Now() - m_gameplayResumeTimeStamp;
 }
 
-int UseStatsManager::GetNumberOfBoots() const { return ReadInt(BucketUseStats::STATS_BOOT_COUNT); }
+int UseStatsManager::GetNumberOfBoots() const
+{
+    return ReadInt(BucketUseStats::STATS_BOOT_COUNT);
+}
 int UseStatsManager::GetNumberOfBootsThisVersion() const
 {
     return ReadInt(BucketUseStats::STATS_BOOT_COUNT_THIS_VERSION);
 }
-int UseStatsManager::GetNumberOfSessions() const { return ReadInt(BucketUseStats::STATS_SESSION_COUNT); }
+int UseStatsManager::GetNumberOfSessions() const
+{
+    return ReadInt(BucketUseStats::STATS_SESSION_COUNT);
+}
 int UseStatsManager::GetNumberOfSessionsThisVersion() const
 {
     return ReadInt(BucketUseStats::STATS_SESSION_COUNT_THIS_VERSION);
 }
-int UseStatsManager::GetTotalNumberOfPlays() const { return ReadInt(BucketUseStats::TOTAL_NUMBER_OF_PLAYS); }
-int UseStatsManager::GetInterstitialsWatched() const { return ReadInt(BucketUseStats::INTERSTITIALS_WATCHED); }
-std::int64_t UseStatsManager::GetInstallTime() const { return ReadLong(BucketUseStats::STATS_INSTALL_TIME); }
+int UseStatsManager::GetTotalNumberOfPlays() const
+{
+    return ReadInt(BucketUseStats::TOTAL_NUMBER_OF_PLAYS);
+}
+int UseStatsManager::GetInterstitialsWatched() const
+{
+    return ReadInt(BucketUseStats::INTERSTITIALS_WATCHED);
+}
+std::int64_t UseStatsManager::GetInstallTime() const
+{
+    return ReadLong(BucketUseStats::STATS_INSTALL_TIME);
+}
 std::int64_t UseStatsManager::GetLastSessionFinishedTimeStamp() const
 {
     return ReadLong(BucketUseStats::STATS_SESSION_FINISHED_TIME_STAMP);
@@ -198,7 +228,10 @@ void UseStatsManager::RecordANewPlay()
     Events::CoreEvents::SendNewPlayRecordedEvent();
 }
 
-std::int64_t UseStatsManager::GetTimeSinceSessionStartTime() const { return Now() - m_sessionStartTime; }
+std::int64_t UseStatsManager::GetTimeSinceSessionStartTime() const
+{
+    return Now() - m_sessionStartTime;
+}
 
 std::int64_t UseStatsManager::GetSessionGameplayDuration() const
 {
@@ -217,18 +250,28 @@ std::int64_t UseStatsManager::GetAccumulativeSessionTime() const
     return total;
 }
 
-std::int64_t UseStatsManager::GetAccumulativeSessionTimeSeconds() const { return GetAccumulativeSessionTime() / 1000; }
+std::int64_t UseStatsManager::GetAccumulativeSessionTimeSeconds() const
+{
+    return GetAccumulativeSessionTime() / 1000;
+}
 
-std::int64_t UseStatsManager::GetTimeSinceInstallTime() const { return Now() - GetInstallTime(); }
+std::int64_t UseStatsManager::GetTimeSinceInstallTime() const
+{
+    return Now() - GetInstallTime();
+}
 
 bool UseStatsManager::GetHasBeenUpdated() const
 {
     const std::string original =
-        m_saveDataManager ? m_saveDataManager->GetString(BucketUseStats::ORIGINAL_INSTALL_VERSION, "", "") : "";
+        m_saveDataManager ? m_saveDataManager->GetString(BucketUseStats::ORIGINAL_INSTALL_VERSION, "", "")
+                          : "";
     return Application::GetApplicationVersion() != original;
 }
 
-DateTime UseStatsManager::DateTimeSinceInstall() const { return TimeUtils::GetDateTimeFromEpochTime(GetInstallTime()); }
+DateTime UseStatsManager::DateTimeSinceInstall() const
+{
+    return TimeUtils::GetDateTimeFromEpochTime(GetInstallTime());
+}
 
 int UseStatsManager::NumberOfDaysSinceInstall() const
 {
@@ -248,13 +291,16 @@ void UseStatsManager::SetLevelClientID(const std::string& levelClientId)
 
 std::string UseStatsManager::GetLevelClientIDFromBucket() const
 {
-    return m_saveDataManager ? m_saveDataManager->GetString(BucketGameCore::CURRENT_CLIENT_ID, "", NO_LEVEL_CLIENT_ID)
-                             : NO_LEVEL_CLIENT_ID;
+    return m_saveDataManager
+               ? m_saveDataManager->GetString(BucketGameCore::CURRENT_CLIENT_ID, "", NO_LEVEL_CLIENT_ID)
+               : NO_LEVEL_CLIENT_ID;
 }
 
 int UseStatsManager::GetLevelAttemptCount(const std::string& levelClientID) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetInt(BucketGameCore::LEVEL_ATTEMPT_COUNT, levelClientID, -1) : -1;
+    return m_saveDataManager
+               ? m_saveDataManager->GetInt(BucketGameCore::LEVEL_ATTEMPT_COUNT, levelClientID, -1)
+               : -1;
 }
 
 void UseStatsManager::SaveGameSessionValues(const std::string& levelClientID, int levelAttempt)

@@ -74,7 +74,10 @@ public:
     std::int64_t GetTimeSinceSessionStartTime() const;
     std::int64_t GetSessionGameplayDuration() const;
     std::int64_t GetSessionAdWatchedDuration() const { return m_currentSessionAdWatchedDuration; }
-    std::int64_t GetSessionInterstitialAdWatchedDuration() const { return m_sessionInterstitialAdWatchedDuration; }
+    std::int64_t GetSessionInterstitialAdWatchedDuration() const
+    {
+        return m_sessionInterstitialAdWatchedDuration;
+    }
     std::int64_t GetSessionRewardAdWatchedDuration() const { return m_sessionRewardAdWatchedDuration; }
     std::int64_t GetTotalSessionDuration() const;
     std::int64_t GetAccumulativeSessionTime() const;

@@ -22,9 +22,15 @@ std::chrono::year_month_day UtcDate(std::int64_t epochMs)
 
 } // namespace
 
-std::int64_t TimeUtils::GetEpochTimeMills() { return engine::Clock::Current().NowMilliseconds(); }
+std::int64_t TimeUtils::GetEpochTimeMills()
+{
+    return engine::Clock::Current().NowMilliseconds();
+}
 
-std::int64_t TimeUtils::GetEpochTimeSeconds() { return GetEpochTimeMills() / 1000; }
+std::int64_t TimeUtils::GetEpochTimeSeconds()
+{
+    return GetEpochTimeMills() / 1000;
+}
 
 std::optional<DateTime> TimeUtils::GetDateTimeNTP()
 {
@@ -41,9 +47,11 @@ std::optional<std::int64_t> TimeUtils::GetEpochTimeMillsNTP()
 
 std::int64_t TimeUtils::GetTimeMills(int year, int month, int day)
 {
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
-    if (month < 1 || day < 1 || !date.ok()) return 0;
+    if (!date.ok()) return 0;
     const std::chrono::sys_days days(date);
     if (days.time_since_epoch().count() <= 0) return 0;
     return std::chrono::duration_cast<std::chrono::milliseconds>(days.time_since_epoch()).count();
@@ -100,12 +108,16 @@ std::string TimeUtils::GetDateStringAsNumberFormatFromEpochTime(std::int64_t eve
 
 DayOfWeek TimeUtils::GetDayOfTheWeek(int offset)
 {
-    const auto moment = std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(GetEpochTimeMills()));
+    const auto moment =
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(GetEpochTimeMills()));
     const unsigned today = std::chrono::weekday(std::chrono::floor<std::chrono::days>(moment)).c_encoding();
     const int day = ((static_cast<int>(today) + offset) % 7 + 7) % 7;
     return static_cast<DayOfWeek>(day);
 }
 
-double TimeUtils::MillisecondsToSeconds(std::int64_t ms) { return ms == 0 ? 0.0 : static_cast<double>(ms) / 1000.0; }
+double TimeUtils::MillisecondsToSeconds(std::int64_t ms)
+{
+    return ms == 0 ? 0.0 : static_cast<double>(ms) / 1000.0;
+}
 
 } // namespace VTCore

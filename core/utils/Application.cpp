@@ -23,7 +23,8 @@ std::vector<std::string_view> Split(std::string_view text)
     while (true)
     {
         const std::size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
@@ -39,9 +40,15 @@ long long ParseComponent(std::string_view text)
 
 } // namespace
 
-const std::string& Application::GetApplicationVersion() { return Version(); }
+const std::string& Application::GetApplicationVersion()
+{
+    return Version();
+}
 
-void Application::SetApplicationVersion(std::string version) { Version() = std::move(version); }
+void Application::SetApplicationVersion(std::string version)
+{
+    Version() = std::move(version);
+}
 
 std::string Application::GetApplicationVersion(int depth)
 {
@@ -50,7 +57,8 @@ std::string Application::GetApplicationVersion(int depth)
     for (int i = 0; i < depth; ++i)
     {
         if (i > 0) text += '.';
-        text += static_cast<std::size_t>(i) < parts.size() ? std::string(parts[static_cast<std::size_t>(i)]) : "0";
+        text += static_cast<std::size_t>(i) < parts.size() ? std::string(parts[static_cast<std::size_t>(i)])
+                                                           : "0";
     }
     return text;
 }

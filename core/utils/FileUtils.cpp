@@ -44,8 +44,7 @@ std::uint32_t Unit(const std::string& bytes, std::size_t at, std::size_t width, 
 {
     std::uint32_t value = 0;
     for (std::size_t k = 0; k < width; ++k)
-        value = (value << 8) |
-                static_cast<unsigned char>(bytes[bigEndian ? at + k : at + width - 1 - k]);
+        value = (value << 8) | static_cast<unsigned char>(bytes[bigEndian ? at + k : at + width - 1 - k]);
     return value;
 }
 

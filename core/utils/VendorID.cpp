@@ -50,7 +50,8 @@ std::string VendorID::get()
         if (stored != ABSENT) return stored;
     }
     const std::string device = DeviceIdentifier();
-    std::string id = device != NO_DEVICE_IDENTIFIER ? Encryption::CalculateMD5Hash(device) : GetRandomVendorID();
+    std::string id =
+        device != NO_DEVICE_IDENTIFIER ? Encryption::CalculateMD5Hash(device) : GetRandomVendorID();
     if (core) core->SetString(BucketDevice::VENDOR_ID, id);
     return id;
 }
@@ -62,7 +63,8 @@ std::string VendorID::GetRandomVendorID()
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, random).ptr;
     return RANDOM_VENDOR_ID_PREFIX +
-           Encryption::CalculateMD5Hash(std::to_string(TimeUtils::GetEpochTimeMills()) + std::string(text, end));
+           Encryption::CalculateMD5Hash(std::to_string(TimeUtils::GetEpochTimeMills()) +
+                                        std::string(text, end));
 }
 
 } // namespace VTCore

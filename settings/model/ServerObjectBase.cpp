@@ -104,9 +104,17 @@ void ServerObjectBase::ParseNested(const VariantTable& responseData)
 
 VariantTable ServerObjectBase::GenerateHashTable(bool onlyUploadableFields)
 {
-    VariantTable table;
-    PopulateHashTable(table, onlyUploadableFields);
-    return table;
+    Populate();
+    // Built from its entries at once: the keys are distinct, so nothing needs looking up.
+    const std::vector<MapObject>& entries = GetMappings().Entries();
+    std::vector<VariantTable::Entry> written;
+    written.reserve(entries.size());
+    for (const MapObject& entry : entries)
+    {
+        if (onlyUploadableFields && !entry.uploadable) continue;
+        written.emplace_back(entry.key, entry.field->Write(*this, onlyUploadableFields));
+    }
+    return VariantTable(std::move(written));
 }
 
 void ServerObjectBase::PopulateHashTable(VariantTable& table, bool onlyUploadableFields)

@@ -96,8 +96,9 @@ protected:
         return true;
     }
 
-    static test::LocalUdpResponder::Reply From(std::vector<std::uint8_t> bytes,
-                                               test::LocalUdpResponder::From from = test::LocalUdpResponder::From::SamePort)
+    static test::LocalUdpResponder::Reply
+    From(std::vector<std::uint8_t> bytes,
+         test::LocalUdpResponder::From from = test::LocalUdpResponder::From::SamePort)
     {
         return {std::move(bytes), from};
     }

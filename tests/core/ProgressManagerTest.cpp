@@ -42,8 +42,8 @@ protected:
         UseStatsManager::SetLowEndDeviceTestsFactory([] { return std::make_unique<SteadyFrameRate>(); });
         m_stats = std::make_unique<UseStatsManager>();
         m_stats->Initialise(m_save.get());
-        Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr);
+        Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr);
         m_progress = std::make_unique<ProgressManager>();
         Zirodadu::InitialiseGameCoreZirodadu(nullptr, m_progress.get(), nullptr);
         ProgressManager::SetLevelProgressEventSink([this](const ProgressManager::LevelProgressEvent& event)
@@ -61,7 +61,10 @@ protected:
         SaveStoreTest::ShutDown();
     }
 
-    Zirodadu::GameCoreAccess::ProgressManagerAccess& Progress() { return *Zirodadu::GameCore()->ProgressManager(); }
+    Zirodadu::GameCoreAccess::ProgressManagerAccess& Progress()
+    {
+        return *Zirodadu::GameCore()->ProgressManager();
+    }
     void Wait(double seconds) { m_clock.Advance(seconds); }
 
     std::unique_ptr<UseStatsManager> m_stats;
@@ -107,7 +110,8 @@ TEST_F(ProgressTest, WithoutALevelSizeOnlyTheStageMovesAndAFailureMovesNothing)
     EXPECT_EQ(Progress().GetCurrentLevel(), 0);
     Progress().FailStage(0, 7, "");
     EXPECT_EQ(Progress().GetCurrentStage(), 2);
-    EXPECT_EQ(m_raised, (std::vector<std::string>{"started", "stage completed", "stage completed", "failed"}));
+    EXPECT_EQ(m_raised,
+              (std::vector<std::string>{"started", "stage completed", "stage completed", "failed"}));
     EXPECT_EQ(m_events.back().state, State::FAIL);
     EXPECT_EQ(m_events.back().stage, 7);
     EXPECT_EQ(m_events.back().frameRate, 42.f);
@@ -177,7 +181,8 @@ TEST_F(ProgressTest, CountsAttemptsPerLevelId)
     EXPECT_EQ(m_events[2].levelId, "cafe-1");
     EXPECT_EQ(m_events[3].attemptCount, 0);
     EXPECT_EQ(m_events[3].levelId, "");
-    EXPECT_TRUE(log.Contains("[USERSTATS] SendLevelProgressEvent   level: 0 , stage: 0 state: QUIT levelId: cafe-1"));
+    EXPECT_TRUE(
+        log.Contains("[USERSTATS] SendLevelProgressEvent   level: 0 , stage: 0 state: QUIT levelId: cafe-1"));
 
     // Another level starts from 0, and going back continues the count.
     Progress().StartStage(-1, -1, "cafe-2");

@@ -23,14 +23,15 @@ namespace
 using VTCore::SaveDataManager;
 
 // Keys in four buckets, each carrying the generation of the save that wrote it.
-constexpr const char* KEYS[] = {VTCore::BucketUseStats::TOTAL_NUMBER_OF_PLAYS, VTCore::BucketAudio::MUSIC_ENABLED,
-                                VTCore::BucketAds::TOTAL_INT_IMPRESSIONS_WATCHED,
-                                VTCore::BucketGameCore::LEVEL_ATTEMPT_COUNT};
+constexpr const char* KEYS[] = {
+    VTCore::BucketUseStats::TOTAL_NUMBER_OF_PLAYS, VTCore::BucketAudio::MUSIC_ENABLED,
+    VTCore::BucketAds::TOTAL_INT_IMPRESSIONS_WATCHED, VTCore::BucketGameCore::LEVEL_ATTEMPT_COUNT};
 constexpr int SUB_KEYS = 200;
 
 std::string Payload(int generation, int subKey)
 {
-    return "generation " + std::to_string(generation) + " entry " + std::to_string(subKey) + std::string(40, 'x');
+    return "generation " + std::to_string(generation) + " entry " + std::to_string(subKey) +
+           std::string(40, 'x');
 }
 
 [[noreturn]] void WriteForever(const std::string& path, int ackFd)
@@ -44,7 +45,8 @@ std::string Payload(int generation, int subKey)
         for (const char* key : KEYS)
             save.SetInt(key, "", generation);
         for (int i = 0; i < SUB_KEYS; ++i)
-            save.SetString(VTCore::BucketGameCore::CURRENT_CLIENT_ID, std::to_string(i), Payload(generation, i));
+            save.SetString(VTCore::BucketGameCore::CURRENT_CLIENT_ID, std::to_string(i),
+                           Payload(generation, i));
         save.Save();
         if (::write(ackFd, &generation, sizeof generation) != sizeof generation) ::_exit(2);
     }
@@ -70,7 +72,8 @@ TEST(SaveDataKillTest, AKilledSaveLeavesEveryBucketWholeAndConsistent)
         }
         ::close(fds[1]);
         std::int32_t acknowledged = 0;
-        auto readAck = [&] { return ::read(fds[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged; };
+        auto readAck = [&]
+        { return ::read(fds[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged; };
         for (int acks = 0; acks < 1 + round % 3; ++acks)
             ASSERT_TRUE(readAck()) << "the writer stopped early";
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 20'000)(random)));

@@ -1,8 +1,8 @@
 #include "SaveStoreFixture.h"
 
 #include "core/facade/CoreAccess.h"
-#include "core/save/buckets/BucketAttribution.h"
 #include "core/save/buckets/BucketAds.h"
+#include "core/save/buckets/BucketAttribution.h"
 #include "core/save/buckets/BucketAudio.h"
 #include "core/save/buckets/BucketCore.h"
 #include "core/save/buckets/BucketDevice.h"
@@ -49,10 +49,22 @@ std::vector<std::string> StorageKeys(const SaveDataManager& save)
 }
 
 const std::vector<std::string> FRAMEWORK_BUCKETS = {
-    "BUCKET_DEVICE",        "BUCKET_USE_STATS",  "BUCKET_DEBUG",         "BUCKET_GAME_CORE",
-    "BUCKET_CORE",          "BUCKET_ADS",        "GDPR",                 "BUCKET_PRODUCTS",
-    "BUCKET_SPECIAL_OFFER", "BUCKET_SUBSCRIPTIONS", "Audio",             "BUCKET_RATING",
-    "BUCKET_HAPTIC_MANAGER", "BUCKET_CLIENT_AB", "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", "BUCKET_ANALYTICS",
+    "BUCKET_DEVICE",
+    "BUCKET_USE_STATS",
+    "BUCKET_DEBUG",
+    "BUCKET_GAME_CORE",
+    "BUCKET_CORE",
+    "BUCKET_ADS",
+    "GDPR",
+    "BUCKET_PRODUCTS",
+    "BUCKET_SPECIAL_OFFER",
+    "BUCKET_SUBSCRIPTIONS",
+    "Audio",
+    "BUCKET_RATING",
+    "BUCKET_HAPTIC_MANAGER",
+    "BUCKET_CLIENT_AB",
+    "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
+    "BUCKET_ANALYTICS",
     "BUCKET_ATTRIBUTION",
 };
 
@@ -67,8 +79,8 @@ TEST_F(SaveStoreTest, CreatesTheBucketsInOrderAndRoutesEveryKeyToOneBucket)
     EXPECT_EQ(m_save->GetBucketForKey("progress_manager_level")->GetBucketKey(), "BUCKET_GAMEPLAYSUBMODULE");
     EXPECT_EQ(m_save->GetBucketForKey("first_boot")->GetBucketKey(), "BUCKET_GAMEPLAY");
     // Buckets that are never created register nothing; their values are never kept.
-    for (const char* key : {VTCore::BucketXPromo::CAMPAIGN_INDEX, Tazzaroll::BucketTournaments::CURRENT_TOURNAMENT_INDEX,
-                            "bank_currency_ammount"})
+    for (const char* key : {VTCore::BucketXPromo::CAMPAIGN_INDEX,
+                            Tazzaroll::BucketTournaments::CURRENT_TOURNAMENT_INDEX, "bank_currency_ammount"})
     {
         EXPECT_FALSE(m_save->KeyExists(key)) << key;
         m_save->SetInt(key, "", 5);
@@ -151,7 +163,8 @@ TEST_F(SaveStoreTest, EveryTypeSurvivesARestart)
     // The reader types numbers by their text: an integral float comes back as an integer, the lowest
     // int needs 64 bits, a long is text.
     EXPECT_TRUE(Stored(BucketAttribution::ATTR_TOTAL_REVENUE, "attr_total_revenue")->IsInt32());
-    EXPECT_TRUE(Stored(BucketAttribution::REVENUE_SINCE_LAST_CV_UPDATE, "revenue_since_last_cv_update")->IsFloat());
+    EXPECT_TRUE(
+        Stored(BucketAttribution::REVENUE_SINCE_LAST_CV_UPDATE, "revenue_since_last_cv_update")->IsFloat());
     EXPECT_TRUE(Stored(BucketUseStats::STATS_BOOT_COUNT, "stats_boot_count")->IsInt64());
     EXPECT_TRUE(Stored(BucketUseStats::STATS_INSTALL_TIME, "stats_install_time")->IsString());
 }
@@ -209,7 +222,8 @@ TEST_F(SaveStoreTest, FallsBackToBarePreferenceEntries)
     Prefs().SetInt("not_registered", 8);
 
     EXPECT_EQ(m_save->GetInt(BucketCore::PUSH_NOTIFICATION_COUNT, "", 0), 5);
-    EXPECT_EQ(m_save->GetInt(BucketCore::PUSH_NOTIFICATION_COUNT, "sub", 0), 5); // the bare name, also with a sub-key
+    EXPECT_EQ(m_save->GetInt(BucketCore::PUSH_NOTIFICATION_COUNT, "sub", 0),
+              5); // the bare name, also with a sub-key
     EXPECT_EQ(m_save->GetFloat(BucketAds::TOTAL_INT_IMPRESSIONS_REVENUE, "", 0.f), 1.25f);
     EXPECT_EQ(m_save->GetString(BucketUseStats::CURRENT_INSTALL_VERSION, "", ""), "1.0");
     EXPECT_EQ(m_save->GetLong(BucketUseStats::STATS_INSTALL_TIME, "", -1), -1); // longs have no fallback
@@ -261,7 +275,8 @@ TEST_F(SaveStoreTest, ReadsTheOlderPlainFormAndKeepsItUntilAChange)
 
     m_save->SetBool(BucketAudio::SFX_ENABLED, "", true);
     Restart();
-    EXPECT_TRUE(Prefs().GetString("Audio").starts_with(R"({"version":"1.9.1.1120", "compressed":true, "data":"H4sI)"));
+    EXPECT_TRUE(Prefs().GetString("Audio").starts_with(
+        R"({"version":"1.9.1.1120", "compressed":true, "data":"H4sI)"));
     EXPECT_TRUE(m_save->GetBool(BucketAudio::MUSIC_ENABLED, "", false));
     EXPECT_TRUE(m_save->GetBool(BucketAudio::SFX_ENABLED, "", false));
 }
@@ -398,7 +413,8 @@ TEST_F(SaveStoreTest, KeepsListsAndDictionariesAsHolderText)
 {
     const std::string items = BucketGameplaySubmodule::UNLOCKED_ITEMS;
     m_save->SetList<std::string>(items, "", {"cup", "lid", "straw"});
-    m_save->SetDictionary<std::string, int>(BucketGameplaySubmodule::SEEN_COSMETICS, "", {{"a", 1}, {"b", 2}});
+    m_save->SetDictionary<std::string, int>(BucketGameplaySubmodule::SEEN_COSMETICS, "",
+                                            {{"a", 1}, {"b", 2}});
     EXPECT_EQ(m_save->GetString(items, "", ""), R"({"savedList":["cup", "lid", "straw"]})");
     Restart();
     EXPECT_EQ(m_save->GetList<std::string>(items, ""), (std::vector<std::string>{"cup", "lid", "straw"}));
@@ -483,8 +499,10 @@ TEST_F(SaveStoreTest, AnUnreadableBucketStartsEmptyAndItsTextIsKeptAside)
         R"({"version":"1.0", "compressed":true, "data":"!!not base64!!"})",
         R"({"version":"1.0", "compressed":true, "data":"aGVsbG8="})",
         R"({"version":"1.0", "compressed":true, "data":")" + notGzip + "\"}",
-        R"({"version":"1.0", "compressed":true, "data":")" + VTCore::Compression::CompressStringGZip("{broken") + "\"}",
-        R"({"version":"1.0", "compressed":true, "data":")" + VTCore::Compression::CompressStringGZip("[1]") + "\"}",
+        R"({"version":"1.0", "compressed":true, "data":")" +
+            VTCore::Compression::CompressStringGZip("{broken") + "\"}",
+        R"({"version":"1.0", "compressed":true, "data":")" + VTCore::Compression::CompressStringGZip("[1]") +
+            "\"}",
     };
     for (const std::string& text : texts)
     {
@@ -520,8 +538,8 @@ TEST_F(SaveStoreTest, AnUnreadableBucketStartsEmptyAndItsTextIsKeptAside)
 
 TEST_F(SaveStoreTest, TheFacadeForwardsToTheStore)
 {
-    Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr);
+    Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr);
     Zirodadu::CoreAccess& core = *Zirodadu::Core();
     core.SetInt(BucketUseStats::STATS_BOOT_COUNT, 2);
     EXPECT_FALSE(core.GetBool(BucketUseStats::STATS_BOOT_COUNT, true));

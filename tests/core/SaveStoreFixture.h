@@ -35,7 +35,8 @@ protected:
 
     virtual void Boot()
     {
-        m_interface = engine::GameObject::Create("SaveData")->AddComponent<Tazzaroll::ProjectSaveDataInterface>();
+        m_interface =
+            engine::GameObject::Create("SaveData")->AddComponent<Tazzaroll::ProjectSaveDataInterface>();
         m_save = std::make_unique<VTCore::SaveDataManager>();
         m_save->Initialise(m_interface);
     }
@@ -56,7 +57,8 @@ protected:
     static std::optional<VTCore::VariantTable> Persisted(const std::string& storageKey)
     {
         bool parsed = false;
-        const VTCore::Variant outer = VTCore::JsonSerializer::JsonDecode(Prefs().GetString(storageKey), parsed);
+        const VTCore::Variant outer =
+            VTCore::JsonSerializer::JsonDecode(Prefs().GetString(storageKey), parsed);
         if (!parsed || !outer.IsTable()) return std::nullopt;
         return VTCore::BucketBase::BuildDecompressedData(outer.AsTable());
     }

@@ -1,5 +1,5 @@
-#include "core/network/NTPServerTimeManager.h"
 #include "core/time/TimeUtils.h"
+#include "core/network/NTPServerTimeManager.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +40,13 @@ TEST_F(TimeUtilsTest, DatesConvertInUtc)
     const std::int64_t march5 = TimeUtils::GetTimeMills(2024, 3, 5) + 23 * TimeUtils::HOUR;
     EXPECT_EQ(TimeUtils::GetDateStringFromEpochTime(march5), "5 March 2024");
     EXPECT_EQ(TimeUtils::GetDateStringAsNumberFormatFromEpochTime(march5), "5.03.24");
-    EXPECT_EQ(TimeUtils::GetDateStringAsNumberFormatFromEpochTime(TimeUtils::GetTimeMills(2009, 11, 20)), "20.11.09");
+    EXPECT_EQ(TimeUtils::GetDateStringAsNumberFormatFromEpochTime(TimeUtils::GetTimeMills(2009, 11, 20)),
+              "20.11.09");
 
     EXPECT_EQ(TimeUtils::ConvertDateTimeToEpochTime(TimeUtils::GetDateTimeFromEpochTime(march5)), march5);
     // Half milliseconds round to the even neighbour.
-    const std::pair<std::int64_t, std::int64_t> ticksToMs[] = {
-        {5'000, 0}, {15'000, 2}, {14'999, 1}, {15'001, 2}, {-5'000, 0}, {-15'000, -2}};
+    const std::pair<std::int64_t, std::int64_t> ticksToMs[] = {{5'000, 0},  {15'000, 2}, {14'999, 1},
+                                                               {15'001, 2}, {-5'000, 0}, {-15'000, -2}};
     for (const auto& [ticks, ms] : ticksToMs)
         EXPECT_EQ(TimeUtils::ConvertDateTimeToEpochTime(DateTime(DateTimeTicks(ticks))), ms) << ticks;
 
@@ -63,8 +64,10 @@ TEST_F(TimeUtilsTest, DayOfTheWeekWrapsAroundTheWeek)
         DayOfWeek expected;
     };
     const Case cases[] = {
-        {sunday, 0, DayOfWeek::Sunday},           {sunday, -1, DayOfWeek::Saturday},
-        {sunday, 6, DayOfWeek::Saturday},         {sunday + 6 * TimeUtils::DAY, 1, DayOfWeek::Sunday},
+        {sunday, 0, DayOfWeek::Sunday},
+        {sunday, -1, DayOfWeek::Saturday},
+        {sunday, 6, DayOfWeek::Saturday},
+        {sunday + 6 * TimeUtils::DAY, 1, DayOfWeek::Sunday},
         {sunday + 3 * TimeUtils::DAY, -6, DayOfWeek::Thursday},
     };
     for (const Case& c : cases)

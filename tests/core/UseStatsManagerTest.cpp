@@ -110,7 +110,8 @@ TEST_F(UseStatsTest, ABackgroundPeriodIsAPauseAndOnlyBackgroundNoticesStoreForeg
     EXPECT_EQ(m_stats->GetAccumulativeSessionTime(), 5'000); // the background does not count
     Focus(true);
     EXPECT_FALSE(m_stats->CheckSessionIDChanged());
-    EXPECT_EQ(m_stats->GetEventsTimeline(), (std::vector<TimeEvent>{{pausedAt, pausedAt + 10'000, TimeEventType::PAUSE}}));
+    EXPECT_EQ(m_stats->GetEventsTimeline(),
+              (std::vector<TimeEvent>{{pausedAt, pausedAt + 10'000, TimeEventType::PAUSE}}));
     EXPECT_EQ(m_stats->GetNumberOfSessions(), 2);
     EXPECT_EQ(m_stats->GetSessionStartTime(), Now());
     Wait(3);
@@ -222,18 +223,22 @@ TEST_F(UseStatsTest, DaysSinceInstallCompareLocalNowWithTheUtcInstallMoment)
         int daysIgnoringTime;
     };
     const Case cases[] = {
-        {"UTC0", 22, 3, 0, 1},  {"UTC0", 1, 46, 1, 1},  {"UTC0", 1, 49, 2, 2},
+        {"UTC0", 22, 3, 0, 1},
+        {"UTC0", 1, 46, 1, 1},
+        {"UTC0", 1, 49, 2, 2},
         {"ABC-3", 20, 2, 0, 1}, // local midnight has passed, the UTC date has not
     };
     for (const Case& c : cases)
     {
         ::setenv("TZ", c.zone, 1);
         ::tzset();
-        const std::int64_t install = VTCore::TimeUtils::GetTimeMills(2024, 3, 5) + c.installHourUtc * 3'600'000LL;
+        const std::int64_t install =
+            VTCore::TimeUtils::GetTimeMills(2024, 3, 5) + c.installHourUtc * 3'600'000LL;
         m_save->SetLong(BucketUseStats::STATS_INSTALL_TIME, "", install);
         m_clock.SetNow(install + static_cast<std::int64_t>(c.hoursLater * 3'600'000));
         EXPECT_EQ(m_stats->NumberOfDaysSinceInstall(), c.days) << c.zone << " " << c.hoursLater;
-        EXPECT_EQ(m_stats->NumberOfDaysSinceInstallIgnoringTime(), c.daysIgnoringTime) << c.zone << " " << c.hoursLater;
+        EXPECT_EQ(m_stats->NumberOfDaysSinceInstallIgnoringTime(), c.daysIgnoringTime)
+            << c.zone << " " << c.hoursLater;
         EXPECT_EQ(VTCore::TimeUtils::ConvertDateTimeToEpochTime(m_stats->DateTimeSinceInstall()), install);
     }
     if (previous)

@@ -33,11 +33,12 @@ TEST(ApplicationVersionTest, ComparesComponentsAsIntegers)
         bool precedes;
     };
     const Case cases[] = {
-        {"1.9.1", "1.10.0", true},    {"1.9.1.1120", "1.9.1", false}, {"2.0", "1.9", false},
-        {"1.9.1", "1.9.1", false},    {"1.9.0.5", "1.9.1", true},     {"1.10", "1.9", false},
+        {"1.9.1", "1.10.0", true}, {"1.9.1.1120", "1.9.1", false}, {"2.0", "1.9", false},
+        {"1.9.1", "1.9.1", false}, {"1.9.0.5", "1.9.1", true},     {"1.10", "1.9", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Application::PrecedesVersion(c.version, c.other), c.precedes) << c.version << " " << c.other;
+        EXPECT_EQ(Application::PrecedesVersion(c.version, c.other), c.precedes)
+            << c.version << " " << c.other;
 
     EXPECT_EQ(Application::GetApplicationVersion(), "1.9.1.1120");
     EXPECT_EQ(Application::GetApplicationVersion(4), "1.9.1.1120");
@@ -89,8 +90,8 @@ protected:
     {
         m_save = std::make_unique<VTCore::SaveDataManager>();
         m_save->Initialise(nullptr);
-        Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr);
+        Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr);
     }
     std::unique_ptr<VTCore::SaveDataManager> m_save;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace backendtest
 {
@@ -234,6 +235,13 @@ TEST_F(StandInBackendTest, BodiesMustBeJsonObjectsForTheirPlayer)
         Send("POST", "partial-online-data", Envelope(identity, "partial-online-data", args));
     EXPECT_EQ(accepted.inner["resources"]["echo"], args);
     EXPECT_EQ(backend.calls().back().queryPlayerId, identity.playerId);
+
+    // A route that fails answers 500 and says why.
+    backend.SetRoute("POST", "inventory/consume",
+                     [](const StandInBackend::Call&) -> Answer { throw std::runtime_error("no stock"); });
+    const Answered failed = Send("POST", "inventory/consume", Envelope(identity, "inventory/consume", args));
+    EXPECT_EQ(failed.outcome.status, 500);
+    EXPECT_NE(backend.calls().back().problem.find("no stock"), std::string::npos);
 
     Request notAnObject("POST", backend.Uri("partial-online-data"), std::string("[1, 2]"));
     EXPECT_EQ(Exchange(notAnObject).status, 400);

@@ -483,11 +483,20 @@ Http::Reply StandInBackend::Handle(const Http::Request& http)
             if (found != m_routes.end()) route = found->second;
         }
     }
-    // Routes run unlocked: they may read the backend's state.
-    if (!answer && route) answer = route(call);
-    if (!answer) answer = BuiltIn(call);
-
-    Http::Reply reply = Render(*answer);
+    Http::Reply reply;
+    try
+    {
+        // Routes run unlocked: they may read the backend's state.
+        if (!answer && route) answer = route(call);
+        if (!answer) answer = BuiltIn(call);
+        reply = Render(*answer);
+    }
+    catch (const std::exception& e)
+    {
+        // A faulty route or answer shows in the log and as a 500, not as a dropped request.
+        call.problem = std::string("the stand-in failed to answer: ") + e.what();
+        reply = Render(Answer::OuterFailure(500, 500, call.problem));
+    }
     call.answeredStatus = reply.closeConnection ? 0 : reply.status;
     {
         std::lock_guard lock(m_mutex);

@@ -134,7 +134,7 @@ public:
         std::string queryPlayerId;   // "auth_player_id" of the query string of a POST or PUT
         bool isSigned = false;
         Verdict verdict = Verdict::Accepted;
-        std::string problem; // why a check failed
+        std::string problem; // why a check failed, or why the stand-in could not answer
         bool scripted = false;
         int answeredStatus = 0; // 0 for a closed connection
 

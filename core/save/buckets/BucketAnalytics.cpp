@@ -9,6 +9,9 @@ void BucketAnalytics::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketAnalytics::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketAnalytics::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

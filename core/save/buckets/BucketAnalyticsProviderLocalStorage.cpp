@@ -9,6 +9,9 @@ void BucketAnalyticsProviderLocalStorage::AddKeys(KeyBucketDictionary& keyBucket
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketAnalyticsProviderLocalStorage::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketAnalyticsProviderLocalStorage::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -9,6 +9,9 @@ void BucketAudio::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketAudio::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketAudio::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

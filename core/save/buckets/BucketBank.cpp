@@ -9,6 +9,9 @@ void BucketBank::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketBank::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketBank::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

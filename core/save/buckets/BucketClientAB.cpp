@@ -9,6 +9,9 @@ void BucketClientAB::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketClientAB::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketClientAB::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -9,6 +9,9 @@ void BucketDebug::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketDebug::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketDebug::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -9,7 +9,10 @@ void BucketDevice::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketDevice::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketDevice::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 void BucketDevice::ProcessDataFromDisk() {}
 

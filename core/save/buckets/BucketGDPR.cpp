@@ -9,6 +9,9 @@ void BucketGDPR::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketGDPR::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketGDPR::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -7,15 +7,18 @@
 namespace VTCore
 {
 
-// Level progress, the use statistics' level values ("LEVEL_ATTEMPT_COUNT" takes the level client id as sub-key), the local bank's balances (the currency id as sub-key) and the survey's counters.
+// Level progress, the use statistics' level values ("LEVEL_ATTEMPT_COUNT" takes the level client id as
+// sub-key), the local bank's balances (the currency id as sub-key) and the survey's counters.
 class BucketGameCore : public BucketBase
 {
 public:
     static constexpr const char* BUCKET_KEY = "BUCKET_GAME_CORE";
     static constexpr const char* PROGRESS_MANAGER_LEVEL_INDEX = "progress_manager_level_index";
     static constexpr const char* PROGRESS_MANAGER_STAGE_INDEX = "progress_manager_stage_index";
-    static constexpr const char* LAST_ACTIVE_PROGRESS_MANAGER_LEVEL_INDEX = "last_active_progress_manager_level_index";
-    static constexpr const char* LAST_ACTIVE_PROGRESS_MANAGER_STAGE_INDEX = "last_active_progress_manager_stage_index";
+    static constexpr const char* LAST_ACTIVE_PROGRESS_MANAGER_LEVEL_INDEX =
+        "last_active_progress_manager_level_index";
+    static constexpr const char* LAST_ACTIVE_PROGRESS_MANAGER_STAGE_INDEX =
+        "last_active_progress_manager_stage_index";
     static constexpr const char* LAST_STAGE_COMPLETED = "last_stage_completed";
     static constexpr const char* CURRENT_LEVEL_DURATION = "current_level_duration";
     static constexpr const char* CURRENT_LEVEL_AD_WATCHED_DURATION = "current_level_ad_watched_duration";

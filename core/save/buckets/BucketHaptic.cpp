@@ -9,6 +9,9 @@ void BucketHaptic::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketHaptic::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketHaptic::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

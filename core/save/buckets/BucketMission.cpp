@@ -9,6 +9,9 @@ void BucketMission::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketMission::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketMission::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -9,6 +9,9 @@ void BucketPalette::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketPalette::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketPalette::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

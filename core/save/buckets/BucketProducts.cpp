@@ -9,6 +9,9 @@ void BucketProducts::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketProducts::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketProducts::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -9,6 +9,9 @@ void BucketRating::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketRating::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketRating::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

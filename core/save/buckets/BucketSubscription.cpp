@@ -9,6 +9,9 @@ void BucketSubscription::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketSubscription::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketSubscription::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

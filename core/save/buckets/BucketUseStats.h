@@ -7,7 +7,8 @@
 namespace VTCore
 {
 
-// Boot, session and play counters, install time and versions (the use statistics); "interstitials_watched" is the interstitial ad system's.
+// Boot, session and play counters, install time and versions (the use statistics); "interstitials_watched" is
+// the interstitial ad system's.
 class BucketUseStats : public BucketBase
 {
 public:

@@ -9,6 +9,9 @@ void BucketXPromo::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketXPromo::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketXPromo::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

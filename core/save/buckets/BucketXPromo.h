@@ -7,7 +7,8 @@
 namespace VTCore
 {
 
-// Cross-promotion campaign rotation; the store never creates it, so its keys are never registered and never kept across a restart.
+// Cross-promotion campaign rotation; the store never creates it, so its keys are never registered and never
+// kept across a restart.
 class BucketXPromo : public BucketBase
 {
 public:

@@ -9,6 +9,9 @@ void XPromoBucketLLE::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string XPromoBucketLLE::GetBucketKey() const { return BUCKET_KEY; }
+std::string XPromoBucketLLE::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace VTCore

@@ -9,6 +9,9 @@ void BucketGameplay::AddKeys(KeyBucketDictionary& keyBucketDict)
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketGameplay::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketGameplay::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 } // namespace Tazzaroll

@@ -9,11 +9,35 @@ namespace Tazzaroll
 
 void BucketGameplaySubmodule::AddKeys(KeyBucketDictionary& keyBucketDict)
 {
-    for (const char* key : {UNLOCKED_ITEMS, EQUIPED_ITEMS, SEEN_COSMETICS, SKIPPED_ITEMS, CURRENT_COSMETIC, UPGRADE_MANAGER_UPGRADE, UPGRADE_PURCHASED, UPGRADE_AFFORD_COST, UPGRADE_UNAFFORD_COST, UPGRADE_DECAY, WHILE_AWAY_TIME_STAMP, DOUBLE_BUTTON_IGNORE_COUNT, PROGRESS_MANAGER_LEVEL, PROGRESS_MANAGER_STAGE, BEST_SCORE, CURRENT_XP, CURRENT_LEVEL, PROGRESS_REWARD_CURRENT_PROGRESS, COSMETIC_UNLOCK_INDEX, DEZARUDIZA_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS, DEZARUDIZA_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS, OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX})
+    for (const char* key : {UNLOCKED_ITEMS,
+                            EQUIPED_ITEMS,
+                            SEEN_COSMETICS,
+                            SKIPPED_ITEMS,
+                            CURRENT_COSMETIC,
+                            UPGRADE_MANAGER_UPGRADE,
+                            UPGRADE_PURCHASED,
+                            UPGRADE_AFFORD_COST,
+                            UPGRADE_UNAFFORD_COST,
+                            UPGRADE_DECAY,
+                            WHILE_AWAY_TIME_STAMP,
+                            DOUBLE_BUTTON_IGNORE_COUNT,
+                            PROGRESS_MANAGER_LEVEL,
+                            PROGRESS_MANAGER_STAGE,
+                            BEST_SCORE,
+                            CURRENT_XP,
+                            CURRENT_LEVEL,
+                            PROGRESS_REWARD_CURRENT_PROGRESS,
+                            COSMETIC_UNLOCK_INDEX,
+                            DEZARUDIZA_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS,
+                            DEZARUDIZA_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS,
+                            OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX})
         RegisterKey(keyBucketDict, key);
 }
 
-std::string BucketGameplaySubmodule::GetBucketKey() const { return BUCKET_KEY; }
+std::string BucketGameplaySubmodule::GetBucketKey() const
+{
+    return BUCKET_KEY;
+}
 
 void BucketGameplaySubmodule::TransferAnyKeysToAnotherBucket(VTCore::SaveDataManager& saveDataManager)
 {

@@ -9,7 +9,9 @@ namespace Tazzaroll
 
 using VTCore::BucketBase;
 
-// The gameplay toolkit's keys: item inventory, upgrades ("upgrade_manager_upgrade" takes the upgrade id as sub-key), offline earnings, video earnings buttons. The older progress keys are moved to the game core's bucket at every start and then removed.
+// The gameplay toolkit's keys: item inventory, upgrades ("upgrade_manager_upgrade" takes the upgrade id as
+// sub-key), offline earnings, video earnings buttons. The older progress keys are moved to the game core's
+// bucket at every start and then removed.
 class BucketGameplaySubmodule : public BucketBase
 {
 public:
@@ -33,9 +35,12 @@ public:
     static constexpr const char* CURRENT_LEVEL = "current_level";
     static constexpr const char* PROGRESS_REWARD_CURRENT_PROGRESS = "progress_reward_current_progress";
     static constexpr const char* COSMETIC_UNLOCK_INDEX = "cosmetic_unlock_index";
-    static constexpr const char* DEZARUDIZA_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS = "dezarudiza_object_customisation_unlocked_items";
-    static constexpr const char* DEZARUDIZA_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS = "dezarudiza_object_customisation_equipped_items";
-    static constexpr const char* OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX = "object_customisation_random_unlock_index";
+    static constexpr const char* DEZARUDIZA_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS =
+        "dezarudiza_object_customisation_unlocked_items";
+    static constexpr const char* DEZARUDIZA_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS =
+        "dezarudiza_object_customisation_equipped_items";
+    static constexpr const char* OBJECT_CUSTOMISATION_RANDOM_UNLOCK_INDEX =
+        "object_customisation_random_unlock_index";
 
     void AddKeys(KeyBucketDictionary& keyBucketDict) override;
     std::string GetBucketKey() const override;

@@ -7,7 +7,8 @@
 namespace Tazzaroll
 {
 
-void ProjectSaveDataInterface::CreateProjectBuckets(std::vector<std::unique_ptr<VTCore::BucketBase>>& bucketsToAdd)
+void ProjectSaveDataInterface::CreateProjectBuckets(
+    std::vector<std::unique_ptr<VTCore::BucketBase>>& bucketsToAdd)
 {
     bucketsToAdd.push_back(std::make_unique<BucketLeaderboard>());
     bucketsToAdd.push_back(std::make_unique<BucketGameplaySubmodule>());
