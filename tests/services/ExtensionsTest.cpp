@@ -142,6 +142,7 @@ TEST_F(SceneExtensionsTest, SceneObjectListsSkipMissingElements)
 {
     auto* kept = engine::GameObject::Create("kept");
     auto* gone = engine::GameObject::Create("gone");
+    const engine::Ref<engine::GameObject> keptRef(kept);
     std::vector<engine::Ref<engine::GameObject>> list{kept, gone};
     EXPECT_TRUE(ListExtensions::AreAllItemsValid(list));
     engine::DestroyImmediate(gone);
@@ -149,7 +150,7 @@ TEST_F(SceneExtensionsTest, SceneObjectListsSkipMissingElements)
     ListExtensions::DestroyAllAndClear(list);
     EXPECT_TRUE(list.empty());
     Step();
-    EXPECT_FALSE(kept->IsAlive());
+    EXPECT_FALSE(keptRef);
 }
 
 TEST_F(SceneExtensionsTest, FindDeepChildSearchesBreadthFirstFromTheParent)
