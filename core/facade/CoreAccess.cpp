@@ -6,9 +6,9 @@
 namespace VTCore
 {
 
-// Of the core managers behind this object only the popup queue, the core UI and the input
-// controller exist yet, so every save-store, device, notification, gate and web-resource
-// operation answers what it answers without its manager.
+// Of the core managers behind this object only the save store, the use statistics, the popup
+// queue, the core UI and the input controller exist yet, so every device, notification, gate
+// and web-resource operation answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -25,40 +25,81 @@ Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::Event
 {
 }
 
-int Zirodadu::CoreAccess::GetInt(const std::string&, int defaultValue, const std::string&) const
+int Zirodadu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue,
+                                 const std::string& subKey) const
 {
-    return defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetIntInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
-void Zirodadu::CoreAccess::SetInt(const std::string&, int, const std::string&) {}
-int64_t Zirodadu::CoreAccess::GetLong(const std::string&, int64_t defaultValue, const std::string&) const
+void Zirodadu::CoreAccess::SetInt(const std::string& bucketKey, int value, const std::string& subKey)
 {
-    return defaultValue;
+    if (m_saveDataManager) m_saveDataManager->SetInt(bucketKey, subKey, value);
 }
-void Zirodadu::CoreAccess::SetLong(const std::string&, int64_t, const std::string&) {}
-std::string Zirodadu::CoreAccess::GetString(const std::string&, const std::string& defaultValue,
-                                            const std::string&) const
+int64_t Zirodadu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue,
+                                      const std::string& subKey) const
 {
-    return defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetLongInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
-void Zirodadu::CoreAccess::SetString(const std::string&, const std::string&, const std::string&) {}
-bool Zirodadu::CoreAccess::GetBool(const std::string&, bool defaultValue, const std::string&) const
+void Zirodadu::CoreAccess::SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey)
 {
-    return defaultValue;
+    if (m_saveDataManager) m_saveDataManager->SetLong(bucketKey, subKey, value);
 }
-void Zirodadu::CoreAccess::SetBool(const std::string&, bool, const std::string&) {}
-float Zirodadu::CoreAccess::GetFloat(const std::string&, float defaultValue, const std::string&) const
+std::string Zirodadu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue,
+                                            const std::string& subKey) const
 {
-    return defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetStringInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
-void Zirodadu::CoreAccess::SetFloat(const std::string&, float, const std::string&) {}
-void Zirodadu::CoreAccess::DeleteKey(const std::string&, const std::string&) {}
-void Zirodadu::CoreAccess::DeleteKey(const std::string&) {}
-void Zirodadu::CoreAccess::DeleteKeyAndSubkeys(const std::string&) {}
-void Zirodadu::CoreAccess::TransferBucketKeyAndSubkeys(const std::string&, const std::string&) {}
-void Zirodadu::CoreAccess::SaveBucketData() {}
-bool Zirodadu::CoreAccess::BucketKeyExists(const std::string&) const
+void Zirodadu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value,
+                                     const std::string& subKey)
 {
-    return Missing<bool>("CoreAccess::BucketKeyExists");
+    if (m_saveDataManager) m_saveDataManager->SetString(bucketKey, subKey, value);
+}
+bool Zirodadu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultValue,
+                                   const std::string& subKey) const
+{
+    return m_saveDataManager ? m_saveDataManager->GetBool(bucketKey, subKey, defaultValue) : defaultValue;
+}
+void Zirodadu::CoreAccess::SetBool(const std::string& bucketKey, bool value, const std::string& subKey)
+{
+    if (m_saveDataManager) m_saveDataManager->SetBool(bucketKey, subKey, value);
+}
+float Zirodadu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue,
+                                     const std::string& subKey) const
+{
+    return m_saveDataManager ? m_saveDataManager->GetFloatInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
+}
+void Zirodadu::CoreAccess::SetFloat(const std::string& bucketKey, float value, const std::string& subKey)
+{
+    if (m_saveDataManager) m_saveDataManager->SetFloat(bucketKey, subKey, value);
+}
+void Zirodadu::CoreAccess::DeleteKey(const std::string& bucketKey, const std::string& subKey)
+{
+    if (m_saveDataManager) m_saveDataManager->DeleteKeyInternal(bucketKey, subKey);
+}
+void Zirodadu::CoreAccess::DeleteKey(const std::string& bucketKey)
+{
+    if (BucketBase* bucket = m_saveDataManager ? m_saveDataManager->GetBucketForKey(bucketKey) : nullptr)
+        bucket->DeleteKey(bucketKey);
+}
+void Zirodadu::CoreAccess::DeleteKeyAndSubkeys(const std::string& bucketKey)
+{
+    if (m_saveDataManager) m_saveDataManager->DeleteKeyAndSubkeys(bucketKey);
+}
+void Zirodadu::CoreAccess::TransferBucketKeyAndSubkeys(const std::string& oldKey, const std::string& newKey)
+{
+    if (m_saveDataManager) m_saveDataManager->TransferBucketKeyAndSubkeys(oldKey, newKey);
+}
+void Zirodadu::CoreAccess::SaveBucketData()
+{
+    if (m_saveDataManager) m_saveDataManager->Save();
+}
+bool Zirodadu::CoreAccess::BucketKeyExists(const std::string& key) const
+{
+    return m_saveDataManager ? m_saveDataManager->KeyExists(key)
+                             : Missing<bool>("CoreAccess::BucketKeyExists");
 }
 
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const

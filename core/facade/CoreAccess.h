@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "core/save/SaveDataManager.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -45,6 +46,28 @@ public:
     void SetBool(const std::string& bucketKey, bool value, const std::string& subKey = "");
     float GetFloat(const std::string& bucketKey, float defaultValue, const std::string& subKey = "") const;
     void SetFloat(const std::string& bucketKey, float value, const std::string& subKey = "");
+    template <typename T>
+    std::vector<T> GetList(const std::string& bucketKey, const std::string& subKey = "") const
+    {
+        return m_saveDataManager ? m_saveDataManager->GetList<T>(bucketKey, subKey) : std::vector<T>();
+    }
+    template <typename T>
+    void SetList(const std::string& bucketKey, const std::vector<T>& list, const std::string& subKey = "")
+    {
+        if (m_saveDataManager) m_saveDataManager->SetList(bucketKey, subKey, list);
+    }
+    template <typename K, typename V>
+    std::map<K, V> GetDictionary(const std::string& bucketKey, const std::string& subKey = "") const
+    {
+        return m_saveDataManager ? m_saveDataManager->GetDictionary<K, V>(bucketKey, subKey)
+                                 : std::map<K, V>();
+    }
+    template <typename K, typename V>
+    void SetDictionary(const std::string& bucketKey, const std::map<K, V>& dictionary,
+                       const std::string& subKey = "")
+    {
+        if (m_saveDataManager) m_saveDataManager->SetDictionary(bucketKey, subKey, dictionary);
+    }
     void DeleteKey(const std::string& bucketKey, const std::string& subKey);
     void DeleteKey(const std::string& bucketKey);
     void DeleteKeyAndSubkeys(const std::string& bucketKey);

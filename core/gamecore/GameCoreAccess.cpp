@@ -1,10 +1,12 @@
 #include "core/gamecore/GameCoreAccess.h"
 
+#include "core/progress/ProgressManager.h"
+
 namespace VTCore
 {
 
-// The load manager, survey and progress manager do not exist yet, so their operations answer
-// what they answer without them.
+// The load manager and the survey do not exist yet, so their operations answer what they answer
+// without them.
 
 Zirodadu::GameCoreAccess::GameCoreAccess(VTGameCore::VTLoadManager* loadManager,
                                          VTGameCore::ProgressManager* progressManager,
@@ -32,28 +34,44 @@ using ProgressManagerAccess = Zirodadu::GameCoreAccess::ProgressManagerAccess;
 
 int ProgressManagerAccess::GetCurrentLevel() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->CurrentLevel : 0;
 }
 int ProgressManagerAccess::GetCurrentStage() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->CurrentStage : 0;
 }
 int ProgressManagerAccess::GetLastActiveLevel() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->LastActiveLevel : 0;
 }
 int ProgressManagerAccess::GetLastActiveStage() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->LastActiveStage : 0;
 }
-void ProgressManagerAccess::StartStage(int, int, const std::string&) {}
-bool ProgressManagerAccess::CompleteStage(int, int, int, const std::string&)
+void ProgressManagerAccess::StartStage(int stageNumber, int levelNumber, const std::string& levelId)
 {
-    return false;
+    if (m_progressManager) m_progressManager->StartStage(stageNumber, levelNumber, levelId);
 }
-void ProgressManagerAccess::FailStage(int, int, const std::string&) {}
-void ProgressManagerAccess::QuitStage(int, int, const std::string&) {}
-void ProgressManagerAccess::OverrideLevel(int) {}
-void ProgressManagerAccess::OverrideStage(int) {}
+bool ProgressManagerAccess::CompleteStage(int levelSize, int score, int stageNumber,
+                                          const std::string& levelId)
+{
+    return m_progressManager && m_progressManager->CompleteStage(levelSize, score, stageNumber, levelId);
+}
+void ProgressManagerAccess::FailStage(int score, int stageNumber, const std::string& levelId)
+{
+    if (m_progressManager) m_progressManager->FailStage(score, stageNumber, levelId);
+}
+void ProgressManagerAccess::QuitStage(int score, int stageNumber, const std::string& levelId)
+{
+    if (m_progressManager) m_progressManager->QuitStage(score, stageNumber, levelId);
+}
+void ProgressManagerAccess::OverrideLevel(int level)
+{
+    if (m_progressManager) m_progressManager->OverrideLevel(level);
+}
+void ProgressManagerAccess::OverrideStage(int stage)
+{
+    if (m_progressManager) m_progressManager->OverrideStage(stage);
+}
 
 } // namespace VTCore

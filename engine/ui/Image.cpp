@@ -32,8 +32,8 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite)
 void Image::SetNativeSize()
 {
     if (!m_sprite) return;
-    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_sprite->size.x);
-    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_sprite->size.y);
+    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, m_sprite->rect().width);
+    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m_sprite->rect().height);
     SetVerticesDirty();
 }
 

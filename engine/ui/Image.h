@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/rendering/Sprite.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +37,7 @@ public:
     void SetSprite(std::shared_ptr<const Sprite> sprite);
     const std::shared_ptr<const Sprite>& sprite() const { return m_sprite; }
     // The name of the sprite shown; empty without one.
-    std::string spriteName() const { return m_sprite ? m_sprite->name : std::string(); }
+    std::string spriteName() const { return m_sprite ? m_sprite->name() : std::string(); }
     // Sizes the rectangle to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();
 

@@ -40,7 +40,9 @@ protected:
 TEST_F(ControlsTest, MissingSpriteIsLoggedAndTheImageKeepsWorking)
 {
     testsupport::LogCapture log;
-    Resources::RegisterAsset<Sprite>("icons/coin", std::make_shared<Sprite>(Sprite{"icons/coin", {64, 32}}));
+    auto coin = Sprite::Create(nullptr, Rect(0, 0, 64, 32));
+    coin->SetName("icons/coin");
+    Resources::RegisterAsset<Sprite>("icons/coin", coin);
     Image* image = AddImage("icon", Rect(0, 0, 10, 10));
     image->SetSprite("icons/nope");
     EXPECT_TRUE(log.Contains("icons/nope", LogLevel::Warning));

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "settings/model/ServerObjectBase.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VTGameSettings
+{
+
+// The popup shown before an interstitial: minimum rewards, reward percentages, background
+// transparency and colour (hex text), timings in ms.
+class AdBreakPopupSettings : public VTServer::ServerObject<AdBreakPopupSettings>
+{
+public:
+    std::int32_t minRewardAmountInt = 0;
+    std::int32_t minRewardAmountRV = 0;
+    std::int32_t backgroundTransparency = 0;
+    float rewardPercentageInt = 0.0f;
+    float rewardPercentageRV = 0.0f;
+    bool enableRVOption = false;
+    bool noRewardOffered = false;
+    std::int64_t autoplayIntAfterMs = 0;
+    std::int64_t delayUntilNoThanksMs = 0;
+    bool enableCollectButton = false;
+    std::optional<std::string> backgroundColorHexCode;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("minRewardAmountInt", &AdBreakPopupSettings::minRewardAmountInt);
+        m.Map("minRewardAmountRV", &AdBreakPopupSettings::minRewardAmountRV);
+        m.Map("backgroundTransparency", &AdBreakPopupSettings::backgroundTransparency);
+        m.Map("rewardPercentageInt", &AdBreakPopupSettings::rewardPercentageInt);
+        m.Map("rewardPercentageRV", &AdBreakPopupSettings::rewardPercentageRV);
+        m.Map("enableRVOption", &AdBreakPopupSettings::enableRVOption);
+        m.Map("noRewardOffered", &AdBreakPopupSettings::noRewardOffered);
+        m.Map("autoplayIntAfterMs", &AdBreakPopupSettings::autoplayIntAfterMs);
+        m.Map("delayUntilNoThanksMs", &AdBreakPopupSettings::delayUntilNoThanksMs);
+        m.Map("enableCollectButton", &AdBreakPopupSettings::enableCollectButton);
+        m.Map("backgroundColorHexCode", &AdBreakPopupSettings::backgroundColorHexCode);
+    }
+};
+
+// Boots before the first splash interstitial and the boot interval between them.
+class SplashInterstitialSettings : public VTServer::ServerObject<SplashInterstitialSettings>
+{
+public:
+    std::int32_t startShowingAfterBoots = 0;
+    std::int32_t showEveryXBoots = 0;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("startShowingAfterBoots", &SplashInterstitialSettings::startShowingAfterBoots);
+        m.Map("showEveryXBoots", &SplashInterstitialSettings::showEveryXBoots);
+    }
+};
+
+// One interstitial placement: switch, cool-down (ms), show probability, ad-break popup, and the
+// impression thresholds of the metric-adaptive policy.
+class InterstitialLocation : public VTServer::ServerObject<InterstitialLocation>
+{
+public:
+    std::optional<std::string> location;
+    bool canShow = false;
+    std::int64_t cooldown = 0;
+    float probability = 0.0f;
+    bool enableAdBreakPopup = false;
+    std::optional<std::vector<float>> impressionsThreshold;
+    std::optional<std::vector<float>> noFillImpressionsThreshold;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("location", &InterstitialLocation::location);
+        m.Map("canShow", &InterstitialLocation::canShow);
+        m.Map("cooldown", &InterstitialLocation::cooldown);
+        m.Map("probability", &InterstitialLocation::probability);
+        m.Map("enableAdBreakPopup", &InterstitialLocation::enableAdBreakPopup);
+        m.Map("impressionsThreshold", &InterstitialLocation::impressionsThreshold);
+        m.Map("noFillImpressionsThreshold", &InterstitialLocation::noFillImpressionsThreshold);
+    }
+};
+
+// One weighted term of the player ad score; "metric" names an AdScoreMetric (APR, RAPR, LARV),
+// "timeIntervalMs" is a window in ms.
+class Coefficient : public VTServer::ServerObject<Coefficient>
+{
+public:
+    std::optional<std::string> metric;
+    float weight = 0.0f;
+    float relativeWeight = 0.0f;
+    std::int64_t timeIntervalMs = 0;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("metric", &Coefficient::metric);
+        m.Map("weight", &Coefficient::weight);
+        m.Map("relativeWeight", &Coefficient::relativeWeight);
+        m.Map("timeIntervalMs", &Coefficient::timeIntervalMs);
+    }
+};
+
+// The player ad score of the metric-adaptive pacing policy.
+class PlayerAdScore : public VTServer::ServerObject<PlayerAdScore>
+{
+public:
+    std::int64_t maxAdTimeCompensationMs = 0;
+    float noFillThresholdScaleFactor = 0.0f;
+    std::optional<std::vector<Coefficient>> coefficients;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("maxAdTimeCompensationMs", &PlayerAdScore::maxAdTimeCompensationMs);
+        m.Map("noFillThresholdScaleFactor", &PlayerAdScore::noFillThresholdScaleFactor);
+        m.Map("coefficients", &PlayerAdScore::coefficients);
+    }
+};
+
+// The guard that blocks other ads while a rewarded video runs; times in ms.
+class RewardAdBlockerSettings : public VTServer::ServerObject<RewardAdBlockerSettings>
+{
+public:
+    bool enabled = false;
+    std::int64_t duration = 0;
+    std::int64_t overtimeToKill = 0;
+    std::int64_t retryInterval = 0;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("enabled", &RewardAdBlockerSettings::enabled);
+        m.Map("duration", &RewardAdBlockerSettings::duration);
+        m.Map("overtimeToKill", &RewardAdBlockerSettings::overtimeToKill);
+        m.Map("retryInterval", &RewardAdBlockerSettings::retryInterval);
+    }
+};
+
+// One ad unit. Its key "ad_unit" is snake case, unlike every other settings key.
+class Waterfall : public VTServer::ServerObject<Waterfall>
+{
+public:
+    std::optional<std::string> adUnit;
+    bool enable = false;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("ad_unit", &Waterfall::adUnit);
+        m.Map("enable", &Waterfall::enable);
+    }
+};
+
+// The ad units of one platform per format.
+class AdTypes : public VTServer::ServerObject<AdTypes>
+{
+public:
+    std::optional<std::vector<Waterfall>> interstitial;
+    std::optional<std::vector<Waterfall>> reward;
+    std::optional<std::vector<Waterfall>> banner;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("interstitial", &AdTypes::interstitial);
+        m.Map("reward", &AdTypes::reward);
+        m.Map("banner", &AdTypes::banner);
+    }
+};
+
+// The ad units per platform and the waterfall switches.
+class WaterfallDataSettings : public VTServer::ServerObject<WaterfallDataSettings>
+{
+public:
+    std::optional<AdTypes> ios;
+    std::optional<AdTypes> android;
+    bool enableMultipleWaterfalls = false;
+    bool enableWaterfallsShuffle = false;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("ios", &WaterfallDataSettings::ios);
+        m.Map("android", &WaterfallDataSettings::android);
+        m.Map("enableMultipleWaterfalls", &WaterfallDataSettings::enableMultipleWaterfalls);
+        m.Map("enableWaterfallsShuffle", &WaterfallDataSettings::enableWaterfallsShuffle);
+    }
+};
+
+// Interstitial pacing, pacing policy choice, banners and ad units; times in ms.
+class AdSettings : public VTServer::ServerObject<AdSettings>
+{
+public:
+    std::optional<AdBreakPopupSettings> adBreakPopupSettings;
+    std::optional<SplashInterstitialSettings> splashInterstitialSettings;
+    std::int64_t bannerCountUpTime = 0;
+    bool enableDoubleIntSystem = false;
+    bool enableMetricAdaptiveAdSystem = false;
+    std::int64_t firstTimeInterstitialStartDelay = 0;
+    std::int64_t interstitialGlobalCoolDown = 0;
+    std::optional<std::vector<InterstitialLocation>> interstitialLocationSettings;
+    std::int64_t interstitialStartDelay = 0;
+    std::optional<PlayerAdScore> playerAdScore;
+    bool rectangularBannersEnabled = false;
+    bool regularBannersEnabled = true;
+    std::optional<RewardAdBlockerSettings> rewardAdBlockerSettings;
+    std::int64_t rewardAdInterstitialCooldown = 0;
+    bool useMainWaterfallOnly = false;
+    std::optional<WaterfallDataSettings> waterfallDataSettings;
+    std::int64_t interstitialNoFillCooldownTimeMs = 0;
+    std::int64_t mediatorJsonMaxCount = 0;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("adBreakPopupSettings", &AdSettings::adBreakPopupSettings);
+        m.Map("splashInterstitialSettings", &AdSettings::splashInterstitialSettings);
+        m.Map("bannerCountUpTime", &AdSettings::bannerCountUpTime);
+        m.Map("enableDoubleIntSystem", &AdSettings::enableDoubleIntSystem);
+        m.Map("enableMetricAdaptiveAdSystem", &AdSettings::enableMetricAdaptiveAdSystem);
+        m.Map("firstTimeInterstitialStartDelay", &AdSettings::firstTimeInterstitialStartDelay);
+        m.Map("interstitialGlobalCoolDown", &AdSettings::interstitialGlobalCoolDown);
+        m.Map("interstitialLocationSettings", &AdSettings::interstitialLocationSettings);
+        m.Map("interstitialStartDelay", &AdSettings::interstitialStartDelay);
+        m.Map("playerAdScore", &AdSettings::playerAdScore);
+        m.Map("rectangularBannersEnabled", &AdSettings::rectangularBannersEnabled);
+        m.Map("regularBannersEnabled", &AdSettings::regularBannersEnabled);
+        m.Map("rewardAdBlockerSettings", &AdSettings::rewardAdBlockerSettings);
+        m.Map("rewardAdInterstitialCooldown", &AdSettings::rewardAdInterstitialCooldown);
+        m.Map("useMainWaterfallOnly", &AdSettings::useMainWaterfallOnly);
+        m.Map("waterfallDataSettings", &AdSettings::waterfallDataSettings);
+        m.Map("interstitialNoFillCooldownTimeMs", &AdSettings::interstitialNoFillCooldownTimeMs);
+        m.Map("mediatorJsonMaxCount", &AdSettings::mediatorJsonMaxCount);
+    }
+};
+
+} // namespace VTGameSettings

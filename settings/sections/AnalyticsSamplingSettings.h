@@ -1,0 +1,43 @@
+#pragma once
+
+#include "settings/model/ServerObjectBase.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VTGameSettings
+{
+
+// Events mandatory for the backend's analytics and sampling lists of events per provider.
+class AnalyticsSamplingSettings : public VTServer::ServerObject<AnalyticsSamplingSettings>
+{
+public:
+    // One white or black list of events for a set of analytics providers.
+    class List : public VTServer::ServerObject<List>
+    {
+    public:
+        bool isWhiteList = false;
+        std::optional<std::vector<std::string>> providers;
+        std::optional<std::vector<std::string>> events;
+
+        static void AddMappings(Mapper& m)
+        {
+            m.Map("isWhiteList", &List::isWhiteList);
+            m.Map("providers", &List::providers);
+            m.Map("events", &List::events);
+        }
+    };
+
+    std::optional<std::vector<std::string>> orvexMandatoryEvents;
+    std::optional<std::vector<List>> samplingLists;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("orvexMandatoryEvents", &AnalyticsSamplingSettings::orvexMandatoryEvents);
+        m.Map("samplingLists", &AnalyticsSamplingSettings::samplingLists);
+    }
+};
+
+} // namespace VTGameSettings

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings/model/ServerObjectBase.h"
+
+#include <cstdint>
+
+namespace VTGameSettings
+{
+
+// Chance and value of golden cups and their rewarded-video booster.
+class GoldenCupSetting : public VTServer::ServerObject<GoldenCupSetting>
+{
+public:
+    bool goldenCupsEnabled = false;
+    float basepercentageGoldenCups = 0.0f;
+    float percentageGoldenCupsIncrease = 0.0f;
+    float goldenCupsRvMultiplier = 0.0f;
+    bool goldenCupsRVEnabled = false;
+    std::int32_t goldenCupsRVTime = 0;
+    float goldenCupsValueMultiplier = 0.0f;
+    float goldenCupsMinimumBaseValue = 0.0f;
+
+    static void AddMappings(Mapper& m)
+    {
+        m.Map("goldenCupsEnabled", &GoldenCupSetting::goldenCupsEnabled);
+        m.Map("basepercentageGoldenCups", &GoldenCupSetting::basepercentageGoldenCups);
+        m.Map("percentageGoldenCupsIncrease", &GoldenCupSetting::percentageGoldenCupsIncrease);
+        m.Map("goldenCupsRvMultiplier", &GoldenCupSetting::goldenCupsRvMultiplier);
+        m.Map("goldenCupsRVEnabled", &GoldenCupSetting::goldenCupsRVEnabled);
+        m.Map("goldenCupsRVTime", &GoldenCupSetting::goldenCupsRVTime);
+        m.Map("goldenCupsValueMultiplier", &GoldenCupSetting::goldenCupsValueMultiplier);
+        m.Map("goldenCupsMinimumBaseValue", &GoldenCupSetting::goldenCupsMinimumBaseValue);
+    }
+};
+
+} // namespace VTGameSettings
