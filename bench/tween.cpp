@@ -46,8 +46,9 @@ void BM_MoveToSteps(benchmark::State& state)
     engine.Tick(kFrame);
     for (auto _ : state)
         engine.Tick(kFrame);
-    state.counters["ns_per_tween_step"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MoveToSteps)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
 

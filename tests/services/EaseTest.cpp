@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <utility>
 
 namespace
@@ -56,6 +57,11 @@ const Curve kCurves[] = {
     {Type::OUT_BOUNCE, &VTEase::EaseOutBounce, 0.f, 0.47265625f, 0.765625f, 1.f},
     {Type::IN_OUT_BOUNCE, &VTEase::EaseInOutBounce, 0.f, 0.1171875f, 0.5f, 1.f},
 };
+
+void PrintTo(const Curve& c, std::ostream* out)
+{
+    *out << "VTEase::Type " << static_cast<int>(c.type);
+}
 
 class EaseCurveTest : public ::testing::TestWithParam<Curve>
 {

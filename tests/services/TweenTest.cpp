@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -80,6 +81,11 @@ struct DurationCase
     int valuesReported; // by the in-progress steps
     int framesToFinish; // after the first step; 0: finished in it
 };
+
+void PrintTo(const DurationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TweenDurationTest : public TweenTest, public ::testing::WithParamInterface<DurationCase>
 {
