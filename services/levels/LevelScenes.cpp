@@ -49,15 +49,19 @@ void LevelScenes::RegisterPlaceholderScenes(const LevelListsDocument& lists)
     }
 }
 
-engine::GameObject* LevelScenes::BuildLevelFlow(engine::Transform* parent)
+GameManager* LevelScenes::BuildLevelFlow()
 {
-    // Built inactive so that every field is set before the singletons wake.
-    engine::GameObject* root = engine::GameObject::Create("LevelFlow", parent);
-    root->SetActive(false);
-    engine::GameObject* canvasObject = engine::GameObject::Create("ScreenCanvas", root->transform());
+    // Each object is a root of its own (they outlive scene changes) and is built inactive, so
+    // that every field is set before its singleton wakes.
+    auto inactive = [](const char* name)
+    {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        return object;
+    };
+    engine::GameObject* canvasObject = inactive("ScreenCanvas");
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-
-    engine::GameObject* orderObject = engine::GameObject::Create("LevelOrder", root->transform());
+    engine::GameObject* orderObject = inactive("LevelOrder");
     auto* data = orderObject->AddComponent<LevelDataLocal>();
     if (auto lists = LevelListsDocument::LoadResource(LEVEL_LISTS_PATH))
     {
@@ -65,11 +69,14 @@ engine::GameObject* LevelScenes::BuildLevelFlow(engine::Transform* parent)
         RegisterPlaceholderScenes(*lists);
     }
     orderObject->AddComponent<LevelOrderManager>();
-    engine::GameObject::Create("LevelManager", root->transform())->AddComponent<LevelManager>();
-    auto* game = engine::GameObject::Create("GameManager", root->transform())->AddComponent<GameManager>();
+    engine::GameObject* levelObject = inactive("LevelManager");
+    levelObject->AddComponent<LevelManager>();
+    engine::GameObject* gameObject = inactive("GameManager");
+    auto* game = gameObject->AddComponent<GameManager>();
     game->m_canvas = canvas;
-    root->SetActive(true);
-    return root;
+    for (engine::GameObject* object : {canvasObject, orderObject, levelObject, gameObject})
+        object->SetActive(true);
+    return game;
 }
 
 } // namespace VTGameCore

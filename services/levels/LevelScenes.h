@@ -4,14 +4,10 @@
 
 #include <string>
 
-namespace engine
-{
-class GameObject;
-class Transform;
-} // namespace engine
-
 namespace VTGameCore
 {
+
+class GameManager;
 
 // The packaged level lists and the scenes they name.
 class LevelScenes
@@ -24,8 +20,9 @@ public:
     static void RegisterPlaceholderScenes(const LevelListsDocument& lists);
 
     // The level flow objects of the main scene: a canvas, the level order with its local level
-    // data from the packaged lists, the level manager and the game manager, in that order.
-    static engine::GameObject* BuildLevelFlow(engine::Transform* parent = nullptr);
+    // data from the packaged lists (whose scenes it registers), the level manager and the game
+    // manager, woken in that order.
+    static GameManager* BuildLevelFlow();
 };
 
 } // namespace VTGameCore

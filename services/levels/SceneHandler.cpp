@@ -27,8 +27,11 @@ void SceneHandler::LoadScenario(const std::string& key, const std::vector<std::s
     for (const std::string& scene : scenes)
     {
         names.push_back(scene);
-        if (!engine::SceneManager::Get().LoadSceneAsync(scene, engine::LoadSceneMode::Additive))
-            engine::Log::Error("SceneHandler: scene \"", scene, "\" of scenario ", key, " cannot be loaded");
+        // Loaded at this frame's end, so every scene of the scenario is in before the callback.
+        if (engine::SceneManager::IsRegistered(scene))
+            engine::SceneManager::Get().LoadScene(scene, engine::LoadSceneMode::Additive);
+        else
+            engine::Log::Error("SceneHandler: scene \"", scene, "\" of scenario ", key, " does not exist");
     }
     StartCoroutine(AfterLoad(std::move(scenarioLoaded)));
 }
