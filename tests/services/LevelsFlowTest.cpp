@@ -17,6 +17,7 @@
 #include "services/levels/LevelScenes.h"
 #include "services/levels/SceneHandler.h"
 #include "services/levels/SceneRoot.h"
+#include "services/levels/SimplePaletteManager.h"
 #include "services/screens/GameScreens.h"
 #include "services/screens/ScreenManager.h"
 #include "support/LogCapture.h"
@@ -345,4 +346,42 @@ TEST_F(GameFlowTest, PackagedLevelFlowReachesTheLoadedStage)
     EXPECT_EQ(raised.size(), 1u);
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(LevelDataTest, PaletteCyclesByLevel)
+{
+    auto* palettes = VTGameCore::SimplePaletteManager::Instance();
+    for (int i = 0; i < 3; ++i)
+        palettes->m_palettes.push_back(std::make_shared<VTGameCore::SimplePaletteScriptable>());
+    EXPECT_EQ(palettes->GetPaletteForLevel(7), palettes->m_palettes[1]);
+    EXPECT_EQ(palettes->GetPaletteForLevel(2), palettes->m_palettes[2]);
+    testsupport::LogCapture log;
+    EXPECT_EQ(palettes->GetPaletteForLevel(-1), nullptr);
+    EXPECT_TRUE(log.Contains("no palette for level -1", engine::LogLevel::Error));
+}
+
+TEST_F(LevelDataTest, KeepSamePosRestartsWhereTheLastScenarioStarted)
+{
+    engine::SceneManager::Register(
+        "Keep-A",
+        [](engine::Scene) {
+            engine::GameObject::Create("Root")->AddComponent<SceneRoot>()->m_endPosition = {0.f, 0.f, 30.f};
+        });
+    SceneHandler* handler = SceneHandler::Instance();
+    handler->m_sceneStartOffset = engine::Vector3(1.f, 0.f, 0.f);
+    handler->LoadScenario("first", std::string("Keep-A"), {}, true, false);
+    Step();
+    handler->LoadScenario("second", std::string("Keep-A"), {}, false, false);
+    Step();
+    EXPECT_FLOAT_EQ(handler->LastScenarioStartPosition().z, 30.f);
+    handler->UnloadScenario("second", {});
+    handler->LoadScenario("third", std::string("Keep-A"), {}, false, true);
+    Step(2);
+    auto roots = handler->GetAllRootsForScenario("third");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_FLOAT_EQ(roots[0]->transform()->position().z, 30.f);
+    EXPECT_FLOAT_EQ(roots[0]->transform()->position().x, 2.f); // two start offsets along the chain
+}
 } // namespace
