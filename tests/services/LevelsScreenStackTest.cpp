@@ -1,7 +1,10 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "services/animation/AnimatorHelper.h"
 #include "services/screens/GameScreens.h"
 #include "services/screens/ScreenManager.h"
 #include "support/EngineTest.h"
@@ -119,6 +122,98 @@ TEST_F(ScreenStackTest, ReplaceAllUnloadsEveryScreenTopFirst)
     EXPECT_FALSE(b.Get());
     EXPECT_FALSE(c.Get());
     EXPECT_TRUE(last.Get());
+}
+
+} // namespace
+
+namespace
+{
+using namespace VTUserInterface;
+
+class CountingScreen : public Screen
+{
+    ENGINE_COMPONENT(CountingScreen, "Tests.CountingScreen")
+public:
+    void PreLoad() override { ++preLoads; }
+    int preLoads = 0;
+};
+
+constexpr const char* kAnimated = "Tests/Screens/Animated";
+constexpr const char* kCounting = "Tests/Screens/Counting";
+
+class AnimatedScreenTest : public ScreenStackTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenStackTest::SetUp();
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddState("Idle", 1.f, true);
+        controller->AddState("In", 0.5f);
+        controller->AddState("Out", 0.5f);
+        engine::Resources::RegisterPrefab(
+            kAnimated,
+            [controller](engine::GameObject& root)
+            {
+                root.AddComponent<engine::Animator>()->SetController(controller);
+                root.AddComponent<VTGameCore::AnimatorHelper>()->SetStates({"Idle", "In", "Out"});
+                root.AddComponent<Tazzaroll::LevelSelectScreen>();
+                auto transition = std::make_shared<ScreenTransitionData>();
+                transition->hasIntro = true;
+                transition->introAnimation = "In";
+                transition->waitBeforeIntroTime = 1.f;
+                transition->hasOutro = true;
+                transition->outroAnimation = "Out";
+                transition->stayAliveAfterOutroTime = 2.f;
+                root.AddComponent<ScreenTransitions>()->SetGenericTransition(transition);
+            });
+        engine::Resources::RegisterPrefab(
+            kCounting,
+            [](engine::GameObject& root)
+            {
+                root.AddComponent<CountingScreen>();
+                auto* t = root.AddComponent<ScreenTransitions>();
+                t->SetGenericTransition(std::make_shared<ScreenTransitionData>());
+                auto fromOver = std::make_shared<ScreenTransitionData>();
+                fromOver->introAnimation = "FromOver";
+                t->GetSpecificTransitions().push_back({"GameOverScreen", fromOver});
+            });
+    }
+    static std::string State(Screen* screen)
+    {
+        return screen->gameObject()->GetComponent<VTGameCore::AnimatorHelper>()->GetCurrentStateName();
+    }
+};
+
+TEST_F(AnimatedScreenTest, DelayedIntroPlaysAfterItsWaitAndNotAfterAnUnload)
+{
+    engine::Ref<Screen> first = manager->PushScreen(kAnimated, false, true);
+    StepSeconds(0.5);
+    EXPECT_NE(State(first.Get()), "In");
+    StepSeconds(0.6);
+    EXPECT_EQ(State(first.Get()), "In");
+
+    engine::Ref<Screen> second = manager->ReplaceScreen(kAnimated, false);
+    StepSeconds(0.3);
+    EXPECT_EQ(State(first.Get()), "Out");
+    manager->ReplaceScreen(kStart, false); // before the second's intro started
+    StepSeconds(1.2);
+    ASSERT_TRUE(second.Get());
+    EXPECT_EQ(State(second.Get()), "Out");
+    StepSeconds(2.0);
+    EXPECT_FALSE(first.Get());
+    EXPECT_FALSE(second.Get());
+}
+
+TEST_F(AnimatedScreenTest, PopReloadsTheUncoveredScreenWithTheIntroForThePoppedType)
+{
+    auto* below = static_cast<CountingScreen*>(manager->PushScreen(kCounting, false, true));
+    EXPECT_EQ(below->preLoads, 1);
+    manager->PushScreen(kOver, false, true);
+    EXPECT_EQ(manager->PopScreen(), below);
+    EXPECT_EQ(below->preLoads, 2);
+    ASSERT_TRUE(below->currentTransition());
+    EXPECT_EQ(below->currentTransition()->introAnimation, "FromOver");
 }
 
 } // namespace
