@@ -47,6 +47,37 @@ const SimpleSceneListData::SceneData* SimpleSceneListData::GetSceneData(int leve
     return At(levels, LoopedLevel(levelIndex, buffer));
 }
 
+SceneReference SimpleSceneListData::GetScene(int levelIndex, int buffer) const
+{
+    const SceneData* data = GetSceneData(levelIndex, buffer);
+    return data ? data->scene : SceneReference{};
+}
+
+std::vector<SceneReference> MultiSceneListData::GetScenes(int levelIndex, int buffer) const
+{
+    const SceneData* data = GetSceneData(levelIndex, buffer);
+    return data ? data->scenes : std::vector<SceneReference>{};
+}
+
+std::string MultiSceneListData::GetClientId(int index, int buffer) const
+{
+    const SceneData* data = GetSceneData(index, buffer);
+    return data ? data->clientId : std::string();
+}
+
+std::vector<std::shared_ptr<LevelDataObject>> MultiDataListData::GetDataArray(int levelIndex,
+                                                                              int buffer) const
+{
+    const SceneData* data = GetSceneData(levelIndex, buffer);
+    return data ? data->stageData : std::vector<std::shared_ptr<LevelDataObject>>{};
+}
+
+std::string MultiDataListData::GetClientId(int index, int buffer) const
+{
+    const SceneData* data = GetSceneData(index, buffer);
+    return data ? data->clientId : std::string();
+}
+
 std::optional<int> MultiSceneListData::LoopedLevel(int levelIndex, int buffer) const
 {
     return LoopedLevelIndex(levelIndex, buffer, GetLevelCount());

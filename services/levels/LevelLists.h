@@ -40,6 +40,8 @@ struct SimpleSceneListData
     std::vector<SceneData> levels;
 
     std::optional<int> LoopedLevel(int levelIndex, int buffer) const;
+    // The wrapped level's scene; none (empty) for a negative level or an empty list.
+    SceneReference GetScene(int levelIndex, int buffer) const;
     const SceneData* GetSceneData(int levelIndex, int buffer) const;
     int GetLevelCount() const { return static_cast<int>(levels.size()); }
 };
@@ -64,7 +66,10 @@ struct MultiSceneListData
     std::vector<SceneData> levels;
 
     std::optional<int> LoopedLevel(int levelIndex, int buffer) const;
+    std::vector<SceneReference> GetScenes(int levelIndex, int buffer) const;
     const SceneData* GetSceneData(int levelIndex, int buffer) const;
+    // The index is a level index.
+    std::string GetClientId(int index, int buffer) const;
     int GetLevelCount() const { return static_cast<int>(levels.size()); }
 };
 
@@ -76,6 +81,29 @@ struct MultiDataListData
         std::string clientId;
         std::shared_ptr<LevelDataObject> customData;
         std::vector<std::shared_ptr<LevelDataObject>> stageData;
+
+        template <typename T> std::shared_ptr<T> GetCustomData() const
+        {
+            return std::dynamic_pointer_cast<T>(customData);
+        }
+        // None for a stage outside the list or an object that is not a T.
+        template <typename T> std::shared_ptr<T> GetStageData(int stage) const
+        {
+            if (stage < 0 || stage >= static_cast<int>(stageData.size())) return nullptr;
+            return std::dynamic_pointer_cast<T>(stageData[static_cast<std::size_t>(stage)]);
+        }
+        // None unless every stage object is a T.
+        template <typename T> std::optional<std::vector<std::shared_ptr<T>>> GetStageDataArray() const
+        {
+            std::vector<std::shared_ptr<T>> typed;
+            for (const auto& data : stageData)
+            {
+                auto item = std::dynamic_pointer_cast<T>(data);
+                if (!item) return std::nullopt;
+                typed.push_back(std::move(item));
+            }
+            return typed;
+        }
     };
     SceneReference startScene;
     SceneReference inbetweenScene;
@@ -83,7 +111,11 @@ struct MultiDataListData
     std::vector<SceneData> levels;
 
     std::optional<int> LoopedLevel(int levelIndex, int buffer) const;
+    // The start scene, whatever the level.
+    const SceneReference& GetScene(int, int) const { return startScene; }
+    std::vector<std::shared_ptr<LevelDataObject>> GetDataArray(int levelIndex, int buffer) const;
     const SceneData* GetSceneData(int levelIndex, int buffer) const;
+    std::string GetClientId(int index, int buffer) const;
     int GetLevelCount() const { return static_cast<int>(levels.size()); }
 };
 

@@ -20,6 +20,13 @@ public:
     engine::Vector3 StartPoint() const;
     engine::Vector3 EndPoint() const;
     engine::Vector3 EndPointForward() const;
+    // Editor handles: world points as position plus the stored offset (without rotation).
+    engine::Vector3 StartPointEditor() const;
+    void SetStartPointEditor(engine::Vector3 value);
+    engine::Vector3 EndPointEditor() const;
+    void SetEndPointEditor(engine::Vector3 value);
+    engine::Vector3 EndPointForwardEditor() const { return m_endPointForward; }
+    void SetEndPointForwardEditor(engine::Vector3 value) { m_endPointForward = value; }
     void SetStartPoint(engine::Vector3 value) { m_startPosition = value; }
     void SetEndPoint(engine::Vector3 value) { m_endPosition = value; }
     void SetEndPointForward(engine::Vector3 value) { m_endPointForward = value; }

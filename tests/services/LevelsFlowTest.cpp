@@ -385,3 +385,30 @@ TEST_F(LevelDataTest, KeepSamePosRestartsWhereTheLastScenarioStarted)
     EXPECT_FLOAT_EQ(roots[0]->transform()->position().x, 2.f); // two start offsets along the chain
 }
 } // namespace
+
+namespace
+{
+struct StageRecipe : VTGameCore::LevelDataObject
+{
+    int cups = 0;
+};
+
+TEST_F(LevelDataTest, DataOrderUsesFixedScenesAndTypedStageData)
+{
+    LevelDataLocal* data = Data();
+    data->multiDataListData = std::make_shared<MultiDataListData>();
+    data->multiDataListData->startScene = Scene("Start");
+    data->multiDataListData->finalScene = Scene("Final");
+    auto recipe = std::make_shared<StageRecipe>();
+    data->multiDataListData->levels = {
+        {"c0", nullptr, {recipe, std::make_shared<VTGameCore::LevelDataObject>()}}};
+    data->SetOrder(OrderType::LEVELS_WITH_DATA);
+    EXPECT_EQ(data->GetScenesInternal(4, 1), (std::vector<std::string>{"Start", "Final"}));
+    EXPECT_EQ(data->GetLevelSizeInternal(0), 2);
+    EXPECT_EQ(data->GetUniqueIdInternal(3, 0), "Start");
+    EXPECT_EQ(data->GetLevelStageData<StageRecipe>(1, 0), recipe); // wrapped to level 0
+    EXPECT_EQ(data->GetLevelStageData<StageRecipe>(0, 1), nullptr);
+    EXPECT_FALSE(data->multiDataListData->levels[0].GetStageDataArray<StageRecipe>());
+    EXPECT_EQ(data->multiDataListData->GetClientId(5, 0), "c0");
+}
+} // namespace
