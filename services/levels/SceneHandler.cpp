@@ -82,13 +82,14 @@ engine::Routine SceneHandler::CleanCoroutine(Callback levelCleanCallback, std::s
 
 void SceneHandler::UnloadStage(const std::string& key)
 {
-    auto roots = m_loadedSceneRoots.find(key);
-    if (roots == m_loadedSceneRoots.end()) return;
-    for (const auto& root : roots->second)
-        if (SceneRoot* live = root.Get()) engine::Destroy(live->gameObject());
+    if (auto roots = m_loadedSceneRoots.find(key); roots != m_loadedSceneRoots.end())
+        for (const auto& root : roots->second)
+            if (SceneRoot* live = root.Get()) engine::Destroy(live->gameObject());
+    // Scenes without a root are unloaded too, so that no scene of a forgotten key stays loaded.
     if (auto names = m_loadedSceneNames.find(key); names != m_loadedSceneNames.end())
         for (const std::string& name : names->second)
-            engine::SceneManager::Get().UnloadSceneAsync(name);
+            if (engine::SceneManager::Get().GetSceneByName(name).isLoaded())
+                engine::SceneManager::Get().UnloadSceneAsync(name);
 }
 
 std::vector<engine::Ref<SceneRoot>> SceneHandler::GetAllRootsForScenario(const std::string& key) const

@@ -412,3 +412,19 @@ TEST_F(LevelDataTest, DataOrderUsesFixedScenesAndTypedStageData)
     EXPECT_EQ(data->multiDataListData->GetClientId(5, 0), "c0");
 }
 } // namespace
+
+namespace
+{
+TEST_F(LevelDataTest, ScenesWithoutRootsAreUnloadedWithTheirScenario)
+{
+    engine::SceneManager::Register("Bare", [](engine::Scene) { engine::GameObject::Create("Prop"); });
+    SceneHandler* handler = SceneHandler::Instance();
+    handler->LoadScenario("bare", std::string("Bare"), {}, true, false);
+    Step();
+    ASSERT_TRUE(engine::SceneManager::Get().GetSceneByName("Bare").isLoaded());
+    handler->UnloadScenario("bare", {});
+    Step();
+    EXPECT_FALSE(engine::SceneManager::Get().GetSceneByName("Bare").isLoaded());
+    EXPECT_FALSE(handler->HasScenario("bare"));
+}
+} // namespace
