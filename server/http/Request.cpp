@@ -11,6 +11,14 @@
 
 namespace VTServer::HTTP
 {
+namespace
+{
+// The query of a backend address carries the install's identity, which stays out of logs.
+std::string_view WithoutQuery(std::string_view uri)
+{
+    return uri.substr(0, uri.find('?'));
+}
+} // namespace
 
 Request::Request(std::string method, std::string uri) : m_method(std::move(method)), m_uri(std::move(uri)) {}
 
@@ -18,7 +26,9 @@ Request::Request(std::string method, std::string uri, const VTCore::Variant::Tab
     : Request(std::move(method), std::move(uri))
 {
     std::optional<std::string> json = JSON::JsonEncode(VTCore::Variant(data));
-    if (!json) throw std::invalid_argument("HTTP request body for " + m_uri + " cannot be written as JSON");
+    if (!json)
+        throw std::invalid_argument("HTTP request body for " + std::string(WithoutQuery(m_uri)) +
+                                    " cannot be written as JSON");
     m_bodyRaw = std::move(*json);
     AddHeader(CONTENT_TYPE_HEADER, CONTENT_TYPE_JSON);
 }
@@ -78,7 +88,7 @@ void Request::Send(CompletedCallback callback)
 {
     if (m_response)
     {
-        engine::Log::Warning("HTTP request to ", m_uri, " was sent already");
+        engine::Log::Warning("HTTP request to ", WithoutQuery(m_uri), " was sent already");
         return;
     }
     m_completedCallback = std::move(callback);
@@ -94,7 +104,7 @@ void Request::Send(CompletedCallback callback)
     else
     {
         m_sendFailure = std::string(ERROR_UNSUPPORTED_METHOD) + " " + m_method;
-        engine::Log::Warning("HTTP request to ", m_uri, ": ", m_sendFailure);
+        engine::Log::Warning("HTTP request to ", WithoutQuery(m_uri), ": ", m_sendFailure);
     }
     m_response = std::make_unique<Response>(*this);
     m_responseHandler = std::make_unique<ResponseAsyncHandler>();
