@@ -300,7 +300,6 @@ std::string Server::QueueRequest(Request request, std::string groupId,
     {
         engine::Log::Warning("Server: a request to ", item->request.endpoint,
                              " is dropped, since its arguments cannot be written as JSON");
-        item->status = QueueStatus::ERROR;
         if (errorCallback) errorCallback(ErrorTable(INVALID_REQUEST_DATA, MESSAGE_INVALID_REQUEST_DATA));
         return key;
     }

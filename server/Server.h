@@ -233,7 +233,6 @@ public:
     std::int64_t GetServerAdjustedEpochTimeMills() const;
     bool IsNewVersion() const { return m_isNewVersion; }
     bool IsNewInstallation() const { return m_isNewInstallation; }
-    const std::vector<std::string>& GetObjectTypesToKeepInCache() const { return m_objectTypesToKeepInCache; }
 
     AuthDetails& GetAuthPlayer() { return m_authDetails; }
     const AuthDetails& GetAuthPlayer() const { return m_authDetails; }

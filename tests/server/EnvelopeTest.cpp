@@ -309,7 +309,9 @@ TEST_F(EnvelopeTest, SecretsStayOutOfTheLog)
     SendOne(MakeRequest("POST", "echo"));
     Heard refused;
     Queue(MakeRequest("GET", "echo", {{"x", std::numeric_limits<double>::quiet_NaN()}}), refused);
-    Server::Request unbuildable = MakeRequest("POST", "echo", {{"n", 2}});
+    // A player id in the path stays out of the log too.
+    Server::Request unbuildable = MakeRequest("PUT", "users", {{"n", 2}});
+    unbuildable.uriObject = server->GetAuthPlayer().authPlayerId;
     unbuildable.unAuthPayload = Variant::Table{{"x", std::numeric_limits<double>::infinity()}};
     Heard stuck;
     Queue(std::move(unbuildable), stuck);
@@ -318,7 +320,10 @@ TEST_F(EnvelopeTest, SecretsStayOutOfTheLog)
     VTServer::AuthDetails().LoadFromPlayerPreferences();
 
     const VTServer::AuthDetails& auth = server->GetAuthPlayer();
-    ASSERT_FALSE(capture.lines().empty());
+    // The paths that log did run.
+    EXPECT_TRUE(capture.Contains("stays due", engine::LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains("cannot be written as JSON", engine::LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains("cannot be decrypted", engine::LogLevel::Warning));
     for (const auto& line : capture.lines())
         for (const std::string* secret : {&auth.authInstallId, &auth.authPlayerId, &auth.authCreationKey})
             EXPECT_EQ(line.text.find(*secret), std::string::npos) << line.text;
