@@ -1,11 +1,15 @@
 #include "core/facade/CoreAccess.h"
 
+#include "core/device/DeviceSettingsManager.h"
+#include "core/input/VTInputController.h"
+#include "core/ui/CoreUI.h"
+
 namespace VTCore
 {
 
-// Of the core managers behind this object only the save store, the use statistics and the popup
-// queue exist yet, so every device, notification, UI, input, gate and web-resource operation
-// answers what it answers without its manager.
+// Of the core managers behind this object only the save store, the use statistics, the popup
+// queue, the device settings, the core UI and the input controller exist yet, so every
+// notification, gate and web-resource operation answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -101,18 +105,26 @@ bool Zirodadu::CoreAccess::BucketKeyExists(const std::string& key) const
 
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().GetLanguageCode();
     return std::nullopt;
 }
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetRegion() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().GetRegion();
     return std::nullopt;
 }
 bool Zirodadu::CoreAccess::IsIDFAHardPopUpAvailable() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().IsHardIDFAAvailable();
     return Missing<bool>("CoreAccess::IsIDFAHardPopUpAvailable");
 }
 bool Zirodadu::CoreAccess::IsIDFASoftPopUpAvailable() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().IsSoftIDFAAvailable();
     return Missing<bool>("CoreAccess::IsIDFASoftPopUpAvailable");
 }
 bool Zirodadu::CoreAccess::IsIDFAAnswered() const
@@ -136,18 +148,24 @@ void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::strin
                                                        const std::string&)
 {
 }
-void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()>, const std::string&) {}
+void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
+                                         const std::string& overrideBodyText)
+{
+    if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
+}
 engine::Canvas* Zirodadu::CoreAccess::GetCanvas() const
 {
-    return nullptr;
+    return m_coreUI ? m_coreUI->GetCanvas() : nullptr;
 }
-void Zirodadu::CoreAccess::SetCanvas(engine::Canvas*)
+void Zirodadu::CoreAccess::SetCanvas(engine::Canvas* canvas)
 {
-    Missing("CoreAccess::SetCanvas");
+    if (!m_coreUI) return Missing("CoreAccess::SetCanvas");
+    m_coreUI->SetCanvas(canvas);
 }
 void Zirodadu::CoreAccess::SetCanvasDontDestroy()
 {
-    Missing("CoreAccess::SetCanvasDontDestroy");
+    if (!m_coreUI) return Missing("CoreAccess::SetCanvasDontDestroy");
+    m_coreUI->SetCanvasDontDestroy();
 }
 
 bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()>)
@@ -160,17 +178,20 @@ bool Zirodadu::CoreAccess::IsAirplaneMode() const
     return Missing<bool>("CoreAccess::IsAirplaneMode");
 }
 
-bool Zirodadu::CoreAccess::GetMouseButtonDown(int) const
+bool Zirodadu::CoreAccess::GetMouseButtonDown(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButtonDown(fingerIndex);
 }
-bool Zirodadu::CoreAccess::GetMouseButtonUp(int) const
+bool Zirodadu::CoreAccess::GetMouseButtonUp(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButtonUp(fingerIndex);
 }
-bool Zirodadu::CoreAccess::GetMouseButton(int) const
+bool Zirodadu::CoreAccess::GetMouseButton(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButton(fingerIndex);
 }
 
 bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const

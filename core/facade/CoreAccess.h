@@ -2,6 +2,7 @@
 
 #include "core/facade/Zirodadu.h"
 #include "core/save/SaveDataManager.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,10 +109,12 @@ private:
     SaveDataManager* m_saveDataManager;
     VTCore::EventsQueue* m_eventsQueue;
     UseStatsManager* m_useStatsManager;
-    DeviceSettingsManager* m_deviceSettingsManager;
+    // A scene component: missing once destroyed.
+    engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
     LocalPushNotificationManager* m_localPushNotificationManager;
     CoreUI* m_coreUI;
-    VTInputController* m_inputController;
+    // A scene component: missing once destroyed.
+    engine::Ref<VTInputController> m_inputController;
     Network::NetworkSettingsManager* m_networkSettingsManager;
     VTIDFAManager* m_idfaManager;
     WebResourcesManager* m_webResourcesManager;
