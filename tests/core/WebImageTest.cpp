@@ -1,10 +1,12 @@
 #include "core/web/WebImage.h"
+#include "core/behaviour/BaseBehaviour.h"
 #include "core/crypto/Encryption.h"
 #include "core/facade/CoreAccess.h"
 #include "core/web/ContentDelivery.h"
 #include "core/web/WebResourcesManager.h"
 #include "engine/core/Application.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
 #include "settings/sections/WebImageSettings.h"
 #include "support/EngineTest.h"
 #include "support/LocalHttpServer.h"
@@ -200,12 +202,16 @@ TEST_F(WebImageTest, AFailedOrTimedOutDownloadReachesEveryWaitingCaller)
 
 TEST_F(WebImageTest, ACancelKeyDropsItsPendingRequestsButTheWorkStillFillsTheCache)
 {
+    // The answer is held back so that the cancel surely comes first.
+    test::LocalHttpServer::Reply slow = Reply(200, EncodePng(3, 2));
+    slow.delay = std::chrono::milliseconds(200);
+    m_server.Answer("GET", "/slow.png", slow);
     Outcome dropped;
-    RequestInto(dropped, "dropped", "Screen");
+    RequestInto(dropped, "dropped", "Screen", -1.f, "/slow.png");
     Step();
-    ASSERT_TRUE(WebImage::IsRequestPending("Screen", WebImage::GetHashCodeInt64(m_server.Url("/img.png"))));
+    ASSERT_TRUE(WebImage::IsRequestPending("Screen", WebImage::GetHashCodeInt64(m_server.Url("/slow.png"))));
     WebImage::CancelRequest("Screen");
-    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(CacheFile()); }));
+    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(CacheFile("/slow.png")); }));
     Step(3);
     EXPECT_TRUE(dropped.events.empty());
 
@@ -215,6 +221,25 @@ TEST_F(WebImageTest, ACancelKeyDropsItsPendingRequestsButTheWorkStillFillsTheCac
     WebImage::CancelRequest("Unknown");
     ASSERT_TRUE(StepUntil([&] { return other.successes == 1; }));
     EXPECT_EQ(other.events, std::vector<std::string>{"other fresh"});
+}
+
+class ImageScreen : public VTCore::BaseBehaviour
+{
+    ENGINE_COMPONENT(ImageScreen, "Tests.ImageScreen")
+};
+
+TEST_F(WebImageTest, DestroyingTheComponentThatAskedDropsItsRequests)
+{
+    auto* screen = engine::GameObject::Create("Screen")->AddComponent<ImageScreen>();
+    int delivered = 0;
+    screen->ImageRequest(
+        m_server.Url("/img.png"), [&](const WebImage::ServerImage&) { ++delivered; }, nullptr, nullptr,
+        "OfferScreen");
+    EXPECT_EQ(screen->imageRequests(), std::vector<std::string>{"OfferScreen"});
+    engine::DestroyImmediate(screen->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(CacheFile()); }));
+    Step(3);
+    EXPECT_EQ(delivered, 0);
 }
 
 TEST_F(WebImageTest, AnEmptyCancelKeyDoesNothing)
