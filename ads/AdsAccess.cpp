@@ -9,7 +9,15 @@ bool Zirodadu::AdsAccess::CanShowInterstitialAd(const std::string&) const
 {
     return false;
 }
-void Zirodadu::AdsAccess::ShowInterstitialAd(const std::string&, std::function<void()>) {}
+void Zirodadu::AdsAccess::ShowInterstitialAd(const std::string&, std::function<void()> interstitialFinished)
+{
+    if (interstitialFinished) interstitialFinished();
+}
+void Zirodadu::AdsAccess::ShowRewardAd(const std::string&,
+                                       std::function<void(VTAds::VideoResult)> rewardAdFinished)
+{
+    if (rewardAdFinished) rewardAdFinished(VTAds::VideoResult::Failed);
+}
 void Zirodadu::AdsAccess::SetBannerAdsEnabled(bool) {}
 bool Zirodadu::AdsAccess::GetBannerAdsEnabled() const
 {

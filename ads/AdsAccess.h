@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/VideoResult.h"
 #include "core/facade/Zirodadu.h"
 #include "core/variant/Variant.h"
 
@@ -16,15 +17,19 @@ namespace VTCore
 {
 
 // The ads layer. Answers its neutral value while the ads manager is missing (a scene
-// component, missing also once destroyed); the callbacks of the show operations are then not
-// called. ShowRewardAd, ShowNativeAd and IsAdShowing join with the ads layer's own types.
+// component, missing also once destroyed); the show operations then answer their callbacks at
+// once, so that a caller waiting for one goes on. ShowNativeAd and IsAdShowing join with the
+// ads layer's own types.
 class Zirodadu::AdsAccess
 {
 public:
     explicit AdsAccess(VTAds::AdsManager* adsManager) : m_adsManager(adsManager) {}
 
     bool CanShowInterstitialAd(const std::string& location) const;
+    // Without the ads manager the finished callback runs at once.
     void ShowInterstitialAd(const std::string& location, std::function<void()> interstitialFinished);
+    // Without the ads manager the callback runs at once with Failed.
+    void ShowRewardAd(const std::string& location, std::function<void(VTAds::VideoResult)> rewardAdFinished);
     void SetBannerAdsEnabled(bool enabled);
     bool GetBannerAdsEnabled() const;
     float GetBannersHeight() const;

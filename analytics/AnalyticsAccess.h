@@ -2,11 +2,18 @@
 
 #include "core/facade/Zirodadu.h"
 
+#include <functional>
+
+namespace VTAnalytics::Analytics
+{
+class ClosedSchema;
+} // namespace VTAnalytics::Analytics
+
 namespace VTCore
 {
 
 // The analytics pipeline. Every operation requires the analytics manager, which the boot
-// sequence installs with it; the event operations join with the event schemas.
+// sequence installs with it; the other event operations join with the event schemas.
 class Zirodadu::AnalyticsAccess
 {
 public:
@@ -16,6 +23,14 @@ public:
     }
 
     void FlushSession();
+    // A closed event, recorded at once.
+    void AddEvent(const VTAnalytics::Analytics::ClosedSchema& event);
+
+    // The analytics manager does not exist yet, so added events have nowhere to go: they are
+    // handed to this hook when one is set (tests watch them through it) and logged as dropped
+    // otherwise. Every new engine starts without a hook.
+    using PendingEventHook = std::function<void(const VTAnalytics::Analytics::ClosedSchema& event)>;
+    static void SetPendingEventHook(PendingEventHook hook);
 
 private:
     VTAnalytics::Analytics::AnalyticsManager* m_analyticsManager;

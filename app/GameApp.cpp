@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "core/ui/CorePopupTemplates.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ constexpr const char* kFirstScene = "Boot";
 void RegisterScenes()
 {
     engine::SceneManager::Register(kFirstScene, [](engine::Scene) {});
+    VTCore::CorePopupTemplates::Register();
 }
 
 void RunRealtime(engine::Engine& engine, const RunOptions& options)
@@ -37,7 +39,8 @@ void RunRealtime(engine::Engine& engine, const RunOptions& options)
         engine.Tick(dt);
         elapsed += dt;
         ++frames;
-        if ((options.frames > 0 && frames >= options.frames) || (options.seconds > 0 && elapsed >= options.seconds))
+        if ((options.frames > 0 && frames >= options.frames) ||
+            (options.seconds > 0 && elapsed >= options.seconds))
             break;
         std::this_thread::sleep_until(now + frameBudget);
     }
@@ -65,8 +68,7 @@ int Run(const RunOptions& options)
     else
         engine.RunFrames(1, options.frameDeltaTime);
 
-    if (!engine.HasQuit())
-        engine.RequestQuit();
+    if (!engine.HasQuit()) engine.RequestQuit();
     const bool saved = engine::PreferenceStore::Current().Save();
     engine::Log::Info("Ran ", engine::Time::frameCount(), " frames, ", engine::Time::unscaledTime(), " s");
     return saved ? 0 : 1;

@@ -10,7 +10,7 @@ namespace VTCore
 class Zirodadu::GameSettingsAccess
 {
 public:
-    explicit GameSettingsAccess(VTGameSettings::GameSettings::GameSettingsManager* gameSettingsManager)
+    explicit GameSettingsAccess(VTGameSettings::GameSettingsManager* gameSettingsManager)
         : m_gameSettingsManager(gameSettingsManager)
     {
     }
@@ -19,7 +19,7 @@ public:
     bool HasRemoteSettings() const;
 
 private:
-    VTGameSettings::GameSettings::GameSettingsManager* m_gameSettingsManager;
+    VTGameSettings::GameSettingsManager* m_gameSettingsManager;
 };
 
 } // namespace VTCore

@@ -1,11 +1,18 @@
 #include "core/facade/CoreAccess.h"
 
+#include "core/device/DeviceSettingsManager.h"
+#include "core/input/VTInputController.h"
+#include "core/ui/CoreUI.h"
+
+#include <filesystem>
+#include <system_error>
+
 namespace VTCore
 {
 
-// None of the core managers behind this object exists yet apart from the popup queue, so
-// every save-store, device, notification, UI, input, gate and web-resource operation answers
-// what it answers without its manager.
+// Of the core managers behind this object only the save store, the use statistics, the popup
+// queue, the device settings, the core UI, the input controller and the web resources exist yet,
+// so every notification and gate operation answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -22,56 +29,105 @@ Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::Event
 {
 }
 
-int Zirodadu::CoreAccess::GetInt(const std::string&, int defaultValue, const std::string&) const
+int Zirodadu::CoreAccess::GetInt(const std::string& bucketKey, int defaultValue,
+                                 const std::string& subKey) const
 {
-    return defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetIntInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
-void Zirodadu::CoreAccess::SetInt(const std::string&, int, const std::string&) {}
-int64_t Zirodadu::CoreAccess::GetLong(const std::string&, int64_t defaultValue, const std::string&) const
+void Zirodadu::CoreAccess::SetInt(const std::string& bucketKey, int value, const std::string& subKey)
 {
-    return defaultValue;
+    if (m_saveDataManager) m_saveDataManager->SetInt(bucketKey, subKey, value);
 }
-void Zirodadu::CoreAccess::SetLong(const std::string&, int64_t, const std::string&) {}
-std::string Zirodadu::CoreAccess::GetString(const std::string&, const std::string& defaultValue,
-                                            const std::string&) const
+int64_t Zirodadu::CoreAccess::GetLong(const std::string& bucketKey, int64_t defaultValue,
+                                      const std::string& subKey) const
 {
-    return defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetLongInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
-void Zirodadu::CoreAccess::SetString(const std::string&, const std::string&, const std::string&) {}
-bool Zirodadu::CoreAccess::GetBool(const std::string&, bool defaultValue, const std::string&) const
+void Zirodadu::CoreAccess::SetLong(const std::string& bucketKey, int64_t value, const std::string& subKey)
 {
-    return defaultValue;
+    if (m_saveDataManager) m_saveDataManager->SetLong(bucketKey, subKey, value);
 }
-void Zirodadu::CoreAccess::SetBool(const std::string&, bool, const std::string&) {}
-float Zirodadu::CoreAccess::GetFloat(const std::string&, float defaultValue, const std::string&) const
+std::string Zirodadu::CoreAccess::GetString(const std::string& bucketKey, const std::string& defaultValue,
+                                            const std::string& subKey) const
 {
-    return defaultValue;
+    return m_saveDataManager ? m_saveDataManager->GetStringInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
 }
-void Zirodadu::CoreAccess::SetFloat(const std::string&, float, const std::string&) {}
-void Zirodadu::CoreAccess::DeleteKey(const std::string&, const std::string&) {}
-void Zirodadu::CoreAccess::DeleteKey(const std::string&) {}
-void Zirodadu::CoreAccess::DeleteKeyAndSubkeys(const std::string&) {}
-void Zirodadu::CoreAccess::TransferBucketKeyAndSubkeys(const std::string&, const std::string&) {}
-void Zirodadu::CoreAccess::SaveBucketData() {}
-bool Zirodadu::CoreAccess::BucketKeyExists(const std::string&) const
+void Zirodadu::CoreAccess::SetString(const std::string& bucketKey, const std::string& value,
+                                     const std::string& subKey)
 {
-    return Missing<bool>("CoreAccess::BucketKeyExists");
+    if (m_saveDataManager) m_saveDataManager->SetString(bucketKey, subKey, value);
+}
+bool Zirodadu::CoreAccess::GetBool(const std::string& bucketKey, bool defaultValue,
+                                   const std::string& subKey) const
+{
+    return m_saveDataManager ? m_saveDataManager->GetBool(bucketKey, subKey, defaultValue) : defaultValue;
+}
+void Zirodadu::CoreAccess::SetBool(const std::string& bucketKey, bool value, const std::string& subKey)
+{
+    if (m_saveDataManager) m_saveDataManager->SetBool(bucketKey, subKey, value);
+}
+float Zirodadu::CoreAccess::GetFloat(const std::string& bucketKey, float defaultValue,
+                                     const std::string& subKey) const
+{
+    return m_saveDataManager ? m_saveDataManager->GetFloatInternal(bucketKey, subKey, defaultValue)
+                             : defaultValue;
+}
+void Zirodadu::CoreAccess::SetFloat(const std::string& bucketKey, float value, const std::string& subKey)
+{
+    if (m_saveDataManager) m_saveDataManager->SetFloat(bucketKey, subKey, value);
+}
+void Zirodadu::CoreAccess::DeleteKey(const std::string& bucketKey, const std::string& subKey)
+{
+    if (m_saveDataManager) m_saveDataManager->DeleteKeyInternal(bucketKey, subKey);
+}
+void Zirodadu::CoreAccess::DeleteKey(const std::string& bucketKey)
+{
+    if (BucketBase* bucket = m_saveDataManager ? m_saveDataManager->GetBucketForKey(bucketKey) : nullptr)
+        bucket->DeleteKey(bucketKey);
+}
+void Zirodadu::CoreAccess::DeleteKeyAndSubkeys(const std::string& bucketKey)
+{
+    if (m_saveDataManager) m_saveDataManager->DeleteKeyAndSubkeys(bucketKey);
+}
+void Zirodadu::CoreAccess::TransferBucketKeyAndSubkeys(const std::string& oldKey, const std::string& newKey)
+{
+    if (m_saveDataManager) m_saveDataManager->TransferBucketKeyAndSubkeys(oldKey, newKey);
+}
+void Zirodadu::CoreAccess::SaveBucketData()
+{
+    if (m_saveDataManager) m_saveDataManager->Save();
+}
+bool Zirodadu::CoreAccess::BucketKeyExists(const std::string& key) const
+{
+    return m_saveDataManager ? m_saveDataManager->KeyExists(key)
+                             : Missing<bool>("CoreAccess::BucketKeyExists");
 }
 
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetLanguageCode() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().GetLanguageCode();
     return std::nullopt;
 }
 std::optional<std::string> Zirodadu::CoreAccess::DeviceGetRegion() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().GetRegion();
     return std::nullopt;
 }
 bool Zirodadu::CoreAccess::IsIDFAHardPopUpAvailable() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().IsHardIDFAAvailable();
     return Missing<bool>("CoreAccess::IsIDFAHardPopUpAvailable");
 }
 bool Zirodadu::CoreAccess::IsIDFASoftPopUpAvailable() const
 {
+    if (DeviceSettingsManager* manager = m_deviceSettingsManager.Get())
+        return manager->Settings().IsSoftIDFAAvailable();
     return Missing<bool>("CoreAccess::IsIDFASoftPopUpAvailable");
 }
 bool Zirodadu::CoreAccess::IsIDFAAnswered() const
@@ -95,18 +151,24 @@ void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::strin
                                                        const std::string&)
 {
 }
-void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()>, const std::string&) {}
+void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
+                                         const std::string& overrideBodyText)
+{
+    if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
+}
 engine::Canvas* Zirodadu::CoreAccess::GetCanvas() const
 {
-    return nullptr;
+    return m_coreUI ? m_coreUI->GetCanvas() : nullptr;
 }
-void Zirodadu::CoreAccess::SetCanvas(engine::Canvas*)
+void Zirodadu::CoreAccess::SetCanvas(engine::Canvas* canvas)
 {
-    Missing("CoreAccess::SetCanvas");
+    if (!m_coreUI) return Missing("CoreAccess::SetCanvas");
+    m_coreUI->SetCanvas(canvas);
 }
 void Zirodadu::CoreAccess::SetCanvasDontDestroy()
 {
-    Missing("CoreAccess::SetCanvasDontDestroy");
+    if (!m_coreUI) return Missing("CoreAccess::SetCanvasDontDestroy");
+    m_coreUI->SetCanvasDontDestroy();
 }
 
 bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()>)
@@ -119,26 +181,38 @@ bool Zirodadu::CoreAccess::IsAirplaneMode() const
     return Missing<bool>("CoreAccess::IsAirplaneMode");
 }
 
-bool Zirodadu::CoreAccess::GetMouseButtonDown(int) const
+bool Zirodadu::CoreAccess::GetMouseButtonDown(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButtonDown(fingerIndex);
 }
-bool Zirodadu::CoreAccess::GetMouseButtonUp(int) const
+bool Zirodadu::CoreAccess::GetMouseButtonUp(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButtonUp(fingerIndex);
 }
-bool Zirodadu::CoreAccess::GetMouseButton(int) const
+bool Zirodadu::CoreAccess::GetMouseButton(int fingerIndex) const
 {
-    return false;
+    const VTInputController* input = m_inputController.Get();
+    return input && input->GetMouseButton(fingerIndex);
 }
 
-bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const
+void Zirodadu::CoreAccess::CacheResource(const std::string& url, const std::string& resourceId,
+                                         WebResourcesManager::IDelegate* delegate)
 {
-    return false;
+    if (m_webResourcesManager) m_webResourcesManager->CacheResource(url, resourceId, delegate);
 }
-std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string&) const
+bool Zirodadu::CoreAccess::IsResourceCached(const std::string& url) const
 {
-    return std::nullopt;
+    return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
+}
+std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string& url) const
+{
+    if (!m_webResourcesManager || !m_webResourcesManager->IsResourceCached(url, false)) return std::nullopt;
+    auto path = m_webResourcesManager->GetResourcePath(url);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
+    return path;
 }
 
 } // namespace VTCore

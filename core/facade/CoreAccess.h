@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "core/save/SaveDataManager.h"
+#include "core/web/WebResourcesManager.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +47,28 @@ public:
     void SetBool(const std::string& bucketKey, bool value, const std::string& subKey = "");
     float GetFloat(const std::string& bucketKey, float defaultValue, const std::string& subKey = "") const;
     void SetFloat(const std::string& bucketKey, float value, const std::string& subKey = "");
+    template <typename T>
+    std::vector<T> GetList(const std::string& bucketKey, const std::string& subKey = "") const
+    {
+        return m_saveDataManager ? m_saveDataManager->GetList<T>(bucketKey, subKey) : std::vector<T>();
+    }
+    template <typename T>
+    void SetList(const std::string& bucketKey, const std::vector<T>& list, const std::string& subKey = "")
+    {
+        if (m_saveDataManager) m_saveDataManager->SetList(bucketKey, subKey, list);
+    }
+    template <typename K, typename V>
+    std::map<K, V> GetDictionary(const std::string& bucketKey, const std::string& subKey = "") const
+    {
+        return m_saveDataManager ? m_saveDataManager->GetDictionary<K, V>(bucketKey, subKey)
+                                 : std::map<K, V>();
+    }
+    template <typename K, typename V>
+    void SetDictionary(const std::string& bucketKey, const std::map<K, V>& dictionary,
+                       const std::string& subKey = "")
+    {
+        if (m_saveDataManager) m_saveDataManager->SetDictionary(bucketKey, subKey, dictionary);
+    }
     void DeleteKey(const std::string& bucketKey, const std::string& subKey);
     void DeleteKey(const std::string& bucketKey);
     void DeleteKeyAndSubkeys(const std::string& bucketKey);
@@ -78,6 +103,8 @@ public:
     bool GetMouseButtonUp(int fingerIndex) const;
     bool GetMouseButton(int fingerIndex) const;
 
+    void CacheResource(const std::string& url, const std::string& resourceId,
+                       WebResourcesManager::IDelegate* delegate);
     bool IsResourceCached(const std::string& url) const;
     std::optional<std::string> GetCachedResource(const std::string& url) const;
 
@@ -85,10 +112,12 @@ private:
     SaveDataManager* m_saveDataManager;
     VTCore::EventsQueue* m_eventsQueue;
     UseStatsManager* m_useStatsManager;
-    DeviceSettingsManager* m_deviceSettingsManager;
+    // A scene component: missing once destroyed.
+    engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
     LocalPushNotificationManager* m_localPushNotificationManager;
     CoreUI* m_coreUI;
-    VTInputController* m_inputController;
+    // A scene component: missing once destroyed.
+    engine::Ref<VTInputController> m_inputController;
     Network::NetworkSettingsManager* m_networkSettingsManager;
     VTIDFAManager* m_idfaManager;
     WebResourcesManager* m_webResourcesManager;

@@ -136,7 +136,7 @@ void Zirodadu::InitialiseServerZirodadu(VTServer::Server* server,
 }
 
 void Zirodadu::InitialiseGameSettingsZirodadu(
-    VTGameSettings::GameSettings::GameSettingsManager* gameSettingsManager)
+    VTGameSettings::GameSettingsManager* gameSettingsManager)
 {
     Install(Instance().m_gameSettingsAccess, gameSettingsManager);
 }

@@ -28,10 +28,10 @@ class BaseBank;
 class SurveyManager;
 } // namespace VTGameCore
 
-namespace VTGameSettings::GameSettings
+namespace VTGameSettings
 {
 class GameSettingsManager;
-} // namespace VTGameSettings::GameSettings
+} // namespace VTGameSettings
 
 namespace VTServer
 {
@@ -147,7 +147,7 @@ public:
                                          VTServer::ClientABTestSystem* clientABTestSystem,
                                          VTServer::PlayerHandler* playerHandler);
     static void
-    InitialiseGameSettingsZirodadu(VTGameSettings::GameSettings::GameSettingsManager* gameSettingsManager);
+    InitialiseGameSettingsZirodadu(VTGameSettings::GameSettingsManager* gameSettingsManager);
     static void InitialiseGameCoreZirodadu(VTGameCore::VTLoadManager* loadManager,
                                            VTGameCore::ProgressManager* progressManager,
                                            VTGameCore::BaseBank* baseBank);

@@ -1,15 +1,17 @@
 #include "core/gamecore/GameCoreAccess.h"
 
+#include "core/progress/ProgressManager.h"
+#include "core/survey/SurveyManager.h"
+
 namespace VTCore
 {
 
-// The load manager, survey and progress manager do not exist yet, so their operations answer
-// what they answer without them.
+// The load manager does not exist yet, so its operations answer what they answer without it.
 
 Zirodadu::GameCoreAccess::GameCoreAccess(VTGameCore::VTLoadManager* loadManager,
                                          VTGameCore::ProgressManager* progressManager,
                                          VTGameCore::BaseBank* baseBank)
-    : m_loadManager(loadManager),
+    : m_loadManager(loadManager), m_surveyManager(std::make_unique<VTGameCore::SurveyManager>()),
       m_progressManagerAccess(std::make_unique<ProgressManagerAccess>(progressManager)),
       m_bankAccess(std::make_unique<BankAccess>(baseBank))
 {
@@ -19,11 +21,11 @@ Zirodadu::GameCoreAccess::~GameCoreAccess() = default;
 
 void Zirodadu::GameCoreAccess::ShowSurvey(bool)
 {
-    Missing("GameCoreAccess::ShowSurvey");
+    m_surveyManager->ShowSurvey();
 }
 bool Zirodadu::GameCoreAccess::CanShowSurvey() const
 {
-    return Missing<bool>("GameCoreAccess::CanShowSurvey");
+    return m_surveyManager->CanShowSurvey();
 }
 void Zirodadu::GameCoreAccess::RegisterObject(const void*) {}
 void Zirodadu::GameCoreAccess::UnregisterObject(const void*) {}
@@ -32,28 +34,44 @@ using ProgressManagerAccess = Zirodadu::GameCoreAccess::ProgressManagerAccess;
 
 int ProgressManagerAccess::GetCurrentLevel() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->CurrentLevel : 0;
 }
 int ProgressManagerAccess::GetCurrentStage() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->CurrentStage : 0;
 }
 int ProgressManagerAccess::GetLastActiveLevel() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->LastActiveLevel : 0;
 }
 int ProgressManagerAccess::GetLastActiveStage() const
 {
-    return 0;
+    return m_progressManager ? m_progressManager->LastActiveStage : 0;
 }
-void ProgressManagerAccess::StartStage(int, int, const std::string&) {}
-bool ProgressManagerAccess::CompleteStage(int, int, int, const std::string&)
+void ProgressManagerAccess::StartStage(int stageNumber, int levelNumber, const std::string& levelId)
 {
-    return false;
+    if (m_progressManager) m_progressManager->StartStage(stageNumber, levelNumber, levelId);
 }
-void ProgressManagerAccess::FailStage(int, int, const std::string&) {}
-void ProgressManagerAccess::QuitStage(int, int, const std::string&) {}
-void ProgressManagerAccess::OverrideLevel(int) {}
-void ProgressManagerAccess::OverrideStage(int) {}
+bool ProgressManagerAccess::CompleteStage(int levelSize, int score, int stageNumber,
+                                          const std::string& levelId)
+{
+    return m_progressManager && m_progressManager->CompleteStage(levelSize, score, stageNumber, levelId);
+}
+void ProgressManagerAccess::FailStage(int score, int stageNumber, const std::string& levelId)
+{
+    if (m_progressManager) m_progressManager->FailStage(score, stageNumber, levelId);
+}
+void ProgressManagerAccess::QuitStage(int score, int stageNumber, const std::string& levelId)
+{
+    if (m_progressManager) m_progressManager->QuitStage(score, stageNumber, levelId);
+}
+void ProgressManagerAccess::OverrideLevel(int level)
+{
+    if (m_progressManager) m_progressManager->OverrideLevel(level);
+}
+void ProgressManagerAccess::OverrideStage(int stage)
+{
+    if (m_progressManager) m_progressManager->OverrideStage(stage);
+}
 
 } // namespace VTCore

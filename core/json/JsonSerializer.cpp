@@ -1,5 +1,7 @@
 #include "core/json/JsonSerializer.h"
 
+#include "core/text/TextEncoding.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -65,34 +67,6 @@ int HexValue(char c)
     return -1;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t codePoint)
-{
-    if (codePoint < 0x80)
-    {
-        out += static_cast<char>(codePoint);
-    }
-    else if (codePoint < 0x800)
-    {
-        const char bytes[] = {static_cast<char>(0xC0 | (codePoint >> 6)),
-                              static_cast<char>(0x80 | (codePoint & 0x3F))};
-        out.append(bytes, 2);
-    }
-    else if (codePoint < 0x10000)
-    {
-        const char bytes[] = {static_cast<char>(0xE0 | (codePoint >> 12)),
-                              static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)),
-                              static_cast<char>(0x80 | (codePoint & 0x3F))};
-        out.append(bytes, 3);
-    }
-    else
-    {
-        const char bytes[] = {static_cast<char>(0xF0 | (codePoint >> 18)),
-                              static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)),
-                              static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)),
-                              static_cast<char>(0x80 | (codePoint & 0x3F))};
-        out.append(bytes, 4);
-    }
-}
 
 constexpr std::uint64_t ONES = 0x0101010101010101ull;
 constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
@@ -377,7 +351,7 @@ private:
         {
             return false; // a lone low surrogate is no character
         }
-        AppendUtf8(out, codePoint);
+        TextEncoding::AppendUtf8(out, codePoint);
         return true;
     }
 

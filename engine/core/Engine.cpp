@@ -174,20 +174,7 @@ void Engine::Tick(float dt)
         ++steps;
         t.inFixedStep = true;
         RunStarts();
-        for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
-        {
-            Behaviour* b = m_behaviours[i];
-            if (!b->m_enableCalled || !b->m_started)
-                continue;
-            try
-            {
-                b->FixedUpdate();
-            }
-            catch (const std::exception& e)
-            {
-                ReportFailure(b, "FixedUpdate", e.what());
-            }
-        }
+        RunStarted(&Behaviour::FixedUpdate, "FixedUpdate");
         for (EngineSystem* s : SystemsSnapshot())
             s->OnFixedStep();
         m_routines->RunFixedUpdate();
@@ -197,39 +184,13 @@ void Engine::Tick(float dt)
         t.fixedAccumulator = 0; // drop what cannot be caught up rather than spiral
 
     RunStarts();
-    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
-    {
-        Behaviour* b = m_behaviours[i];
-        if (!b->m_enableCalled || !b->m_started)
-            continue;
-        try
-        {
-            b->Update();
-        }
-        catch (const std::exception& e)
-        {
-            ReportFailure(b, "Update", e.what());
-        }
-    }
+    RunStarted(&Behaviour::Update, "Update");
     RunInvokes();
     m_routines->RunUpdate();
     for (EngineSystem* s : SystemsSnapshot())
         s->OnUpdate();
 
-    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
-    {
-        Behaviour* b = m_behaviours[i];
-        if (!b->m_enableCalled || !b->m_started)
-            continue;
-        try
-        {
-            b->LateUpdate();
-        }
-        catch (const std::exception& e)
-        {
-            ReportFailure(b, "LateUpdate", e.what());
-        }
-    }
+    RunStarted(&Behaviour::LateUpdate, "LateUpdate");
     for (EngineSystem* s : SystemsSnapshot())
         s->OnLateUpdate();
 
@@ -241,6 +202,26 @@ void Engine::Tick(float dt)
     if (m_quitRequested && !m_quitDelivered)
         DeliverQuit();
     m_inFrame = false;
+}
+
+// Calls `callback` on every started, enabled behaviour. Behaviours added meanwhile wait for the
+// next frame, as they have not started yet.
+void Engine::RunStarted(void (Behaviour::*callback)(), const char* what)
+{
+    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
+    {
+        Behaviour* b = m_behaviours[i];
+        if (!b->m_enableCalled || !b->m_started)
+            continue;
+        try
+        {
+            (b->*callback)();
+        }
+        catch (const std::exception& e)
+        {
+            ReportFailure(b, what, e.what());
+        }
+    }
 }
 
 void Engine::RunFrames(int frames, float dt)

@@ -167,6 +167,7 @@ private:
     void DestroyGameObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunStarts();
+    void RunStarted(void (Behaviour::*callback)(), const char* what);
     void RunInvokes();
     void ProcessDestroys();
     void Compact();

@@ -22,6 +22,7 @@ struct BridgeState
     };
     std::deque<Message> messages;
     std::deque<std::function<void()>> uiActions;
+    std::unordered_map<std::string, NativeBridge::ActivityMethod> activityMethods;
 };
 
 BridgeState& State()
@@ -37,6 +38,17 @@ public:
     {
         static const std::string name = "android.app.Activity";
         return name;
+    }
+    NativeValue Call(const std::string& method, const NativeArgs& args) override
+    {
+        NativeBridge::ActivityMethod handler;
+        {
+            std::lock_guard lock(State().mutex);
+            auto it = State().activityMethods.find(method);
+            if (it != State().activityMethods.end()) handler = it->second;
+        }
+        if (!handler) return NativeObject::Call(method, args);
+        return handler(args);
     }
 };
 
@@ -58,6 +70,16 @@ const bool g_registered = [] {
 }();
 } // namespace
 
+// The registered class, or the bridge's class-not-found failure.
+static std::shared_ptr<NativeClass> FindClass(const std::string& className)
+{
+    std::lock_guard lock(State().mutex);
+    auto it = State().classes.find(className);
+    if (it == State().classes.end())
+        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    return it->second;
+}
+
 NativeValue NativeObject::Call(const std::string& method, const NativeArgs&)
 {
     throw NativeCallError("java.lang.NoSuchMethodError: " + ClassName() + "." + method);
@@ -66,6 +88,11 @@ NativeValue NativeObject::Call(const std::string& method, const NativeArgs&)
 NativeValue NativeClass::CallStatic(const std::string& method, const NativeArgs&)
 {
     throw NativeCallError("java.lang.NoSuchMethodError: static " + method);
+}
+
+NativeValue NativeClass::GetStatic(const std::string& field)
+{
+    throw NativeCallError("java.lang.NoSuchFieldError: " + field);
 }
 
 NativeObjectPtr NativeClass::Construct(const NativeArgs&)
@@ -101,6 +128,13 @@ NativeValue NativeBridge::Record(const std::string& className, const std::string
 NativeValue NativeBridge::CallStatic(const std::string& className, const std::string& method, const NativeArgs& args)
 {
     Record(className, method, args);
+    const auto cls = FindClass(className);
+    return cls->CallStatic(method, args);
+}
+
+NativeValue NativeBridge::GetStatic(const std::string& className, const std::string& field)
+{
+    Record(className, field, {});
     std::shared_ptr<NativeClass> cls;
     {
         std::lock_guard lock(State().mutex);
@@ -110,21 +144,13 @@ NativeValue NativeBridge::CallStatic(const std::string& className, const std::st
     }
     if (!cls)
         throw NativeCallError("java.lang.ClassNotFoundException: " + className);
-    return cls->CallStatic(method, args);
+    return cls->GetStatic(field);
 }
 
 NativeObjectPtr NativeBridge::New(const std::string& className, const NativeArgs& args)
 {
     Record(className, "<init>", args);
-    std::shared_ptr<NativeClass> cls;
-    {
-        std::lock_guard lock(State().mutex);
-        auto it = State().classes.find(className);
-        if (it != State().classes.end())
-            cls = it->second;
-    }
-    if (!cls)
-        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    const auto cls = FindClass(className);
     return cls->Construct(args);
 }
 
@@ -140,6 +166,12 @@ NativeObjectPtr NativeBridge::CurrentActivity()
 {
     static const auto activity = std::make_shared<Activity>();
     return activity;
+}
+
+void NativeBridge::RegisterActivityMethod(const std::string& method, ActivityMethod handler)
+{
+    std::lock_guard lock(State().mutex);
+    State().activityMethods[method] = std::move(handler);
 }
 
 void NativeBridge::RunOnUiThread(std::function<void()> action)

@@ -42,6 +42,8 @@ class NativeClass
 public:
     virtual ~NativeClass() = default;
     virtual NativeValue CallStatic(const std::string& method, const NativeArgs& args);
+    // A static field's value (Java constants).
+    virtual NativeValue GetStatic(const std::string& field);
     virtual NativeObjectPtr Construct(const NativeArgs& args);
 };
 
@@ -63,11 +65,15 @@ public:
 
     // Throws NativeCallError for an unknown class or method.
     static NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args = {});
+    static NativeValue GetStatic(const std::string& className, const std::string& field);
     static NativeObjectPtr New(const std::string& className, const NativeArgs& args = {});
     static NativeValue Call(const NativeObjectPtr& object, const std::string& method, const NativeArgs& args = {});
 
     // The application's current activity ("com.unity3d.player.UnityPlayer" style holders are not needed).
     static NativeObjectPtr CurrentActivity();
+    // Stand-ins add what the activity answers (its game view, for one); unknown methods fail.
+    using ActivityMethod = std::function<NativeValue(const NativeArgs& args)>;
+    static void RegisterActivityMethod(const std::string& method, ActivityMethod handler);
     // Runs on the platform's UI thread; here it is queued for the main thread's next frame.
     static void RunOnUiThread(std::function<void()> action);
 

@@ -1,5 +1,7 @@
 #include "server/json/JSON.h"
 
+#include "core/text/TextEncoding.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -64,31 +66,6 @@ bool ParseHex4(const char* text, std::uint32_t& value)
     return true;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t codePoint)
-{
-    if (codePoint < 0x80)
-    {
-        out += static_cast<char>(codePoint);
-    }
-    else if (codePoint < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else if (codePoint < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
 
 // Length of the UTF-8 sequence at text[i] and its code point; 0 when the bytes there are not
 // well-formed UTF-8 (overlong forms and encoded surrogates included).
@@ -459,7 +436,7 @@ Variant JSON::ParseString(Reader& reader)
         {
             return fail(Variant(std::string())); // a low surrogate on its own
         }
-        AppendUtf8(s, codePoint);
+        VTCore::TextEncoding::AppendUtf8(s, codePoint);
     }
 }
 

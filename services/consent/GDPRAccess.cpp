@@ -1,31 +1,42 @@
 #include "services/consent/GDPRAccess.h"
 
+#include "services/consent/GDPRManager.h"
+
 namespace VTCore
 {
 
-// The consent manager does not exist yet.
-
 bool Zirodadu::GDPRAccess::HasGivenConsent() const
 {
-    return false;
+    return m_gdprManager && m_gdprManager->HasGivenConsent();
 }
 std::optional<std::string> Zirodadu::GDPRAccess::GetConsentCTString() const
 {
-    return std::nullopt;
+    if (!m_gdprManager) return std::nullopt;
+    return m_gdprManager->GetConsentCTString();
 }
 bool Zirodadu::GDPRAccess::HasAnsweredGDPR() const
 {
-    return false;
+    return m_gdprManager && m_gdprManager->HasAnsweredGDPR();
 }
 bool Zirodadu::GDPRAccess::DoesGDPRApply() const
 {
-    return false;
+    return m_gdprManager && m_gdprManager->DoesGDPRApply();
 }
 std::string Zirodadu::GDPRAccess::GetPrivacyButtonText() const
 {
-    return "";
+    return m_gdprManager ? m_gdprManager->GetPrivacyButtonText() : std::string();
 }
-void Zirodadu::GDPRAccess::OnPrivacyButtonClicked() {}
-void Zirodadu::GDPRAccess::ShowConsentForm() {}
+void Zirodadu::GDPRAccess::OnPrivacyButtonClicked()
+{
+    if (m_gdprManager) m_gdprManager->OnPrivacyButtonClicked();
+}
+void Zirodadu::GDPRAccess::ShowConsentForm()
+{
+    if (m_gdprManager) m_gdprManager->ShowConsentForm();
+}
+void Zirodadu::GDPRAccess::SetConsentRecord(const VTServer::GDPRConsentRecord* record)
+{
+    if (m_gdprManager) m_gdprManager->SetConsentRecord(record);
+}
 
 } // namespace VTCore

@@ -1,21 +1,24 @@
 #include "services/localisation/LocalisationAccess.h"
 
+#include "services/localisation/TextManager.h"
+
 namespace VTCore
 {
 
-// The text manager does not exist yet.
-
-std::string Zirodadu::LocalisationAccess::GetLocalisedString(const std::string&) const
+std::string Zirodadu::LocalisationAccess::GetLocalisedString(const std::string& key) const
 {
-    return Missing<std::string>("LocalisationAccess::GetLocalisedString");
+    if (!textManager) return Missing<std::string>("LocalisationAccess::GetLocalisedString");
+    return textManager->Get(key);
 }
-void Zirodadu::LocalisationAccess::SetCurrentLanguage(const std::string&)
+void Zirodadu::LocalisationAccess::SetCurrentLanguage(const std::string& deviceLanguage)
 {
-    Missing("LocalisationAccess::SetCurrentLanguage");
+    if (!textManager) return Missing("LocalisationAccess::SetCurrentLanguage");
+    textManager->SetCurrentLanguage(deviceLanguage);
 }
 std::string Zirodadu::LocalisationAccess::GetCurrentLanguage() const
 {
-    return Missing<std::string>("LocalisationAccess::GetCurrentLanguage");
+    if (!textManager) return Missing<std::string>("LocalisationAccess::GetCurrentLanguage");
+    return textManager->GetCurrentLanguage();
 }
 
 } // namespace VTCore

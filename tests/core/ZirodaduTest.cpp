@@ -130,7 +130,10 @@ TEST_F(ZirodaduTest, OperationsWithoutTheirManagerAnswerNeutrally)
     auto* ads = Zirodadu::Ads();
     EXPECT_FALSE(ads->CanShowInterstitialAd("level_end"));
     ads->ShowInterstitialAd("level_end", [&] { called = true; });
-    EXPECT_FALSE(called) << "without the ads manager the callback is not called";
+    EXPECT_TRUE(called) << "without the ads manager the finished callback runs at once";
+    std::vector<VTAds::VideoResult> results;
+    ads->ShowRewardAd("booster", [&](VTAds::VideoResult result) { results.push_back(result); });
+    EXPECT_EQ(results, std::vector<VTAds::VideoResult>{VTAds::VideoResult::Failed});
     EXPECT_FALSE(ads->GetBannerAdsEnabled());
     EXPECT_EQ(ads->GetBannersHeight(), 0.f);
     ads->SetBannerBackgroundColor(engine::Color(1, 0, 0, 1));
@@ -168,7 +171,6 @@ TEST_F(ZirodaduTest, RequiredOperationsLogTheMissingManagerAndAnswerNeutrally)
          }},
         {"CoreAccess::CheckForConnectionToPlay",
          [] { return Zirodadu::Core()->CheckForConnectionToPlay({}); }},
-        {"GameCoreAccess::CanShowSurvey", [] { return !Zirodadu::GameCore()->CanShowSurvey(); }},
         {"ServerAccess::GetPlayerID", [] { return Zirodadu::Server()->GetPlayerID().empty(); }},
         {"ServerAccess::GetClientABGroupIDFromTestID",
          [] { return !Zirodadu::Server()->GetClientABGroupIDFromTestID("t").has_value(); }},

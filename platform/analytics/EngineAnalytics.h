@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform
+{
+
+// The switches of the engine's own built-in analytics, which the consent service turns on or
+// off with the player's consent. Nothing is collected here; the switches are only held.
+// Main thread only; every new engine starts with them on.
+class EngineAnalytics
+{
+public:
+    static bool enabled();
+    static void SetEnabled(bool value);
+    static bool deviceStatsEnabled();
+    static void SetDeviceStatsEnabled(bool value);
+    static bool limitUserTracking();
+    static void SetLimitUserTracking(bool value);
+    static bool performanceReportingEnabled();
+    static void SetPerformanceReportingEnabled(bool value);
+
+    static void Reset();
+};
+
+} // namespace platform
