@@ -5,6 +5,7 @@
 // also flushes the new copy and its folder to the disk, which the in-memory frame leaves out.
 #include "core/json/JsonSerializer.h"
 #include "engine/core/Engine.h"
+#include "server/QueueItem.h"
 #include "server/cache/CacheFrame.h"
 #include "server/cache/ServerCache.h"
 #include "server/documents/FrameworkObjectTypes.h"
@@ -126,15 +127,17 @@ struct Fixture
         VTServer::FrameworkObjectTypes::Register();
 
         cache = std::make_unique<ServerCache>();
-        VTServer::CacheRequestInfo request;
-        request.cacheToDisk = true;
+        VTServer::QueueItem request;
+        request.request.cacheToDisk = true;
         request.cacheKey = "settings";
-        if (!cache->CreateObjectHandler(VariantTable{{"settings", Variant(SettingsDocument())}}, request))
+        if (!cache->BuildObjectHandler(VariantTable{{"settings", Variant(SettingsDocument())}}, request))
             throw std::runtime_error("settings answer refused");
         request.cacheKey = "items";
-        if (!cache->CreateObjectHandler(SmallDocuments(), request))
+        if (!cache->BuildObjectHandler(SmallDocuments(), request))
             throw std::runtime_error("items answer refused");
-        if (!cache->WriteOutSerializeCache(false)) throw std::runtime_error("cache write failed");
+        cache->WriteOutSerializeCache(false);
+        if (!fs::exists(options.dataDirectory / "orvex_cache.dat.gz1"))
+            throw std::runtime_error("cache write failed");
 
         frame = cache->BuildCompressedFrame();
         serialized = *CacheFrame::Read(frame);
@@ -168,7 +171,7 @@ void BM_CacheWrite(benchmark::State& state)
 {
     Fixture& fixture = Shared();
     for (auto _ : state)
-        if (!fixture.cache->WriteOutSerializeCache(false)) state.SkipWithError("write failed");
+        fixture.cache->WriteOutSerializeCache(false);
     Report(state, fixture);
 }
 

@@ -530,16 +530,16 @@ void CacheBinaryFormat::Serialize(const ServerCache::CacheSerializer& serializer
     for (const auto& [key, request] : serializer.localCache)
     {
         writer.String(key);
-        writer.OptionalString(request.method);
-        writer.OptionalString(request.endpoint);
-        writer.OptionalString(request.uriObject);
-        writer.OptionalString(request.action);
-        writer.OptionalString(request.requestHash);
-        writer.OptionalString(request.urlOverride);
+        writer.String(request.method);
+        writer.String(request.endpoint);
+        writer.String(request.uriObject);
+        writer.String(request.action);
+        writer.String(request.requestHash);
+        writer.String(request.urlOverride);
         writer.Integer(request.utcOffset);
         writer.Table(request.requestData.args, 0);
         writer.Integer(request.requestData.time);
-        writer.OptionalString(request.requestData.uri);
+        writer.String(request.requestData.uri);
         writer.OptionalString(request.requestData.argsString);
         writer.Bool(request.saveRequestOnExit);
         writer.Bool(request.forceDoRequest);
@@ -607,13 +607,12 @@ CacheBinaryFormat::Deserialize(std::span<const std::uint8_t> content, ServerCach
     for (std::size_t i = 0; i < count; ++i)
     {
         std::string key;
-        SavedRequest request;
-        if (!reader.String(key) || !reader.OptionalString(request.method) ||
-            !reader.OptionalString(request.endpoint) || !reader.OptionalString(request.uriObject) ||
-            !reader.OptionalString(request.action) || !reader.OptionalString(request.requestHash) ||
-            !reader.OptionalString(request.urlOverride) || !reader.Integer(request.utcOffset) ||
-            !reader.Table(request.requestData.args, 0) || !reader.Integer(request.requestData.time) ||
-            !reader.OptionalString(request.requestData.uri) ||
+        Server::Request request;
+        if (!reader.String(key) || !reader.String(request.method) || !reader.String(request.endpoint) ||
+            !reader.String(request.uriObject) || !reader.String(request.action) ||
+            !reader.String(request.requestHash) || !reader.String(request.urlOverride) ||
+            !reader.Integer(request.utcOffset) || !reader.Table(request.requestData.args, 0) ||
+            !reader.Integer(request.requestData.time) || !reader.String(request.requestData.uri) ||
             !reader.OptionalString(request.requestData.argsString) ||
             !reader.Bool(request.saveRequestOnExit) || !reader.Bool(request.forceDoRequest))
             return failed();

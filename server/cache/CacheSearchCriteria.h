@@ -16,9 +16,8 @@ namespace VTServer
 // search or one of its helper searches.
 //
 //     auto search = CacheSearchCriteria::Of<InventoryItem>({{"inventory_id", id}}, true);
-class CacheSearchCriteria
+struct CacheSearchCriteria
 {
-public:
     // mapped key -> expected value; a null expectation matches a field that is not a string.
     using FieldData = std::map<std::string, std::optional<std::string>, std::less<>>;
 

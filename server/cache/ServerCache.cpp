@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/PreferenceStore.h"
+#include "server/QueueItem.h"
 #include "server/cache/CacheBinaryFormat.h"
 #include "server/cache/CacheFrame.h"
 #include "server/json/JSON.h"
+#include "server/response/ResponseEnvelope.h"
 #include "settings/model/ServerObjectFactory.h"
 
 #include <fcntl.h>
@@ -17,7 +19,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -116,33 +117,6 @@ std::optional<std::string> StringOrNull(const VariantTable& table, std::string_v
 {
     const Variant* value = table.Find(key);
     return value && value->IsString() ? std::optional(*value->TryGetString()) : std::nullopt;
-}
-
-// A dotted version of 2 to 4 non-negative numbers; absent parts count as -1, so a version with
-// fewer parts is lower than the same version with more.
-std::optional<std::vector<long>> ParseVersion(std::string_view text)
-{
-    constexpr std::string_view space = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(space) - first + 1);
-    std::vector<long> parts;
-    while (true)
-    {
-        const std::size_t dot = text.find('.');
-        const std::string_view part = text.substr(0, dot);
-        long value = 0;
-        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0 ||
-            value > 2147483647L)
-            return std::nullopt;
-        parts.push_back(value);
-        if (dot == std::string_view::npos) break;
-        text.remove_prefix(dot + 1);
-    }
-    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
-    parts.resize(4, -1);
-    return parts;
 }
 
 // The resource name of a diff: its file name without an extension. A version's last number is
@@ -275,23 +249,45 @@ ServerCache::HandlerPtr ServerCache::GetRequest(std::string_view key) const
     return handler ? *handler : nullptr;
 }
 
-ObjectHandlerResult ServerCache::CreateObjectHandler(VariantTable resources, const CacheRequestInfo& request)
+ObjectHandlerResult ServerCache::BuildObjectHandler(VariantTable resources, const QueueItem& item)
 {
     ObjectHandlerResult result = ResponseObjectHandler::FromResponse(std::move(resources), *this);
     if (!result) return result;
-    if (request.cacheToDisk) result.handler->SetWriteToDisk(true);
-    AddRequest(request.cacheKey, result.handler);
-    if (request.dependantObjectID) result.handler->SetDeletedDependantObjectID(request.dependantObjectID);
+    if (item.request.cacheToDisk) result.handler->SetWriteToDisk(true);
+    AddRequest(item.cacheKey, result.handler);
+    if (item.dependantObject) result.handler->SetDeletedDependantObjectID(item.dependantObject->objectID);
     return result;
 }
 
-ServerCache::HandlerPtr ServerCache::GetCachedObjectHandler(const CacheRequestInfo& request)
+ResponseObjectHandler* ServerCache::CreateObjectHandler(const VTCore::Variant::Table& resources,
+                                                        QueueItem& item)
 {
-    HandlerPtr handler = CheckForCachedObjects(request);
-    if (!handler) handler = CheckForCachedRequest(request);
-    const CacheSearchCriteria* hitSearch = request.hitCacheSearch ? &*request.hitCacheSearch : nullptr;
-    const std::vector<CacheSearchCriteria>* helperSearch =
-        request.helperCacheSearch ? &*request.helperCacheSearch : nullptr;
+    ObjectHandlerResult result = BuildObjectHandler(resources, item);
+    if (result.error)
+        engine::Log::Warning("The answer to ", item.request.endpoint,
+                             " is malformed: ", (*result.error)[ResponseEnvelope::KEY_STATUS].AsString());
+    return result.handler.get();
+}
+
+std::optional<IServerCache::CachedHandler> ServerCache::GetCachedObjectHandler(QueueItem& item)
+{
+    HandlerPtr handler = FindCachedObjectHandler(item);
+    if (!handler) return std::nullopt;
+    return CachedHandler{handler.get(), handler->GetCreationTime()};
+}
+
+void ServerCache::SetWriteToDisk(ResponseObjectHandler& handler, bool writeToDisk)
+{
+    handler.SetWriteToDisk(writeToDisk);
+}
+
+ServerCache::HandlerPtr ServerCache::FindCachedObjectHandler(const QueueItem& item)
+{
+    const Server::Request& request = item.request;
+    HandlerPtr handler = CheckForCachedObjects(item);
+    if (!handler) handler = CheckForCachedRequest(item);
+    const CacheSearchCriteria* hitSearch = request.hitCacheSearch.get();
+    const auto* helperSearch = &request.helperCacheSearch;
     if (handler)
     {
         if (hitSearch && hitSearch->includeInServerResponse) handler->SearchCache(hitSearch, helperSearch);
@@ -305,40 +301,41 @@ ServerCache::HandlerPtr ServerCache::GetCachedObjectHandler(const CacheRequestIn
     for (const DocumentPtr& hit : hits)
         creationTime = std::min(creationTime, hit->updatedOn);
     std::vector<DocumentPtr> helpers;
-    if (helperSearch)
-        for (const CacheSearchCriteria& criteria : *helperSearch)
-            for (DocumentPtr& helper : SearchCache(criteria))
-            {
-                creationTime = std::min(creationTime, helper->updatedOn);
-                helpers.push_back(std::move(helper));
-            }
+    for (const auto& criteria : *helperSearch)
+    {
+        if (!criteria) continue;
+        for (DocumentPtr& helper : SearchCache(*criteria))
+        {
+            creationTime = std::min(creationTime, helper->updatedOn);
+            helpers.push_back(std::move(helper));
+        }
+    }
     handler = std::make_shared<ResponseObjectHandler>(hits, &helpers, *this, creationTime);
-    AddRequest(request.cacheKey, handler);
+    AddRequest(item.cacheKey, handler);
     return handler;
 }
 
-ServerCache::HandlerPtr ServerCache::CheckForCachedObjects(const CacheRequestInfo& request)
+ServerCache::HandlerPtr ServerCache::CheckForCachedObjects(const QueueItem& item)
 {
-    if (!request.cacheObjectIDs || request.cacheObjectIDs->empty()) return nullptr;
+    if (item.request.cacheObjectIDs.empty()) return nullptr;
     std::vector<std::string> helperObjectKeys;
-    if (!HasAllCacheObjects(request, helperObjectKeys)) return nullptr;
-    HandlerPtr handler = GenerateHandlerWithCachedObjects(request, helperObjectKeys);
-    AddRequest(request.cacheKey, handler);
+    if (!HasAllCacheObjects(item.request, helperObjectKeys)) return nullptr;
+    HandlerPtr handler = GenerateHandlerWithCachedObjects(item.request, helperObjectKeys);
+    AddRequest(item.cacheKey, handler);
     return handler;
 }
 
-ServerCache::HandlerPtr ServerCache::CheckForCachedRequest(const CacheRequestInfo& request)
+ServerCache::HandlerPtr ServerCache::CheckForCachedRequest(const QueueItem& item)
 {
-    HandlerPtr handler = GetRequest(request.cacheKey);
+    HandlerPtr handler = GetRequest(item.cacheKey);
     if (handler) handler->UpdateFromCacheFallback();
     return handler;
 }
 
-bool ServerCache::HasAllCacheObjects(const CacheRequestInfo& incomingRequest,
+bool ServerCache::HasAllCacheObjects(const Server::Request& incomingRequest,
                                      std::vector<std::string>& helperObjectKeys)
 {
-    if (!incomingRequest.cacheObjectIDs) return true;
-    for (const std::string& id : *incomingRequest.cacheObjectIDs)
+    for (const std::string& id : incomingRequest.cacheObjectIDs)
     {
         ItemPtr item = GetObject(id);
         if (!item || !item->objectData) return false;
@@ -361,18 +358,17 @@ bool ServerCache::HasAllCacheObjects(const CacheRequestInfo& incomingRequest,
 }
 
 ServerCache::HandlerPtr
-ServerCache::GenerateHandlerWithCachedObjects(const CacheRequestInfo& incomingRequest,
+ServerCache::GenerateHandlerWithCachedObjects(const Server::Request& incomingRequest,
                                               const std::vector<std::string>& helperObjectKeys)
 {
     std::int64_t creationTime = GetServerAdjustedEpochTimeMills();
     std::vector<DocumentPtr> hits;
-    if (incomingRequest.cacheObjectIDs)
-        for (const std::string& id : *incomingRequest.cacheObjectIDs)
-            if (ItemPtr item = GetObject(id); item && item->objectData)
-            {
-                creationTime = std::min(creationTime, item->objectData->updatedOn);
-                hits.push_back(item->objectData);
-            }
+    for (const std::string& id : incomingRequest.cacheObjectIDs)
+        if (ItemPtr item = GetObject(id); item && item->objectData)
+        {
+            creationTime = std::min(creationTime, item->objectData->updatedOn);
+            hits.push_back(item->objectData);
+        }
     std::vector<DocumentPtr> helpers;
     for (const std::string& id : helperObjectKeys)
         if (ItemPtr item = GetObject(id); item && item->objectData)
@@ -382,16 +378,6 @@ ServerCache::GenerateHandlerWithCachedObjects(const CacheRequestInfo& incomingRe
         }
     return std::make_shared<ResponseObjectHandler>(hits, helpers.empty() ? nullptr : &helpers, *this,
                                                    creationTime);
-}
-
-bool ServerCache::IsFresh(const ResponseObjectHandler& handler, std::int64_t cacheTimeout,
-                          bool ignoreFrozenRequestsFlag) const
-{
-    if (m_server->GetRequestsFrozen() && !ignoreFrozenRequestsFlag) return true;
-    std::int64_t age = 0;
-    if (__builtin_sub_overflow(GetServerAdjustedEpochTimeMills(), handler.GetCreationTime(), &age))
-        return false;
-    return age < cacheTimeout;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,23 +603,15 @@ void ServerCache::ReadInLocalCache(const VariantTable& queue)
     {
         const VariantTable* table = value.TryGetTable();
         if (!table) continue;
-        SavedRequest request;
-        request.method = StringOrNull(*table, "method");
-        request.endpoint = StringOrNull(*table, "endpoint");
-        request.uriObject = StringOrNull(*table, "uri_object");
-        request.action = StringOrNull(*table, "action");
-        request.requestHash = StringOrNull(*table, "request_hash");
+        Server::Request request;
+        request.method = StringOrNull(*table, "method").value_or("");
+        request.endpoint = StringOrNull(*table, "endpoint").value_or("");
+        request.uriObject = StringOrNull(*table, "uri_object").value_or("");
+        request.action = StringOrNull(*table, "action").value_or("");
+        request.requestHash = StringOrNull(*table, "request_hash").value_or("");
         request.utcOffset = m_server->GetUTCOffset();
-        request.requestData.time = LocalEpochTimeMills();
         if (const Variant* data = table->Find("request_data"); data && data->IsTable())
-        {
-            const VariantTable& form = data->AsTable();
-            if (const Variant* args = form.Find("args"); args && args->IsTable())
-                request.requestData.args = args->AsTable();
-            if (const Variant* time = form.Find("time"); time && time->IsInteger())
-                request.requestData.time = time->AsLong();
-            request.requestData.uri = StringOrNull(form, "uri");
-        }
+            request.requestData.FromHashtable(data->AsTable());
         m_server->QueueSavedRequest(std::move(request));
     }
 }
@@ -666,7 +644,7 @@ ServerCache::CacheSerializer ServerCache::BuildSerializer()
 void ServerCache::WriteOutLocalCacheSerialized(CacheSerializer& serializer) const
 {
     std::size_t n = 0;
-    for (SavedRequest& request : m_server->GetRequestsToSave())
+    for (Server::Request& request : m_server->GetRequestsToSave())
         serializer.localCache.Set(SAVED_REQUEST_PREFIX + std::to_string(n++), std::move(request));
 }
 
@@ -699,41 +677,46 @@ std::vector<std::uint8_t> ServerCache::BuildCompressedFrame()
     return CacheFrame::Build(m_cacheWriteLock->buffer);
 }
 
-bool ServerCache::WriteOutSerializeCache(bool threaded)
+void ServerCache::WriteOutSerializeCache(bool threaded)
 {
     CacheSerializer serializer = BuildSerializer();
     if (threaded)
     {
-        // The snapshot is taken here, on the main thread; the worker only compresses and writes.
-        std::vector<std::uint8_t> serialized;
-        try
-        {
-            CacheBinaryFormat::Serialize(serializer, serialized);
-        }
-        catch (const std::exception& failure)
-        {
-            engine::Log::Error("Failed to serialize. Reason: ", failure.what());
-            return false;
-        }
-        // Made outside the routine: the task owns its copies, whatever becomes of the routine.
-        auto task = std::make_shared<VTCore::WaitForThreadedTask>(
-            [state = m_cacheWriteLock, dataPath = DataPath(), serialized = std::move(serialized)]
-            {
-                std::lock_guard<std::mutex> guard(state->lock);
-                WriteFrame(*state, dataPath, serialized);
-            });
-        VTCore::CoroutineHelper::Instance()->Run(EnumProcesFileCacheWrite(std::move(task)));
-        return true;
+        StartThreadedWrite(serializer);
+        return;
     }
     if (ProcessFileCacheWrite(DataPath(), serializer))
     {
         SaveSuccess();
-        return true;
+        return;
     }
     m_server->RecordNonFatal("WriteOutSerializeCache failed, vendorID: " + m_server->GetVendorID() +
                                  ", playerID: " + m_server->GetAuthPlayerID(),
                              "WriteOutSerializeCache");
-    return false;
+}
+
+bool ServerCache::StartThreadedWrite(const CacheSerializer& serializer)
+{
+    // The snapshot is taken here, on the main thread; the worker only compresses and writes.
+    std::vector<std::uint8_t> serialized;
+    try
+    {
+        CacheBinaryFormat::Serialize(serializer, serialized);
+    }
+    catch (const std::exception& failure)
+    {
+        engine::Log::Error("Failed to serialize. Reason: ", failure.what());
+        return false;
+    }
+    // Made outside the routine: the task owns its copies, whatever becomes of the routine.
+    auto task = std::make_shared<VTCore::WaitForThreadedTask>(
+        [state = m_cacheWriteLock, dataPath = DataPath(), serialized = std::move(serialized)]
+        {
+            std::lock_guard<std::mutex> guard(state->lock);
+            WriteFrame(*state, dataPath, serialized);
+        });
+    VTCore::CoroutineHelper::Instance()->Run(EnumProcesFileCacheWrite(std::move(task)));
+    return true;
 }
 
 engine::Routine ServerCache::EnumProcesFileCacheWrite(std::shared_ptr<VTCore::WaitForThreadedTask> task)
@@ -796,9 +779,7 @@ void ServerCache::Clear()
         QueueItem* dependant = item->objectData ? item->objectData->QueueItemDependancy() : nullptr;
         if (!item->isImportant && !dependant) continue;
         objects.Set(id, item);
-        if (dependant)
-            if (std::optional<std::string> key = m_server->GetCacheKey(*dependant))
-                dependantKeys.insert(*key);
+        if (dependant) dependantKeys.insert(dependant->cacheKey);
     }
     InsertionOrderedMap<HandlerPtr> requests;
     for (const auto& [key, handler] : m_requestCache)
@@ -920,27 +901,6 @@ void ServerCache::LoadAndApplyDiff(std::string_view fileName)
         document->SetWriteToDisk();
         m_cachedObjects.Set(id, std::make_shared<CacheItem>(DocumentPtr(std::move(document)), now));
     }
-}
-
-std::vector<std::string> ServerCache::GetDiffVersionsToApply(std::string_view storedVersion)
-{
-    std::vector<std::string> versions;
-    const std::optional<std::vector<long>> stored = ParseVersion(storedVersion);
-    std::optional<std::string> text = engine::Resources::LoadText(RESOURCE_DIFF_VERSIONS);
-    if (!stored || !text) return versions;
-    std::string_view rest = *text;
-    while (!rest.empty())
-    {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (std::optional<std::vector<long>> version = ParseVersion(line); version && *version > *stored)
-        {
-            const std::size_t first = line.find_first_not_of(" \t\r");
-            versions.emplace_back(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
-        }
-    }
-    return versions;
 }
 
 } // namespace VTServer

@@ -2,10 +2,11 @@
 
 #include "core/variant/Variant.h"
 #include "engine/routines/Routine.h"
+#include "server/IServerCache.h"
+#include "server/Server.h"
 #include "server/cache/CacheItem.h"
 #include "server/cache/CacheSearchCriteria.h"
 #include "server/cache/InsertionOrderedMap.h"
-#include "server/cache/SavedRequest.h"
 #include "server/cache/ServerCacheHost.h"
 #include "server/response/ResponseObjectHandler.h"
 #include "settings/model/ServerObjectDocument.h"
@@ -28,28 +29,13 @@ class WaitForThreadedTask;
 namespace VTServer
 {
 
-// What the cache needs of a request to answer it from the cache or to file its answer: the
-// cache-related fields of its Server::Request and its QueueItem.
-struct CacheRequestInfo
-{
-    // The queue key; also the key of the answer in the request cache.
-    std::string cacheKey;
-    std::optional<std::vector<std::string>> cacheObjectIDs;
-    bool requireCacheDependencies = true;
-    std::optional<CacheSearchCriteria> hitCacheSearch;
-    std::optional<std::vector<CacheSearchCriteria>> helperCacheSearch;
-    bool cacheToDisk = false;
-    // The id of the queue item's dependant object, when it has one.
-    std::optional<std::string> dependantObjectID;
-};
-
 // Everything the backend client knows between answers and between launches: the object cache
 // (object id -> entry holding one document, in insertion order) and the request cache (queue
 // key -> the handler of the request's last answer). Both are written, with the requests that
 // must survive a restart, to "orvex_cache.dat.gz1" in the persistent data folder, the copy
 // before it kept as "orvex_cache.dat.gz2". Main thread only, but for the file write, which holds
 // its own lock.
-class ServerCache
+class ServerCache : public IServerCache
 {
 public:
     using CacheItem = VTServer::CacheItem;
@@ -65,7 +51,7 @@ public:
         // queue key -> handler
         InsertionOrderedMap<HandlerPtr> cacheRequests;
         // "saved_request_" + n -> pending request
-        InsertionOrderedMap<SavedRequest> localCache;
+        InsertionOrderedMap<Server::Request> localCache;
     };
 
     static constexpr const char* CACHE_FILE_GZIP = "orvex_cache.dat.gz"; // + copy number 1 or 2
@@ -86,7 +72,7 @@ public:
 
     // host: the owning client; null for a cache on its own (local clock, no queue).
     explicit ServerCache(ServerCacheHost* host = nullptr);
-    ~ServerCache();
+    ~ServerCache() override;
     ServerCache(const ServerCache&) = delete;
     ServerCache& operator=(const ServerCache&) = delete;
 
@@ -108,8 +94,8 @@ public:
     ItemPtr GetObjectWithinTimeout(std::string_view key, std::int64_t maxTimeout) const;
     // A new temporary document of class T with a locally made id, cached under that id.
     template <typename T>
-    requires std::derived_from<T, ServerObjectDocument> && std::default_initializable<T> std::shared_ptr<T>
-    CreateServerObject()
+    std::shared_ptr<T>
+    CreateServerObject() requires std::derived_from<T, ServerObjectDocument> && std::default_initializable<T>
     {
         auto object = std::make_shared<T>();
         AddCreatedObject(object);
@@ -121,34 +107,36 @@ public:
     // Request cache.
     void AddRequest(const std::string& key, HandlerPtr objHandler);
     HandlerPtr GetRequest(std::string_view key) const;
-    // The handler of a successful answer, filed under the request's key; or the error table of
-    // a malformed answer, with nothing filed.
-    ObjectHandlerResult CreateObjectHandler(VTCore::VariantTable resources, const CacheRequestInfo& request);
-    // An answer for a new request from the cache, or null.
-    HandlerPtr GetCachedObjectHandler(const CacheRequestInfo& request);
-    HandlerPtr CheckForCachedObjects(const CacheRequestInfo& request);
-    HandlerPtr CheckForCachedRequest(const CacheRequestInfo& request);
-    bool HasAllCacheObjects(const CacheRequestInfo& incomingRequest,
+    // The handler of a successful answer, filed under the item's queue key; or the error table of
+    // an answer whose parts have the wrong types, with nothing filed. The response processing
+    // hands that table to the item's error callbacks.
+    ObjectHandlerResult BuildObjectHandler(VTCore::VariantTable resources, const QueueItem& item);
+    // The answer to a new request from the cache, or null.
+    HandlerPtr FindCachedObjectHandler(const QueueItem& item);
+    HandlerPtr CheckForCachedObjects(const QueueItem& item);
+    HandlerPtr CheckForCachedRequest(const QueueItem& item);
+    bool HasAllCacheObjects(const Server::Request& incomingRequest,
                             std::vector<std::string>& helperObjectKeys);
-    HandlerPtr GenerateHandlerWithCachedObjects(const CacheRequestInfo& incomingRequest,
+    HandlerPtr GenerateHandlerWithCachedObjects(const Server::Request& incomingRequest,
                                                 const std::vector<std::string>& helperObjectKeys);
-    // Whether a cached answer stands in for the request: younger than cacheTimeout (server-adjusted
-    // milliseconds), or frozen mode for a request that does not ignore it.
-    bool IsFresh(const ResponseObjectHandler& handler, std::int64_t cacheTimeout,
-                 bool ignoreFrozenRequestsFlag) const;
+
+    // The queue's view (IServerCache). Handlers stay in the request cache; the queue passes them on.
+    std::optional<CachedHandler> GetCachedObjectHandler(QueueItem& item) override;
+    void SetWriteToDisk(ResponseObjectHandler& handler, bool writeToDisk) override;
+    // BuildObjectHandler; null for an answer whose parts have the wrong types.
+    ResponseObjectHandler* CreateObjectHandler(const VTCore::Variant::Table& resources,
+                                               QueueItem& item) override;
 
     // Lifecycle and files.
-    void LoadCache();
+    void LoadCache() override;
     // The app version changed: keep only the documents of objectTypesToKeep, or in frozen mode
     // apply the packaged diffs; either way write the result at once.
     void CleanAndLoadCache(const std::vector<std::string>& objectTypesToKeep,
-                           const std::vector<std::string>& diffsToApplyForFrozen);
-    // False when the synchronous write failed; a threaded write answers true once it is started.
-    bool WriteOutSerializeCache(bool threaded);
+                           const std::vector<std::string>& diffsToApplyForFrozen) override;
+    // A failed synchronous write is logged and reported; the copies on disk stay as they were.
+    void WriteOutSerializeCache(bool threaded) override;
     void Clear();
     void NukeLocalCache();
-    // The lines of the packaged diff list that are versions greater than storedVersion, in order.
-    static std::vector<std::string> GetDiffVersionsToApply(std::string_view storedVersion);
 
     // The JSON form read into the cache (objects, queued requests, cached answers); false when
     // the text does not decode to an object.
@@ -161,7 +149,8 @@ public:
     void LoadSuccess() {}
     void SaveSuccess() {}
     int FileToLoad() const noexcept { return m_fileToLoad; }
-    static void CachedRequestSuccess(const std::shared_ptr<ResponseObjectHandler>&) {}
+    // The callbacks of the requests queued again from the cache file.
+    static void CachedRequestSuccess(ResponseObjectHandler*) {}
     static void CachedRequestFailed(const VTCore::VariantTable&) {}
 
     const InsertionOrderedMap<ItemPtr>& CachedObjects() const noexcept { return m_cachedObjects; }
@@ -209,6 +198,8 @@ private:
     void WriteOutCachedRequestsSerialized(CacheSerializer& serializer);
     void WriteOutCachedObjectsSerialize(CacheSerializer& serializer) const;
     bool ProcessFileCacheWrite(const std::filesystem::path& dataPath, const CacheSerializer& cacheSerialized);
+    // The threaded write; false when the snapshot cannot be serialised.
+    bool StartThreadedWrite(const CacheSerializer& serializer);
     struct WriteState;
     // Writes the frame of serialized as the newest copy; the caller holds state.lock.
     static bool WriteFrame(WriteState& state, const std::filesystem::path& dataPath,

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "core/variant/Variant.h"
-#include "server/cache/SavedRequest.h"
+#include "server/Server.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace VTServer
 {
 
-class QueueItem;
-
-// What the backend cache needs of the client that owns it (the Server): its clock, its frozen
-// mode, its queue and its reporting. Every operation has a neutral answer, so a cache without a
-// client (a build tool, a test) works on the local clock with an empty queue.
+// What the backend cache needs of the client that owns it: its clock, its frozen mode, its queue
+// and its reporting. Every operation has a neutral answer, so a cache without a client (a build
+// tool, a test) works on the local clock with an empty queue. ServerHost answers for a Server.
 class ServerCacheHost
 {
 public:
@@ -30,13 +27,11 @@ public:
 
     // The requests to keep in the cache file, in queue order: every queued request marked
     // retryRequestFromDisk whose item is not CANCELED, ERROR or FINISHED.
-    virtual std::vector<SavedRequest> GetRequestsToSave() const { return {}; }
+    virtual std::vector<Server::Request> GetRequestsToSave() const { return {}; }
     // Queues a request read back from the cache file: retryRequestFromDisk set, no group,
     // ServerCache::CachedRequestFailed / CachedRequestSuccess as error and finished callbacks,
     // no cache callback, cache time-out 0, response time-out -1.
-    virtual void QueueSavedRequest(SavedRequest /*request*/) {}
-    // The queue key (cacheKey) of a queue item that a cached document depends on.
-    virtual std::optional<std::string> GetCacheKey(const QueueItem& /*item*/) const { return std::nullopt; }
+    virtual void QueueSavedRequest(Server::Request /*request*/) {}
 
     // The "extra_data" table of an answer, once its handler has been built (ServerEvents.ExtraData).
     virtual void SendExtraDataEvent(const VTCore::VariantTable& /*extraData*/) {}

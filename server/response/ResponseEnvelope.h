@@ -29,8 +29,8 @@ public:
     // An inner code that runs no callback.
     static constexpr int NOTHING = 0;
     // A well-formed layer whose parts have the wrong types: the answer ends as an error with this
-    // code (never as a success, never silently).
-    static constexpr int MALFORMED_RESPONSE = -102;
+    // code (never as a success, never silently). Beside the queue's own codes (-1, -100 to -102).
+    static constexpr int MALFORMED_RESPONSE = -103;
     static constexpr const char* MALFORMED_RESPONSE_TEXT = "Malformed response: ";
 
     enum class Outcome

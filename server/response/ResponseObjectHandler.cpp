@@ -394,8 +394,9 @@ void ResponseObjectHandler::SetObjectsAsImportant(bool important)
         m_cache->SetCacheItemImportant(id, important);
 }
 
-void ResponseObjectHandler::SearchCache(const CacheSearchCriteria* hitCacheSearch,
-                                        const std::vector<CacheSearchCriteria>* helperCacheSearch)
+void ResponseObjectHandler::SearchCache(
+    const CacheSearchCriteria* hitCacheSearch,
+    const std::vector<std::shared_ptr<const CacheSearchCriteria>>* helperCacheSearch)
 {
     if (!hitCacheSearch) return;
     Documents found = m_cache->SearchCache(*hitCacheSearch);
@@ -417,9 +418,10 @@ void ResponseObjectHandler::SearchCache(const CacheSearchCriteria* hitCacheSearc
     if (helperCacheSearch)
     {
         Documents helpers;
-        for (const CacheSearchCriteria& criteria : *helperCacheSearch)
+        for (const auto& criteria : *helperCacheSearch)
         {
-            Documents matches = m_cache->SearchCache(criteria);
+            if (!criteria) continue;
+            Documents matches = m_cache->SearchCache(*criteria);
             helpers.insert(helpers.end(), matches.begin(), matches.end());
         }
         for (const DocumentPtr& document : helpers)

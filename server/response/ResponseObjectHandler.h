@@ -158,7 +158,7 @@ public:
 
     // Adds cached objects matching the searches: new hits first, most recently cached first.
     void SearchCache(const CacheSearchCriteria* hitCacheSearch,
-                     const std::vector<CacheSearchCriteria>* helperCacheSearch);
+                     const std::vector<std::shared_ptr<const CacheSearchCriteria>>* helperCacheSearch);
     // Drops from the order the temporary objects that the cache no longer holds.
     void CheckForRemovedObjects();
     // Drops the hits whose object is marked deleted.

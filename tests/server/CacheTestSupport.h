@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/QueueItem.h"
 #include "server/cache/ServerCache.h"
 #include "server/cache/ServerCacheHost.h"
 #include "server/documents/Bank.h"
@@ -37,8 +38,11 @@ class RecordingHost : public VTServer::ServerCacheHost
 public:
     std::int64_t GetUTCOffset() const override { return offset; }
     bool GetRequestsFrozen() const override { return frozen; }
-    std::vector<VTServer::SavedRequest> GetRequestsToSave() const override { return toSave; }
-    void QueueSavedRequest(VTServer::SavedRequest request) override { queued.push_back(std::move(request)); }
+    std::vector<VTServer::Server::Request> GetRequestsToSave() const override { return toSave; }
+    void QueueSavedRequest(VTServer::Server::Request request) override
+    {
+        queued.push_back(std::move(request));
+    }
     void SendExtraDataEvent(const VTCore::VariantTable& extraData) override
     {
         extraDataEvents.push_back(extraData);
@@ -52,8 +56,8 @@ public:
 
     std::int64_t offset = 0;
     bool frozen = false;
-    std::vector<VTServer::SavedRequest> toSave;
-    std::vector<VTServer::SavedRequest> queued;
+    std::vector<VTServer::Server::Request> toSave;
+    std::vector<VTServer::Server::Request> queued;
     std::vector<VTCore::VariantTable> extraDataEvents;
     std::vector<std::pair<std::string, std::string>> nonFatals;
 };
@@ -65,11 +69,30 @@ inline VTCore::VariantTable Json(std::string_view text)
     return value.AsTable();
 }
 
-inline VTServer::CacheRequestInfo Request(std::string key)
+// A queue item under the queue key.
+inline VTServer::QueueItem Request(std::string key)
 {
-    VTServer::CacheRequestInfo request;
-    request.cacheKey = std::move(key);
-    return request;
+    VTServer::QueueItem item;
+    item.cacheKey = std::move(key);
+    return item;
+}
+
+// The fields a request keeps in the cache file.
+inline void ExpectSameSavedRequest(const VTServer::Server::Request& a, const VTServer::Server::Request& b)
+{
+    EXPECT_EQ(a.method, b.method);
+    EXPECT_EQ(a.endpoint, b.endpoint);
+    EXPECT_EQ(a.uriObject, b.uriObject);
+    EXPECT_EQ(a.action, b.action);
+    EXPECT_EQ(a.requestHash, b.requestHash);
+    EXPECT_EQ(a.urlOverride, b.urlOverride);
+    EXPECT_EQ(a.utcOffset, b.utcOffset);
+    EXPECT_EQ(a.requestData.args, b.requestData.args);
+    EXPECT_EQ(a.requestData.time, b.requestData.time);
+    EXPECT_EQ(a.requestData.uri, b.requestData.uri);
+    EXPECT_EQ(a.requestData.argsString, b.requestData.argsString);
+    EXPECT_EQ(a.saveRequestOnExit, b.saveRequestOnExit);
+    EXPECT_EQ(a.forceDoRequest, b.forceDoRequest);
 }
 
 // A fresh engine (manual clock, own data folder) with the object types registered and one cache.
@@ -99,9 +122,9 @@ protected:
     }
 
     std::shared_ptr<VTServer::ResponseObjectHandler> Answer(std::string_view resourcesJson,
-                                                            VTServer::CacheRequestInfo request = {})
+                                                            const VTServer::QueueItem& request = {})
     {
-        VTServer::ObjectHandlerResult result = cache->CreateObjectHandler(Json(resourcesJson), request);
+        VTServer::ObjectHandlerResult result = cache->BuildObjectHandler(Json(resourcesJson), request);
         EXPECT_TRUE(result.handler) << resourcesJson;
         return result.handler;
     }

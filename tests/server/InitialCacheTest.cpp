@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace
 {
@@ -49,18 +50,23 @@ TEST_F(InitialCacheTest, AFreshInstallStartsWithThePackagedSettings)
     EXPECT_TRUE(std::filesystem::exists(engine::Application::persistentDataPath() / "orvex_cache.dat.gz1"));
 }
 
-TEST_F(InitialCacheTest, ThePackagedDiffsAreListedAndDecode)
+TEST_F(InitialCacheTest, EveryListedPackagedDiffDecodes)
 {
-    const std::vector<std::string> diffs = ServerCache::GetDiffVersionsToApply("0.9.0.0");
-    ASSERT_FALSE(diffs.empty());
-    for (const std::string& version : diffs)
+    std::optional<std::string> list = engine::Resources::LoadText(ServerCache::RESOURCE_DIFF_VERSIONS);
+    ASSERT_TRUE(list);
+    std::istringstream lines(*list);
+    int listed = 0;
+    for (std::string version; std::getline(lines, version);)
     {
+        if (version.empty()) continue;
         SCOPED_TRACE(version);
+        ++listed;
         std::optional<std::string> text =
             engine::Resources::LoadText(std::string(ServerCache::RESOURCE_DIFFS) + version);
         ASSERT_TRUE(text);
         EXPECT_TRUE(cachetest::Json(*text).Contains(ServerCache::KEY_CACHED_OBJECTS));
     }
+    EXPECT_GT(listed, 0);
 }
 
 } // namespace

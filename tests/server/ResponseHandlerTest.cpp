@@ -217,7 +217,7 @@ TEST_F(ResponseHandlerTest, MalformedAnswersGiveAnErrorAndChangeNothing)
     {
         SCOPED_TRACE(resources);
         VTServer::ObjectHandlerResult result =
-            cache->CreateObjectHandler(Json(resources), cachetest::Request("k"));
+            cache->BuildObjectHandler(Json(resources), cachetest::Request("k"));
         EXPECT_FALSE(result.handler);
         ASSERT_TRUE(result.error);
         EXPECT_EQ((*result.error)["code"], Variant(VTServer::ResponseEnvelope::MALFORMED_RESPONSE));
@@ -239,7 +239,8 @@ TEST_F(ResponseHandlerTest, ACacheSearchAddsNewMatchesFirstMostRecentFirst)
     cache->GetObject("p")->objectData->objectID = "p";
 
     const auto search = CacheSearchCriteria::Of<Bank>();
-    const std::vector<CacheSearchCriteria> helpers = {CacheSearchCriteria::Of<Player>()};
+    const std::vector<std::shared_ptr<const CacheSearchCriteria>> helpers = {
+        std::make_shared<const CacheSearchCriteria>(CacheSearchCriteria::Of<Player>())};
     answer->SearchCache(&search, &helpers);
     EXPECT_EQ(answer->GetOrder(), (std::vector<std::optional<std::string>>{"b3", "b1", "b2"}));
     EXPECT_EQ(answer->GetNumHitIDs(), 3);

@@ -77,7 +77,8 @@ TEST_F(CacheCrashTest, KillingTheProcessDuringAWriteKeepsTheLastGoodCopy)
     AddBulk(*cache, 20000);
     const auto started = std::chrono::steady_clock::now();
     SetGeneration(*cache, 1);
-    ASSERT_TRUE(cache->WriteOutSerializeCache(false));
+    cache->WriteOutSerializeCache(false);
+    ASSERT_TRUE(host.nonFatals.empty());
     const auto writeTime = std::chrono::steady_clock::now() - started;
 
     std::mt19937 random(2024);
@@ -93,7 +94,8 @@ TEST_F(CacheCrashTest, KillingTheProcessDuringAWriteKeepsTheLastGoodCopy)
         {
             // The child starts as the app would, from what is on disk, and keeps writing.
             ::close(reports[0]);
-            ServerCache writer;
+            cachetest::RecordingHost writerHost;
+            ServerCache writer(&writerHost);
             writer.LoadCache();
             std::int64_t generation = GenerationOf(writer);
             if (generation < 0) ::_exit(3);
@@ -102,7 +104,8 @@ TEST_F(CacheCrashTest, KillingTheProcessDuringAWriteKeepsTheLastGoodCopy)
             while (true)
             {
                 SetGeneration(writer, ++generation);
-                if (!writer.WriteOutSerializeCache(false)) ::_exit(4);
+                writer.WriteOutSerializeCache(false);
+                if (!writerHost.nonFatals.empty()) ::_exit(4);
                 if (::write(reports[1], &generation, sizeof generation) != sizeof generation) ::_exit(5);
             }
         }
@@ -140,9 +143,10 @@ TEST_F(CacheCrashTest, KillingTheProcessDuringAWriteKeepsTheLastGoodCopy)
 TEST_F(CacheCrashTest, EveryPointAWriteCanStopAtLeavesAReadableCache)
 {
     SetGeneration(*cache, 1);
-    ASSERT_TRUE(cache->WriteOutSerializeCache(false));
+    cache->WriteOutSerializeCache(false);
     SetGeneration(*cache, 2);
-    ASSERT_TRUE(cache->WriteOutSerializeCache(false));
+    cache->WriteOutSerializeCache(false);
+    ASSERT_TRUE(host.nonFatals.empty());
     SetGeneration(*cache, 3);
     const std::vector<std::uint8_t> third = cache->BuildCompressedFrame();
 
@@ -159,7 +163,8 @@ TEST_F(CacheCrashTest, EveryPointAWriteCanStopAtLeavesAReadableCache)
     ServerCache restarted(&host);
     restarted.LoadCache();
     SetGeneration(restarted, 4);
-    ASSERT_TRUE(restarted.WriteOutSerializeCache(false));
+    restarted.WriteOutSerializeCache(false);
+    ASSERT_TRUE(host.nonFatals.empty());
     EXPECT_EQ(LoadGeneration(), 4);
     fs::remove(Newest());
     EXPECT_EQ(LoadGeneration(), 2);

@@ -28,7 +28,7 @@ using VTServer::Bank;
 using VTServer::CacheBinaryFormat;
 using VTServer::CacheFrame;
 using VTServer::Player;
-using VTServer::SavedRequest;
+using VTServer::Server;
 using VTServer::ServerCache;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -76,20 +76,20 @@ protected:
     // request kept on disk, and an object that is not to be written.
     void Fill(ServerCache& target, int generation)
     {
-        VTServer::CacheRequestInfo request = Request("settings-request");
-        request.cacheToDisk = true;
+        VTServer::QueueItem request = Request("settings-request");
+        request.request.cacheToDisk = true;
         const std::string n = std::to_string(generation);
-        ASSERT_TRUE(target.CreateObjectHandler(
+        ASSERT_TRUE(target.BuildObjectHandler(
             Json(R"({"settings":{"gameID":"tazzaroll","updated_on":)" + n + R"(,"abGroup":"g)" + n +
                  R"(","links":{"appstoreAndroidURL":"https://store/)" + n + R"("}}})"),
             request));
         request.cacheKey = "bank-request";
-        ASSERT_TRUE(target.CreateObjectHandler(
+        ASSERT_TRUE(target.BuildObjectHandler(
             Json(R"({"object_id":"bank1","bank1":{"object_type":"bank","object_id":"bank1","updated_on":)" +
                  n + R"(,"balances":{"coins":)" + n + "}}}"),
             request));
         request.cacheKey = "player-request";
-        ASSERT_TRUE(target.CreateObjectHandler(
+        ASSERT_TRUE(target.BuildObjectHandler(
             Json(R"({"object_id":"p1","p1":{"object_type":"player","object_id":"p1","updated_on":)" + n +
                  R"(,"country":"NZ","status":"active","last_active":1767225600123}}})"),
             request));
@@ -102,7 +102,8 @@ protected:
     {
         ServerCache writer(&host);
         Fill(writer, generation);
-        ASSERT_TRUE(writer.WriteOutSerializeCache(false));
+        writer.WriteOutSerializeCache(false);
+        ASSERT_TRUE(host.nonFatals.empty());
     }
 
     // The coins of the loaded bank: which generation the cache holds; -1 for none.
@@ -135,7 +136,7 @@ protected:
 
 TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
 {
-    SavedRequest pending;
+    Server::Request pending;
     pending.method = "POST";
     pending.endpoint = "mutation-log";
     pending.requestHash = "hash";
@@ -145,7 +146,7 @@ TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
     pending.requestData.time = 1767225600999;
     pending.requestData.uri = "https://backend/mutation-log";
     pending.forceDoRequest = true;
-    SavedRequest second;
+    Server::Request second;
     second.urlOverride = "https://upload";
     second.requestData.argsString = "[1,2]";
     second.saveRequestOnExit = true;
@@ -154,7 +155,7 @@ TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
     Fill(*cache, 7);
     const VTCore::VariantTable settingsTable =
         cache->GetObject("settings")->objectData->GenerateHashTable(false);
-    ASSERT_TRUE(cache->WriteOutSerializeCache(false));
+    cache->WriteOutSerializeCache(false);
     EXPECT_TRUE(fs::exists(Newest()));
     EXPECT_FALSE(fs::exists(Previous()));
 
@@ -162,7 +163,9 @@ TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
     RestartCache();
     cache->LoadCache();
     EXPECT_EQ(LoadedGeneration(*cache), 7);
-    EXPECT_EQ(host.queued, (std::vector<SavedRequest>{pending, second}));
+    ASSERT_EQ(host.queued.size(), 2u);
+    cachetest::ExpectSameSavedRequest(host.queued[0], pending);
+    cachetest::ExpectSameSavedRequest(host.queued[1], second);
     EXPECT_FALSE(cache->GetObject("loose")) << "objects not marked for the disk stay in memory";
 
     auto settings = cache->GetRequest("settings-request");
@@ -227,7 +230,7 @@ TEST_F(CacheFilesTest, AnUnreadableNewestCopyFallsBackToThePrevious)
         EXPECT_TRUE(fs::exists(Newest())) << "a copy that cannot be opened stays until the next write";
 
         Fill(*cache, 3);
-        ASSERT_TRUE(cache->WriteOutSerializeCache(false));
+        cache->WriteOutSerializeCache(false);
         EXPECT_EQ(GenerationIn(1), 3);
         EXPECT_EQ(GenerationIn(2), 1) << "the good previous copy survived the write";
     }
@@ -284,7 +287,7 @@ TEST_F(CacheFilesTest, AFrameLongerThanItsCacheReadsBack)
 // Every cut of a cache fails to read, and damaged bytes never take the reader out of bounds.
 TEST_F(CacheFilesTest, DamagedContentIsRefusedWithoutHarm)
 {
-    host.toSave = {SavedRequest{}};
+    host.toSave = {Server::Request{}};
     Fill(*cache, 8);
     const Bytes content = *CacheFrame::Read(cache->BuildCompressedFrame());
     for (std::size_t length = 0; length < content.size(); length += 1 + length / 16)
@@ -353,10 +356,10 @@ TEST_F(CacheFilesTest, TheJsonFormIsReadWhenNoBinaryCacheExists)
         EXPECT_FALSE(cache->GetObject("odd"));
         EXPECT_FALSE(cache->GetObject("text"));
         ASSERT_EQ(host.queued.size(), 1u);
-        const SavedRequest& queued = host.queued[0];
+        const Server::Request& queued = host.queued[0];
         EXPECT_EQ(queued.method, "PUT");
         EXPECT_EQ(queued.uriObject, "p1");
-        EXPECT_FALSE(queued.action) << "a value that is not text reads as null";
+        EXPECT_EQ(queued.action, "") << "a value that is not text reads as none";
         EXPECT_EQ(queued.utcOffset, 321);
         EXPECT_EQ(queued.requestData.args, Json(R"({"a":1})"));
         EXPECT_EQ(queued.requestData.time, 1767225600001);
@@ -379,7 +382,7 @@ TEST_F(CacheFilesTest, AFailedWriteKeepsTheCopiesAndIsReported)
     fs::create_directories(Data() / "orvex_cache.dat.gz1.tmp"); // nothing can be written there
     testsupport::LogCapture log;
     Fill(*cache, 2);
-    EXPECT_FALSE(cache->WriteOutSerializeCache(false));
+    cache->WriteOutSerializeCache(false);
     EXPECT_TRUE(log.Contains("Failed to serialize. Reason: ", engine::LogLevel::Error));
     ASSERT_EQ(host.nonFatals.size(), 1u);
     EXPECT_EQ(host.nonFatals[0].first,
@@ -393,7 +396,7 @@ TEST_F(CacheFilesTest, AFailedWriteKeepsTheCopiesAndIsReported)
 TEST_F(CacheFilesTest, AThreadedWriteLandsOnceItsTaskHasRun)
 {
     Fill(*cache, 6);
-    ASSERT_TRUE(cache->WriteOutSerializeCache(true));
+    cache->WriteOutSerializeCache(true);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(Newest()) && std::chrono::steady_clock::now() < deadline)
     {
@@ -459,8 +462,6 @@ TEST_F(CacheFilesTest, AVersionChangeReadsTheIntactCopyWhenTheNewestDoesNotDeser
 
 TEST_F(CacheFilesTest, FrozenModePatchesTheCacheWithThePackagedDiffs)
 {
-    WriteText(Resource("Configs/Diffs/DiffVersions.txt"),
-              "1.0.0.0\n\n1.0.1.0\r\nnot a version\n0.9.0.0\n2.0.0.0.1\n1.0.2\n1.0.1.5\n");
     WriteText(Resource("Configs/Diffs/1.0.1.0.json"), R"({"cached_objects":{
         "p1":{"country":"FR"},
         "new1":{"object_type":"bank","object_id":"new1"},
@@ -469,13 +470,7 @@ TEST_F(CacheFilesTest, FrozenModePatchesTheCacheWithThePackagedDiffs)
     WriteText(Resource("Configs/Diffs/1.0.2.json"),
               R"({"cached_objects":{"bank1":{"balances":{"gems":5}}}})");
 
-    const std::vector<std::string> diffs = ServerCache::GetDiffVersionsToApply("1.0.0.0");
-    EXPECT_EQ(diffs, (std::vector<std::string>{"1.0.1.0", "1.0.2", "1.0.1.5"}));
-    EXPECT_EQ(ServerCache::GetDiffVersionsToApply("1.0.1"),
-              (std::vector<std::string>{"1.0.1.0", "1.0.2", "1.0.1.5"}))
-        << "a version with fewer parts is lower";
-    EXPECT_EQ(ServerCache::GetDiffVersionsToApply("1.0.2.0"), std::vector<std::string>{});
-
+    const std::vector<std::string> diffs = {"1.0.1.0", "1.0.2", "1.0.1.5"};
     WriteGeneration(1);
     host.frozen = true;
     RestartCache();

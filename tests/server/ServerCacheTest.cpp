@@ -1,8 +1,11 @@
 #include "CacheTestSupport.h"
 
 #include "engine/core/Application.h"
+#include "server/QueueItem.h"
+#include "server/cache/ServerHost.h"
 #include "server/documents/Player.h"
 #include "settings/sections/GameSettings.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +16,10 @@ namespace
 using cachetest::Json;
 using cachetest::Request;
 using VTServer::Bank;
-using VTServer::CacheRequestInfo;
 using VTServer::CacheSearchCriteria;
 using VTServer::Player;
+using VTServer::QueueItem;
+using VTServer::Server;
 using VTServer::ServerCache;
 
 // A document that needs other cached documents to be answered from the cache.
@@ -136,18 +140,18 @@ TEST_F(ServerCacheTest, ARequestNamingCachedObjectsIsAnsweredFromThem)
 {
     cache->SetObject("a", Document("a", Now() - 3000));
     cache->SetObject("b", Document("b", Now() - 1000));
-    CacheRequestInfo request = Request("key-ab");
-    request.cacheObjectIDs = std::vector<std::string>{"b", "a"};
+    QueueItem request = Request("key-ab");
+    request.request.cacheObjectIDs = {"b", "a"};
 
-    auto handler = cache->GetCachedObjectHandler(request);
+    auto handler = cache->FindCachedObjectHandler(request);
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->GetOrder(), (std::vector<std::optional<std::string>>{"b", "a"}));
     EXPECT_EQ(handler->GetCreationTime(), Now() - 3000) << "as old as its oldest object";
     EXPECT_EQ(cache->GetRequest("key-ab"), handler);
 
-    request.cacheObjectIDs = std::vector<std::string>{"a", "missing"};
+    request.request.cacheObjectIDs = {"a", "missing"};
     request.cacheKey = "key-missing";
-    EXPECT_FALSE(cache->GetCachedObjectHandler(request));
+    EXPECT_FALSE(cache->FindCachedObjectHandler(request));
 }
 
 TEST_F(ServerCacheTest, MissingDependenciesKeepARequestFromTheCacheOnlyWhenRequired)
@@ -157,123 +161,164 @@ TEST_F(ServerCacheTest, MissingDependenciesKeepARequestFromTheCacheOnlyWhenRequi
     cache->SetObject("n", needy);
     cache->SetObject("dep", Document("dep", Now()));
 
-    CacheRequestInfo request = Request("key-n");
-    request.cacheObjectIDs = std::vector<std::string>{"n"};
-    EXPECT_FALSE(cache->GetCachedObjectHandler(request));
+    QueueItem request = Request("key-n");
+    request.request.cacheObjectIDs = {"n"};
+    EXPECT_FALSE(cache->FindCachedObjectHandler(request));
 
-    request.requireCacheDependencies = false;
-    auto handler = cache->GetCachedObjectHandler(request);
+    request.request.requireCacheDependencies = false;
+    auto handler = cache->FindCachedObjectHandler(request);
     ASSERT_TRUE(handler);
     EXPECT_TRUE(handler->GetHit<NeedyDocument>("n"));
     EXPECT_TRUE(handler->GetHelperObject<Bank>("dep"));
     EXPECT_FALSE(handler->GetHelperObject("absent"));
 }
 
-TEST_F(ServerCacheTest, AnEarlierAnswerStandsInWhileItIsFresh)
+// Through the queue: a cached answer younger than the request's time-out stands in for it.
+TEST_F(ServerCacheTest, AFreshCachedAnswerStandsInForARequest)
 {
-    CacheRequestInfo request = Request("settings-key");
+    Server server;
+    server.GetAuthPlayer().authPlayerId = "player-1";
+    VTServer::ServerHost link(server);
+    ServerCache linked(&link);
+    server.SetServerCache(&linked);
+
+    auto bank = Document("bank1", Now());
+    linked.SetObject("bank1", bank);
+    Server::Request request;
+    request.endpoint = "banks";
+    request.uriObject = "bank1";
+    request.cacheObjectIDs = {"bank1"};
     request.cacheToDisk = true;
-    auto answered = Answer(R"({"settings":{"gameID":"tazzaroll","updated_on":1}})", request);
-    ASSERT_TRUE(answered);
-    EXPECT_TRUE(answered->ShouldWriteToDisk());
-    EXPECT_TRUE(cache->GetObject("settings")->isImportant);
 
-    auto cached = cache->GetCachedObjectHandler(Request("settings-key"));
-    ASSERT_EQ(cached, answered);
-    EXPECT_TRUE(cached->GetHelperObject<VTGameSettings::GameSettings>("settings"));
-    EXPECT_FALSE(cache->IsFresh(*cached, 0, false)) << "a time-out of 0 is never fresh";
+    struct Heard
+    {
+        std::vector<std::string> events;
+        VTServer::ResponseObjectHandler* handler = nullptr;
+    };
+    auto queue = [&](std::int64_t cacheTimeout, Heard& heard)
+    {
+        return server.QueueRequest(
+            request, "group", [&heard](const VTCore::VariantTable&) { heard.events.push_back("error"); },
+            [&heard](VTServer::ResponseObjectHandler* handler)
+            {
+                heard.events.push_back("finished");
+                heard.handler = handler;
+            },
+            [&heard](VTServer::ResponseObjectHandler* handler)
+            {
+                heard.events.push_back("cache");
+                heard.handler = handler;
+            },
+            cacheTimeout, -1.f);
+    };
+
     m_clock.Advance(539.0);
-    EXPECT_TRUE(cache->IsFresh(*cached, 540000, false));
+    Heard fresh;
+    const std::string key = queue(540000, fresh);
+    EXPECT_EQ(fresh.events, std::vector<std::string>{"finished"});
+    ASSERT_TRUE(fresh.handler);
+    EXPECT_EQ(fresh.handler->GetHit<Bank>("bank1"), bank);
+    EXPECT_TRUE(fresh.handler->ShouldWriteToDisk()) << "the request's cacheToDisk is applied";
+    EXPECT_TRUE(linked.GetObject("bank1")->isImportant);
+    EXPECT_EQ(server.GetRequestQueue().count(key), 0u) << "answered: nothing is sent";
+
     m_clock.Advance(1.0);
-    EXPECT_FALSE(cache->IsFresh(*cached, 540000, false));
+    Heard stale;
+    queue(540000, stale);
+    EXPECT_EQ(stale.events, std::vector<std::string>{"cache"});
+    EXPECT_EQ(server.GetRequestQueue().count(key), 1u) << "a stale answer goes on to the network";
 
-    host.frozen = true;
-    EXPECT_TRUE(cache->IsFresh(*cached, 0, false)) << "frozen mode answers from the cache at any age";
-    EXPECT_FALSE(cache->IsFresh(*cached, 0, true));
+    server.GetRequestQueue().clear();
+    Heard never;
+    queue(0, never);
+    EXPECT_EQ(never.events, std::vector<std::string>{"cache"}) << "a time-out of 0 is never fresh";
 
-    host.frozen = false;
-    host.offset = -60000;
-    EXPECT_TRUE(cache->IsFresh(*cached, 540000, false)) << "ages are measured on the server's clock";
-    EXPECT_FALSE(cache->GetCachedObjectHandler(Request("other-key")));
+    server.GetRequestQueue().clear();
+    server.GetAuthPlayer().freezeRequests = true;
+    Heard frozen;
+    queue(0, frozen);
+    EXPECT_EQ(frozen.events, std::vector<std::string>{"finished"}) << "frozen mode answers at any age";
+    server.SetServerCache(nullptr);
 }
 
 TEST_F(ServerCacheTest, HitSearchesBuildOrExtendCachedAnswers)
 {
     cache->SetObject("b1", Document("b1", Now() - 10));
     cache->SetObject("p", Document<Player>("p", Now() - 20));
-    CacheRequestInfo request = Request("search-key");
-    request.hitCacheSearch = CacheSearchCriteria::Of<Bank>();
-    request.helperCacheSearch = std::vector<CacheSearchCriteria>{CacheSearchCriteria::Of<Player>()};
+    auto search = std::make_shared<CacheSearchCriteria>(CacheSearchCriteria::Of<Bank>());
+    QueueItem request = Request("search-key");
+    request.request.hitCacheSearch = search;
+    request.request.helperCacheSearch = {
+        std::make_shared<const CacheSearchCriteria>(CacheSearchCriteria::Of<Player>())};
 
-    auto built = cache->GetCachedObjectHandler(request);
+    auto built = cache->FindCachedObjectHandler(request);
     ASSERT_TRUE(built);
     EXPECT_EQ(built->GetOrder(), (std::vector<std::optional<std::string>>{"b1"}));
     EXPECT_TRUE(built->GetHelperObject<Player>("p"));
     EXPECT_EQ(built->GetCreationTime(), Now() - 20);
 
     cache->SetObject("b2", Document("b2", Now()));
-    EXPECT_EQ(cache->GetCachedObjectHandler(request)->GetNumHits(), 1) << "not included in answers";
-    request.hitCacheSearch->includeInServerResponse = true;
-    EXPECT_EQ(cache->GetCachedObjectHandler(request)->GetOrder(),
+    EXPECT_EQ(cache->FindCachedObjectHandler(request)->GetNumHits(), 1) << "not included in answers";
+    search->includeInServerResponse = true;
+    EXPECT_EQ(cache->FindCachedObjectHandler(request)->GetOrder(),
               (std::vector<std::optional<std::string>>{"b2", "b1"}));
 
-    CacheRequestInfo nothing = Request("none-key");
-    nothing.hitCacheSearch = CacheSearchCriteria::Of<NeedyDocument>();
-    EXPECT_FALSE(cache->GetCachedObjectHandler(nothing));
+    QueueItem nothing = Request("none-key");
+    nothing.request.hitCacheSearch =
+        std::make_shared<const CacheSearchCriteria>(CacheSearchCriteria::Of<NeedyDocument>());
+    EXPECT_FALSE(cache->FindCachedObjectHandler(nothing));
 }
 
 TEST_F(ServerCacheTest, ClearKeepsWhatIsImportantOrAwaited)
 {
-    // A stand-in for a queue item that a cached document waits on.
-    alignas(8) static unsigned char pendingItem[8];
-    auto* item = reinterpret_cast<VTServer::QueueItem*>(pendingItem);
-    struct Host : cachetest::RecordingHost
-    {
-        VTServer::QueueItem* item = nullptr;
-        std::optional<std::string> GetCacheKey(const VTServer::QueueItem& queued) const override
-        {
-            return &queued == item ? std::optional<std::string>("awaited-key") : std::nullopt;
-        }
-    } clearHost;
-    clearHost.item = item;
-    ServerCache own(&clearHost);
-
-    own.SetObject("plain", Document("plain"));
-    own.SetObject("important", Document("important"));
-    own.SetCacheItemImportant("important", true);
+    QueueItem awaited = Request("awaited-key");
+    cache->SetObject("plain", Document("plain"));
+    cache->SetObject("important", Document("important"));
+    cache->SetCacheItemImportant("important", true);
     auto waiting = Document("waiting");
-    waiting->SetQueueItemDependancy(item);
-    own.SetObject("waiting", waiting);
-    auto handler = [&] { return std::make_shared<VTServer::ResponseObjectHandler>(own); };
-    own.AddRequest("plain-key", handler());
-    own.AddRequest("awaited-key", handler());
+    waiting->SetQueueItemDependancy(&awaited);
+    cache->SetObject("waiting", waiting);
+    auto handler = [&] { return std::make_shared<VTServer::ResponseObjectHandler>(*cache); };
+    cache->AddRequest("plain-key", handler());
+    cache->AddRequest("awaited-key", handler());
     auto toDisk = handler();
     toDisk->SetWriteToDisk(true);
-    own.AddRequest("disk-key", toDisk);
+    cache->AddRequest("disk-key", toDisk);
     auto important = handler();
     important->SetImportant(true);
-    own.AddRequest("important-key", important);
+    cache->AddRequest("important-key", important);
 
-    own.Clear();
+    cache->Clear();
     std::vector<std::string> objects;
-    for (const auto& [id, entry] : own.CachedObjects())
+    for (const auto& [id, entry] : cache->CachedObjects())
         objects.push_back(id);
     EXPECT_EQ(objects, (std::vector<std::string>{"important", "waiting"}));
     std::vector<std::string> requests;
-    for (const auto& [key, kept] : own.RequestCache())
+    for (const auto& [key, kept] : cache->RequestCache())
         requests.push_back(key);
     EXPECT_EQ(requests, (std::vector<std::string>{"awaited-key", "disk-key", "important-key"}));
 }
 
 TEST_F(ServerCacheTest, AnswerOfARequestWithADependantObject)
 {
-    CacheRequestInfo request = Request("dependant-key");
-    request.dependantObjectID = "old-bank";
+    auto old = Document("old-bank");
+    QueueItem request = Request("dependant-key");
+    request.dependantObject = old.get();
     auto handler = Answer(R"({"hits":{"b":{"object_type":"bank"}},"order":["b"]})", request);
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->DeletedDependantObjectID(), "old-bank");
     EXPECT_FALSE(handler->ShouldWriteToDisk());
     EXPECT_FALSE(cache->GetObject("b")->isImportant);
+}
+
+TEST_F(ServerCacheTest, TheQueueGetsNoHandlerForAMalformedAnswer)
+{
+    QueueItem item = Request("bad-key");
+    testsupport::LogCapture log;
+    EXPECT_FALSE(cache->CreateObjectHandler(Json(R"({"hits":{},"order":{}})"), item));
+    EXPECT_TRUE(log.Contains("is malformed", engine::LogLevel::Warning));
+    EXPECT_TRUE(cache->CreateObjectHandler(Json(R"({"hits":{},"order":[]})"), item));
+    EXPECT_TRUE(cache->GetRequest("bad-key"));
 }
 
 TEST_F(ServerCacheTest, NukingDeletesTheBinaryFilesOnly)
