@@ -7,6 +7,7 @@
 #include "settings/sections/GameSettings.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -319,6 +320,59 @@ TEST_F(ServerCacheTest, TheQueueGetsNoHandlerForAMalformedAnswer)
     EXPECT_TRUE(log.Contains("is malformed", engine::LogLevel::Warning));
     EXPECT_TRUE(cache->CreateObjectHandler(Json(R"({"hits":{},"order":[]})"), item));
     EXPECT_TRUE(cache->GetRequest("bad-key"));
+}
+
+// Pending requests marked to be retried from disk survive a restart of the app in the cache file.
+TEST_F(ServerCacheTest, PendingRetryableRequestsAreSavedAndQueuedAgainAtTheNextStart)
+{
+    const std::pair<VTServer::QueueStatus, bool> states[] = {
+        {VTServer::QueueStatus::NEW_REQUEST, true}, {VTServer::QueueStatus::IN_PROGRESS, true},
+        {VTServer::QueueStatus::CANCELED, false},   {VTServer::QueueStatus::TIMEOUT, true},
+        {VTServer::QueueStatus::ERROR, false},      {VTServer::QueueStatus::REPEAT, true},
+        {VTServer::QueueStatus::FINISHED, false},   {VTServer::QueueStatus::REFRESH, true},
+    };
+    std::vector<std::string> expected;
+    {
+        Server before;
+        VTServer::ServerHost link(before);
+        ServerCache writer(&link);
+        int n = 0;
+        for (const auto& [status, saved] : states)
+        {
+            auto item = std::make_unique<QueueItem>();
+            item->status = status;
+            item->request.method = "POST";
+            item->request.endpoint = "log" + std::to_string(n);
+            item->request.requestData.args = Json(R"({"n":)" + std::to_string(n) + "}");
+            item->request.retryRequestFromDisk = true;
+            if (saved) expected.push_back(item->request.endpoint);
+            before.GetRequestQueue()["k" + std::to_string(n++)] = std::move(item);
+        }
+        auto notRetried = std::make_unique<QueueItem>();
+        notRetried->request.endpoint = "kept-in-memory";
+        before.GetRequestQueue()["k9"] = std::move(notRetried);
+        writer.WriteOutSerializeCache(false);
+    }
+
+    Server after;
+    after.GetAuthPlayer().authPlayerId = "player-1";
+    VTServer::ServerHost link(after);
+    ServerCache reader(&link);
+    reader.LoadCache();
+    std::vector<std::string> queued;
+    for (const auto& [key, item] : after.GetRequestQueue())
+    {
+        queued.push_back(item->request.endpoint);
+        EXPECT_TRUE(item->request.retryRequestFromDisk);
+        EXPECT_EQ(item->status, VTServer::QueueStatus::NEW_REQUEST);
+        EXPECT_EQ(item->cacheTimeout, 0);
+        EXPECT_EQ(item->responseTimeout, -1.f);
+        ASSERT_EQ(item->callbacks.size(), 1u);
+        EXPECT_TRUE(item->callbacks[0].finished && item->callbacks[0].error);
+        EXPECT_FALSE(item->callbacks[0].cache);
+    }
+    std::sort(queued.begin(), queued.end());
+    EXPECT_EQ(queued, expected);
 }
 
 TEST_F(ServerCacheTest, NukingDeletesTheBinaryFilesOnly)
