@@ -219,10 +219,11 @@ TEST_F(SettingsManagerTest, FreshCachedAnswerCompletesTheReadAtOnceWithTheEvent)
     EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME}));
     EXPECT_EQ(m_log, (std::vector<std::string>{"updated first", "received", "updated cached", "received"}));
 
-    // The answer ended the fetch it arrived in: the next due read fetches again.
-    Wait(DELAY + 1);
+    // The answer ended the fetch it arrived in: no fetch is outstanding any more.
+    m_server.answerAtOnce = nullptr;
+    m_manager.InvalidateSettings();
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.Requests(), 3u);
+    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME, 0}));
 }
 
 // A fetch that nothing answers (the backend client drops it while no player exists) must not
