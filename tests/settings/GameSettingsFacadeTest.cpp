@@ -238,9 +238,9 @@ TEST_F(FacadeTest, PriceTablesAnswerOnlyTheirStationsAndMachines)
         const std::string what = withAccess ? "with access" : "without access";
         EXPECT_EQ(facade->GetStationCupSpawnerCost(0, 0), withAccess ? 11 : 100) << what;
         EXPECT_EQ(facade->GetStationMachineCost(0, 0), withAccess ? 22 : 20) << what;
-        for (const auto [station, spawner] : {std::pair{5, 0}, {-1, 0}, {0, 2}, {0, -1}})
+        for (const auto& [station, spawner] : {std::pair{5, 0}, {-1, 0}, {0, 2}, {0, -1}})
             EXPECT_EQ(facade->GetStationCupSpawnerCost(station, spawner), 100) << what << station << spawner;
-        for (const auto [track, machine] : {std::pair{4, 0}, {-1, 0}, {0, 5}, {0, -1}})
+        for (const auto& [track, machine] : {std::pair{4, 0}, {-1, 0}, {0, 5}, {0, -1}})
             EXPECT_EQ(facade->GetStationMachineCost(track, machine), 0) << what << track << machine;
     }
     RestartEngine();
@@ -280,7 +280,7 @@ TEST_F(FacadeTest, InterstitialLocationsDecideTheTwoAdSwitches)
 
 TEST_F(FacadeTest, VipCooldownDropsTheMillisecondsTowardsZero)
 {
-    for (const auto [ms, seconds] : {std::pair{1999, 1.f}, {-1500, -1.f}, {999, 0.f}, {181000, 181.f}})
+    for (const auto& [ms, seconds] : {std::pair{1999, 1.f}, {-1500, -1.f}, {999, 0.f}, {181000, 181.f}})
     {
         RestartEngine();
         const Facade* facade =
