@@ -195,6 +195,8 @@ void GameSettingsManager::Awake()
 
 void GameSettingsManager::Start()
 {
+    // A later facade removes itself in Awake; its start must not adjust the skills again.
+    if (instance.Get() != this) return;
     InitializeGameSettings();
 }
 

@@ -372,13 +372,15 @@ TEST_F(FacadeTest, KeepsTheDocumentItTookAtStart)
 
 TEST_F(FacadeTest, OneFacadeLivesAcrossScenesAndALaterOneRemovesItsObject)
 {
-    Facade* first = StartFacade();
+    m_beltSpeed.baseValue = 2.f;
+    Facade* first = StartFacade(Nest("gameplaySettings.conveyorBelt.baseConveyorSpeed", "3"));
     EXPECT_EQ(Facade::instance.Get(), first);
     engine::Ref<engine::GameObject> secondObject = engine::GameObject::Create("second");
-    secondObject->AddComponent<Facade>();
+    secondObject->AddComponent<Facade>()->SetSkills(&m_loopSpeed, &m_autoCup, &m_beltSpeed);
     Step();
     EXPECT_FALSE(secondObject);
     EXPECT_EQ(Facade::instance.Get(), first);
+    EXPECT_EQ(m_beltSpeed.baseValue, 6.f);
 
     engine::Destroy(first->gameObject());
     Step();
