@@ -3,27 +3,43 @@
 namespace VTCore
 {
 
-// The backend client, its player handler and the client A/B system do not exist yet.
+// The player handler and the client A/B system do not exist yet.
 
+std::string Zirodadu::ServerAccess::AddRequest(VTServer::Server::Request request, std::string groupId,
+                                               VTServer::QueueCallbacks::ErrorCallback errorCallback,
+                                               VTServer::QueueCallbacks::HandlerCallback finishedCallback,
+                                               VTServer::QueueCallbacks::HandlerCallback cacheCallback,
+                                               std::int64_t cacheTimeout, float responseTimeout)
+{
+    if (!m_server) return Missing<std::string>("ServerAccess::AddRequest");
+    return m_server->QueueRequest(std::move(request), std::move(groupId), std::move(errorCallback),
+                                  std::move(finishedCallback), std::move(cacheCallback), cacheTimeout,
+                                  responseTimeout);
+}
 void Zirodadu::ServerAccess::WriteOutCache()
 {
-    Missing("ServerAccess::WriteOutCache");
+    if (!m_server) return Missing("ServerAccess::WriteOutCache");
+    m_server->WriteOutCache(false);
 }
 bool Zirodadu::ServerAccess::GetHasAuthPlayer() const
 {
-    return Missing<bool>("ServerAccess::GetHasAuthPlayer");
+    if (!m_server) return Missing<bool>("ServerAccess::GetHasAuthPlayer");
+    return !m_server->GetAuthPlayer().authPlayerId.empty();
 }
 std::string Zirodadu::ServerAccess::GetPlayerID() const
 {
-    return Missing<std::string>("ServerAccess::GetPlayerID");
+    if (!m_server) return Missing<std::string>("ServerAccess::GetPlayerID");
+    return m_server->GetAuthPlayer().authPlayerId;
 }
 std::string Zirodadu::ServerAccess::GetInstallID() const
 {
-    return Missing<std::string>("ServerAccess::GetInstallID");
+    if (!m_server) return Missing<std::string>("ServerAccess::GetInstallID");
+    return m_server->GetAuthPlayer().authInstallId;
 }
 std::string Zirodadu::ServerAccess::GetPlatformID() const
 {
-    return Missing<std::string>("ServerAccess::GetPlatformID");
+    if (!m_server) return Missing<std::string>("ServerAccess::GetPlatformID");
+    return m_server->GetAuthPlayer().authGameEditionId;
 }
 std::optional<std::string> Zirodadu::ServerAccess::GetGameSegmentId() const
 {
@@ -35,11 +51,13 @@ std::optional<std::string> Zirodadu::ServerAccess::GetPlayerCountryCode() const
 }
 bool Zirodadu::ServerAccess::GetIsLiveEnvironment() const
 {
-    return Missing<bool>("ServerAccess::GetIsLiveEnvironment");
+    if (!m_server) return Missing<bool>("ServerAccess::GetIsLiveEnvironment");
+    return m_server->IsCurrentEnvironmentLive();
 }
 int64_t Zirodadu::ServerAccess::GetServerAdjustedEpochTimeMills() const
 {
-    return Missing<int64_t>("ServerAccess::GetServerAdjustedEpochTimeMills");
+    if (!m_server) return Missing<int64_t>("ServerAccess::GetServerAdjustedEpochTimeMills");
+    return m_server->GetServerAdjustedEpochTimeMills();
 }
 
 Zirodadu::ServerAccess::UtcDateTime Zirodadu::ServerAccess::GetServerAdjustedEpochDateTime() const
@@ -55,7 +73,8 @@ std::optional<std::string> Zirodadu::ServerAccess::GetClientABGroupIDFromTestID(
 }
 bool Zirodadu::ServerAccess::IsNewVersion() const
 {
-    return Missing<bool>("ServerAccess::IsNewVersion");
+    if (!m_server) return Missing<bool>("ServerAccess::IsNewVersion");
+    return m_server->IsNewVersion();
 }
 
 } // namespace VTCore

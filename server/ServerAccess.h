@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "server/Server.h"
 
 #include <chrono>
 #include <cstdint>
@@ -10,9 +11,9 @@
 namespace VTCore
 {
 
-// The backend: authentication details, environment, server time, client A/B groups. Most
-// operations require the backend client; while it is missing they log that and answer
-// neutrally. AddRequest joins once requests and response handlers exist.
+// The backend: requests, authentication details, environment, server time, client A/B groups.
+// Most operations require the backend client; while it is missing they log that and answer
+// neutrally.
 class Zirodadu::ServerAccess
 {
 public:
@@ -24,6 +25,12 @@ public:
     {
     }
 
+    // Forwards to Server::QueueRequest and returns its queue key; empty without a backend client.
+    std::string AddRequest(VTServer::Server::Request request, std::string groupId,
+                           VTServer::QueueCallbacks::ErrorCallback errorCallback,
+                           VTServer::QueueCallbacks::HandlerCallback finishedCallback,
+                           VTServer::QueueCallbacks::HandlerCallback cacheCallback, std::int64_t cacheTimeout,
+                           float responseTimeout);
     void WriteOutCache();
     bool GetHasAuthPlayer() const;
     std::string GetPlayerID() const;

@@ -85,14 +85,14 @@ void UIAnimator::PlayAnimationInternal(StatePtr state, Callback onFinished, floa
     m_currentClipTime = 0.f;
 }
 
-void UIAnimator::Activate(const StatePtr& state)
+void UIAnimator::Activate(StatePtr state)
 {
     m_isOverrideFirstPosition = state->overrideFirstPosition;
     m_isRelativePosition = state->isPositionRelative;
     m_activeAnimHasFinished = false;
     m_incomingUIAnimState = nullptr;
     m_animStarted = true;
-    m_activeUIAnimState = state;
+    m_activeUIAnimState = std::move(state);
 }
 
 void UIAnimator::Update()

@@ -85,7 +85,7 @@ public:
     void Update() override;
 
 private:
-    void Activate(const StatePtr& state);
+    void Activate(StatePtr state);
 
     std::vector<StatePtr> m_animStates;
     engine::Ref<engine::Animator> m_animator;

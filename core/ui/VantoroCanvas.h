@@ -11,7 +11,7 @@ namespace engine
 class Canvas;
 class Image;
 class RectTransform;
-struct Sprite;
+class Sprite;
 } // namespace engine
 
 namespace VTCore

@@ -11,6 +11,20 @@
 
 namespace VTServer::HTTP
 {
+namespace
+{
+// A backend address carries the install's identity (the query, and a player id as path segment),
+// which stays out of logs: only scheme, host and the first path segment are shown.
+std::string_view ForLog(std::string_view uri)
+{
+    uri = uri.substr(0, uri.find_first_of("?#"));
+    const std::size_t scheme = uri.find("://");
+    const std::size_t host = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t pathStart = uri.find('/', host);
+    if (pathStart == std::string_view::npos) return uri;
+    return uri.substr(0, uri.find('/', pathStart + 1));
+}
+} // namespace
 
 Request::Request(std::string method, std::string uri) : m_method(std::move(method)), m_uri(std::move(uri)) {}
 
@@ -18,7 +32,9 @@ Request::Request(std::string method, std::string uri, const VTCore::Variant::Tab
     : Request(std::move(method), std::move(uri))
 {
     std::optional<std::string> json = JSON::JsonEncode(VTCore::Variant(data));
-    if (!json) throw std::invalid_argument("HTTP request body for " + m_uri + " cannot be written as JSON");
+    if (!json)
+        throw std::invalid_argument("HTTP request body for " + std::string(ForLog(m_uri)) +
+                                    " cannot be written as JSON");
     m_bodyRaw = std::move(*json);
     AddHeader(CONTENT_TYPE_HEADER, CONTENT_TYPE_JSON);
 }
@@ -78,7 +94,7 @@ void Request::Send(CompletedCallback callback)
 {
     if (m_response)
     {
-        engine::Log::Warning("HTTP request to ", m_uri, " was sent already");
+        engine::Log::Warning("HTTP request to ", ForLog(m_uri), " was sent already");
         return;
     }
     m_completedCallback = std::move(callback);
@@ -94,7 +110,7 @@ void Request::Send(CompletedCallback callback)
     else
     {
         m_sendFailure = std::string(ERROR_UNSUPPORTED_METHOD) + " " + m_method;
-        engine::Log::Warning("HTTP request to ", m_uri, ": ", m_sendFailure);
+        engine::Log::Warning("HTTP request to ", ForLog(m_uri), ": ", m_sendFailure);
     }
     m_response = std::make_unique<Response>(*this);
     m_responseHandler = std::make_unique<ResponseAsyncHandler>();

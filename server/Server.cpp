@@ -1,0 +1,706 @@
+#include "server/Server.h"
+
+#include "core/behaviour/CoroutineHelper.h"
+#include "core/crypto/Crypto.h"
+#include "core/time/TimeUtils.h"
+#include "core/utils/Application.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/PreferenceStore.h"
+#include "server/BackendAddresses.h"
+#include "server/IServerCache.h"
+#include "server/QueueItem.h"
+#include "server/documents/FrameworkObjectTypes.h"
+#include "server/http/Request.h"
+#include "server/http/Response.h"
+#include "server/json/JSON.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace VTServer
+{
+
+using VTCore::Variant;
+
+struct Server::Exchange
+{
+    std::unique_ptr<HTTP::Request> request;
+    QueueItem* item = nullptr;
+};
+
+namespace
+{
+
+// A version made of two to four dotted decimal numbers; no value for other text.
+std::optional<std::vector<long>> ParseVersion(std::string_view text)
+{
+    std::vector<long> parts;
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
+        const std::string_view part = text.substr(start, dot - start);
+        long value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0)
+            return std::nullopt;
+        parts.push_back(value);
+        if (dot == text.size()) break;
+        start = dot + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
+    return parts;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The text of a value in the query string.
+std::string QueryText(const Variant& value)
+{
+    switch (value.GetType())
+    {
+    case Variant::Type::Null:
+        return "null";
+    case Variant::Type::String:
+        return *value.TryGetString();
+    case Variant::Type::Bool:
+        return value.AsBool() ? "True" : "False";
+    case Variant::Type::Int32:
+    case Variant::Type::Int64:
+        return std::to_string(*value.TryGetInteger());
+    default:
+    {
+        // Fractions as the JSON writer spells them; a nested table or list as its JSON text.
+        std::optional<std::string> json = JSON::JsonEncode(value);
+        if (!json) throw std::invalid_argument("a query value cannot be written as text");
+        return std::move(*json);
+    }
+    }
+}
+
+Variant::Table ErrorTable(int code, std::string_view status)
+{
+    Variant::Table error;
+    error.Set(std::string(Server::KEY_CODE), Variant(code));
+    error.Set(std::string(Server::KEY_STATUS), Variant(status));
+    return error;
+}
+
+// A uniform float in [0, 1) from the system's cryptographic generator, so that installs made in
+// the same millisecond still get different ids.
+float UniformRandom()
+{
+    std::uint32_t bits = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&bits), sizeof(bits)) != 1)
+        throw std::runtime_error("no random bytes for the install id");
+    return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
+}
+
+} // namespace
+
+Server::Server() = default;
+
+Server::~Server()
+{
+    StopTicker();
+    // Pending exchanges are aborted with their requests; no completion comes for them.
+    m_exchanges.clear();
+}
+
+// ---- Life cycle -------------------------------------------------------------------------------
+
+void Server::Initialise(IDelegate* del)
+{
+    m_delegate = del;
+    m_objectTypesToKeepInCache.clear();
+
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string environmentKey(KEY_CURRENT_ENVIRONMENT);
+    std::int32_t environment = store.GetInt(environmentKey, 0);
+    if (environment == static_cast<std::int32_t>(ServerEnviromentID::UNKNOWN))
+    {
+        environment = static_cast<std::int32_t>(ServerEnviromentID::LIVE);
+        store.SetInt(environmentKey, environment);
+    }
+    m_currentEnviroment = static_cast<ServerEnviromentID>(environment);
+    SetURLForEnviroment();
+
+    m_authDetails.LoadFromPlayerPreferences();
+    if (m_authDetails.authInstallId.empty()) NewInstall();
+
+    RegisterServerObjects();
+    StartQueue();
+    AddObjectsTypesToKeepInCache();
+    InitialiseCache();
+}
+
+void Server::RegisterServerObjects()
+{
+    if (m_delegate) m_delegate->RegisterServerObjects();
+    FrameworkObjectTypes::Register();
+}
+
+void Server::AddObjectsTypesToKeepInCache()
+{
+    m_objectTypesToKeepInCache.emplace_back(OBJECT_TYPE_BASE_INVENTORY);
+    m_objectTypesToKeepInCache.emplace_back(OBJECT_TYPE_BANK);
+}
+
+void Server::InitialiseCache()
+{
+    const std::string stored = m_authDetails.authGameEditionVersion;
+    const std::string& running = VTCore::Application::GetApplicationVersion();
+    if (!stored.empty() && stored == running)
+    {
+        if (m_serverCache) m_serverCache->LoadCache();
+        return;
+    }
+
+    m_isNewInstallation = stored.empty();
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string installedOnKey(INSTALLED_ON_VERSION_KEY);
+    if (m_isNewInstallation)
+        store.SetString(installedOnKey, running);
+    else if (!store.HasKey(installedOnKey))
+        store.SetString(installedOnKey, stored);
+
+    std::vector<std::string> diffs;
+    if (!m_isNewInstallation && m_authDetails.freezeRequests) diffs = ReadDiffVersions(stored);
+
+    m_isNewVersion = true;
+    if (m_serverCache) m_serverCache->CleanAndLoadCache(m_objectTypesToKeepInCache, diffs);
+    if (m_delegate && m_delegate->OverwriteGameIdOnUpdate()) m_authDetails.authGameEditionId = GAME_ID;
+    m_authDetails.authGameEditionVersion = running;
+    m_authDetails.SaveToPlayerPreferences();
+}
+
+std::vector<std::string> Server::ReadDiffVersions(const std::string& storedVersion) const
+{
+    std::vector<std::string> diffs;
+    const std::optional<std::vector<long>> stored = ParseVersion(storedVersion);
+    const std::optional<std::string> text = engine::Resources::LoadText(DIFF_VERSIONS_RESOURCE);
+    if (!stored || !text) return diffs;
+    std::string_view rest = *text;
+    while (!rest.empty())
+    {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = Trim(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::optional<std::vector<long>> version = ParseVersion(line);
+        if (version && *version > *stored) diffs.emplace_back(line);
+    }
+    return diffs;
+}
+
+void Server::DoOnApplicationPause(bool pause)
+{
+    if (!pause) return;
+    WriteOutCache(false);
+    CheckQueue();
+}
+
+void Server::WriteOutCache(bool threaded)
+{
+    if (m_serverCache) m_serverCache->WriteOutSerializeCache(threaded);
+}
+
+// ---- Environment and time ---------------------------------------------------------------------
+
+void Server::SetURLForEnviroment()
+{
+    m_baseURI = IsCurrentEnvironmentLive() ? BackendAddresses::LiveBaseAddress()
+                                           : BackendAddresses::TestBaseAddress();
+}
+
+std::int64_t Server::GetServerAdjustedEpochTimeMills() const
+{
+    return VTCore::TimeUtils::GetEpochTimeMills() + m_lastServerTimeOffset;
+}
+
+// ---- Queue ------------------------------------------------------------------------------------
+
+bool Server::IsOrvexRequest(const Request& request)
+{
+    return request.urlOverride.empty();
+}
+
+std::string_view Server::HttpMethodOf(const Request& request)
+{
+    return request.doHeadRequest ? METHOD_HEAD : std::string_view(request.method);
+}
+
+std::string Server::CreateAuthURLPrefix(std::string_view endpoint, std::string_view serverObject,
+                                        std::string_view action) const
+{
+    std::string address;
+    address.reserve(m_baseURI.size() + endpoint.size() + serverObject.size() + action.size() + 2);
+    address.append(m_baseURI).append(endpoint);
+    if (!serverObject.empty()) address.append("/").append(serverObject);
+    if (!action.empty()) address.append("/").append(action);
+    return address;
+}
+
+std::string Server::CreateQueueKey(const QueueItem& item) const
+{
+    const RequestData& data = item.request.requestData;
+    std::string text;
+    if (data.argsString && !data.argsString->empty())
+    {
+        text = *data.argsString;
+    }
+    else
+    {
+        std::optional<std::string> json = JSON::JsonEncode(Variant(data.args));
+        if (!json) return {};
+        text = std::move(*json);
+    }
+    if (text.empty()) return {};
+    // The method is part of the key: a GET and a POST to one address are different requests.
+    std::string keyOf(HttpMethodOf(item.request));
+    keyOf.append(" ").append(item.uri);
+    return VTCore::Crypto::GetHMAC(keyOf, text);
+}
+
+bool Server::KeyExistsAndIsActive(const std::string& key) const
+{
+    const auto found = m_requestQueue.find(key);
+    return found != m_requestQueue.end() && IsActive(found->second->status);
+}
+
+std::string Server::QueueRequest(Request request, std::string groupId,
+                                 QueueCallbacks::ErrorCallback errorCallback,
+                                 QueueCallbacks::HandlerCallback finishedCallback,
+                                 QueueCallbacks::HandlerCallback cacheCallback, std::int64_t cacheTimeout,
+                                 float responseTimeout)
+{
+    request.utcOffset = m_lastServerTimeOffset;
+    const bool allowed = request.forceDoRequest || !m_authDetails.authPlayerId.empty();
+
+    auto item = std::make_unique<QueueItem>();
+    item->uri = IsOrvexRequest(request)
+                    ? CreateAuthURLPrefix(request.endpoint, request.uriObject, request.action)
+                    : request.urlOverride;
+    item->request = std::move(request);
+    std::string key = CreateQueueKey(*item);
+    if (key.empty())
+    {
+        engine::Log::Warning("Server: a request to ", item->request.endpoint,
+                             " is dropped, since its arguments cannot be written as JSON");
+        if (errorCallback) errorCallback(ErrorTable(INVALID_REQUEST_DATA, MESSAGE_INVALID_REQUEST_DATA));
+        return key;
+    }
+    item->cacheTimeout = cacheTimeout;
+    item->cacheKey = key;
+    item->responseTimeout = responseTimeout;
+    item->callbacks.push_back(QueueCallbacks{std::move(finishedCallback), std::move(errorCallback),
+                                             std::move(cacheCallback), groupId});
+    item->status = QueueStatus::NEW_REQUEST;
+
+    const bool frozen = m_authDetails.freezeRequests && !item->request.ignoreFrozenRequestsFlag;
+    if (m_serverCache)
+    {
+        if (const std::optional<IServerCache::CachedHandler> cached =
+                m_serverCache->GetCachedObjectHandler(*item))
+        {
+            item->request.cachedTimestamp = cached->creationTime;
+            if (cached->handler) m_serverCache->SetWriteToDisk(*cached->handler, item->request.cacheToDisk);
+            const bool fresh =
+                frozen || GetServerAdjustedEpochTimeMills() - cached->creationTime < cacheTimeout;
+            const QueueCallbacks& entry = item->callbacks.front();
+            if (fresh)
+            {
+                if (entry.finished) entry.finished(cached->handler);
+                item->status = QueueStatus::FINISHED;
+                return key;
+            }
+            if (entry.cache)
+            {
+                try
+                {
+                    entry.cache(cached->handler);
+                }
+                catch (const std::exception& e)
+                {
+                    engine::Log::Warning("Server: a cache callback threw: ", e.what());
+                }
+                catch (...)
+                {
+                    engine::Log::Warning("Server: a cache callback threw");
+                }
+            }
+        }
+    }
+
+    if (!allowed || frozen) return key;
+
+    if (KeyExistsAndIsActive(key))
+    {
+        m_requestQueue[key]->callbacks.push_back(std::move(item->callbacks.front()));
+        return key;
+    }
+    std::unique_ptr<QueueItem>& slot = m_requestQueue[key];
+    if (slot) DropExchangesOf(*slot);
+    slot = std::move(item);
+    return key;
+}
+
+void Server::StartQueue()
+{
+    m_queueActive = true;
+    if (m_ticker) return;
+    if (VTCore::CoroutineHelper* host = VTCore::CoroutineHelper::Instance())
+        m_ticker = host->Run(QueueTicker());
+}
+
+void Server::StopTicker()
+{
+    if (m_ticker && engine::Engine::TryInstance() && VTCore::CoroutineHelper::Exist())
+        VTCore::CoroutineHelper::Instance()->Stop(m_ticker);
+    m_ticker = {};
+}
+
+engine::Routine Server::QueueTicker()
+{
+    while (m_queueActive)
+    {
+        co_yield engine::WaitForSecondsRealtime{QUEUE_REFRESH_TIME};
+        try
+        {
+            CheckQueue();
+        }
+        catch (const std::exception& e)
+        {
+            // The ticker must outlive any fault of one tick.
+            engine::Log::Error("Server: the queue tick failed: ", e.what());
+        }
+    }
+}
+
+void Server::CheckQueue()
+{
+    m_hasInternet = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (!m_hasInternet || m_queuePaused || m_requestQueue.empty()) return;
+
+    bool anyActive = false;
+    for (auto& [key, item] : m_requestQueue)
+    {
+        if (IsDue(item->status))
+        {
+            try
+            {
+                AuthRequest(*item);
+            }
+            catch (const std::exception& e)
+            {
+                engine::Log::Warning("Server: a request to ", item->request.endpoint,
+                                     " could not be sent and stays due: ", e.what());
+            }
+        }
+        if (IsActive(item->status)) anyActive = true;
+    }
+    if (anyActive) return;
+    for (const auto& [key, item] : m_requestQueue)
+        DropExchangesOf(*item);
+    m_requestQueue.clear();
+}
+
+// ---- Envelope and sending ---------------------------------------------------------------------
+
+void Server::NewInstall()
+{
+    const auto random = static_cast<std::int32_t>(UniformRandom() * 100000000.0f);
+    const std::int64_t now = VTCore::TimeUtils::GetEpochTimeMills();
+    m_authDetails.authInstallId = VTCore::Crypto::GetHMAC(std::to_string(now), std::to_string(random));
+    AssignAuthGameEditionIDFromCoreConfig();
+    m_authDetails.SaveToPlayerPreferences();
+}
+
+void Server::AssignAuthGameEditionIDFromCoreConfig()
+{
+    m_authDetails.authGameEditionId = GAME_EDITION_ANDROID;
+}
+
+Variant::Table Server::CreateAuthPayload(Request& request, const std::string& uri)
+{
+    Variant::Table payload;
+    payload.Reserve(10);
+    payload.Set(std::string(KEY_INSTALL_ID), Variant(m_authDetails.authInstallId));
+    payload.Set(std::string(KEY_GAME_ID), Variant(GAME_ID));
+    payload.Set(std::string(KEY_GAME_EDITION_ID), Variant(m_authDetails.authGameEditionId));
+    payload.Set(std::string(KEY_GAME_EDITION_VERSION), Variant(VTCore::Application::GetApplicationVersion()));
+    payload.Set(std::string(KEY_AUTH_RESOURCE_VARIANT), Variant(m_authDetails.authResourceVariant));
+    payload.Set(std::string(KEY_UTC_OFFSET), Variant(request.utcOffset));
+
+    request.requestData.uri = uri;
+    std::string requestData = request.requestData.GetJson();
+    if (request.requestHash.empty() && !m_authDetails.authCreationKey.empty())
+        request.requestHash = VTCore::Crypto::GetHMAC(m_authDetails.authCreationKey, requestData);
+    payload.Set(std::string(KEY_REQUEST_DATA), Variant(std::move(requestData)));
+    if (!request.requestHash.empty())
+        payload.Set(std::string(KEY_REQUEST_DATA_HASH), Variant(request.requestHash));
+    if (!m_authDetails.authPlayerId.empty())
+        payload.Set(std::string(KEY_AUTH_PLAYER_ID), Variant(m_authDetails.authPlayerId));
+    return payload;
+}
+
+std::string Server::EscapeURL(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size() * 3);
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
+                                byte == '~';
+        if (unreserved)
+        {
+            escaped += c;
+        }
+        else
+        {
+            escaped += '%';
+            escaped += hex[byte >> 4];
+            escaped += hex[byte & 15];
+        }
+    }
+    return escaped;
+}
+
+std::string Server::SerializePayload(const Variant::Table& payload)
+{
+    std::string query;
+    for (const auto& [key, value] : payload)
+    {
+        query.append(EscapeURL(key)).append("=").append(EscapeURL(QueryText(value))).append("&");
+    }
+    if (!query.empty()) query.pop_back();
+    return query;
+}
+
+void Server::AuthRequest(QueueItem& item)
+{
+    Request& request = item.request;
+    const std::string_view httpMethod = HttpMethodOf(request);
+    const bool isGet = request.method == METHOD_GET;
+
+    std::string uri;
+    std::optional<Variant::Table> payload;
+    if (IsOrvexRequest(request))
+    {
+        uri = CreateAuthURLPrefix(request.endpoint, request.uriObject, request.action);
+        payload = CreateAuthPayload(request, uri);
+        if (request.unAuthPayload)
+            for (const auto& [key, value] : *request.unAuthPayload)
+                payload->Set(key, value);
+        if (isGet)
+            uri.append("?").append(SerializePayload(*payload));
+        else if (!m_authDetails.authPlayerId.empty())
+            uri.append(QUERY_AUTH_PLAYER_ID).append(EscapeURL(m_authDetails.authPlayerId));
+    }
+    else
+    {
+        uri = request.urlOverride;
+    }
+
+    std::unique_ptr<HTTP::Request> http;
+    // HEAD carries no body on the wire whatever the method, so none is built for it.
+    if (isGet || httpMethod == METHOD_HEAD)
+        http = std::make_unique<HTTP::Request>(std::string(httpMethod), uri);
+    else if (request.requestData.argsString)
+        http = std::make_unique<HTTP::Request>(std::string(httpMethod), uri, *request.requestData.argsString);
+    else if (payload)
+        http = std::make_unique<HTTP::Request>(std::string(httpMethod), uri, *payload);
+    else
+        http = std::make_unique<HTTP::Request>(std::string(httpMethod), uri, std::string());
+
+    item.uri = std::move(uri);
+    item.status = QueueStatus::IN_PROGRESS;
+    Send(std::move(http), item);
+}
+
+void Server::Send(std::unique_ptr<HTTP::Request> request, QueueItem& item)
+{
+    HTTP::Request& sent = *request;
+    m_exchanges.push_back(Exchange{std::move(request), &item});
+    sent.Send([this](HTTP::Request& done) { ExchangeCompleted(done); });
+}
+
+void Server::ExchangeCompleted(HTTP::Request& request)
+{
+    const auto found =
+        std::find_if(m_exchanges.begin(), m_exchanges.end(),
+                     [&](const Exchange& exchange) { return exchange.request.get() == &request; });
+    if (found == m_exchanges.end()) return;
+    std::unique_ptr<HTTP::Request> completed = std::move(found->request);
+    QueueItem* item = found->item;
+    m_exchanges.erase(found);
+    ProcessResponseRecieved(std::move(completed), *item);
+}
+
+void Server::DropExchangesOf(const QueueItem& item)
+{
+    std::erase_if(m_exchanges, [&](const Exchange& exchange) { return exchange.item == &item; });
+}
+
+// ---- Outcomes ---------------------------------------------------------------------------------
+
+bool Server::CheckStatusCodeSuccess(int statusCode)
+{
+    return statusCode == REQUEST_SUCCESS || statusCode == CREATE_SUCCESS || statusCode == UPDATE_SUCCESS ||
+           statusCode == AUTH_SUCCESS;
+}
+
+void Server::RetryQueueItem(QueueItem& item, bool forceRetry)
+{
+    if (forceRetry || item.numRetries < MAX_RETRIES || item.dependantObject)
+    {
+        item.status = QueueStatus::REPEAT;
+        ++item.numRetries;
+        return;
+    }
+    QueueItemError(item, ErrorTable(NETWORK_LOSS, MESSAGE_MAX_RETRIES));
+}
+
+void Server::QueueItemError(QueueItem& item, const Variant::Table& error)
+{
+    item.status = QueueStatus::ERROR;
+    // A callback may queue requests that replace this very item, so the list is copied first.
+    const std::vector<QueueCallbacks> callbacks = item.callbacks;
+    for (const QueueCallbacks& entry : callbacks)
+        if (entry.error) entry.error(error);
+}
+
+void Server::QueueItemFinished(QueueItem& item, ResponseObjectHandler* handler)
+{
+    item.status = QueueStatus::FINISHED;
+    const std::vector<QueueCallbacks> callbacks = item.callbacks;
+    for (const QueueCallbacks& entry : callbacks)
+    {
+        if (!entry.finished) continue;
+        try
+        {
+            entry.finished(handler);
+        }
+        catch (const std::exception& e)
+        {
+            engine::Log::Warning("Server: a finished callback threw: ", e.what());
+        }
+        catch (...)
+        {
+            engine::Log::Warning("Server: a finished callback threw");
+        }
+    }
+}
+
+// Until the full response processing is in place (decoding on worker threads, the known-status
+// policy, frozen mode, time-outs), a completed exchange is read here, on the main thread: no
+// answer is retried, both layers of the envelope are decoded, the server time offset is taken, and
+// the outcome reaches the callbacks. A success carries the handler the cache makes from the
+// resources, or null without a cache.
+void Server::ProcessResponseRecieved(std::unique_ptr<HTTP::Request> request, QueueItem& item)
+{
+    const bool backend = IsOrvexRequest(item.request);
+    HTTP::Response* response = request ? request->response() : nullptr;
+    if (backend && m_queuePaused)
+    {
+        RetryQueueItem(item, true);
+        return;
+    }
+    if (!response)
+    {
+        RetryQueueItem(item, false);
+        return;
+    }
+    const int httpStatus = response->status();
+    const std::string body = response->Text();
+    if (backend && httpStatus == 0 && body.empty())
+    {
+        // No answer from the server: the connection failed to open or broke off.
+        RetryQueueItem(item, true);
+        return;
+    }
+    if (!backend)
+    {
+        if (CheckStatusCodeSuccess(httpStatus))
+        {
+            QueueItemFinished(item, nullptr);
+            return;
+        }
+        Variant::Table error;
+        error.Set(std::string(KEY_CODE), Variant(httpStatus));
+        QueueItemError(item, error);
+        return;
+    }
+
+    const Variant outer = JSON::JsonDecode(body);
+    if (!outer.IsTable())
+    {
+        QueueItemError(item, ErrorTable(httpStatus, response->message()));
+        return;
+    }
+    if (const Variant* message = outer.Find(KEY_MESSAGE))
+    {
+        QueueItemError(item, ErrorTable(outer[KEY_STATUS].AsInt(), message->AsString()));
+        return;
+    }
+    const std::string* innerText = outer[KEY_RESPONSE].TryGetString();
+    Variant inner = innerText ? JSON::JsonDecode(*innerText) : Variant();
+    Variant* status = inner.IsTable() ? inner.Find(KEY_STATUS) : nullptr;
+    const Variant* resources = inner.IsTable() ? inner.Find(KEY_RESOURCES) : nullptr;
+    if (!status || !status->IsTable() || !resources || !resources->IsTable())
+    {
+        QueueItemError(item, ErrorTable(httpStatus, response->message()));
+        return;
+    }
+    if (const Variant* time = inner.Find(KEY_TIME); time && time->IsNumber())
+    {
+        const std::int64_t serverTime = time->IsInteger()
+                                            ? *time->TryGetInteger()
+                                            : static_cast<std::int64_t>(std::nearbyint(time->AsDouble()));
+        m_lastServerTimeOffset = serverTime - VTCore::TimeUtils::GetEpochTimeMills();
+    }
+    Variant& code = (*status)[KEY_CODE];
+    if (code.IsNull()) code = NO_CODE_RETURNED;
+    if (!code.IsInteger())
+    {
+        // A malformed envelope runs no callback, and the item must not hold its key.
+        engine::Log::Warning("Server: the answer to ", item.request.endpoint,
+                             " has a status code that is no integer");
+        item.status = QueueStatus::ERROR;
+        return;
+    }
+    const int statusCode = code.AsInt();
+    if (CheckStatusCodeSuccess(statusCode))
+    {
+        ResponseObjectHandler* handler =
+            m_serverCache ? m_serverCache->CreateObjectHandler(resources->AsTable(), item) : nullptr;
+        QueueItemFinished(item, handler);
+        return;
+    }
+    if (statusCode == NOTHING)
+    {
+        item.status = QueueStatus::FINISHED;
+        return;
+    }
+    Variant::Table error = ErrorTable(statusCode, (*status)[KEY_MESSAGE].AsString());
+    error.Set(std::string(KEY_RESOURCES), *resources);
+    QueueItemError(item, error);
+}
+
+} // namespace VTServer
