@@ -20,6 +20,15 @@ void BaseBehaviour::CancelRequests()
     m_imageRequests.clear();
 }
 
+void BaseBehaviour::ImageRequest(std::string url, WebImage::SuccessCallback onSuccess,
+                                 WebImage::FailureCallback onFailure, WebImage::ProgressCallback onProgress,
+                                 const char* cancelKey, float requestTimeout)
+{
+    RememberImageRequest(cancelKey);
+    WebImage::Request(std::move(url), std::move(onSuccess), std::move(onFailure), std::move(onProgress),
+                      cancelKey ? cancelKey : "", requestTimeout);
+}
+
 void BaseBehaviour::OnDestroy()
 {
     CancelRequests();

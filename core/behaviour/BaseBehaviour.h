@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/web/WebImage.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -20,6 +21,12 @@ public:
 
     // Cancels every remembered request group in order and forgets them.
     void CancelRequests();
+
+    // A web-image request whose cancel key this component remembers, so that destroying it
+    // drops the request.
+    void ImageRequest(std::string url, WebImage::SuccessCallback onSuccess,
+                      WebImage::FailureCallback onFailure, WebImage::ProgressCallback onProgress,
+                      const char* cancelKey, float requestTimeout = -1.f);
 
     const std::vector<std::string>& imageRequests() const { return m_imageRequests; }
 

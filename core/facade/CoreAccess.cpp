@@ -4,12 +4,15 @@
 #include "core/input/VTInputController.h"
 #include "core/ui/CoreUI.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace VTCore
 {
 
 // Of the core managers behind this object only the save store, the use statistics, the popup
-// queue, the device settings, the core UI and the input controller exist yet, so every
-// notification, gate and web-resource operation answers what it answers without its manager.
+// queue, the device settings, the core UI, the input controller and the web resources exist yet,
+// so every notification and gate operation answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -194,13 +197,22 @@ bool Zirodadu::CoreAccess::GetMouseButton(int fingerIndex) const
     return input && input->GetMouseButton(fingerIndex);
 }
 
-bool Zirodadu::CoreAccess::IsResourceCached(const std::string&) const
+void Zirodadu::CoreAccess::CacheResource(const std::string& url, const std::string& resourceId,
+                                         WebResourcesManager::IDelegate* delegate)
 {
-    return false;
+    if (m_webResourcesManager) m_webResourcesManager->CacheResource(url, resourceId, delegate);
 }
-std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string&) const
+bool Zirodadu::CoreAccess::IsResourceCached(const std::string& url) const
 {
-    return std::nullopt;
+    return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
+}
+std::optional<std::string> Zirodadu::CoreAccess::GetCachedResource(const std::string& url) const
+{
+    if (!m_webResourcesManager || !m_webResourcesManager->IsResourceCached(url, false)) return std::nullopt;
+    auto path = m_webResourcesManager->GetResourcePath(url);
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
+    return path;
 }
 
 } // namespace VTCore

@@ -2,6 +2,7 @@
 
 #include "core/facade/Zirodadu.h"
 #include "core/save/SaveDataManager.h"
+#include "core/web/WebResourcesManager.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -102,6 +103,8 @@ public:
     bool GetMouseButtonUp(int fingerIndex) const;
     bool GetMouseButton(int fingerIndex) const;
 
+    void CacheResource(const std::string& url, const std::string& resourceId,
+                       WebResourcesManager::IDelegate* delegate);
     bool IsResourceCached(const std::string& url) const;
     std::optional<std::string> GetCachedResource(const std::string& url) const;
 

@@ -1,17 +1,17 @@
 #include "core/gamecore/GameCoreAccess.h"
 
 #include "core/progress/ProgressManager.h"
+#include "core/survey/SurveyManager.h"
 
 namespace VTCore
 {
 
-// The load manager and the survey do not exist yet, so their operations answer what they answer
-// without them.
+// The load manager does not exist yet, so its operations answer what they answer without it.
 
 Zirodadu::GameCoreAccess::GameCoreAccess(VTGameCore::VTLoadManager* loadManager,
                                          VTGameCore::ProgressManager* progressManager,
                                          VTGameCore::BaseBank* baseBank)
-    : m_loadManager(loadManager),
+    : m_loadManager(loadManager), m_surveyManager(std::make_unique<VTGameCore::SurveyManager>()),
       m_progressManagerAccess(std::make_unique<ProgressManagerAccess>(progressManager)),
       m_bankAccess(std::make_unique<BankAccess>(baseBank))
 {
@@ -21,11 +21,11 @@ Zirodadu::GameCoreAccess::~GameCoreAccess() = default;
 
 void Zirodadu::GameCoreAccess::ShowSurvey(bool)
 {
-    Missing("GameCoreAccess::ShowSurvey");
+    m_surveyManager->ShowSurvey();
 }
 bool Zirodadu::GameCoreAccess::CanShowSurvey() const
 {
-    return Missing<bool>("GameCoreAccess::CanShowSurvey");
+    return m_surveyManager->CanShowSurvey();
 }
 void Zirodadu::GameCoreAccess::RegisterObject(const void*) {}
 void Zirodadu::GameCoreAccess::UnregisterObject(const void*) {}

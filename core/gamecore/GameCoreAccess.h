@@ -23,16 +23,18 @@ public:
     ProgressManagerAccess* ProgressManager() const { return m_progressManagerAccess.get(); }
     BankAccess* Bank() const { return m_bankAccess.get(); }
 
+    // noCheck is ignored: the survey opens without asking CanShowSurvey.
     void ShowSurvey(bool noCheck);
     bool CanShowSurvey() const;
+    VTGameCore::SurveyManager* GetSurveyManager() const { return m_surveyManager.get(); }
     // Any object, by identity.
     void RegisterObject(const void* object);
     void UnregisterObject(const void* object);
 
 private:
     VTGameCore::VTLoadManager* m_loadManager;
-    // Made here, for this access object, once the survey exists.
-    VTGameCore::SurveyManager* m_surveyManager = nullptr;
+    // Made here, for this access object.
+    std::unique_ptr<VTGameCore::SurveyManager> m_surveyManager;
     std::unique_ptr<ProgressManagerAccess> m_progressManagerAccess;
     std::unique_ptr<BankAccess> m_bankAccess;
 };

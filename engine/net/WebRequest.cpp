@@ -114,12 +114,12 @@ bool WebRequest::SetHeader(std::string_view name, std::string_view value)
 {
     if (m_transfer)
     {
-        Log::Warning("WebRequest: header ", name, " set after Send on ", m_url, " is ignored");
+        Log::Warning("WebRequest: header ", name, " set after Send on ", LogSafeUrl(m_url), " is ignored");
         return false;
     }
     if (!IsValidHeaderName(name) || !IsValidHeaderValue(value))
     {
-        Log::Warning("WebRequest: invalid header ", name, " refused on ", m_url);
+        Log::Warning("WebRequest: invalid header ", name, " refused on ", LogSafeUrl(m_url));
         return false;
     }
     for (auto& [key, existing] : m_headers)
@@ -138,7 +138,7 @@ void WebRequest::SetBody(std::string body)
 {
     if (m_transfer)
     {
-        Log::Warning("WebRequest: body set after Send on ", m_url, " is ignored");
+        Log::Warning("WebRequest: body set after Send on ", LogSafeUrl(m_url), " is ignored");
         return;
     }
     m_body = std::move(body);
@@ -153,7 +153,7 @@ void WebRequest::SetTimeout(double seconds)
 {
     if (m_transfer)
     {
-        Log::Warning("WebRequest: time-out set after Send on ", m_url, " is ignored");
+        Log::Warning("WebRequest: time-out set after Send on ", LogSafeUrl(m_url), " is ignored");
         return;
     }
     m_timeout = seconds > 0.0 ? seconds : 0.0;
@@ -163,7 +163,7 @@ void WebRequest::SetDownloadFile(std::filesystem::path path)
 {
     if (m_transfer)
     {
-        Log::Warning("WebRequest: download file set after Send on ", m_url, " is ignored");
+        Log::Warning("WebRequest: download file set after Send on ", LogSafeUrl(m_url), " is ignored");
         return;
     }
     m_downloadFile = std::move(path);
@@ -173,7 +173,7 @@ void WebRequest::SetOnCompleted(Callback callback)
 {
     if (m_transfer)
     {
-        Log::Warning("WebRequest: completion callback set after Send on ", m_url, " is ignored");
+        Log::Warning("WebRequest: completion callback set after Send on ", LogSafeUrl(m_url), " is ignored");
         return;
     }
     m_onCompleted = std::move(callback);
@@ -183,7 +183,7 @@ void WebRequest::Send()
 {
     if (m_transfer)
     {
-        Log::Warning("WebRequest: ", m_url, " was sent already");
+        Log::Warning("WebRequest: ", LogSafeUrl(m_url), " was sent already");
         return;
     }
     auto transfer = std::make_shared<detail::WebTransfer>();
@@ -197,7 +197,7 @@ void WebRequest::Send()
     if (m_method == Method::Post || m_method == Method::Put)
         request.body = std::move(m_body);
     else if (!m_body.empty())
-        Log::Warning("WebRequest: the body of a GET or HEAD request to ", m_url, " is not sent");
+        Log::Warning("WebRequest: the body of a GET or HEAD request to ", LogSafeUrl(m_url), " is not sent");
     m_body.clear();
     request.timeout = m_timeout;
     request.downloadFile = m_downloadFile;
@@ -213,7 +213,7 @@ void WebRequest::Send()
     }
     if (!refusal.empty())
     {
-        Log::Warning("WebRequest: ", m_url, ": ", refusal);
+        Log::Warning("WebRequest: ", LogSafeUrl(m_url), ": ", refusal);
         worker->Publish(transfer, Failure(refusal));
         return;
     }
@@ -325,6 +325,21 @@ std::string WebRequest::CaBundle()
 void WebRequest::DispatchCompleted()
 {
     if (auto* worker = detail::WebRequestWorker::Get(false)) worker->DispatchCompleted();
+}
+
+std::string WebRequest::LogSafeUrl(const std::string& url)
+{
+    const auto scheme = url.find("://");
+    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const auto pathStart = url.find_first_of("/?#", hostStart);
+    if (pathStart == std::string::npos)
+        return url;
+    if (url[pathStart] != '/')
+        return url.substr(0, pathStart) + "/...";
+    const auto segmentEnd = url.find_first_of("/?#", pathStart + 1);
+    if (segmentEnd == std::string::npos)
+        return url;
+    return url.substr(0, segmentEnd) + "/...";
 }
 
 } // namespace engine

@@ -39,6 +39,10 @@ class WebRequestWorker;
 class WebRequest
 {
 public:
+    // The address as log lines show it: scheme, host and the first path segment only, since
+    // queries and deeper paths can carry ids and keys.
+    static std::string LogSafeUrl(const std::string& url);
+
     enum class Method
     {
         Get,

@@ -237,11 +237,11 @@ void WebRequestWorker::DispatchCompleted()
         }
         catch (const std::exception& e)
         {
-            Log::Error("WebRequest: completion callback for ", transfer->request.url, " threw: ", e.what());
+            Log::Error("WebRequest: completion callback for ", WebRequest::LogSafeUrl(transfer->request.url), " threw: ", e.what());
         }
         catch (...)
         {
-            Log::Error("WebRequest: completion callback for ", transfer->request.url, " threw");
+            Log::Error("WebRequest: completion callback for ", WebRequest::LogSafeUrl(transfer->request.url), " threw");
         }
     }
 }

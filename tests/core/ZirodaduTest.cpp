@@ -171,7 +171,6 @@ TEST_F(ZirodaduTest, RequiredOperationsLogTheMissingManagerAndAnswerNeutrally)
          }},
         {"CoreAccess::CheckForConnectionToPlay",
          [] { return Zirodadu::Core()->CheckForConnectionToPlay({}); }},
-        {"GameCoreAccess::CanShowSurvey", [] { return !Zirodadu::GameCore()->CanShowSurvey(); }},
         {"ServerAccess::GetPlayerID", [] { return Zirodadu::Server()->GetPlayerID().empty(); }},
         {"ServerAccess::GetClientABGroupIDFromTestID",
          [] { return !Zirodadu::Server()->GetClientABGroupIDFromTestID("t").has_value(); }},

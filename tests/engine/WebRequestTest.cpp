@@ -576,3 +576,20 @@ TEST_F(WebRequestFileTest, UnwritableDestinationIsReported)
 }
 
 } // namespace
+
+TEST(WebRequestLogging, LogLinesShowOnlySchemeHostAndFirstPathSegment)
+{
+    const struct
+    {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"https://api.example/users/abc123?auth_player_id=abc123", "https://api.example/users/..."},
+        {"https://api.example/games-settings?request_data=secret", "https://api.example/games-settings/..."},
+        {"https://api.example/users", "https://api.example/users"},
+        {"https://api.example?key=1", "https://api.example/..."},
+        {"https://api.example", "https://api.example"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::WebRequest::LogSafeUrl(c.url), c.shown) << c.url;
+}
