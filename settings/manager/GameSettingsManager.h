@@ -23,7 +23,7 @@ class GameSettings;
 // successful fetch, with no fetch outstanding, starts a fetch. A fetch that is never answered
 // (dropped by the backend client, or lost) counts as outstanding only for the same delay after
 // it was sent; the next read after that fetches again. Main thread only.
-class GameSettingsManager final : public VTServer::GameSettingsServer::IDelegate
+class GameSettingsManager final
 {
 public:
     // Cache time-out (ms) of a fetch while a document is held.
@@ -60,7 +60,7 @@ public:
     using LoadingStartTimeSource = std::function<std::int64_t()>;
 
     GameSettingsManager();
-    ~GameSettingsManager() override;
+    ~GameSettingsManager();
     GameSettingsManager(const GameSettingsManager&) = delete;
     GameSettingsManager& operator=(const GameSettingsManager&) = delete;
 
@@ -84,9 +84,9 @@ public:
     // The backend reported a newly created player: start over and fetch without the cache.
     void HandleNewPlayer(const VTServer::Player& player);
 
-    void GetGameSettingsSuccess(const GameSettings* settings) override;
-    void GetGameSettingsCache(const GameSettings* settings) override;
-    void GetGameSettingsFail() override;
+    void GetGameSettingsSuccess(const GameSettings* settings);
+    void GetGameSettingsCache(const GameSettings* settings);
+    void GetGameSettingsFail();
 
     static void SetGameSettingsReceivedEventSink(GameSettingsReceivedEventSink sink);
     static void SetLoadingStartTimeSource(LoadingStartTimeSource source);
