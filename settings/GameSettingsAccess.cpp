@@ -1,12 +1,18 @@
 #include "settings/GameSettingsAccess.h"
 
+#include "settings/manager/GameSettingsManager.h"
+
 namespace VTCore
 {
 
-// The settings manager does not exist yet.
+std::shared_ptr<const VTGameSettings::GameSettings> Zirodadu::GameSettingsAccess::GetGameSettings() const
+{
+    return m_gameSettingsManager ? m_gameSettingsManager->GetGameSettings() : nullptr;
+}
+
 bool Zirodadu::GameSettingsAccess::HasRemoteSettings() const
 {
-    return false;
+    return m_gameSettingsManager && m_gameSettingsManager->HasSettings();
 }
 
 } // namespace VTCore

@@ -2,11 +2,17 @@
 
 #include "core/facade/Zirodadu.h"
 
+#include <memory>
+
+namespace VTGameSettings
+{
+class GameSettings;
+} // namespace VTGameSettings
+
 namespace VTCore
 {
 
 // The remote settings. Answers its neutral value while the settings manager is missing.
-// GetGameSettings joins once the settings document exists.
 class Zirodadu::GameSettingsAccess
 {
 public:
@@ -15,6 +21,8 @@ public:
     {
     }
 
+    // The current document (a due refresh starts on the way); none without the manager.
+    std::shared_ptr<const VTGameSettings::GameSettings> GetGameSettings() const;
     // A remote document has been received.
     bool HasRemoteSettings() const;
 

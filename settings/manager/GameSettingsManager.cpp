@@ -1,0 +1,182 @@
+#include "settings/manager/GameSettingsManager.h"
+
+#include "core/facade/CoreAccess.h"
+#include "core/facade/Zirodadu.h"
+#include "core/stats/UseStatsManager.h"
+#include "core/time/TimeUtils.h"
+#include "engine/core/Engine.h"
+#include "server/ServerAccess.h"
+#include "settings/manager/GameSettingsEvents.h"
+#include "settings/sections/GameSettings.h"
+
+#include <utility>
+
+namespace VTGameSettings
+{
+
+namespace
+{
+
+GameSettingsManager::GameSettingsReceivedEventSink& ReceivedSink()
+{
+    static GameSettingsManager::GameSettingsReceivedEventSink sink;
+    return sink;
+}
+
+GameSettingsManager::LoadingStartTimeSource& LoadingStartSource()
+{
+    static GameSettingsManager::LoadingStartTimeSource source;
+    return source;
+}
+
+const bool s_resetRegistered = (engine::Engine::AddResetHook(&GameSettingsManager::ResetStaticState), true);
+
+std::int64_t Now()
+{
+    return VTCore::TimeUtils::GetEpochTimeMills();
+}
+
+} // namespace
+
+GameSettingsManager::GameSettingsManager()
+{
+    (void)s_resetRegistered;
+}
+
+GameSettingsManager::~GameSettingsManager() = default;
+
+void GameSettingsManager::SetGameSettingsReceivedEventSink(GameSettingsReceivedEventSink sink)
+{
+    ReceivedSink() = std::move(sink);
+}
+
+void GameSettingsManager::SetLoadingStartTimeSource(LoadingStartTimeSource source)
+{
+    LoadingStartSource() = std::move(source);
+}
+
+void GameSettingsManager::ResetStaticState()
+{
+    ReceivedSink() = nullptr;
+    LoadingStartSource() = nullptr;
+}
+
+void GameSettingsManager::Initialise(IDelegate* del, RequestSender server)
+{
+    m_delegate = del;
+    m_server = std::move(server);
+    if (m_delegate) m_gameSettings = m_delegate->GetGameSettings();
+    if (!m_gameSettings) m_gameSettings = std::make_shared<const GameSettings>();
+}
+
+std::shared_ptr<const GameSettings> GameSettingsManager::GetGameSettings()
+{
+    if (IsRefreshDue() && !IsRequestOutstanding()) Fetch();
+    return m_gameSettings;
+}
+
+void GameSettingsManager::RequestGameSettings()
+{
+    Fetch();
+}
+
+void GameSettingsManager::InvalidateSettings()
+{
+    m_lastGameSettingsRequestTime = 0;
+    m_hasSettings = false;
+}
+
+void GameSettingsManager::DoOnApplicationPause(bool isPaused)
+{
+    if (isPaused)
+        m_lastPauseTime = Now();
+    else if (m_lastPauseTime > 0)
+        m_totalTimeInPause += Now() - m_lastPauseTime;
+}
+
+engine::Routine GameSettingsManager::RepeatGameSettings()
+{
+    while (IsRequestOutstanding())
+        co_yield nullptr;
+    if (IsRefreshDue()) Fetch();
+}
+
+void GameSettingsManager::HandleNewPlayer(const VTServer::Player&)
+{
+    m_lastGameSettingsRequestTime = 0;
+    m_hasSettings = false;
+    Fetch(0);
+}
+
+void GameSettingsManager::GetGameSettingsSuccess(const GameSettings* settings)
+{
+    m_requestSent = false;
+    m_hasSettings = true;
+    m_lastGameSettingsRequestTime = Now();
+    if (!settings) return;
+    TakeDocument(*settings);
+    if (VTCore::Zirodadu::ServerAccess* server = VTCore::Zirodadu::Server()) server->WriteOutCache();
+    GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    SendGameSettingsReceivedAnalyticEvent();
+}
+
+void GameSettingsManager::GetGameSettingsCache(const GameSettings* settings)
+{
+    m_hasSettings = true;
+    if (settings) TakeDocument(*settings);
+}
+
+void GameSettingsManager::GetGameSettingsFail()
+{
+    m_requestSent = false;
+}
+
+bool GameSettingsManager::IsRequestOutstanding()
+{
+    if (m_requestSent && Now() - m_requestSentTime > GAME_SETTINGS_REQUEST_DELAY) m_requestSent = false;
+    return m_requestSent;
+}
+
+bool GameSettingsManager::IsRefreshDue() const
+{
+    return Now() - m_lastGameSettingsRequestTime > GAME_SETTINGS_REQUEST_DELAY;
+}
+
+void GameSettingsManager::Fetch()
+{
+    Fetch(m_hasSettings ? GAME_SETTINGS_REQUEST_CACHE_TIME : 0);
+}
+
+void GameSettingsManager::Fetch(std::int32_t cacheTimeOut)
+{
+    // Set before sending: a fresh cached answer arrives before the sender returns.
+    m_requestSent = true;
+    m_requestSentTime = Now();
+    if (m_server) m_server(cacheTimeOut);
+}
+
+void GameSettingsManager::TakeDocument(const GameSettings& settings)
+{
+    // The answer's document belongs to the backend cache; the manager keeps its own copy.
+    auto copy = std::make_shared<GameSettings>(settings);
+    copy->SetQueueItemDependancy(nullptr);
+    copy->Populate();
+    m_gameSettings = std::move(copy);
+}
+
+void GameSettingsManager::SendGameSettingsReceivedAnalyticEvent() const
+{
+    const VTCore::Zirodadu::CoreAccess* core = VTCore::Zirodadu::Core();
+    const VTCore::UseStatsManager* stats = core ? core->GetUseStats() : nullptr;
+    if (!stats || !VTCore::Zirodadu::Analytics()) return;
+
+    const LoadingStartTimeSource& startSource = LoadingStartSource();
+    const std::int64_t loadingStartTime = startSource ? startSource() : -1;
+    GameSettingsReceivedEvent event;
+    if (loadingStartTime >= 0)
+        event.gameSettingsDuration = static_cast<float>(Now() - loadingStartTime - m_totalTimeInPause);
+    event.gameBootCount = stats->GetNumberOfBoots();
+    if (const GameSettingsReceivedEventSink& sink = ReceivedSink()) sink(event);
+}
+
+} // namespace VTGameSettings
