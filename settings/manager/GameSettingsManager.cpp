@@ -6,6 +6,7 @@
 #include "core/time/TimeUtils.h"
 #include "engine/core/Engine.h"
 #include "server/ServerAccess.h"
+#include "server/response/ResponseObjectHandler.h"
 #include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GameSettings.h"
 
@@ -61,10 +62,10 @@ void GameSettingsManager::ResetStaticState()
     LoadingStartSource() = nullptr;
 }
 
-void GameSettingsManager::Initialise(IDelegate* del, RequestSender server)
+void GameSettingsManager::Initialise(IDelegate* del, std::unique_ptr<VTServer::GameSettingsServer> server)
 {
     m_delegate = del;
-    m_server = std::move(server);
+    m_server = server ? std::move(server) : std::make_unique<VTServer::GameSettingsServer>(*this);
     if (m_delegate) m_gameSettings = m_delegate->GetGameSettings();
     if (!m_gameSettings) m_gameSettings = std::make_shared<const GameSettings>();
 }
@@ -108,11 +109,14 @@ void GameSettingsManager::HandleNewPlayer(const VTServer::Player&)
     Fetch(0);
 }
 
-void GameSettingsManager::GetGameSettingsSuccess(const GameSettings* settings)
+void GameSettingsManager::GetGameSettingsSuccess(VTServer::ResponseObjectHandler* objHandler)
 {
     m_requestSent = false;
     m_hasSettings = true;
     m_lastGameSettingsRequestTime = Now();
+    std::shared_ptr<GameSettings> settings =
+        objHandler ? objHandler->GetHelperObject<GameSettings>() : nullptr;
+    if (!settings && objHandler) settings = objHandler->GetHit<GameSettings>(GameSettings::OBJECT_ID);
     if (!settings) return;
     TakeDocument(*settings);
     if (VTCore::Zirodadu::ServerAccess* server = VTCore::Zirodadu::Server()) server->WriteOutCache();
@@ -120,10 +124,12 @@ void GameSettingsManager::GetGameSettingsSuccess(const GameSettings* settings)
     SendGameSettingsReceivedAnalyticEvent();
 }
 
-void GameSettingsManager::GetGameSettingsCache(const GameSettings* settings)
+void GameSettingsManager::GetGameSettingsCache(VTServer::ResponseObjectHandler* objHandler)
 {
     m_hasSettings = true;
-    if (settings) TakeDocument(*settings);
+    if (!objHandler) return;
+    if (const auto settings = objHandler->GetHit<GameSettings>(GameSettings::OBJECT_ID))
+        TakeDocument(*settings);
 }
 
 void GameSettingsManager::GetGameSettingsFail()
@@ -152,7 +158,7 @@ void GameSettingsManager::Fetch(std::int32_t cacheTimeOut)
     // Set before sending: a fresh cached answer arrives before the sender returns.
     m_requestSent = true;
     m_requestSentTime = Now();
-    if (m_server) m_server(cacheTimeOut);
+    if (m_server) m_server->GetGameSettings(cacheTimeOut);
 }
 
 void GameSettingsManager::TakeDocument(const GameSettings& settings)

@@ -23,7 +23,7 @@ class GameSettings;
 // successful fetch, with no fetch outstanding, starts a fetch. A fetch that is never answered
 // (dropped by the backend client, or lost) counts as outstanding only for the same delay after
 // it was sent; the next read after that fetches again. Main thread only.
-class GameSettingsManager final
+class GameSettingsManager final : public VTServer::GameSettingsServer::IDelegate
 {
 public:
     // Cache time-out (ms) of a fetch while a document is held.
@@ -40,11 +40,6 @@ public:
         virtual std::shared_ptr<const GameSettings> GetGameSettings() = 0;
     };
 
-    // Sends the settings request with the given cache time-out (ms); its outcome comes back
-    // through this manager's GameSettingsServer::IDelegate role, possibly before the call
-    // returns. This is the backend client's settings request object once it exists.
-    using RequestSender = std::function<void(std::int32_t cacheTimeOut)>;
-
     // What the "game_settings_received" analytics event carries.
     struct GameSettingsReceivedEvent
     {
@@ -60,13 +55,14 @@ public:
     using LoadingStartTimeSource = std::function<std::int64_t()>;
 
     GameSettingsManager();
-    ~GameSettingsManager();
+    ~GameSettingsManager() override;
     GameSettingsManager(const GameSettingsManager&) = delete;
     GameSettingsManager& operator=(const GameSettingsManager&) = delete;
 
     // Takes the delegate's starting document when it has one, otherwise a constructed one.
-    // Without a sender, fetches go nowhere and are never answered.
-    void Initialise(IDelegate* del, RequestSender server = {});
+    // Fetches go through server, the backend's settings request object made for this manager
+    // when none is given; its answers come back to this manager.
+    void Initialise(IDelegate* del, std::unique_ptr<VTServer::GameSettingsServer> server = nullptr);
 
     // The current document, never null after Initialise; a due refresh starts on the way.
     // Readers that keep the document keep it alive.
@@ -84,9 +80,12 @@ public:
     // The backend reported a newly created player: start over and fetch without the cache.
     void HandleNewPlayer(const VTServer::Player& player);
 
-    void GetGameSettingsSuccess(const GameSettings* settings);
-    void GetGameSettingsCache(const GameSettings* settings);
-    void GetGameSettingsFail();
+    // The answer's settings helper object, failing that its hit "settings"; an answer without
+    // either (or without a handler) moves the clock but keeps the document.
+    void GetGameSettingsSuccess(VTServer::ResponseObjectHandler* objHandler) override;
+    // The cached answer's hit "settings", when it has one.
+    void GetGameSettingsCache(VTServer::ResponseObjectHandler* objHandler) override;
+    void GetGameSettingsFail() override;
 
     static void SetGameSettingsReceivedEventSink(GameSettingsReceivedEventSink sink);
     static void SetLoadingStartTimeSource(LoadingStartTimeSource source);
@@ -109,7 +108,7 @@ private:
     std::int64_t m_requestSentTime = 0;
     bool m_hasSettings = false;
     IDelegate* m_delegate = nullptr;
-    RequestSender m_server;
+    std::unique_ptr<VTServer::GameSettingsServer> m_server;
     std::int64_t m_totalTimeInPause = 0;
     std::int64_t m_lastPauseTime = 0;
 };

@@ -363,8 +363,9 @@ TEST_F(FacadeTest, KeepsTheDocumentItTookAtStart)
 {
     const Facade* facade = StartFacade(Nest("gameplaySettings.conveyorBelt.tapConveyorSpeed", "7"));
     EXPECT_FALSE(facade->loadedFromServer);
-    const auto newer = ParseSettings(Nest("gameplaySettings.conveyorBelt.tapConveyorSpeed", "9"));
-    m_manager.GetGameSettingsSuccess(newer.get());
+    settingstest::Answers answers;
+    m_manager.GetGameSettingsSuccess(answers.With(ParseSettings(
+        R"({"object_id":"settings","gameID":"tazzaroll","gameplaySettings":{"conveyorBelt":{"tapConveyorSpeed":9}}})")));
     EXPECT_EQ(m_manager.GetGameSettings()->gameplaySettings->conveyorBelt->tapConveyorSpeed, 9);
     EXPECT_TRUE(facade->loadedFromServer);
     EXPECT_EQ(facade->TapHoldSpeedMultiplier(), 7);
@@ -386,8 +387,8 @@ TEST_F(FacadeTest, OneFacadeLivesAcrossScenesAndALaterOneRemovesItsObject)
     Step();
     EXPECT_EQ(Facade::instance.Get(), nullptr);
     // The destroyed facade no longer listens.
-    const auto settings = ParseSettings("{}");
-    m_manager.GetGameSettingsSuccess(settings.get());
+    settingstest::Answers answers;
+    m_manager.GetGameSettingsSuccess(answers.With(ParseSettings(R"({"object_id":"settings"})")));
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "core/save/project/ProjectSaveDataInterface.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/scene/GameObject.h"
+#include "server/cache/ServerCache.h"
 #include "server/documents/Player.h"
+#include "server/response/ResponseObjectHandler.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsEvents.h"
@@ -34,11 +36,14 @@ namespace
 constexpr std::int64_t DELAY = GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY;
 constexpr std::int32_t CACHE_TIME = GameSettingsManager::GAME_SETTINGS_REQUEST_CACHE_TIME;
 
-std::shared_ptr<GameSettings> Remote(const std::string& abGroup, std::int64_t updatedOn = 5)
+// A settings document, each one newer than the one before.
+std::shared_ptr<GameSettings> Remote(const std::string& abGroup, const std::string& gameID = "tazzaroll",
+                                     const std::string& objectID = "settings")
 {
-    return ParseSettings(
-        R"({"object_id":"settings","object_type":"game","gameID":"tazzaroll","updated_on":)" +
-        std::to_string(updatedOn) + R"(,"abGroup":")" + abGroup + R"("})");
+    static std::int64_t updatedOn = 0;
+    return ParseSettings(R"({"object_id":")" + objectID + R"(","object_type":"game","gameID":")" + gameID +
+                         R"(","updated_on":)" + std::to_string(++updatedOn) + R"(,"abGroup":")" + abGroup +
+                         R"("})");
 }
 
 // The boot's settings manager with a stand-in request object, and what it announces.
@@ -48,7 +53,9 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        m_manager.Initialise(nullptr, m_server.Sender());
+        auto server = std::make_unique<FakeSettingsServer>(m_manager);
+        m_server = server.get();
+        m_manager.Initialise(nullptr, std::move(server));
         GameSettingsEvents::GameSettingsUpdated.Add(
             [this] { m_log.push_back("updated " + m_manager.GetGameSettings()->abGroup.value_or("")); });
         GameSettingsManager::SetGameSettingsReceivedEventSink(
@@ -85,8 +92,9 @@ protected:
     void Wait(std::int64_t ms) { At(Now() + ms); }
     std::string ABGroup() { return m_manager.GetGameSettings()->abGroup.value_or("<none>"); }
 
-    FakeSettingsServer m_server;
+    settingstest::Answers m_answers;
     GameSettingsManager m_manager;
+    FakeSettingsServer* m_server = nullptr;
     std::vector<std::string> m_log;
     std::vector<GameSettingsManager::GameSettingsReceivedEvent> m_received;
     Tazzaroll::ProjectSaveDataInterface* m_interface = nullptr;
@@ -106,7 +114,7 @@ TEST_F(SettingsManagerTest, FreshInstallReadsTheConstructedDocumentAndFetchesOnc
     m_manager.GetGameSettings();
     Wait(DELAY);
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts, std::vector<std::int32_t>{0});
+    EXPECT_EQ(m_server->cacheTimeOuts, std::vector<std::int32_t>{0});
     EXPECT_TRUE(m_log.empty());
 }
 
@@ -119,12 +127,12 @@ TEST_F(SettingsManagerTest, RefreshStartsOnlyWhenMoreThanTheDelayHasPassedSinceT
     };
     for (const Case& c : {Case{DELAY, {0}}, Case{DELAY + 1, {0, CACHE_TIME}}})
     {
-        FakeSettingsServer server;
         GameSettingsManager manager;
-        manager.Initialise(nullptr, server.Sender());
+        auto owned = std::make_unique<FakeSettingsServer>(manager);
+        FakeSettingsServer& server = *owned;
+        manager.Initialise(nullptr, std::move(owned));
         manager.GetGameSettings();
-        const auto remote = Remote("remote");
-        manager.GetGameSettingsSuccess(remote.get());
+        manager.GetGameSettingsSuccess(m_answers.With(Remote("remote")));
         const std::int64_t successAt = Now();
         At(successAt + c.sinceSuccess - 1);
         manager.GetGameSettings();
@@ -141,7 +149,7 @@ TEST_F(SettingsManagerTest, SuccessTakesItsOwnCopyThenAnnouncesAndReportsIt)
     const std::shared_ptr<const GameSettings> before = m_manager.GetGameSettings();
     {
         const auto remote = Remote("remote");
-        m_manager.GetGameSettingsSuccess(remote.get());
+        m_manager.GetGameSettingsSuccess(m_answers.With(remote));
         remote->abGroup = "changed after the answer";
     }
 
@@ -159,15 +167,16 @@ TEST_F(SettingsManagerTest, SuccessTakesItsOwnCopyThenAnnouncesAndReportsIt)
 TEST_F(SettingsManagerTest, AnswerWithoutADocumentMovesTheClockButKeepsTheDocumentAndStaysQuiet)
 {
     m_manager.GetGameSettings();
+    m_manager.GetGameSettingsSuccess(m_answers.Empty());
     m_manager.GetGameSettingsSuccess(nullptr);
     EXPECT_TRUE(m_manager.HasSettings());
     EXPECT_EQ(ABGroup(), "default");
     Wait(DELAY);
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.Requests(), 1u);
+    EXPECT_EQ(m_server->Requests(), 1u);
     Wait(1);
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME}));
     EXPECT_TRUE(m_log.empty());
 }
 
@@ -176,17 +185,39 @@ TEST_F(SettingsManagerTest, OlderCachedAnswerIsTakenWithoutAnnouncementWhileTheF
     InstallStatsAndAnalytics();
     m_manager.GetGameSettings();
     const auto cached = Remote("cached");
-    m_manager.GetGameSettingsCache(cached.get());
+    m_manager.GetGameSettingsCache(m_answers.With(cached, false));
     EXPECT_EQ(ABGroup(), "cached");
     EXPECT_TRUE(m_manager.HasSettings());
+    m_manager.GetGameSettingsCache(m_answers.Empty());
     m_manager.GetGameSettingsCache(nullptr);
     EXPECT_EQ(ABGroup(), "cached");
-    EXPECT_EQ(m_server.Requests(), 1u);
+    EXPECT_EQ(m_server->Requests(), 1u);
     EXPECT_TRUE(m_log.empty());
 
     const auto fresh = Remote("fresh");
-    m_manager.GetGameSettingsSuccess(fresh.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(fresh));
     EXPECT_EQ(m_log, (std::vector<std::string>{"updated fresh", "received"}));
+}
+
+TEST_F(SettingsManagerTest, SuccessPrefersTheSettingsHelperObjectTheCachedAnswerReadsTheHit)
+{
+    using Handler = VTServer::ResponseObjectHandler;
+    const auto hit = Remote("hit");
+    const auto helper = Remote("helper", "tazzaroll", "settings-helper");
+    VTServer::ServerCache& cache = m_answers.Cache();
+    cache.SetObject("settings", hit);
+    cache.SetObject("settings-helper", helper);
+    const Handler::Documents hits{hit};
+    const Handler::Documents helpers{helper};
+    Handler both(hits, &helpers, cache);
+    Handler hitOnly(hits, nullptr, cache);
+
+    m_manager.GetGameSettingsCache(&both);
+    EXPECT_EQ(ABGroup(), "hit");
+    m_manager.GetGameSettingsSuccess(&both);
+    EXPECT_EQ(ABGroup(), "helper");
+    m_manager.GetGameSettingsSuccess(&hitOnly);
+    EXPECT_EQ(ABGroup(), "hit");
 }
 
 TEST_F(SettingsManagerTest, FailedFetchKeepsTheDocumentAndTheNextDueReadRetries)
@@ -194,15 +225,15 @@ TEST_F(SettingsManagerTest, FailedFetchKeepsTheDocumentAndTheNextDueReadRetries)
     m_manager.GetGameSettings();
     m_manager.GetGameSettingsFail();
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.Requests(), 2u);
+    EXPECT_EQ(m_server->Requests(), 2u);
 
     const auto remote = Remote("remote");
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     Wait(DELAY + 1);
     m_manager.GetGameSettings();
     m_manager.GetGameSettingsFail();
     EXPECT_EQ(ABGroup(), "remote");
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, 0, CACHE_TIME, CACHE_TIME}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, 0, CACHE_TIME, CACHE_TIME}));
 }
 
 TEST_F(SettingsManagerTest, FreshCachedAnswerCompletesTheReadAtOnceWithTheEvent)
@@ -210,20 +241,20 @@ TEST_F(SettingsManagerTest, FreshCachedAnswerCompletesTheReadAtOnceWithTheEvent)
     InstallStatsAndAnalytics();
     m_manager.GetGameSettings();
     const auto first = Remote("first");
-    m_manager.GetGameSettingsSuccess(first.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(first));
     const auto cached = Remote("cached");
-    m_server.answerAtOnce = [&](std::int32_t) { m_manager.GetGameSettingsSuccess(cached.get()); };
+    m_server->answerAtOnce = [&](std::int32_t) { m_manager.GetGameSettingsSuccess(m_answers.With(cached)); };
 
     Wait(DELAY + 1);
     EXPECT_EQ(m_manager.GetGameSettings()->abGroup, "cached");
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME}));
     EXPECT_EQ(m_log, (std::vector<std::string>{"updated first", "received", "updated cached", "received"}));
 
     // The answer ended the fetch it arrived in: no fetch is outstanding any more.
-    m_server.answerAtOnce = nullptr;
+    m_server->answerAtOnce = nullptr;
     m_manager.InvalidateSettings();
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME, 0}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME, 0}));
 }
 
 // A fetch that nothing answers (the backend client drops it while no player exists) must not
@@ -234,15 +265,15 @@ TEST_F(SettingsManagerTest, UnansweredFetchStopsCountingAsOutstandingAfterTheDel
     const std::int64_t sentAt = Now();
     At(sentAt + DELAY);
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.Requests(), 1u);
+    EXPECT_EQ(m_server->Requests(), 1u);
     At(sentAt + DELAY + 1);
     m_manager.GetGameSettings();
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, 0}));
 
     // The same after a success: the dropped refresh is followed by another one a delay later.
     const auto remote = Remote("remote");
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     Wait(DELAY + 1);
     m_manager.GetGameSettings();
     const std::int64_t refreshAt = Now();
@@ -250,30 +281,30 @@ TEST_F(SettingsManagerTest, UnansweredFetchStopsCountingAsOutstandingAfterTheDel
     m_manager.GetGameSettings();
     At(refreshAt + DELAY + 1);
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, 0, CACHE_TIME, CACHE_TIME}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, 0, CACHE_TIME, CACHE_TIME}));
 }
 
 TEST_F(SettingsManagerTest, NewPlayerInvalidationAndForcedRequestsFetchRegardless)
 {
     m_manager.GetGameSettings();
     const auto remote = Remote("remote");
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     Wait(1);
 
     m_manager.RequestGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts.back(), CACHE_TIME);
+    EXPECT_EQ(m_server->cacheTimeOuts.back(), CACHE_TIME);
     // A new player fetches without the cache even while a fetch is outstanding.
     m_manager.HandleNewPlayer(VTServer::Player());
     EXPECT_FALSE(m_manager.HasSettings());
-    EXPECT_EQ(m_server.cacheTimeOuts.back(), 0);
+    EXPECT_EQ(m_server->cacheTimeOuts.back(), 0);
     EXPECT_EQ(ABGroup(), "remote");
 
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     Wait(1);
     m_manager.InvalidateSettings();
     EXPECT_FALSE(m_manager.HasSettings());
     m_manager.GetGameSettings();
-    EXPECT_EQ(m_server.cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME, 0, 0}));
+    EXPECT_EQ(m_server->cacheTimeOuts, (std::vector<std::int32_t>{0, CACHE_TIME, 0, 0}));
 }
 
 TEST_F(SettingsManagerTest, PausesBeforeTheAnswerAreSubtractedFromTheSettingsDuration)
@@ -291,14 +322,14 @@ TEST_F(SettingsManagerTest, PausesBeforeTheAnswerAreSubtractedFromTheSettingsDur
     }
     Wait(10000);
     const auto remote = Remote("remote");
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     ASSERT_EQ(m_received.size(), 1u);
     EXPECT_EQ(m_received[0].gameSettingsDuration, 20000.f);
 
     // A later refresh reports the time since loading began, less the same pauses.
     Wait(DELAY + 1);
     m_manager.GetGameSettings();
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     ASSERT_EQ(m_received.size(), 2u);
     EXPECT_EQ(m_received[1].gameSettingsDuration, 20000.f + static_cast<float>(DELAY + 1));
 }
@@ -307,7 +338,7 @@ TEST_F(SettingsManagerTest, NoSettingsReceivedEventWithoutUseStatistics)
 {
     Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
     const auto remote = Remote("remote");
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     EXPECT_EQ(m_log, std::vector<std::string>{"updated remote"});
 }
 
@@ -316,13 +347,13 @@ TEST_F(SettingsManagerTest, RepeatRoutineWaitsForTheOutstandingFetchThenFetchesW
     m_manager.GetGameSettings();
     VTCore::CoroutineHelper::Instance()->Run(m_manager.RepeatGameSettings());
     Step(5);
-    EXPECT_EQ(m_server.Requests(), 1u);
+    EXPECT_EQ(m_server->Requests(), 1u);
     m_manager.GetGameSettingsFail();
     Step(5);
-    EXPECT_EQ(m_server.Requests(), 2u);
+    EXPECT_EQ(m_server->Requests(), 2u);
     m_manager.GetGameSettingsFail();
     Step(5);
-    EXPECT_EQ(m_server.Requests(), 2u);
+    EXPECT_EQ(m_server->Requests(), 2u);
 }
 
 TEST_F(SettingsManagerTest, StartingDocumentComesFromTheDelegateWhenItHasOne)
@@ -346,10 +377,10 @@ TEST_F(SettingsManagerTest, FacadeAccessForwardsToTheManager)
     Zirodadu::GameSettingsAccess* access = Zirodadu::GameSettings();
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(access->GetGameSettings(), m_manager.GetGameSettings());
-    EXPECT_EQ(m_server.Requests(), 1u);
+    EXPECT_EQ(m_server->Requests(), 1u);
     EXPECT_FALSE(access->HasRemoteSettings());
     const auto remote = Remote("remote");
-    m_manager.GetGameSettingsSuccess(remote.get());
+    m_manager.GetGameSettingsSuccess(m_answers.With(remote));
     EXPECT_TRUE(access->HasRemoteSettings());
     EXPECT_EQ(access->GetGameSettings()->abGroup, "remote");
 

@@ -2,6 +2,9 @@
 
 #include "core/facade/Zirodadu.h"
 #include "core/json/JsonSerializer.h"
+#include "server/cache/ServerCache.h"
+#include "server/requests/GameSettingsServer.h"
+#include "server/response/ResponseObjectHandler.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "settings/sections/GameSettings.h"
 #include "support/EngineTest.h"
@@ -41,20 +44,50 @@ inline std::string Nest(std::string_view path, std::string_view value)
 
 // Stands in for the backend's settings request object: records every request and, when told
 // to, answers it before returning, as the backend client does with a fresh cached answer.
-struct FakeSettingsServer
+class FakeSettingsServer : public VTServer::GameSettingsServer
 {
-    std::vector<std::int32_t> cacheTimeOuts;
-    std::function<void(std::int32_t)> answerAtOnce;
+public:
+    explicit FakeSettingsServer(IDelegate& del) : GameSettingsServer(del) {}
 
-    VTGameSettings::GameSettingsManager::RequestSender Sender()
+    void GetGameSettings(std::int32_t cacheTimeOut) override
     {
-        return [this](std::int32_t cacheTimeOut)
-        {
-            cacheTimeOuts.push_back(cacheTimeOut);
-            if (answerAtOnce) answerAtOnce(cacheTimeOut);
-        };
+        cacheTimeOuts.push_back(cacheTimeOut);
+        if (answerAtOnce) answerAtOnce(cacheTimeOut);
     }
     std::size_t Requests() const { return cacheTimeOuts.size(); }
+
+    std::vector<std::int32_t> cacheTimeOuts;
+    std::function<void(std::int32_t)> answerAtOnce;
+};
+
+// Answers as the backend client hands them over: documents stored in the backend cache first
+// (newer-wins), then a handler naming them.
+class Answers
+{
+public:
+    using Handler = VTServer::ResponseObjectHandler;
+
+    // An answer with document among its helper objects, or as its hit.
+    Handler* With(std::shared_ptr<VTGameSettings::GameSettings> document, bool asHelper = true)
+    {
+        m_cache.SetObject(document->objectID.value_or(""), document);
+        const Handler::Documents documents{document};
+        m_handlers.push_back(asHelper ? std::make_unique<Handler>(Handler::Documents(), &documents, m_cache)
+                                      : std::make_unique<Handler>(documents, nullptr, m_cache));
+        return m_handlers.back().get();
+    }
+    // An answer with neither hits nor helper objects.
+    Handler* Empty()
+    {
+        const Handler::Documents none;
+        m_handlers.push_back(std::make_unique<Handler>(none, &none, m_cache));
+        return m_handlers.back().get();
+    }
+    VTServer::ServerCache& Cache() { return m_cache; }
+
+private:
+    VTServer::ServerCache m_cache;
+    std::vector<std::unique_ptr<Handler>> m_handlers;
 };
 
 // Hands the manager its starting document.
