@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ struct Row
     double zeroAnswer;
     std::function<double(const Facade&)> read;
 };
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.accessor << " reading " << row.path;
+}
 
 const std::vector<Row>& Rows()
 {
