@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace VTCore
 {
@@ -12,6 +13,10 @@ class TextEncoding
 public:
     // Appends a code point as UTF-8; surrogates and values past U+10FFFF become U+FFFD.
     static void AppendUtf8(std::string& out, std::uint32_t codePoint);
+
+    // Length of the UTF-8 sequence at text[i] and its code point; 0 when the bytes there are not
+    // well-formed UTF-8 (overlong forms, encoded surrogates, past U+10FFFF or cut short).
+    static std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& codePoint);
 
     // Reads bytes as text the way a text reader with encoding detection does: a UTF-8
     // byte-order mark is dropped, UTF-16 and UTF-32 (either byte order, by their marks)

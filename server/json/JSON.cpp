@@ -67,47 +67,6 @@ bool ParseHex4(const char* text, std::uint32_t& value)
 }
 
 
-// Length of the UTF-8 sequence at text[i] and its code point; 0 when the bytes there are not
-// well-formed UTF-8 (overlong forms and encoded surrogates included).
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& codePoint)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    std::uint32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-    {
-        length = 2;
-        codePoint = lead & 0x1F;
-        minimum = 0x80;
-    }
-    else if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        length = 3;
-        codePoint = lead & 0x0F;
-        minimum = 0x800;
-    }
-    else if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        length = 4;
-        codePoint = lead & 0x07;
-        minimum = 0x10000;
-    }
-    else
-    {
-        return 0;
-    }
-    if (text.size() - i < length) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-    {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-    return length;
-}
-
 locale_t CLocale()
 {
     static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -650,7 +609,7 @@ void JSON::SerializeString(std::string_view text, std::string& builder)
                 break;
             }
             std::uint32_t codePoint = 0;
-            const std::size_t length = DecodeUtf8(text, i, codePoint);
+            const std::size_t length = VTCore::TextEncoding::DecodeUtf8(text, i, codePoint);
             if (length == 0)
             {
                 PutUnicodeEscape(builder, 0xFFFD);
