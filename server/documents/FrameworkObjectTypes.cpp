@@ -17,6 +17,9 @@
 #include "server/documents/ProductCategory.h"
 #include "server/documents/ProductSpecialOffer.h"
 #include "server/documents/PurchaseRule.h"
+#include "services/crosspromotion/documents/XPromoCreative.h"
+#include "services/crosspromotion/documents/XPromoPredict.h"
+#include "services/crosspromotion/documents/XPromoStruct.h"
 #include "settings/model/ServerObjectFactory.h"
 #include "settings/sections/GameSettings.h"
 
@@ -43,8 +46,12 @@ void FrameworkObjectTypes::Register()
     ServerObjectFactory::RegisterType<ConsumptionOperations>(ConsumptionOperations::OBJECT_TYPE);
     ServerObjectFactory::RegisterType<CrossPromotionAd>(CrossPromotionAd::OBJECT_TYPE);
     ServerObjectFactory::RegisterType<CrossPromotionLocationInfo>(CrossPromotionLocationInfo::OBJECT_TYPE);
-    // The cross-promotion records ("xpromo_struct", "xpromo_creative", "xpromo_predict_creative")
-    // take their place here once the cross-promotion service defines them.
+    ServerObjectFactory::RegisterType<VTCrossPromotion::XPromoStruct>(
+        VTCrossPromotion::XPromoStruct::OBJECT_TYPE);
+    ServerObjectFactory::RegisterType<VTCrossPromotion::XPromoCreative>(
+        VTCrossPromotion::XPromoCreative::OBJECT_TYPE);
+    ServerObjectFactory::RegisterType<VTCrossPromotion::XPromoPredict>(
+        VTCrossPromotion::XPromoPredict::OBJECT_TYPE);
     ServerObjectFactory::RegisterType<GDPRConsentRecord>(GDPRConsentRecord::OBJECT_TYPE);
 }
 

@@ -7,6 +7,10 @@ bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionAmbient(engine::Transf
 {
     return false;
 }
+bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionAmbient(VTCrossPromotion::CrossPromotionAmbient*)
+{
+    return false;
+}
 bool Zirodadu::CrossPromotionAccess::TryShowCrossPromotionBootInterstitial()
 {
     return false;

@@ -79,7 +79,7 @@ TEST_F(SaveStoreTest, CreatesTheBucketsInOrderAndRoutesEveryKeyToOneBucket)
     EXPECT_EQ(m_save->GetBucketForKey("progress_manager_level")->GetBucketKey(), "BUCKET_GAMEPLAYSUBMODULE");
     EXPECT_EQ(m_save->GetBucketForKey("first_boot")->GetBucketKey(), "BUCKET_GAMEPLAY");
     // Buckets that are never created register nothing; their values are never kept.
-    for (const char* key : {VTCore::BucketXPromo::CAMPAIGN_INDEX,
+    for (const char* key : {VTCore::BucketXPromo::IMPRESSIONS_COUNT,
                             Tazzaroll::BucketTournaments::CURRENT_TOURNAMENT_INDEX, "bank_currency_ammount"})
     {
         EXPECT_FALSE(m_save->KeyExists(key)) << key;

@@ -144,7 +144,8 @@ TEST_F(ZirodaduTest, OperationsWithoutTheirManagerAnswerNeutrally)
     EXPECT_FALSE(Zirodadu::GDPR()->HasGivenConsent());
     EXPECT_EQ(Zirodadu::GDPR()->GetConsentCTString(), std::nullopt);
     EXPECT_EQ(Zirodadu::GDPR()->GetPrivacyButtonText(), "");
-    EXPECT_FALSE(Zirodadu::CrossPromotion()->TryShowCrossPromotionAmbient(nullptr));
+    EXPECT_FALSE(
+        Zirodadu::CrossPromotion()->TryShowCrossPromotionAmbient(static_cast<engine::Transform*>(nullptr)));
     EXPECT_FALSE(Zirodadu::CrossPromotion()->TryShowCrossPromotionBootInterstitial());
     Zirodadu::Attribution()->SendLevelAchievedEvent(3);
     Zirodadu::Rating()->TryShowRatingPopUp();

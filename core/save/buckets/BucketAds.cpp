@@ -5,8 +5,9 @@ namespace VTCore
 
 void BucketAds::AddKeys(KeyBucketDictionary& keyBucketDict)
 {
-    for (const char* key : {TOTAL_INT_IMPRESSIONS_WATCHED, TOTAL_INT_IMPRESSIONS_REVENUE,
-                            CUSTOM_CRASHREPORT_AD, ADS_WATCHED, FREE_NO_ADS_TIME, CASH})
+    for (const char* key :
+         {TOTAL_INT_IMPRESSIONS_WATCHED, TOTAL_INT_IMPRESSIONS_REVENUE, CUSTOM_CRASHREPORT_AD, ADS_WATCHED,
+          FREE_NO_ADS_TIME, CASH, CAMPAIGN_INDEX, CAMPAIGN_INDEX_TIMESTAMP})
         RegisterKey(keyBucketDict, key);
 }
 

@@ -5,8 +5,7 @@ namespace VTCore
 
 void BucketXPromo::AddKeys(KeyBucketDictionary& keyBucketDict)
 {
-    for (const char* key : {CAMPAIGN_INDEX, CAMPAIGN_INDEX_TIMESTAMP, IMPRESSIONS_COUNT})
-        RegisterKey(keyBucketDict, key);
+    RegisterKey(keyBucketDict, IMPRESSIONS_COUNT);
 }
 
 std::string BucketXPromo::GetBucketKey() const

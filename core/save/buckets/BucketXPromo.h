@@ -7,14 +7,12 @@
 namespace VTCore
 {
 
-// Cross-promotion campaign rotation; the store never creates it, so its keys are never registered and never
-// kept across a restart.
+// Cross-promotion impressions; the store never creates it, so its key is never registered and never kept
+// across a restart. The campaign rotation's keys live in BucketAds, which the store does create.
 class BucketXPromo : public BucketBase
 {
 public:
     static constexpr const char* BUCKET_KEY = "BUCKET_XPROMO";
-    static constexpr const char* CAMPAIGN_INDEX = "campaign_index_";
-    static constexpr const char* CAMPAIGN_INDEX_TIMESTAMP = "campaign_index_timestamp_";
     static constexpr const char* IMPRESSIONS_COUNT = "impressions_count";
 
     void AddKeys(KeyBucketDictionary& keyBucketDict) override;
