@@ -1,7 +1,10 @@
 #include "core/facade/CoreAccess.h"
 
 #include "core/device/DeviceSettingsManager.h"
+#include "core/idfa/VTIDFAManager.h"
 #include "core/input/VTInputController.h"
+#include "core/network/NetworkSettingsManager.h"
+#include "core/notifications/LocalPushNotificationManager.h"
 #include "core/ui/CoreUI.h"
 
 #include <filesystem>
@@ -9,10 +12,6 @@
 
 namespace VTCore
 {
-
-// Of the core managers behind this object only the save store, the use statistics, the popup
-// queue, the device settings, the core UI, the input controller and the web resources exist yet,
-// so every notification and gate operation answers what it answers without its manager.
 
 Zirodadu::CoreAccess::CoreAccess(SaveDataManager* saveDataManager, VTCore::EventsQueue* eventsQueue,
                                  UseStatsManager* useStatsManager,
@@ -132,24 +131,30 @@ bool Zirodadu::CoreAccess::IsIDFASoftPopUpAvailable() const
 }
 bool Zirodadu::CoreAccess::IsIDFAAnswered() const
 {
-    return Missing<bool>("CoreAccess::IsIDFAAnswered");
+    return m_idfaManager ? m_idfaManager->IsIDFAAnswered() : Missing<bool>("CoreAccess::IsIDFAAnswered");
 }
 bool Zirodadu::CoreAccess::IsIDFARejected() const
 {
-    return Missing<bool>("CoreAccess::IsIDFARejected");
+    return m_idfaManager ? m_idfaManager->IsIDFARejected() : Missing<bool>("CoreAccess::IsIDFARejected");
 }
-void Zirodadu::CoreAccess::TryShowIDFASoftPopUp(std::function<void()>)
+void Zirodadu::CoreAccess::TryShowIDFASoftPopUp(std::function<void()> callback)
 {
-    Missing("CoreAccess::TryShowIDFASoftPopUp");
+    if (!m_idfaManager) return Missing("CoreAccess::TryShowIDFASoftPopUp");
+    m_idfaManager->TryShowSoftIDFAPopUp(callback);
 }
-void Zirodadu::CoreAccess::TryShowIDFAHardPopUp(std::function<void()>)
+void Zirodadu::CoreAccess::TryShowIDFAHardPopUp(std::function<void()> callback)
 {
-    Missing("CoreAccess::TryShowIDFAHardPopUp");
+    if (!m_idfaManager) return Missing("CoreAccess::TryShowIDFAHardPopUp");
+    m_idfaManager->TryShowHardIDFAPopUp(callback);
 }
 
-void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t, const std::string&, const std::string&,
-                                                       const std::string&)
+void Zirodadu::CoreAccess::CreateLocalPushNotification(int64_t inMilliseconds, const std::string& title,
+                                                       const std::string& messageBody,
+                                                       const std::string& customData)
 {
+    if (m_localPushNotificationManager)
+        m_localPushNotificationManager->Settings().SendLocalPushNotification(inMilliseconds, title,
+                                                                             messageBody, customData);
 }
 void Zirodadu::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
                                          const std::string& overrideBodyText)
@@ -171,14 +176,16 @@ void Zirodadu::CoreAccess::SetCanvasDontDestroy()
     m_coreUI->SetCanvasDontDestroy();
 }
 
-bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()>)
+bool Zirodadu::CoreAccess::CheckForConnectionToPlay(std::function<void()> closedCallback)
 {
+    if (m_networkSettingsManager) return m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
     MissingManager("CoreAccess::CheckForConnectionToPlay");
     return true;
 }
 bool Zirodadu::CoreAccess::IsAirplaneMode() const
 {
-    return Missing<bool>("CoreAccess::IsAirplaneMode");
+    return m_networkSettingsManager ? m_networkSettingsManager->IsInAirplaneMode()
+                                    : Missing<bool>("CoreAccess::IsAirplaneMode");
 }
 
 bool Zirodadu::CoreAccess::GetMouseButtonDown(int fingerIndex) const

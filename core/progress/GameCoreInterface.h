@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bank/BaseBank.h"
 #include "core/behaviour/BaseBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
@@ -22,14 +23,14 @@ enum class BankType
 // The scene component through which the game configures the game core: the loading-screen
 // template, the reward currency, the bank type and the currency list, all set in the scene.
 // It answers the bank's delegate questions.
-class GameCoreInterface : public VTCore::BaseBehaviour
+class GameCoreInterface : public VTCore::BaseBehaviour, public BaseBank::IDelegate
 {
     ENGINE_COMPONENT(GameCoreInterface, "VTGameCore.GameCoreInterface")
 public:
     engine::GameObject* LoadingScreenTemplate() const { return m_loadingScreenTemplate.Get(); }
-    const std::string& GetGameRewardCurrencyID() const { return m_gameRewardCurrencyID; }
+    std::string GetGameRewardCurrencyID() const override { return m_gameRewardCurrencyID; }
     BankType GetBankType() const { return m_bankType; }
-    const std::vector<std::string>& GetGameCurrenciesOrvex() const { return m_currencies; }
+    std::vector<std::string> GetGameCurrenciesOrvex() const override { return m_currencies; }
 
     // Scene set-up.
     void SetLoadingScreenTemplate(engine::GameObject* loadingScreenTemplate)

@@ -1,9 +1,13 @@
 #include "services/rating/RatingAccess.h"
 
+#include "services/rating/RatingsManager.h"
+
 namespace VTCore
 {
 
-// The ratings manager does not exist yet.
-void Zirodadu::RatingAccess::TryShowRatingPopUp() {}
+void Zirodadu::RatingAccess::TryShowRatingPopUp()
+{
+    if (m_ratingsManager) m_ratingsManager->TryShowRatingsPopUp();
+}
 
 } // namespace VTCore
