@@ -200,8 +200,9 @@ bool WebRequestWorker::Publish(const std::shared_ptr<WebTransfer>& transfer, Web
         if (transfer->done.load(std::memory_order_relaxed)) return false;
         transfer->response = std::move(response);
         transfer->done.store(true, std::memory_order_release);
+        // Queued before the lock is left: a request seen done is delivered by the next frame.
+        QueueCompletion(transfer);
     }
-    QueueCompletion(transfer);
     return true;
 }
 
@@ -422,7 +423,6 @@ void WebRequestWorker::Finish(CURL* easy, CURLcode code)
                 Failure(std::string(WebRequest::kErrorFileWrite) + ": " + t.request.downloadFile.string());
     }
 
-    bool published = false;
     {
         // The rename happens under the publication lock, so a request reported done has its
         // file in place, and an aborted one never gets it.
@@ -441,11 +441,10 @@ void WebRequestWorker::Finish(CURL* easy, CURLcode code)
             }
             t.response = std::move(response);
             t.done.store(true, std::memory_order_release);
-            published = true;
+            QueueCompletion(transfer);
         }
     }
     Release(t);
-    if (published) QueueCompletion(transfer);
 }
 
 void WebRequestWorker::Drop(std::shared_ptr<WebTransfer> transfer)
