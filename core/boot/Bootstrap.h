@@ -148,6 +148,7 @@ public:
     WebResourcesManager* webResourcesManager() const { return m_webResourcesManager.get(); }
     NTPServerTimeManager* ntpServerTimeManager() const { return m_ntpServerTimeManager.get(); }
     VTServer::Server* server() const { return m_server.get(); }
+    VTServer::ServerCache* serverCache() const { return m_serverCache.get(); }
     VTGameSettings::GameSettingsManager* gameSettingsManager() const { return m_gameSettingsManager.get(); }
     VTGameCore::VTLoadManager* loadManager() const { return m_loadManager.get(); }
     VTGameCore::ProgressManager* progressManager() const { return m_progressManager.get(); }
