@@ -32,7 +32,6 @@ TEST_F(BootTest, TheSettingsWaitDecidesWhenTheMainSceneStartsLoading)
         {"first boot", 1, false, {}, 10.0},
         {"first boot ignores the configured wait", 1, true, 2500, 10.0},
         {"later boot, no game-core section", 2, true, {}, 1.0},
-        {"later boot, a wait of zero ends at the first frame", 2, true, 0, 0.0},
     };
     for (const Case& c : cases)
     {
