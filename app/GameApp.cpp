@@ -1,49 +1,66 @@
 #include "app/GameApp.h"
 
-#include "core/ui/CorePopupTemplates.h"
+#include "app/BootScene.h"
+#include "core/facade/Zirodadu.h"
+#include "core/gamecore/GameCoreAccess.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/PreferenceStore.h"
+#include "server/BackendAddresses.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace tazzaroll::app
 {
 namespace
 {
-constexpr const char* kFirstScene = "Boot";
-
-void RegisterScenes()
+// The splash gate let the main scene activate (the stage scenes then load beside it).
+bool MainSceneActive()
 {
-    engine::SceneManager::Register(kFirstScene, [](engine::Scene) {});
-    VTCore::CorePopupTemplates::Register();
+    return engine::SceneManager::Get().GetSceneByName(kMainScene).isLoaded();
 }
 
-void RunRealtime(engine::Engine& engine, const RunOptions& options)
+// Runs frames until done() answers true, the engine quits or limitSeconds of the clock pass.
+template <typename Done>
+void RunUntil(engine::Engine& engine, const RunOptions& options, double limitSeconds, Done done)
 {
     using clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::duration<double>(options.frameDeltaTime);
     auto last = clock::now();
-    int frames = 0;
     double elapsed = 0;
-    while (!engine.HasQuit())
+    while (!engine.HasQuit() && !done() && elapsed < limitSeconds)
     {
+        float dt = options.frameDeltaTime;
         const auto now = clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
+        if (options.realtime)
+        {
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
         engine.Tick(dt);
         elapsed += dt;
-        ++frames;
-        if ((options.frames > 0 && frames >= options.frames) ||
-            (options.seconds > 0 && elapsed >= options.seconds))
-            break;
-        std::this_thread::sleep_until(now + frameBudget);
+        if (options.realtime) std::this_thread::sleep_until(now + frameBudget);
     }
+}
+
+bool ApplyProgressOverride(const RunOptions& options)
+{
+    if (!options.level && !options.stage) return true;
+    VTCore::Zirodadu::GameCoreAccess* gameCore = VTCore::Zirodadu::GameCore();
+    if (!gameCore || !gameCore->ProgressManager())
+    {
+        engine::Log::Error("No progress manager to start at the level and stage asked for");
+        return false;
+    }
+    if (options.level) gameCore->ProgressManager()->OverrideLevel(*options.level);
+    if (options.stage) gameCore->ProgressManager()->OverrideStage(*options.stage);
+    return true;
 }
 } // namespace
 
@@ -55,23 +72,39 @@ int Run(const RunOptions& options)
     engineOptions.fixedDeltaTime = options.fixedDeltaTime;
     engine::Engine engine(engineOptions);
 
+    if (options.backend.empty())
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    else if (!VTServer::BackendAddresses::Override(options.backend, options.backend))
+    {
+        engine::Log::Error("Not a backend address: ", options.backend);
+        return 2;
+    }
+
     engine::Random::InitState(static_cast<uint32_t>(engine::Clock::Current().NowMilliseconds()));
-    RegisterScenes();
+    RegisterGame();
     engine::SceneManager::Get().LoadScene(kFirstScene);
+    if (!ApplyProgressOverride(options)) return 2;
 
-    if (options.realtime)
-        RunRealtime(engine, options);
-    else if (options.frames > 0)
-        engine.RunFrames(options.frames, options.frameDeltaTime);
+    int frames = 0;
+    bool booted = true;
+    if (options.frames > 0)
+        RunUntil(engine, options, std::numeric_limits<double>::infinity(),
+                 [&] { return frames++ >= options.frames; });
     else if (options.seconds > 0)
-        engine.RunSeconds(options.seconds, options.frameDeltaTime);
+        RunUntil(engine, options, options.seconds, [] { return false; });
     else
-        engine.RunFrames(1, options.frameDeltaTime);
+    {
+        RunUntil(engine, options, kBootLimitSeconds, &MainSceneActive);
+        booted = MainSceneActive();
+        if (!booted)
+            engine::Log::Error("The main scene did not become active within ", kBootLimitSeconds, " s");
+    }
 
+    // The quit fan-out saves the buckets and flushes the preference store.
     if (!engine.HasQuit()) engine.RequestQuit();
-    const bool saved = engine::PreferenceStore::Current().Save();
-    engine::Log::Info("Ran ", engine::Time::frameCount(), " frames, ", engine::Time::unscaledTime(), " s");
-    return saved ? 0 : 1;
+    engine::Log::Info("Ran ", engine::Time::frameCount(), " frames, ", engine::Time::unscaledTime(),
+                      " s; main scene active: ", MainSceneActive() ? "yes" : "no");
+    return booted ? 0 : 1;
 }
 
 } // namespace tazzaroll::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tazzaroll::app
@@ -9,6 +10,13 @@ struct RunOptions
 {
     std::string dataDirectory = "profile";
     std::string resourcesDirectory = TAZZAROLL_RESOURCES_DIR;
+    // Base address of the backend ("https://host:port/" or a loopback "http://" address); empty to
+    // run offline, as a device without a connection.
+    std::string backend;
+    // Start this run at this level and stage (stored as the current progress).
+    std::optional<int> level;
+    std::optional<int> stage;
+    // With neither frames nor seconds the program boots to the active main scene and exits.
     int frames = 0;
     double seconds = 0.0;
     float fixedDeltaTime = 0.02f;
@@ -16,7 +24,11 @@ struct RunOptions
     bool realtime = false;
 };
 
-// Builds the engine, registers the game's scenes and runs frames until the limits or a quit.
+// Simulated seconds a boot may take to reach the active main scene before it counts as failed.
+inline constexpr double kBootLimitSeconds = 120.0;
+
+// Builds the engine, registers the game, boots the first scene and runs frames until the limits
+// or a quit; the quit sequence then saves and flushes. 0 on success.
 int Run(const RunOptions& options);
 
 } // namespace tazzaroll::app

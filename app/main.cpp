@@ -8,9 +8,20 @@ int main(int argc, char** argv)
     CLI::App cli{"Tazzaroll, headless"};
     cli.add_option("--data-dir", options.dataDirectory, "Player profile directory (saves, caches)");
     cli.add_option("--resources", options.resourcesDirectory, "Packaged resources directory");
-    cli.add_option("--frames", options.frames, "Number of frames to run (0: run until --seconds or quit)");
-    cli.add_option("--seconds", options.seconds, "Simulated seconds to run");
-    cli.add_option("--fixed-dt", options.fixedDeltaTime, "Fixed physics step in seconds")->check(CLI::PositiveNumber);
+    cli.add_option("--backend", options.backend,
+                   "Backend base address (https://host:port/, or http:// to a loopback host); "
+                   "without it the game runs offline");
+    auto* level =
+        cli.add_option("--level", options.level, "Start at this level (stored as the current level)")
+            ->check(CLI::NonNegativeNumber);
+    cli.add_option("--stage", options.stage, "Start at this stage (stored as the current stage)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(level);
+    cli.add_option("--frames", options.frames, "Number of frames to run");
+    cli.add_option("--seconds", options.seconds,
+                   "Seconds to run; with neither this nor --frames, boot to the main scene and exit");
+    cli.add_option("--fixed-dt", options.fixedDeltaTime, "Fixed physics step in seconds")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--dt", options.frameDeltaTime, "Frame time step in seconds for headless runs")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--realtime", options.realtime, "Run against the wall clock instead of simulated time");

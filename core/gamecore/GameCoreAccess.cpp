@@ -1,12 +1,11 @@
 #include "core/gamecore/GameCoreAccess.h"
 
+#include "core/gamecore/VTLoadManager.h"
 #include "core/progress/ProgressManager.h"
 #include "core/survey/SurveyManager.h"
 
 namespace VTCore
 {
-
-// The load manager does not exist yet, so its operations answer what they answer without it.
 
 Zirodadu::GameCoreAccess::GameCoreAccess(VTGameCore::VTLoadManager* loadManager,
                                          VTGameCore::ProgressManager* progressManager,
@@ -27,8 +26,14 @@ bool Zirodadu::GameCoreAccess::CanShowSurvey() const
 {
     return m_surveyManager->CanShowSurvey();
 }
-void Zirodadu::GameCoreAccess::RegisterObject(const void*) {}
-void Zirodadu::GameCoreAccess::UnregisterObject(const void*) {}
+void Zirodadu::GameCoreAccess::RegisterObject(const void* object)
+{
+    if (m_loadManager) m_loadManager->AddObject(object);
+}
+void Zirodadu::GameCoreAccess::UnregisterObject(const void* object)
+{
+    if (m_loadManager) m_loadManager->UnregisterObject(object);
+}
 
 using ProgressManagerAccess = Zirodadu::GameCoreAccess::ProgressManagerAccess;
 

@@ -95,9 +95,15 @@ void NTPServerTimeManager::RefreshNetworkTimeAsync()
     StopRequest();
     auto request = std::make_shared<TimeRequest>();
     m_request = request;
+    // Without a connection nothing is sent: the attempt ends at once without data, and the waiting
+    // routine waits for a connection before the next one.
+    const bool connected =
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (!connected) request->m_threadRunning.store(false, std::memory_order_release);
     m_waitRoutine = CoroutineHelper::Instance()->Run(WaitForRequest(request));
-    m_timeRequestThread = engine::RunOnNewThread([request, server = m_server, port = m_port]
-                                                 { Request(request, server, port); });
+    if (connected)
+        m_timeRequestThread = engine::RunOnNewThread([request, server = m_server, port = m_port]
+                                                     { Request(request, server, port); });
 }
 
 void NTPServerTimeManager::Reset()

@@ -21,27 +21,23 @@ std::unordered_map<std::string, Resources::PrefabBuilder>& Prefabs()
 // Resource paths name packaged files; never let one climb out of the resources folder.
 bool IsSafeResourcePath(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
-        return false;
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
     std::filesystem::path p{std::string(path)};
     for (const auto& part : p)
-        if (part == "..")
-            return false;
+        if (part == "..") return false;
     return true;
 }
 } // namespace
 
 std::optional<std::filesystem::path> ResourceRegistry::Resolve(std::string_view path) const
 {
-    if (!IsSafeResourcePath(path))
-        return std::nullopt;
+    if (!IsSafeResourcePath(path)) return std::nullopt;
     static constexpr const char* kExtensions[] = {"", ".json", ".txt", ".bytes", ".csv", ".xml"};
     std::error_code ec;
     for (const char* ext : kExtensions)
     {
         auto candidate = m_root / (std::string(path) + ext);
-        if (std::filesystem::is_regular_file(candidate, ec))
-            return candidate;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return std::nullopt;
 }
@@ -49,22 +45,18 @@ std::optional<std::filesystem::path> ResourceRegistry::Resolve(std::string_view 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path)
 {
     auto file = Engine::Instance().Assets().Resolve(path);
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path)
 {
     auto file = Engine::Instance().Assets().Resolve(path);
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -78,9 +70,25 @@ void Resources::RegisterPrefab(const std::string& path, PrefabBuilder builder)
     Prefabs()[path] = std::move(builder);
 }
 
-void Resources::UnregisterPrefab(const std::string& path) { Prefabs().erase(path); }
+void Resources::UnregisterPrefab(const std::string& path)
+{
+    Prefabs().erase(path);
+}
 
-bool Resources::HasPrefab(const std::string& path) { return Prefabs().count(path) > 0; }
+bool Resources::HasPrefab(const std::string& path)
+{
+    return Prefabs().count(path) > 0;
+}
+
+void Resources::UnloadUnusedAssets()
+{
+    Engine::Instance().Assets().RecordUnloadUnusedAssets();
+}
+
+int Resources::UnloadUnusedAssetsRequests()
+{
+    return Engine::Instance().Assets().unloadUnusedAssetsRequests();
+}
 
 GameObject* Resources::Instantiate(const std::string& path, Transform* parent)
 {
@@ -93,7 +101,8 @@ GameObject* Resources::Instantiate(const std::string& path, Transform* parent)
     auto builder = it->second; // the builder may register prefabs itself
     Engine& engine = Engine::Instance();
     engine.BeginActivationBatch();
-    std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    std::string name =
+        path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
     GameObject* root = GameObject::Create(name, parent);
     Engine::Guard(nullptr, ("prefab builder " + path).c_str(), [&] { builder(*root); });
     engine.EndActivationBatch();

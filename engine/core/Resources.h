@@ -38,11 +38,12 @@ public:
     template <typename T> std::shared_ptr<T> LoadAsset(const std::string& path) const
     {
         auto it = m_assets.find(path);
-        if (it == m_assets.end() || it->second.type != typeid(T))
-            return nullptr;
+        if (it == m_assets.end() || it->second.type != typeid(T)) return nullptr;
         return std::static_pointer_cast<T>(it->second.asset);
     }
     void UnregisterAsset(const std::string& path) { m_assets.erase(path); }
+    void RecordUnloadUnusedAssets() { ++m_unloadUnusedAssetsRequests; }
+    int unloadUnusedAssetsRequests() const { return m_unloadUnusedAssetsRequests; }
 
 private:
     struct Entry
@@ -52,6 +53,7 @@ private:
     };
     std::filesystem::path m_root;
     std::unordered_map<std::string, Entry> m_assets;
+    int m_unloadUnusedAssetsRequests = 0;
 };
 
 // Loads packaged resources by path ("Popups/InfoPopup", "Data/levels"); a missing path
@@ -72,6 +74,11 @@ public:
     // Builds a new object from the prefab at `path` under `parent`; Awake and OnEnable run
     // once the whole tree is built. Null (with an error logged) for an unknown path.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
+
+    // Releases what nothing references any more. Packaged files are read on demand and typed
+    // assets are registered by code, so nothing here is held for reuse: the request is recorded.
+    static void UnloadUnusedAssets();
+    static int UnloadUnusedAssetsRequests();
 
     template <typename T> static void RegisterAsset(const std::string& path, std::shared_ptr<T> asset);
     template <typename T> static std::shared_ptr<T> Load(const std::string& path);

@@ -1,0 +1,154 @@
+#include "app/BootScene.h"
+
+#include "core/boot/Bootstrap.h"
+#include "core/boot/SplashScreenInterface.h"
+#include "core/gamecore/VTLoadScreen.h"
+#include "core/input/CoreInputInterface.h"
+#include "core/progress/GameCoreInterface.h"
+#include "core/save/project/ProjectSaveDataInterface.h"
+#include "core/stats/LowEndDeviceTestSuite.h"
+#include "core/ui/CorePopupTemplates.h"
+#include "core/ui/CoreUIInterface.h"
+#include "core/ui/PopUpForceConnection.h"
+#include "core/ui/PopUpInfo.h"
+#include "core/ui/VantoroCanvas.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/glue/ProjectSceneRoot.h"
+#include "platform/consent/SharedPreferences.h"
+#include "platform/haptics/GameView.h"
+#include "platform/plugins/CorePlugins.h"
+#include "services/audio/AudioInterface.h"
+#include "services/audio/AudioSoundList.h"
+#include "services/levels/LevelScenes.h"
+#include "services/screens/GameScreens.h"
+
+#include <memory>
+
+namespace tazzaroll::app
+{
+namespace
+{
+constexpr const char* kRewardCurrency = "coffee_coins";
+constexpr float kMutedVolume = -80.f;
+
+engine::GameObject* Inactive(const char* name, engine::Transform* parent = nullptr)
+{
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    return object;
+}
+
+// The game's mixer: music and sound effects under the master, with the four snapshots the audio
+// manager switches between.
+VTAudio::AudioInterface* BuildAudio(engine::GameObject& boot)
+{
+    auto mixer = engine::AudioMixer::Create("GameMixer");
+    mixer->AddGroup("Music");
+    mixer->AddGroup("SFX");
+    auto all = mixer->AddSnapshot("All");
+    auto none = mixer->AddSnapshot("None");
+    auto music = mixer->AddSnapshot("Music");
+    auto sfx = mixer->AddSnapshot("SFX");
+    for (const auto& snapshot : {none, sfx})
+        snapshot->SetGroupVolume("Master/Music", kMutedVolume);
+    for (const auto& snapshot : {none, music})
+        snapshot->SetGroupVolume("Master/SFX", kMutedVolume);
+    return boot.AddComponent<VTAudio::AudioInterface>(mixer, all, none, music, sfx,
+                                                      std::make_shared<VTAudio::AudioSoundList>());
+}
+
+void BuildBootScene(engine::Scene)
+{
+    // The core canvas; the splash keeps its root across scene changes.
+    engine::GameObject* uiRoot = engine::GameObject::Create("CoreUI");
+    auto* coreCanvas = engine::RectTransform::Create("CoreCanvas", uiRoot->transform())
+                           ->gameObject()
+                           ->AddComponent<engine::Canvas>();
+
+    // Templates sit under an inactive holder, so that only their copies run.
+    engine::GameObject* templates = Inactive("Templates");
+    engine::GameObject* loadingScreen =
+        engine::RectTransform::Create("LoadingScreen", templates->transform())->gameObject();
+    auto* label = engine::RectTransform::Create("Label", loadingScreen->transform())
+                      ->gameObject()
+                      ->AddComponent<engine::Text>();
+    loadingScreen->AddComponent<VTGameCore::VTLoadScreen>()->m_loadingText = label;
+
+    // The boot object wakes once every component and value is in place; the boot object itself
+    // comes last so that its interfaces have woken first.
+    engine::GameObject* boot = Inactive("Bootstrap");
+    auto* coreUI = boot->AddComponent<VTCore::CoreUIInterface>();
+    coreUI->m_canvas = coreCanvas;
+    coreUI->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
+    coreUI->m_prefabForceConnectionPopUp = VTCore::CorePopupTemplates::FORCE_CONNECTION_POPUP_PATH;
+
+    auto* input = boot->AddComponent<VTCore::CoreInputInterface>();
+    input->m_maxFingerCount = 1;
+    input->m_stopInputDuringAds = true;
+    input->AddPopUpToStopInput<VTCore::PopUpInfo>();
+    input->AddPopUpToStopInput<VTCore::Network::PopUpForceConnection>();
+
+    auto* saveData = boot->AddComponent<Tazzaroll::ProjectSaveDataInterface>();
+    auto* audio = BuildAudio(*boot);
+
+    auto* gameCore = boot->AddComponent<VTGameCore::GameCoreInterface>();
+    gameCore->SetLoadingScreenTemplate(loadingScreen);
+    gameCore->SetGameRewardCurrencyID(kRewardCurrency);
+    gameCore->SetBankType(VTGameCore::BankType::LOCAL_BANK);
+    gameCore->SetGameCurrencies({kRewardCurrency});
+
+    auto* splash = boot->AddComponent<VTCore::SplashScreen::SplashScreenInterface>();
+    splash->m_mainSceneName = kMainScene;
+    splash->m_splashLength = 2.0f;
+    splash->m_splashScreenPrefab = VTCore::CorePopupTemplates::SPLASH_PATH;
+    splash->m_waitForCanvasOverride = true;
+
+    // Switched on at the end of the second phase; under the boot object, it outlives this scene.
+    engine::GameObject* gameRoot = Inactive("GameRoot", boot->transform());
+    gameRoot->AddComponent<Tazzaroll::ProjectSceneRoot>();
+
+    auto* bootstrap = boot->AddComponent<VTCore::Bootstrap>();
+    bootstrap->m_coreUIInterface = coreUI;
+    bootstrap->m_inputInterface = input;
+    bootstrap->m_saveDataInterface = saveData;
+    bootstrap->m_audioInterface = audio;
+    bootstrap->m_gameCoreInterface = gameCore;
+    bootstrap->m_sceneExecutionOrder = {gameRoot};
+    boot->SetActive(true);
+}
+
+void BuildMainScene(engine::Scene)
+{
+    // The main canvas becomes the core canvas when it starts; that canvas change completes the
+    // splash and opens the start-up popup queue.
+    engine::GameObject* uiRoot = Inactive("MainUI");
+    auto* canvas = engine::RectTransform::Create("MainCanvas", uiRoot->transform())
+                       ->gameObject()
+                       ->AddComponent<engine::Canvas>();
+    auto* vantoroCanvas = uiRoot->AddComponent<VTCore::VantoroCanvas>();
+    vantoroCanvas->m_canvas = canvas;
+    vantoroCanvas->m_overrideCanvas = true;
+    uiRoot->SetActive(true);
+
+    VTGameCore::LevelScenes::BuildLevelFlow();
+}
+} // namespace
+
+void RegisterGame()
+{
+    platform::RegisterCorePlugins();
+    platform::RegisterHapticFeedback();
+    platform::SharedPreferences::Register();
+    VTCore::LowEndDeviceTestSuite::Install();
+    VTCore::CorePopupTemplates::Register();
+    Tazzaroll::RegisterGameScreens();
+    engine::SceneManager::Register(kFirstScene, &BuildBootScene);
+    engine::SceneManager::Register(kMainScene, &BuildMainScene);
+}
+
+} // namespace tazzaroll::app

@@ -1,0 +1,46 @@
+// A full headless boot to the active main scene on the simulated clock, in process and as the
+// built program (`--seconds 0`), on a profile that has booted once (a later boot).
+#include "app/GameApp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+std::filesystem::path Profile()
+{
+    static const std::filesystem::path path = []
+    {
+        auto dir = std::filesystem::temp_directory_path() / "tazzaroll-bench-boot";
+        std::filesystem::remove_all(dir);
+        tazzaroll::app::RunOptions first;
+        first.dataDirectory = dir.string();
+        tazzaroll::app::Run(first);
+        return dir;
+    }();
+    return path;
+}
+
+void BM_BootInProcess(benchmark::State& state)
+{
+    tazzaroll::app::RunOptions options;
+    options.dataDirectory = Profile().string();
+    for (auto _ : state)
+        if (tazzaroll::app::Run(options) != 0) state.SkipWithError("boot failed");
+}
+BENCHMARK(BM_BootInProcess)->Unit(benchmark::kMillisecond);
+
+void BM_BootProcess(benchmark::State& state)
+{
+    const std::string command = std::string(TAZZAROLL_APP_BINARY) + " --seconds 0 --data-dir " +
+                                Profile().string() + " > /dev/null 2>&1";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("boot failed");
+}
+BENCHMARK(BM_BootProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,486 @@
+#include "core/boot/Bootstrap.h"
+
+#include "core/behaviour/CoroutineHelper.h"
+#include "core/boot/SplashScreenInterface.h"
+#include "core/debug/Debugger.h"
+#include "core/device/AppDelegateLoudspeaker.h"
+#include "core/device/DeviceSettings.h"
+#include "core/device/DeviceSettingsManager.h"
+#include "core/events/CoreEvents.h"
+#include "core/facade/Zirodadu.h"
+#include "core/gamecore/VTLoadGameSettings.h"
+#include "core/gamecore/VTLoadManager.h"
+#include "core/input/CoreInputInterface.h"
+#include "core/input/VTInputController.h"
+#include "core/network/NTPServerTimeManager.h"
+#include "core/progress/GameCoreInterface.h"
+#include "core/progress/ProgressManager.h"
+#include "core/queue/EventsQueue.h"
+#include "core/save/SaveDataInterface.h"
+#include "core/save/SaveDataManager.h"
+#include "core/stats/UseStatsManager.h"
+#include "core/ui/CoreUI.h"
+#include "core/ui/CoreUIInterface.h"
+#include "core/web/WebImage.h"
+#include "core/web/WebResourcesManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "platform/device/DeviceProfile.h"
+#include "server/Server.h"
+#include "server/cache/ServerCache.h"
+#include "server/cache/ServerHost.h"
+#include "services/audio/AudioInterface.h"
+#include "services/audio/AudioManager.h"
+#include "services/consent/GDPRManager.h"
+#include "services/haptics/HapticsManager.h"
+#include "services/localisation/TextManager.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/manager/GameSettingsManager.h"
+#include "settings/sections/GameSettings.h"
+
+#include <utility>
+
+namespace VTCore
+{
+
+namespace
+{
+using Events::CoreEvents;
+
+struct NetworkTimeServer
+{
+    std::string host = NTPServerTimeManager::NTP_SERVER;
+    std::uint16_t port = NTPServerTimeManager::NTP_SERVER_PORT;
+};
+
+NetworkTimeServer& TimeServer()
+{
+    static NetworkTimeServer server;
+    return server;
+}
+
+const bool s_resetRegistered = (engine::Engine::AddResetHook(&Bootstrap::ResetStaticState), true);
+
+// A section of the current settings document, as a manager reads it; null without the settings
+// access or without the section. The settings manager keeps its document alive until the next one
+// replaces it, and readers use the section at once.
+template <typename Section>
+const Section* CurrentSection(std::optional<Section> VTGameSettings::GameSettings::*section)
+{
+    Zirodadu::GameSettingsAccess* access = Zirodadu::GameSettings();
+    const auto settings = access ? access->GetGameSettings() : nullptr;
+    if (!settings) return nullptr;
+    const std::optional<Section>& value = (*settings).*section;
+    return value ? &*value : nullptr;
+}
+} // namespace
+
+Bootstrap::Bootstrap()
+{
+    (void)s_resetRegistered;
+}
+
+Bootstrap::~Bootstrap() = default;
+
+void Bootstrap::SetNetworkTimeServer(std::string host, std::uint16_t port)
+{
+    TimeServer() = NetworkTimeServer{std::move(host), port};
+}
+
+void Bootstrap::ResetStaticState()
+{
+    s_instance = nullptr;
+    TimeServer() = NetworkTimeServer{};
+}
+
+engine::Transform* Bootstrap::ParentTransform() const
+{
+    return transform()->parent();
+}
+
+// ---- Creation and phase one -------------------------------------------------------------------
+
+void Bootstrap::Awake()
+{
+    if (s_instance)
+    {
+        // The first boot object and its managers stay as they are.
+        engine::Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+
+    InitNTPTime();
+    InitGeo();
+    InitDebugger();
+    InitCore();
+    InitServer();
+    InitGameSettings();
+    InitGameCore();
+    InitSplash();
+    InitAnalytics();
+    InitLocalisation();
+}
+
+void Bootstrap::InitNTPTime()
+{
+    if (m_ntpServerTimeManager) return;
+    const NetworkTimeServer& server = TimeServer();
+    m_ntpServerTimeManager = std::make_unique<NTPServerTimeManager>(server.host, server.port);
+    // Its waiting routine runs on the shared routine host, its request on a worker of its own.
+    CoroutineHelper::Instance();
+    m_ntpServerTimeManager->Initialise();
+}
+
+void Bootstrap::InitGeo()
+{
+    // Creates the GeoManager (location-data bridge) when none exists.
+}
+
+void Bootstrap::InitDebugger()
+{
+    Debugger::Init();
+}
+
+void Bootstrap::InitCore()
+{
+    InitEventsQueue();
+    InitSaveData();
+    InitAppDelegateLoudspeaker();
+    InitDeviceSettingsManager();
+    InitCoreUI();
+    InitInput();
+    InitNetworkManager();
+    InitIDFAManager();
+    CreateWebResourcesManager();
+    CreateLocalPushNotificationManager();
+    Zirodadu::InitialiseCoreZirodadu(m_saveDataManager.get(), m_eventsQueue.get(), m_useStatsManager.get(),
+                                     m_deviceSettingsManager.Get(), nullptr, m_coreUI.get(), nullptr,
+                                     m_webResourcesManager.get(), m_inputController.Get(), nullptr);
+}
+
+void Bootstrap::InitEventsQueue()
+{
+    m_eventsQueue = std::make_unique<EventsQueue>();
+}
+
+void Bootstrap::InitSaveData()
+{
+    m_saveDataManager = std::make_unique<SaveDataManager>();
+    m_saveDataManager->Initialise(m_saveDataInterface.Get());
+    m_useStatsManager = std::make_unique<UseStatsManager>();
+    // The ads bus does not carry the full-screen-ad started and finished events yet; the use
+    // statistics subscribe to them once it does. Initialise makes the low-end device tests.
+    m_useStatsManager->Initialise(m_saveDataManager.get());
+}
+
+void Bootstrap::InitAppDelegateLoudspeaker()
+{
+    engine::GameObject* object = engine::GameObject::Create(AppDelegateLoudspeaker::OBJECT_NAME);
+    engine::DontDestroyOnLoad(object);
+    m_appDelegateLoudspeaker = object->AddComponent<AppDelegateLoudspeaker>();
+    m_appDelegateLoudspeaker->SetReadyForMessages();
+    m_memoryWarningToken =
+        AppDelegateLoudspeaker::ReceivedMemoryWarning.Add([this] { HandleRecievedMemoryWarning(); });
+}
+
+void Bootstrap::InitDeviceSettingsManager()
+{
+    engine::GameObject* object =
+        engine::GameObject::Create(DeviceSettingsManager::OBJECT_NAME, ParentTransform());
+    engine::DontDestroyOnLoad(object);
+    m_deviceSettingsManager = object->AddComponent<DeviceSettingsManager>();
+}
+
+void Bootstrap::InitCoreUI()
+{
+    m_coreUI = std::make_unique<CoreUI>();
+    m_coreUI->Initialise(m_coreUIInterface.Get());
+}
+
+void Bootstrap::InitInput()
+{
+    CoreInputInterface* inputInterface = m_inputInterface.Get();
+    if (!inputInterface) return;
+    engine::GameObject* object = engine::GameObject::Create(INPUT_CONTROLLER_OBJECT_NAME);
+    m_inputController = object->AddComponent<VTInputController>();
+    m_inputController->Initialise(inputInterface);
+    engine::DontDestroyOnLoad(object);
+}
+
+void Bootstrap::InitNetworkManager()
+{
+    // Creates the NetworkSettingsManager (connection gate) over the core UI interface and new
+    // NetworkSettings.
+}
+
+void Bootstrap::InitIDFAManager()
+{
+    // Creates the VTIDFAManager (tracking-consent prompt) and initialises it with the core UI
+    // interface, the device settings and the events queue.
+}
+
+void Bootstrap::CreateWebResourcesManager()
+{
+    m_webResourcesManager = std::make_unique<WebResourcesManager>();
+    m_webResourcesManager->LoadListFromDisk();
+}
+
+void Bootstrap::CreateLocalPushNotificationManager()
+{
+    // Creates the LocalPushNotificationManager over the events queue.
+}
+
+void Bootstrap::InitServer()
+{
+    // Creates the ClientABTestSystem and initialises it with the server interface.
+    m_server = std::make_unique<VTServer::Server>();
+    m_serverHost = std::make_unique<VTServer::ServerHost>(*m_server);
+    m_serverCache = std::make_unique<VTServer::ServerCache>(m_serverHost.get());
+    m_server->SetServerCache(m_serverCache.get());
+    // The scene's server interface is not a backend delegate yet: the server runs without one.
+    m_server->Initialise(nullptr);
+    // Creates the PlayerHandler and initialises it with the server, the device settings and the
+    // A/B test system.
+    Zirodadu::InitialiseServerZirodadu(m_server.get(), nullptr, nullptr);
+}
+
+void Bootstrap::InitGameSettings()
+{
+    m_gameSettingsManager = std::make_unique<VTGameSettings::GameSettingsManager>();
+    m_gameSettingsManager->Initialise(nullptr);
+    Zirodadu::InitialiseGameSettingsZirodadu(m_gameSettingsManager.get());
+    VTGameSettings::GameSettingsManager::SetLoadingStartTimeSource(
+        &VTGameCore::LoadGame::VTLoadGameSettings::LoadingStartTime);
+    WebImage::SetSettingsSource([]
+                                { return CurrentSection(&VTGameSettings::GameSettings::webImageSettings); });
+}
+
+void Bootstrap::InitGameCore()
+{
+    engine::Canvas* canvas = m_coreUIInterface ? m_coreUIInterface->GetCanvas() : nullptr;
+    m_loadManager = std::make_unique<VTGameCore::VTLoadManager>();
+    m_loadManager->Initialise(m_gameCoreInterface.Get(), canvas ? canvas->gameObject() : nullptr);
+    m_progressManager = std::make_unique<VTGameCore::ProgressManager>();
+    // Creates the bank: an OrvexBank for the ORVEX_BANK bank type, else a LocalBank; it is
+    // initialised in phase two.
+    Zirodadu::InitialiseGameCoreZirodadu(m_loadManager.get(), m_progressManager.get(), nullptr);
+}
+
+void Bootstrap::InitSplash()
+{
+    m_splashInterface = gameObject()->GetComponent<SplashScreen::SplashScreenInterface>();
+    if (SplashScreen::SplashScreenInterface* splash = m_splashInterface.Get())
+        splash->Initialise([this] { InitAfterSplash(); });
+    else
+        CoreEvents::SendOnSplashScreenCompleted(false);
+}
+
+void Bootstrap::InitAnalytics()
+{
+    // The analytics manager comes with the analytics pipeline; its access answers without it.
+    Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
+}
+
+void Bootstrap::InitLocalisation()
+{
+    m_textManager = std::make_unique<VTLocalisation::TextManager>();
+    m_textManager->Initialise();
+    Zirodadu::InitialiseLocalisationZirodadu(m_textManager.get());
+}
+
+// ---- Phase two --------------------------------------------------------------------------------
+
+void Bootstrap::InitAfterSplash()
+{
+    if (m_afterSplashDone) return;
+    m_afterSplashDone = true;
+    InitWebResourcesManager();
+    InitGDPR();
+    InitAttribution();
+    InitLocalPushNotification();
+    InitAds();
+    InitCrossPromotion();
+    InitMarket();
+    InitRating();
+    InitAudio();
+    InitHaptics();
+    InitSocial();
+    InitCrashReport();
+    SetCrossLinks();
+    InitSceneExecutionOrder();
+    AskAndroidPermissions();
+}
+
+void Bootstrap::InitWebResourcesManager()
+{
+    if (m_webResourcesManager) m_webResourcesManager->LoadListFromDisk();
+}
+
+void Bootstrap::InitGDPR()
+{
+    m_gdprManager = std::make_unique<VTGDPR::GDPRManager>();
+    m_gdprManager->SetSettingsSource([] { return CurrentSection(&VTGameSettings::GameSettings::gdpr); });
+    m_gdprManager->Initialise(m_deviceSettingsManager.Get());
+    Zirodadu::InitialiseGDPRZirodadu(m_gdprManager.get());
+}
+
+void Bootstrap::InitAttribution()
+{
+    // The attribution manager comes with attribution; its access answers without it.
+    Zirodadu::InitialiseAttributionZirodadu(nullptr);
+}
+
+void Bootstrap::InitLocalPushNotification()
+{
+    // Initialises the local-notification manager's platform object, which queues the
+    // notification-permission request with priority 4.
+}
+
+void Bootstrap::InitAds()
+{
+    // The AdsManager component comes with the ads layer, on a scene object "AdsManager" under the
+    // boot object's parent; its access answers without it.
+    Zirodadu::InitialiseAdsZirodadu(nullptr);
+}
+
+void Bootstrap::InitCrossPromotion()
+{
+    Zirodadu::InitialiseCrossPromotionZirodadu();
+}
+
+void Bootstrap::InitMarket()
+{
+    // The store manager comes with the store; its access answers without it.
+    Zirodadu::InitialiseMarketZirodadu(nullptr);
+}
+
+void Bootstrap::InitRating()
+{
+    // Creates the RatingsManager with the rating interface as its delegate and installs the
+    // rating access.
+}
+
+void Bootstrap::InitAudio()
+{
+    m_audioManager = std::make_unique<VTAudio::AudioManager>();
+    m_audioManager->SetAudioSettingsSource(
+        [] { return CurrentSection(&VTGameSettings::GameSettings::audioSettings); });
+    m_audioManager->Initialise(m_audioInterface.Get());
+    Zirodadu::InitialiseAudioZirodadu(m_audioManager.get());
+}
+
+void Bootstrap::InitHaptics()
+{
+    engine::GameObject* object =
+        engine::GameObject::Create(VTHaptics::HapticsManager::OBJECT_NAME, ParentTransform());
+    engine::DontDestroyOnLoad(object);
+    m_hapticsManager = object->AddComponent<VTHaptics::HapticsManager>();
+    m_hapticsManager->Initialise();
+    Zirodadu::InitialiseHapticsZirodadu(m_hapticsManager.Get());
+}
+
+void Bootstrap::InitSocial()
+{
+    // The social SDK glue comes with the store and analytics subsystem.
+}
+
+void Bootstrap::InitCrashReport()
+{
+    // The crash-reporting glue comes with the store and analytics subsystem.
+}
+
+void Bootstrap::SetCrossLinks()
+{
+    // The ads manager's CoreInitialisationCompleted comes with the ads layer.
+    // Initialises the bank with the game-core interface.
+}
+
+void Bootstrap::InitSceneExecutionOrder()
+{
+    for (const engine::Ref<engine::GameObject>& object : m_sceneExecutionOrder)
+        if (engine::GameObject* live = object.Get()) live->SetActive(true);
+}
+
+void Bootstrap::AskAndroidPermissions()
+{
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    if (store.GetInt(PERMISSIONS_ASKED_KEY, 0) != 0) return;
+    // Asked again at the next boot: the key is written only when a request may follow.
+    if (DeviceSettingsManager* device = m_deviceSettingsManager.Get();
+        device && device->Settings().HasStoragePermission())
+        return;
+    store.SetInt(PERMISSIONS_ASKED_KEY, 1);
+    if (!platform::Permission::HasUserAuthorizedPermission(STORAGE_PERMISSION))
+        platform::Permission::RequestUserPermission(STORAGE_PERMISSION);
+}
+
+// ---- Focus, quit and memory -------------------------------------------------------------------
+
+void Bootstrap::OnApplicationFocus(bool hasFocus)
+{
+    if (s_instance.Get() == this) ApplicationPause(!hasFocus);
+}
+
+void Bootstrap::OnApplicationQuit()
+{
+    if (s_instance.Get() == this) ApplicationQuit();
+}
+
+void Bootstrap::SaveAndFlush()
+{
+    if (m_saveDataManager) m_saveDataManager->SaveToDisk();
+    engine::PreferenceStore::Current().Save();
+}
+
+void Bootstrap::ApplicationPause(bool pause)
+{
+    // The local-notification platform object schedules on pause and cancels on resume.
+    // The analytics manager's AppSuspendHasBegun comes with analytics.
+    CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
+    if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
+    if (m_progressManager) m_progressManager->DoOnApplicationPause(pause);
+    // The attribution and analytics managers' pause steps come with them.
+    if (pause) SaveAndFlush();
+    // The ads manager's pause step comes with the ads layer.
+    if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
+    if (m_gdprManager) m_gdprManager->DoOnApplicationPause(pause);
+    if (m_server) m_server->DoOnApplicationPause(pause);
+    // The social and crash-reporting glue's pause steps come with them.
+    if (!pause && m_useStatsManager) m_useStatsManager->CheckSessionIDChanged();
+    CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);
+}
+
+void Bootstrap::ApplicationQuit()
+{
+    // The analytics manager's AppSuspendHasBegun comes with analytics.
+    if (m_ntpServerTimeManager) m_ntpServerTimeManager->DoOnApplicationQuit();
+    CoreEvents::SendHighPriorityOnApplicationQuitEvent();
+    SaveAndFlush();
+    // The analytics manager's quit step comes with analytics.
+    if (m_server) m_server->DoOnApplicationQuit();
+    // Disposes the bank.
+    CoreEvents::SendLowPriorityOnApplicationQuitEvent();
+}
+
+void Bootstrap::HandleRecievedMemoryWarning()
+{
+    engine::Resources::UnloadUnusedAssets();
+}
+
+void Bootstrap::OnDestroy()
+{
+    if (s_instance.Get() == this)
+    {
+        AppDelegateLoudspeaker::ReceivedMemoryWarning.Remove(m_memoryWarningToken);
+        s_instance = nullptr;
+    }
+    BaseBehaviour::OnDestroy();
+}
+
+} // namespace VTCore

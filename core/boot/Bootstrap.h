@@ -1,0 +1,245 @@
+#pragma once
+
+#include "core/behaviour/BaseBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class GameObject;
+} // namespace engine
+
+namespace VTAudio
+{
+class AudioInterface;
+class AudioManager;
+} // namespace VTAudio
+
+namespace VTGameCore
+{
+class GameCoreInterface;
+class ProgressManager;
+class VTLoadManager;
+} // namespace VTGameCore
+
+namespace VTGameSettings
+{
+class GameSettingsManager;
+} // namespace VTGameSettings
+
+namespace VTGDPR
+{
+class GDPRManager;
+} // namespace VTGDPR
+
+namespace VTHaptics
+{
+class HapticsManager;
+} // namespace VTHaptics
+
+namespace VTLocalisation
+{
+class TextManager;
+} // namespace VTLocalisation
+
+namespace VTServer
+{
+class Server;
+class ServerCache;
+class ServerHost;
+class ServerInterface;
+} // namespace VTServer
+
+namespace VTAds
+{
+class AdsInterface;
+} // namespace VTAds
+
+namespace VTRating
+{
+class RatingInterface;
+} // namespace VTRating
+
+namespace VTMarket::Market
+{
+class MarketInterface;
+} // namespace VTMarket::Market
+
+namespace VTCrossPromotion
+{
+class CrossPromotionInterface;
+} // namespace VTCrossPromotion
+
+namespace VTCore
+{
+class AppDelegateLoudspeaker;
+class CoreInputInterface;
+class CoreUI;
+class CoreUIInterface;
+class DeviceSettingsManager;
+class EventsQueue;
+class NTPServerTimeManager;
+class SaveDataInterface;
+class SaveDataManager;
+class UseStatsManager;
+class VTInputController;
+class WebResourcesManager;
+namespace SplashScreen
+{
+class SplashScreenInterface;
+} // namespace SplashScreen
+
+// The single boot object of the first scene. At creation it makes itself the only one, keeps its
+// scene object across scene changes and creates the framework's managers in a fixed order (phase
+// one); the splash gate on the same object runs phase two once the settings are in or their wait
+// has run out. Afterwards it relays focus changes (losing focus is a pause) and the quit to the
+// managers in a fixed order and answers memory warnings. It owns every manager it creates for the
+// life of the process; everything else reaches them through Zirodadu.
+class Bootstrap : public BaseBehaviour
+{
+    ENGINE_COMPONENT(Bootstrap, "VTCore.Bootstrap")
+public:
+    // Key in the preference store: 1 once the storage permission has been asked for.
+    static constexpr const char* PERMISSIONS_ASKED_KEY = "permissions_asked";
+    static constexpr const char* STORAGE_PERMISSION = "android.permission.WRITE_EXTERNAL_STORAGE";
+    static constexpr const char* INPUT_CONTROLLER_OBJECT_NAME = "VTInputController";
+    static constexpr const char* ADS_MANAGER_OBJECT_NAME = "AdsManager";
+
+    // Scene values: the interface components the managers are initialised with, and the scene's
+    // objects switched on, in order, at the end of phase two.
+    engine::Ref<CoreUIInterface> m_coreUIInterface;
+    // Optional: without it there is no input controller.
+    engine::Ref<CoreInputInterface> m_inputInterface;
+    VTServer::ServerInterface* m_serverInterface = nullptr;
+    engine::Ref<SaveDataInterface> m_saveDataInterface;
+    VTAds::AdsInterface* m_adsInterface = nullptr;
+    engine::Ref<VTAudio::AudioInterface> m_audioInterface;
+    VTRating::RatingInterface* m_ratingInterface = nullptr;
+    VTMarket::Market::MarketInterface* m_marketInterface = nullptr;
+    // Not read by the boot sequence.
+    VTCrossPromotion::CrossPromotionInterface* m_crossPromotionInterface = nullptr;
+    engine::Ref<VTGameCore::GameCoreInterface> m_gameCoreInterface;
+    std::vector<engine::Ref<engine::GameObject>> m_sceneExecutionOrder;
+
+    Bootstrap();
+    ~Bootstrap() override;
+    Bootstrap(const Bootstrap&) = delete;
+    Bootstrap& operator=(const Bootstrap&) = delete;
+
+    // The one boot object; null before it wakes and once it is gone.
+    static Bootstrap* Instance() { return s_instance.Get(); }
+    // The network-time server the boot's client asks; by default the public pool.
+    static void SetNetworkTimeServer(std::string host, std::uint16_t port);
+    static void ResetStaticState();
+
+    // What the boot made, for the program and its tests.
+    SplashScreen::SplashScreenInterface* splashInterface() const { return m_splashInterface.Get(); }
+    SaveDataManager* saveDataManager() const { return m_saveDataManager.get(); }
+    UseStatsManager* useStatsManager() const { return m_useStatsManager.get(); }
+    EventsQueue* eventsQueue() const { return m_eventsQueue.get(); }
+    CoreUI* coreUI() const { return m_coreUI.get(); }
+    VTInputController* inputController() const { return m_inputController.Get(); }
+    DeviceSettingsManager* deviceSettingsManager() const { return m_deviceSettingsManager.Get(); }
+    WebResourcesManager* webResourcesManager() const { return m_webResourcesManager.get(); }
+    NTPServerTimeManager* ntpServerTimeManager() const { return m_ntpServerTimeManager.get(); }
+    VTServer::Server* server() const { return m_server.get(); }
+    VTServer::ServerCache* serverCache() const { return m_serverCache.get(); }
+    VTGameSettings::GameSettingsManager* gameSettingsManager() const { return m_gameSettingsManager.get(); }
+    VTGameCore::VTLoadManager* loadManager() const { return m_loadManager.get(); }
+    VTGameCore::ProgressManager* progressManager() const { return m_progressManager.get(); }
+    VTLocalisation::TextManager* textManager() const { return m_textManager.get(); }
+    VTGDPR::GDPRManager* gdprManager() const { return m_gdprManager.get(); }
+    VTAudio::AudioManager* audioManager() const { return m_audioManager.get(); }
+    VTHaptics::HapticsManager* hapticsManager() const { return m_hapticsManager.Get(); }
+    bool afterSplashDone() const { return m_afterSplashDone; }
+
+protected:
+    void Awake() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    // Phase one.
+    void InitNTPTime();
+    void InitGeo();
+    void InitDebugger();
+    void InitCore();
+    void InitEventsQueue();
+    void InitSaveData();
+    void InitAppDelegateLoudspeaker();
+    void InitDeviceSettingsManager();
+    void InitCoreUI();
+    void InitInput();
+    void InitNetworkManager();
+    void InitIDFAManager();
+    void CreateWebResourcesManager();
+    void CreateLocalPushNotificationManager();
+    void InitServer();
+    void InitGameSettings();
+    void InitGameCore();
+    void InitSplash();
+    void InitAnalytics();
+    void InitLocalisation();
+
+    // Phase two.
+    void InitAfterSplash();
+    void InitWebResourcesManager();
+    void InitGDPR();
+    void InitAttribution();
+    void InitLocalPushNotification();
+    void InitAds();
+    void InitCrossPromotion();
+    void InitMarket();
+    void InitRating();
+    void InitAudio();
+    void InitHaptics();
+    void InitSocial();
+    void InitCrashReport();
+    void SetCrossLinks();
+    void InitSceneExecutionOrder();
+    void AskAndroidPermissions();
+
+    // Focus and quit fan-out.
+    void ApplicationPause(bool pause);
+    void ApplicationQuit();
+    void HandleRecievedMemoryWarning();
+    // Saves every dirty bucket, then flushes the preference store.
+    void SaveAndFlush();
+
+    engine::Transform* ParentTransform() const;
+
+    static inline engine::Ref<Bootstrap> s_instance;
+
+    engine::Ref<SplashScreen::SplashScreenInterface> m_splashInterface;
+    std::unique_ptr<SaveDataManager> m_saveDataManager;
+    std::unique_ptr<UseStatsManager> m_useStatsManager;
+    engine::Ref<AppDelegateLoudspeaker> m_appDelegateLoudspeaker;
+    engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
+    std::unique_ptr<CoreUI> m_coreUI;
+    engine::Ref<VTInputController> m_inputController;
+    std::unique_ptr<WebResourcesManager> m_webResourcesManager;
+    std::unique_ptr<EventsQueue> m_eventsQueue;
+    std::unique_ptr<NTPServerTimeManager> m_ntpServerTimeManager;
+    std::unique_ptr<VTServer::Server> m_server;
+    // The backend client's response cache and its view of the client; made with it.
+    std::unique_ptr<VTServer::ServerHost> m_serverHost;
+    std::unique_ptr<VTServer::ServerCache> m_serverCache;
+    std::unique_ptr<VTGameSettings::GameSettingsManager> m_gameSettingsManager;
+    std::unique_ptr<VTLocalisation::TextManager> m_textManager;
+    std::unique_ptr<VTGDPR::GDPRManager> m_gdprManager;
+    std::unique_ptr<VTAudio::AudioManager> m_audioManager;
+    engine::Ref<VTHaptics::HapticsManager> m_hapticsManager;
+    std::unique_ptr<VTGameCore::VTLoadManager> m_loadManager;
+    std::unique_ptr<VTGameCore::ProgressManager> m_progressManager;
+
+    bool m_afterSplashDone = false;
+    engine::EventToken m_memoryWarningToken;
+};
+
+} // namespace VTCore
