@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/glue/ProjectSceneRoot.h"
 #include "platform/consent/SharedPreferences.h"
+#include "platform/geo/GeoSdk.h"
 #include "platform/haptics/GameView.h"
 #include "platform/plugins/CorePlugins.h"
 #include "services/audio/AudioInterface.h"
@@ -143,6 +144,7 @@ void RegisterGame()
 {
     platform::RegisterCorePlugins();
     platform::RegisterHapticFeedback();
+    platform::geo::GeoSdk::Register();
     platform::SharedPreferences::Register();
     VTCore::LowEndDeviceTestSuite::Install();
     VTCore::CorePopupTemplates::Register();

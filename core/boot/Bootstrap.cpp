@@ -1,5 +1,7 @@
 #include "core/boot/Bootstrap.h"
 
+#include "core/bank/LocalBank.h"
+#include "core/bank/OrvexBank.h"
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/boot/SplashScreenInterface.h"
 #include "core/debug/Debugger.h"
@@ -9,10 +11,15 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/Zirodadu.h"
 #include "core/gamecore/VTLoadGameSettings.h"
+#include "core/geo/GeoManager.h"
+#include "core/idfa/VTIDFAManager.h"
 #include "core/gamecore/VTLoadManager.h"
 #include "core/input/CoreInputInterface.h"
 #include "core/input/VTInputController.h"
 #include "core/network/NTPServerTimeManager.h"
+#include "core/network/NetworkSettingsManager.h"
+#include "core/notifications/LocalPushNotification.h"
+#include "core/notifications/LocalPushNotificationManager.h"
 #include "core/progress/GameCoreInterface.h"
 #include "core/progress/ProgressManager.h"
 #include "core/queue/EventsQueue.h"
@@ -38,6 +45,8 @@
 #include "services/consent/GDPRManager.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/localisation/TextManager.h"
+#include "services/rating/RatingInterface.h"
+#include "services/rating/RatingsManager.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "settings/sections/GameSettings.h"
@@ -139,7 +148,7 @@ void Bootstrap::InitNTPTime()
 
 void Bootstrap::InitGeo()
 {
-    // Creates the GeoManager (location-data bridge) when none exists.
+    if (!m_geoManager) m_geoManager = std::make_unique<Geo::GeoManager>();
 }
 
 void Bootstrap::InitDebugger()
@@ -160,8 +169,9 @@ void Bootstrap::InitCore()
     CreateWebResourcesManager();
     CreateLocalPushNotificationManager();
     Zirodadu::InitialiseCoreZirodadu(m_saveDataManager.get(), m_eventsQueue.get(), m_useStatsManager.get(),
-                                     m_deviceSettingsManager.Get(), nullptr, m_coreUI.get(), nullptr,
-                                     m_webResourcesManager.get(), m_inputController.Get(), nullptr);
+                                     m_deviceSettingsManager.Get(), m_localPushNotificationManager.get(),
+                                     m_coreUI.get(), m_networkSettingsManager.get(),
+                                     m_webResourcesManager.get(), m_inputController.Get(), m_idfaManager.get());
 }
 
 void Bootstrap::InitEventsQueue()
@@ -215,14 +225,14 @@ void Bootstrap::InitInput()
 
 void Bootstrap::InitNetworkManager()
 {
-    // Creates the NetworkSettingsManager (connection gate) over the core UI interface and new
-    // NetworkSettings.
+    m_networkSettingsManager = std::make_unique<Network::NetworkSettingsManager>(
+        m_coreUIInterface.Get(), std::make_unique<Network::NetworkSettings>());
 }
 
 void Bootstrap::InitIDFAManager()
 {
-    // Creates the VTIDFAManager (tracking-consent prompt) and initialises it with the core UI
-    // interface, the device settings and the events queue.
+    m_idfaManager = std::make_unique<VTIDFAManager>();
+    m_idfaManager->Initialise(m_coreUIInterface.Get(), m_deviceSettingsManager.Get(), m_eventsQueue.get());
 }
 
 void Bootstrap::CreateWebResourcesManager()
@@ -233,7 +243,7 @@ void Bootstrap::CreateWebResourcesManager()
 
 void Bootstrap::CreateLocalPushNotificationManager()
 {
-    // Creates the LocalPushNotificationManager over the events queue.
+    m_localPushNotificationManager = std::make_unique<LocalPushNotificationManager>(m_eventsQueue.get());
 }
 
 void Bootstrap::InitServer()
@@ -267,9 +277,13 @@ void Bootstrap::InitGameCore()
     m_loadManager = std::make_unique<VTGameCore::VTLoadManager>();
     m_loadManager->Initialise(m_gameCoreInterface.Get(), canvas ? canvas->gameObject() : nullptr);
     m_progressManager = std::make_unique<VTGameCore::ProgressManager>();
-    // Creates the bank: an OrvexBank for the ORVEX_BANK bank type, else a LocalBank; it is
-    // initialised in phase two.
-    Zirodadu::InitialiseGameCoreZirodadu(m_loadManager.get(), m_progressManager.get(), nullptr);
+    // Initialised in phase two, once the store exists.
+    const VTGameCore::GameCoreInterface* gameCore = m_gameCoreInterface.Get();
+    if (gameCore && gameCore->GetBankType() == VTGameCore::BankType::ORVEX_BANK)
+        m_baseBank = std::make_unique<VTGameCore::OrvexBank>();
+    else
+        m_baseBank = std::make_unique<VTGameCore::LocalBank>();
+    Zirodadu::InitialiseGameCoreZirodadu(m_loadManager.get(), m_progressManager.get(), m_baseBank.get());
 }
 
 void Bootstrap::InitSplash()
@@ -338,8 +352,8 @@ void Bootstrap::InitAttribution()
 
 void Bootstrap::InitLocalPushNotification()
 {
-    // Initialises the local-notification manager's platform object, which queues the
-    // notification-permission request with priority 4.
+    // Queues the notification-permission request with priority 4.
+    if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().Initialise();
 }
 
 void Bootstrap::InitAds()
@@ -362,8 +376,8 @@ void Bootstrap::InitMarket()
 
 void Bootstrap::InitRating()
 {
-    // Creates the RatingsManager with the rating interface as its delegate and installs the
-    // rating access.
+    m_ratingsManager = std::make_unique<VTRating::RatingsManager>(m_ratingInterface.Get());
+    Zirodadu::InitialiseRatingZirodadu(m_ratingsManager.get());
 }
 
 void Bootstrap::InitAudio()
@@ -398,7 +412,7 @@ void Bootstrap::InitCrashReport()
 void Bootstrap::SetCrossLinks()
 {
     // The ads manager's CoreInitialisationCompleted comes with the ads layer.
-    // Initialises the bank with the game-core interface.
+    if (m_baseBank) m_baseBank->InitialiseBank(m_gameCoreInterface.Get());
 }
 
 void Bootstrap::InitSceneExecutionOrder()
@@ -440,7 +454,8 @@ void Bootstrap::SaveAndFlush()
 
 void Bootstrap::ApplicationPause(bool pause)
 {
-    // The local-notification platform object schedules on pause and cancels on resume.
+    // Schedules the notifications on pause and cancels them on resume.
+    if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
     // The analytics manager's AppSuspendHasBegun comes with analytics.
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
@@ -464,7 +479,7 @@ void Bootstrap::ApplicationQuit()
     SaveAndFlush();
     // The analytics manager's quit step comes with analytics.
     if (m_server) m_server->DoOnApplicationQuit();
-    // Disposes the bank.
+    if (m_baseBank) m_baseBank->Dispose();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

@@ -22,6 +22,7 @@ class AudioManager;
 
 namespace VTGameCore
 {
+class BaseBank;
 class GameCoreInterface;
 class ProgressManager;
 class VTLoadManager;
@@ -63,6 +64,7 @@ class AdsInterface;
 namespace VTRating
 {
 class RatingInterface;
+class RatingsManager;
 } // namespace VTRating
 
 namespace VTMarket::Market
@@ -83,7 +85,17 @@ class CoreUI;
 class CoreUIInterface;
 class DeviceSettingsManager;
 class EventsQueue;
+class LocalPushNotificationManager;
 class NTPServerTimeManager;
+class VTIDFAManager;
+namespace Geo
+{
+class GeoManager;
+} // namespace Geo
+namespace Network
+{
+class NetworkSettingsManager;
+} // namespace Network
 class SaveDataInterface;
 class SaveDataManager;
 class UseStatsManager;
@@ -119,7 +131,7 @@ public:
     engine::Ref<SaveDataInterface> m_saveDataInterface;
     VTAds::AdsInterface* m_adsInterface = nullptr;
     engine::Ref<VTAudio::AudioInterface> m_audioInterface;
-    VTRating::RatingInterface* m_ratingInterface = nullptr;
+    engine::Ref<VTRating::RatingInterface> m_ratingInterface;
     VTMarket::Market::MarketInterface* m_marketInterface = nullptr;
     // Not read by the boot sequence.
     VTCrossPromotion::CrossPromotionInterface* m_crossPromotionInterface = nullptr;
@@ -156,6 +168,15 @@ public:
     VTGDPR::GDPRManager* gdprManager() const { return m_gdprManager.get(); }
     VTAudio::AudioManager* audioManager() const { return m_audioManager.get(); }
     VTHaptics::HapticsManager* hapticsManager() const { return m_hapticsManager.Get(); }
+    Geo::GeoManager* geoManager() const { return m_geoManager.get(); }
+    Network::NetworkSettingsManager* networkSettingsManager() const { return m_networkSettingsManager.get(); }
+    VTIDFAManager* idfaManager() const { return m_idfaManager.get(); }
+    LocalPushNotificationManager* localPushNotificationManager() const
+    {
+        return m_localPushNotificationManager.get();
+    }
+    VTRating::RatingsManager* ratingsManager() const { return m_ratingsManager.get(); }
+    VTGameCore::BaseBank* baseBank() const { return m_baseBank.get(); }
     bool afterSplashDone() const { return m_afterSplashDone; }
 
 protected:
@@ -237,6 +258,12 @@ private:
     engine::Ref<VTHaptics::HapticsManager> m_hapticsManager;
     std::unique_ptr<VTGameCore::VTLoadManager> m_loadManager;
     std::unique_ptr<VTGameCore::ProgressManager> m_progressManager;
+    std::unique_ptr<Geo::GeoManager> m_geoManager;
+    std::unique_ptr<Network::NetworkSettingsManager> m_networkSettingsManager;
+    std::unique_ptr<VTIDFAManager> m_idfaManager;
+    std::unique_ptr<LocalPushNotificationManager> m_localPushNotificationManager;
+    std::unique_ptr<VTRating::RatingsManager> m_ratingsManager;
+    std::unique_ptr<VTGameCore::BaseBank> m_baseBank;
 
     bool m_afterSplashDone = false;
     engine::EventToken m_memoryWarningToken;

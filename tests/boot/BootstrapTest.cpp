@@ -1,11 +1,15 @@
 #include "BootFixture.h"
 
+#include "core/bank/LocalBank.h"
+#include "core/bank/OrvexBank.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
+#include "core/gamecore/GameCoreAccess.h"
 #include "core/gamecore/GameCoreEvents.h"
 #include "core/gamecore/VTLoadGameSettings.h"
 #include "core/gamecore/VTLoadManager.h"
+#include "core/progress/GameCoreInterface.h"
 #include "core/queue/EventsQueue.h"
 #include "core/save/SaveDataManager.h"
 #include "core/save/buckets/BucketUseStats.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,7 +129,10 @@ TEST_F(BootTest, TheStoragePermissionIsAskedForAtMostOnce)
         ASSERT_TRUE(Boots()->afterSplashDone());
         EXPECT_EQ(engine::PreferenceStore::Current().GetInt(Bootstrap::PERMISSIONS_ASKED_KEY, 0),
                   c.expectedKey);
-        EXPECT_EQ(platform::Permission::Requests().size(), c.expectedRequests);
+        const std::vector<std::string>& requests = platform::Permission::Requests();
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::count(requests.begin(), requests.end(), Bootstrap::STORAGE_PERMISSION)),
+                  c.expectedRequests);
     }
 }
 
@@ -217,4 +225,35 @@ TEST_F(BootTest, AFullBootReachesTheFirstStageAndTheNextBootCountsTwo)
     EXPECT_EQ(gameLoaded, std::vector<std::string>{"false@2"});
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(BootTest, TheBankTypeChoosesTheBank)
+{
+    struct Case
+    {
+        VTGameCore::BankType type;
+        bool orvex;
+    };
+    for (const Case& c : {Case{VTGameCore::BankType::NONE, false}, Case{VTGameCore::BankType::LOCAL_BANK, false},
+                          Case{VTGameCore::BankType::ORVEX_BANK, true}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        RestartEngine();
+        Prepare();
+        engine::GameObject* boot = engine::GameObject::Create("Bootstrap");
+        boot->SetActive(false);
+        auto* gameCore = boot->AddComponent<VTGameCore::GameCoreInterface>();
+        gameCore->SetBankType(c.type);
+        boot->AddComponent<Bootstrap>()->m_gameCoreInterface = gameCore;
+        boot->SetActive(true);
+
+        VTGameCore::BaseBank* bank = Boots()->baseBank();
+        ASSERT_NE(bank, nullptr);
+        EXPECT_EQ(dynamic_cast<VTGameCore::OrvexBank*>(bank) != nullptr, c.orvex);
+        EXPECT_EQ(dynamic_cast<VTGameCore::LocalBank*>(bank) != nullptr, !c.orvex);
+        EXPECT_EQ(Zirodadu::GameCore()->Bank()->BaseBank(), bank);
+    }
+}
 } // namespace
