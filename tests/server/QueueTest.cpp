@@ -474,27 +474,25 @@ TEST_F(QueueTest, OutcomesReachTheCallers)
     }
 }
 
-TEST_F(QueueTest, AThrowingErrorCallbackEndsTheDelivery)
+TEST_F(QueueTest, AThrowingCallbackDoesNotStarveTheCallersAfterIt)
 {
     StartServer();
     CreatePlayer();
-    backend.Script("GET", "echo", Answer::Envelope(404, Variant::MakeTable(), "Not Found"));
-    int later = 0;
-    server->QueueRequest(
-        MakeRequest("GET", "echo"), "", [](const Variant::Table&) { throw std::runtime_error("first"); },
-        nullptr, nullptr, 0, -1.f);
-    server->QueueRequest(
-        MakeRequest("GET", "echo"), "", [&later](const Variant::Table&) { ++later; }, nullptr, nullptr, 0,
-        -1.f);
-    testsupport::LogCapture capture;
-    ASSERT_TRUE(StepUntil(
-        [&]
-        {
-            return !server->GetRequestQueue().empty() &&
-                   server->GetRequestQueue().begin()->second->status == QueueStatus::ERROR;
-        }));
-    Step(5);
-    EXPECT_EQ(later, 0);
+    for (const int code : {404, 200})
+    {
+        const std::string endpoint = "echo-" + std::to_string(code);
+        backend.Script("GET", endpoint, Answer::Envelope(code, Variant::MakeTable(), "answer"));
+        const auto thrower = [](auto&&...) { throw std::runtime_error("first"); };
+        int later = 0;
+        const auto counter = [&later](auto&&...) { ++later; };
+        server->QueueRequest(MakeRequest("GET", endpoint), "", thrower, thrower, nullptr, 0, -1.f);
+        const std::string key =
+            server->QueueRequest(MakeRequest("GET", endpoint), "", counter, counter, nullptr, 0, -1.f);
+        testsupport::LogCapture capture;
+        ASSERT_TRUE(StepUntil([&] { return Item(key) && !IsActive(Item(key)->status); })) << code;
+        EXPECT_EQ(later, 1) << code;
+        EXPECT_TRUE(capture.Contains("threw: first", engine::LogLevel::Warning)) << code;
+    }
 }
 
 TEST_F(QueueTest, PlainRetriesAreLimitedForcedOnesAreNot)
