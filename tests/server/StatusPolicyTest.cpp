@@ -257,5 +257,24 @@ TEST_F(StatusPolicyTest, TheServerTimeOffsetAndFrozenModeComeFromAnswers)
     }
 }
 
+TEST_F(StatusPolicyTest, WithoutABackendAddressRequestsWaitOfflineAndNothingIsSent)
+{
+    ASSERT_TRUE(VTServer::BackendAddresses::Override("", ""));
+    StartServer();
+    EXPECT_EQ(server->baseURI(), "");
+    Heard heard;
+    testsupport::LogCapture log;
+    Server::Request request = MakeRequest("GET", "anything");
+    request.forceDoRequest = true;
+    const std::string key = Queue(std::move(request), heard);
+    StepSeconds(10.0);
+    EXPECT_EQ(Item(key)->status, QueueStatus::NEW_REQUEST);
+    EXPECT_EQ(Item(key)->sends, 0);
+    EXPECT_EQ(server->PendingExchanges(), 0u);
+    EXPECT_TRUE(backend.rawRequests().empty());
+    EXPECT_TRUE(heard.events.empty());
+    EXPECT_TRUE(log.Contains("no backend base address", engine::LogLevel::Info));
+}
+
 } // namespace
 } // namespace backendtest
