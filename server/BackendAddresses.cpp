@@ -83,6 +83,7 @@ const std::string& BackendAddresses::TestBaseAddress()
 
 std::string BackendAddresses::ForHost(std::string_view host)
 {
+    if (host.empty()) return {};
     return "https://" + std::string(host) + ":" + std::to_string(PORT) + "/";
 }
 
@@ -99,6 +100,11 @@ bool BackendAddresses::IsAllowed(std::string_view baseAddress)
 
 bool BackendAddresses::Override(std::string liveBaseAddress, std::string testBaseAddress)
 {
+    if (liveBaseAddress.empty() && testBaseAddress.empty())
+    {
+        Current() = Addresses{{}, {}};
+        return true;
+    }
     for (const std::string* address : {&liveBaseAddress, &testBaseAddress})
     {
         if (!IsAllowed(*address))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VTServer
@@ -33,9 +34,16 @@ public:
     virtual std::optional<CachedHandler> GetCachedObjectHandler(QueueItem& item) = 0;
     // The request's cacheToDisk, applied to a cached handler each time it answers a request.
     virtual void SetWriteToDisk(ResponseObjectHandler& handler, bool writeToDisk) = 0;
-    // The handler of a successful answer's resources, stored under the item's queue key.
-    virtual ResponseObjectHandler* CreateObjectHandler(const VTCore::Variant::Table& resources,
-                                                       QueueItem& item) = 0;
+    // The handler of a successful answer's resources, stored under the item's queue key; or,
+    // for resources whose parts have the wrong types, the error table the item ends with.
+    struct BuiltHandler
+    {
+        ResponseObjectHandler* handler = nullptr;
+        std::optional<VTCore::Variant::Table> error;
+    };
+    virtual BuiltHandler CreateObjectHandler(const VTCore::Variant::Table& resources, QueueItem& item) = 0;
+    // Drops a cached document, before the answer that replaces it is read.
+    virtual void RemoveObject(std::string_view objectId) = 0;
 
     virtual void WriteOutSerializeCache(bool threaded) = 0;
     // At start, when the app version is the one the cache was written by.

@@ -30,6 +30,12 @@ struct QueueItem
     std::string cacheKey;
     // How often the item has been set to REPEAT.
     int numRetries = 0;
+    // Sends so far; a response time-out only ends the send that started it.
+    int sends = 0;
+    // Answers lost on the way (HTTP 0, empty body) in a row, and the real time
+    // (Time::realtimeSinceStartup) before which the item is not sent again.
+    int unansweredInARow = 0;
+    double notBefore = 0.0;
     std::vector<QueueCallbacks> callbacks;
 };
 

@@ -2,20 +2,29 @@
 
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/crypto/Crypto.h"
+#include "core/threading/WaitForThreadedTask.h"
 #include "core/time/TimeUtils.h"
+#include "core/ui/PopUpBase.h"
 #include "core/utils/Application.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "server/BackendAddresses.h"
 #include "server/IServerCache.h"
+#include "server/PopupForceUpgrade.h"
 #include "server/QueueItem.h"
+#include "server/cache/ServerCache.h"
+#include "server/cache/ServerHost.h"
 #include "server/documents/FrameworkObjectTypes.h"
 #include "server/http/Request.h"
 #include "server/http/Response.h"
 #include "server/json/JSON.h"
+#include "server/requests/PlayersRequest.h"
+#include "server/response/ResponseEnvelope.h"
+#include "server/response/ResponseObjectHandler.h"
 
 #include <openssl/rand.h>
 
@@ -33,7 +42,7 @@ using VTCore::Variant;
 struct Server::Exchange
 {
     std::unique_ptr<HTTP::Request> request;
-    QueueItem* item = nullptr;
+    ItemPtr item;
 };
 
 namespace
@@ -116,6 +125,7 @@ Server::Server() = default;
 
 Server::~Server()
 {
+    *m_alive = false;
     StopTicker();
     // Pending exchanges are aborted with their requests; no completion comes for them.
     m_exchanges.clear();
@@ -126,6 +136,12 @@ Server::~Server()
 void Server::Initialise(IDelegate* del)
 {
     m_delegate = del;
+    if (!m_serverCache)
+    {
+        m_cacheHost = std::make_unique<ServerHost>(*this);
+        m_ownedCache = std::make_unique<ServerCache>(m_cacheHost.get());
+        m_serverCache = m_ownedCache.get();
+    }
     m_objectTypesToKeepInCache.clear();
 
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
@@ -146,6 +162,14 @@ void Server::Initialise(IDelegate* del)
     StartQueue();
     AddObjectsTypesToKeepInCache();
     InitialiseCache();
+    PlayersRequest::SetNewUserCreatedServerCallback([this](ResponseObjectHandler* handler)
+                                                    { SaveNewPlayerCreatedAuthDetails(handler); });
+}
+
+void Server::SaveNewPlayerCreatedAuthDetails(ResponseObjectHandler* handler)
+{
+    if (!handler) return;
+    m_authDetails.SaveAuth(handler->GetObjectId().value_or(""), handler->GetCreationKey().value_or(""));
 }
 
 void Server::RegisterServerObjects()
@@ -290,7 +314,7 @@ std::string Server::QueueRequest(Request request, std::string groupId,
     request.utcOffset = m_lastServerTimeOffset;
     const bool allowed = request.forceDoRequest || !m_authDetails.authPlayerId.empty();
 
-    auto item = std::make_unique<QueueItem>();
+    auto item = std::make_shared<QueueItem>();
     item->uri = IsOrvexRequest(request)
                     ? CreateAuthURLPrefix(request.endpoint, request.uriObject, request.action)
                     : request.urlOverride;
@@ -352,7 +376,7 @@ std::string Server::QueueRequest(Request request, std::string groupId,
         m_requestQueue[key]->callbacks.push_back(std::move(item->callbacks.front()));
         return key;
     }
-    std::unique_ptr<QueueItem>& slot = m_requestQueue[key];
+    ItemPtr& slot = m_requestQueue[key];
     if (slot) DropExchangesOf(*slot);
     slot = std::move(item);
     return key;
@@ -395,10 +419,17 @@ void Server::CheckQueue()
     m_hasInternet = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     if (!m_hasInternet || m_queuePaused || m_requestQueue.empty()) return;
 
+    if (m_baseURI.empty() && !m_offlineLogged)
+    {
+        m_offlineLogged = true;
+        engine::Log::Info("Server: no backend base address is set; backend requests wait offline");
+    }
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
     bool anyActive = false;
     for (auto& [key, item] : m_requestQueue)
     {
-        if (IsDue(item->status))
+        const bool offline = m_baseURI.empty() && IsOrvexRequest(item->request);
+        if (IsDue(item->status) && item->notBefore <= now && !offline)
         {
             try
             {
@@ -531,13 +562,23 @@ void Server::AuthRequest(QueueItem& item)
 
     item.uri = std::move(uri);
     item.status = QueueStatus::IN_PROGRESS;
+    ++item.sends;
+    if (item.responseTimeout > 0.f)
+    {
+        const auto found = m_requestQueue.find(item.cacheKey);
+        if (found != m_requestQueue.end() && found->second.get() == &item)
+            StartRoutine(TimeoutRequest(found->second, item.sends));
+    }
     Send(std::move(http), item);
 }
 
 void Server::Send(std::unique_ptr<HTTP::Request> request, QueueItem& item)
 {
+    const auto found = m_requestQueue.find(item.cacheKey);
+    if (found == m_requestQueue.end() || found->second.get() != &item)
+        throw std::logic_error("Server: only a queued item can be sent");
     HTTP::Request& sent = *request;
-    m_exchanges.push_back(Exchange{std::move(request), &item});
+    m_exchanges.push_back(Exchange{std::move(request), found->second});
     sent.Send([this](HTTP::Request& done) { ExchangeCompleted(done); });
 }
 
@@ -548,22 +589,63 @@ void Server::ExchangeCompleted(HTTP::Request& request)
                      [&](const Exchange& exchange) { return exchange.request.get() == &request; });
     if (found == m_exchanges.end()) return;
     std::unique_ptr<HTTP::Request> completed = std::move(found->request);
-    QueueItem* item = found->item;
+    ItemPtr item = std::move(found->item);
     m_exchanges.erase(found);
-    ProcessResponseRecieved(std::move(completed), *item);
+    StartRoutine(ProcessResponseRecieved(std::move(completed), std::move(item)));
 }
 
 void Server::DropExchangesOf(const QueueItem& item)
 {
-    std::erase_if(m_exchanges, [&](const Exchange& exchange) { return exchange.item == &item; });
+    std::erase_if(m_exchanges, [&](const Exchange& exchange) { return exchange.item.get() == &item; });
+}
+
+std::size_t Server::PendingExchanges() const
+{
+    return m_exchanges.size();
+}
+
+void Server::StartRoutine(engine::Routine routine)
+{
+    VTCore::CoroutineHelper* host = VTCore::CoroutineHelper::Instance();
+    if (!host)
+    {
+        engine::Log::Error("Server: no routine host; an answer or a pause is lost");
+        return;
+    }
+    host->Run(std::move(routine));
 }
 
 // ---- Outcomes ---------------------------------------------------------------------------------
 
+namespace
+{
+
+// Runs one caller's callback at the client's boundary: a callback that throws is logged and the
+// callers after it are still called.
+template <typename Callback, typename Argument>
+void Guarded(const char* what, const std::string& endpoint, const Callback& callback,
+             const Argument& argument)
+{
+    try
+    {
+        callback(argument);
+    }
+    catch (const std::exception& e)
+    {
+        engine::Log::Warning("Server: the ", what, " callback of a request to ", endpoint,
+                             " threw: ", e.what());
+    }
+    catch (...)
+    {
+        engine::Log::Warning("Server: the ", what, " callback of a request to ", endpoint, " threw");
+    }
+}
+
+} // namespace
+
 bool Server::CheckStatusCodeSuccess(int statusCode)
 {
-    return statusCode == REQUEST_SUCCESS || statusCode == CREATE_SUCCESS || statusCode == UPDATE_SUCCESS ||
-           statusCode == AUTH_SUCCESS;
+    return ResponseEnvelope::IsSuccessCode(statusCode);
 }
 
 void Server::RetryQueueItem(QueueItem& item, bool forceRetry)
@@ -577,13 +659,23 @@ void Server::RetryQueueItem(QueueItem& item, bool forceRetry)
     QueueItemError(item, ErrorTable(NETWORK_LOSS, MESSAGE_MAX_RETRIES));
 }
 
+void Server::RetryUnanswered(QueueItem& item)
+{
+    RetryQueueItem(item, true);
+    // Without a pause a server that is down would be asked again at every tick for ever.
+    const int losses = std::min(++item.unansweredInARow, 16);
+    const double pause =
+        std::min<double>(NO_ANSWER_RETRY_PAUSE_MAX, QUEUE_REFRESH_TIME * std::ldexp(1.0, losses - 1));
+    item.notBefore = engine::Time::realtimeSinceStartupAsDouble() + pause;
+}
+
 void Server::QueueItemError(QueueItem& item, const Variant::Table& error)
 {
     item.status = QueueStatus::ERROR;
     // A callback may queue requests that replace this very item, so the list is copied first.
     const std::vector<QueueCallbacks> callbacks = item.callbacks;
     for (const QueueCallbacks& entry : callbacks)
-        if (entry.error) entry.error(error);
+        if (entry.error) Guarded("error", item.request.endpoint, entry.error, error);
 }
 
 void Server::QueueItemFinished(QueueItem& item, ResponseObjectHandler* handler)
@@ -591,116 +683,256 @@ void Server::QueueItemFinished(QueueItem& item, ResponseObjectHandler* handler)
     item.status = QueueStatus::FINISHED;
     const std::vector<QueueCallbacks> callbacks = item.callbacks;
     for (const QueueCallbacks& entry : callbacks)
+        if (entry.finished) Guarded("finished", item.request.endpoint, entry.finished, handler);
+}
+
+bool Server::ShouldFreezeRequests(const Variant* extraData)
+{
+    m_authDetails.freezeRequests =
+        extraData && extraData->IsTable() && extraData->Contains(KEY_FREEZE_REQUESTS);
+    return m_authDetails.freezeRequests;
+}
+
+// ---- Status policy ----------------------------------------------------------------------------
+
+bool Server::CheckServerKnownErrors(HTTP::Request* request, QueueItem& item)
+{
+    HTTP::Response* response = request ? request->response() : nullptr;
+    if (!response) return false;
+    const int status = response->status();
+    if (status == 0 && response->Text().empty())
     {
-        if (!entry.finished) continue;
-        try
-        {
-            entry.finished(handler);
-        }
-        catch (const std::exception& e)
-        {
-            engine::Log::Warning("Server: a finished callback threw: ", e.what());
-        }
-        catch (...)
-        {
-            engine::Log::Warning("Server: a finished callback threw");
-        }
+        // No answer from the server: the connection failed to open or broke off.
+        RetryUnanswered(item);
+        return true;
+    }
+    switch (status)
+    {
+    case PROCESSING:
+        ProcessProcessing();
+        RetryQueueItem(item, true);
+        return true;
+    case LIVE_REDIRECT_ERROR:
+        if (m_authDetails.authPlayerId.empty())
+            ProcessRedirect();
+        else
+            ProcessProcessing();
+        RetryQueueItem(item, true);
+        return true;
+    case VERSION_ERROR:
+        ProcessUpdateAvailable();
+        return true;
+    case MAINTENANCE_ERROR:
+    case SOFT_SERVER_MAINTENANCE:
+        ProcessServerMaintenance();
+        RetryQueueItem(item, true);
+        return true;
+    case LOCKED:
+        ProcessUserLocked();
+        return true;
+    default:
+        return false;
     }
 }
 
-// Until the full response processing is in place (decoding on worker threads, the known-status
-// policy, frozen mode, time-outs), a completed exchange is read here, on the main thread: no
-// answer is retried, both layers of the envelope are decoded, the server time offset is taken, and
-// the outcome reaches the callbacks. A success carries the handler the cache makes from the
-// resources, or null without a cache.
-void Server::ProcessResponseRecieved(std::unique_ptr<HTTP::Request> request, QueueItem& item)
+void Server::ProcessProcessing()
 {
-    const bool backend = IsOrvexRequest(item.request);
-    HTTP::Response* response = request ? request->response() : nullptr;
-    if (backend && m_queuePaused)
+    PauseQueue();
+    StartRoutine(ProcessingPauseTicker());
+}
+
+engine::Routine Server::ProcessingPauseTicker()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    co_yield engine::WaitForSecondsRealtime{PROCESSING_PAUSE_TIME};
+    if (!*alive) co_return;
+    UnPauseQueue();
+}
+
+void Server::ProcessRedirect()
+{
+    PauseQueue();
+    if (m_currentEnviroment == ServerEnviromentID::LIVE)
+        m_currentEnviroment = ServerEnviromentID::UAT;
+    else if (m_currentEnviroment == ServerEnviromentID::UAT)
+        m_currentEnviroment = ServerEnviromentID::STAGING;
+    engine::PreferenceStore::Current().SetInt(std::string(KEY_CURRENT_ENVIRONMENT),
+                                              static_cast<std::int32_t>(m_currentEnviroment));
+    SetURLForEnviroment();
+    UnPauseQueue();
+}
+
+void Server::ProcessUpdateAvailable()
+{
+    PauseQueue();
+    engine::GameObject* popup = m_delegate ? m_delegate->GetForceUpgradePopUp() : nullptr;
+    if (popup) VTCore::PopUpBase::ShowPopup<PopupForceUpgrade>(popup, nullptr);
+}
+
+engine::Routine Server::TimeoutRequest(ItemPtr item, int send)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    co_yield engine::WaitForSecondsRealtime{item->responseTimeout};
+    if (!*alive || item->status != QueueStatus::IN_PROGRESS || item->sends != send) co_return;
+    item->status = QueueStatus::TIMEOUT;
+    const Variant::Table error = ErrorTable(REQUEST_TIMEOUT, MESSAGE_REQUEST_TIMEOUT);
+    const std::vector<QueueCallbacks> callbacks = item->callbacks;
+    for (const QueueCallbacks& entry : callbacks)
+        if (entry.error) Guarded("error", item->request.endpoint, entry.error, error);
+}
+
+// ---- Response processing ----------------------------------------------------------------------
+
+namespace
+{
+
+// Decodes text on a new worker thread into *result; a decode that fails leaves null.
+std::shared_ptr<VTCore::WaitForThreadedTask> DecodeOnWorker(std::string text, std::shared_ptr<Variant> result)
+{
+    return std::make_shared<VTCore::WaitForThreadedTask>(
+        [text = std::move(text), result]
+        {
+            try
+            {
+                *result = ResponseEnvelope::Decode(text);
+            }
+            catch (...)
+            {
+                *result = Variant();
+            }
+        },
+        VTCore::WaitForThreadedTask::ThreadPriority::Normal);
+}
+
+} // namespace
+
+engine::Routine Server::ProcessResponseRecieved(std::unique_ptr<HTTP::Request> request, ItemPtr item)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    ++m_processing;
+    // Ends the count however the routine ends, also when its host destroys it.
+    struct Counted
     {
-        RetryQueueItem(item, true);
-        return;
+        std::shared_ptr<bool> alive;
+        std::size_t* count;
+        ~Counted()
+        {
+            if (*alive) --*count;
+        }
+    } counted{alive, &m_processing};
+
+    // An item that is no longer in progress was ended by its response time-out: its callers have
+    // had their outcome, and this late answer is not delivered a second time.
+    const auto ended = [&]
+    {
+        if (item->status == QueueStatus::IN_PROGRESS) return false;
+        engine::Log::Info("Server: a late answer to ", item->request.endpoint, " is dropped");
+        return true;
+    };
+    if (ended()) co_return;
+
+    const bool backend = IsOrvexRequest(item->request);
+    if (backend)
+    {
+        if (m_queuePaused)
+        {
+            RetryQueueItem(*item, true);
+            co_return;
+        }
+        if (CheckServerKnownErrors(request.get(), *item)) co_return;
     }
+    HTTP::Response* response = request ? request->response() : nullptr;
     if (!response)
     {
-        RetryQueueItem(item, false);
-        return;
+        RetryQueueItem(*item, false);
+        co_return;
     }
+    item->unansweredInARow = 0;
     const int httpStatus = response->status();
-    const std::string body = response->Text();
-    if (backend && httpStatus == 0 && body.empty())
-    {
-        // No answer from the server: the connection failed to open or broke off.
-        RetryQueueItem(item, true);
-        return;
-    }
+    const std::string httpStatusText = response->message();
     if (!backend)
     {
         if (CheckStatusCodeSuccess(httpStatus))
         {
-            QueueItemFinished(item, nullptr);
-            return;
+            QueueItemFinished(*item, nullptr);
+            co_return;
         }
         Variant::Table error;
         error.Set(std::string(KEY_CODE), Variant(httpStatus));
-        QueueItemError(item, error);
-        return;
+        QueueItemError(*item, error);
+        co_return;
     }
 
-    const Variant outer = JSON::JsonDecode(body);
-    if (!outer.IsTable())
+    auto outer = std::make_shared<Variant>();
+    std::string body = response->Text();
+    request.reset();
+    co_yield DecodeOnWorker(std::move(body), outer);
+    if (!*alive || ended()) co_return;
+
+    std::string innerText;
+    if (std::optional<ResponseEnvelope::Result> failed =
+            ResponseEnvelope::CheckOuter(*outer, httpStatus, httpStatusText, innerText))
     {
-        QueueItemError(item, ErrorTable(httpStatus, response->message()));
+        QueueItemError(*item, failed->errorTable);
+        co_return;
+    }
+    outer.reset();
+
+    auto inner = std::make_shared<Variant>();
+    co_yield DecodeOnWorker(std::move(innerText), inner);
+    if (!*alive || ended()) co_return;
+    ProcessEnvelope(std::move(*inner), httpStatus, httpStatusText, *item);
+}
+
+void Server::ProcessEnvelope(Variant inner, int httpStatus, const std::string& httpStatusText,
+                             QueueItem& item)
+{
+    ResponseEnvelope::Result result =
+        ResponseEnvelope::ReadInner(std::move(inner), httpStatus, httpStatusText);
+    if (result.serverTime)
+        m_lastServerTimeOffset = *result.serverTime - VTCore::TimeUtils::GetEpochTimeMills();
+    switch (result.outcome)
+    {
+    case ResponseEnvelope::Outcome::Success:
+        ProcessSuccess(std::move(result.resources), item);
         return;
-    }
-    if (const Variant* message = outer.Find(KEY_MESSAGE))
-    {
-        QueueItemError(item, ErrorTable(outer[KEY_STATUS].AsInt(), message->AsString()));
-        return;
-    }
-    const std::string* innerText = outer[KEY_RESPONSE].TryGetString();
-    Variant inner = innerText ? JSON::JsonDecode(*innerText) : Variant();
-    Variant* status = inner.IsTable() ? inner.Find(KEY_STATUS) : nullptr;
-    const Variant* resources = inner.IsTable() ? inner.Find(KEY_RESOURCES) : nullptr;
-    if (!status || !status->IsTable() || !resources || !resources->IsTable())
-    {
-        QueueItemError(item, ErrorTable(httpStatus, response->message()));
-        return;
-    }
-    if (const Variant* time = inner.Find(KEY_TIME); time && time->IsNumber())
-    {
-        const std::int64_t serverTime = time->IsInteger()
-                                            ? *time->TryGetInteger()
-                                            : static_cast<std::int64_t>(std::nearbyint(time->AsDouble()));
-        m_lastServerTimeOffset = serverTime - VTCore::TimeUtils::GetEpochTimeMills();
-    }
-    Variant& code = (*status)[KEY_CODE];
-    if (code.IsNull()) code = NO_CODE_RETURNED;
-    if (!code.IsInteger())
-    {
-        // A malformed envelope runs no callback, and the item must not hold its key.
-        engine::Log::Warning("Server: the answer to ", item.request.endpoint,
-                             " has a status code that is no integer");
+    case ResponseEnvelope::Outcome::Nothing:
+        // Code 0 runs no callback, but the item must not hold its queue key for ever.
         item.status = QueueStatus::ERROR;
         return;
-    }
-    const int statusCode = code.AsInt();
-    if (CheckStatusCodeSuccess(statusCode))
-    {
-        ResponseObjectHandler* handler =
-            m_serverCache ? m_serverCache->CreateObjectHandler(resources->AsTable(), item) : nullptr;
-        QueueItemFinished(item, handler);
+    case ResponseEnvelope::Outcome::Error:
+        QueueItemError(item, result.errorTable);
         return;
     }
-    if (statusCode == NOTHING)
+}
+
+void Server::ProcessSuccess(Variant::Table resources, QueueItem& item)
+{
+    if (std::optional<Variant::Table> malformed = ResponseObjectHandler::ValidateResourceData(resources))
     {
-        item.status = QueueStatus::FINISHED;
+        QueueItemError(item, *malformed);
         return;
     }
-    Variant::Table error = ErrorTable(statusCode, (*status)[KEY_MESSAGE].AsString());
-    error.Set(std::string(KEY_RESOURCES), *resources);
-    QueueItemError(item, error);
+    item.status = QueueStatus::FINISHED;
+    if (ShouldFreezeRequests(resources.Find(KEY_EXTRA_DATA)) && !item.request.ignoreFrozenRequestsFlag)
+        return;
+    if (!m_serverCache)
+    {
+        QueueItemFinished(item, nullptr);
+        return;
+    }
+    if (item.dependantObject && item.dependantObject->objectID)
+        m_serverCache->RemoveObject(*item.dependantObject->objectID);
+    IServerCache::BuiltHandler built = m_serverCache->CreateObjectHandler(resources, item);
+    if (built.error)
+    {
+        QueueItemError(item, *built.error);
+        return;
+    }
+    const CacheSearchCriteria* hitSearch = item.request.hitCacheSearch.get();
+    if (built.handler && hitSearch && hitSearch->includeInServerResponse)
+        built.handler->SearchCache(hitSearch, &item.request.helperCacheSearch);
+    QueueItemFinished(item, built.handler);
 }
 
 } // namespace VTServer

@@ -30,6 +30,8 @@ class Request;
 
 struct CacheSearchCriteria;
 class IServerCache;
+class ServerCache;
+class ServerCacheHost;
 struct QueueItem;
 class ResponseObjectHandler;
 
@@ -112,22 +114,42 @@ public:
         bool ignoreFrozenRequestsFlag = false;
     };
 
-    using RequestQueue = std::map<std::string, std::unique_ptr<QueueItem>>;
+    // Items are shared with the processing of their answer, which may outlive their place in the
+    // queue (an item ended by its time-out may be replaced while its answer is being decoded).
+    using RequestQueue = std::map<std::string, std::shared_ptr<QueueItem>>;
 
     static constexpr float QUEUE_REFRESH_TIME = 0.5f;
+    // The pause after a 202, or a 421 once the player exists (seconds of real time).
+    static constexpr float PROCESSING_PAUSE_TIME = 30.f;
+    // An item the server never answered (HTTP 0, empty body) waits before it is sent again:
+    // QUEUE_REFRESH_TIME after the first loss, doubling with each loss in a row, at most this.
+    static constexpr float NO_ANSWER_RETRY_PAUSE_MAX = 30.f;
 
     // Answer and error codes the queue itself uses.
     static constexpr int NO_CODE_RETURNED = -1;
     static constexpr int NOTHING = 0;
     static constexpr int REQUEST_SUCCESS = 200;
     static constexpr int CREATE_SUCCESS = 201;
+    static constexpr int PROCESSING = 202;
     static constexpr int UPDATE_SUCCESS = 203;
     static constexpr int AUTH_SUCCESS = 205;
+    static constexpr int UNAUTHORIZED = 401;
+    static constexpr int FORBIDDEN = 403;
+    static constexpr int NOT_FOUND = 404;
+    static constexpr int CONFLICT = 409;
+    static constexpr int LIVE_REDIRECT_ERROR = 421;
+    static constexpr int LOCKED = 423;
+    static constexpr int FAILED_DEPENDENCY = 424;
+    static constexpr int VERSION_ERROR = 426;
+    static constexpr int SOFT_SERVER_MAINTENANCE = 428;
+    static constexpr int MAINTENANCE_ERROR = 503;
+    static constexpr int REQUEST_TIMEOUT = -100;
     static constexpr int NETWORK_LOSS = -101;
     // A request whose arguments cannot be written as JSON: it is never queued.
     static constexpr int INVALID_REQUEST_DATA = -102;
     static constexpr int MAX_RETRIES = 2;
     static constexpr std::string_view MESSAGE_MAX_RETRIES = "Max retries exceeded";
+    static constexpr std::string_view MESSAGE_REQUEST_TIMEOUT = "Max specified timeout reached";
     static constexpr std::string_view MESSAGE_INVALID_REQUEST_DATA = "Request data cannot be encoded";
 
     static constexpr std::string_view KEY_CURRENT_ENVIRONMENT = "currentServerEnviroment";
@@ -162,6 +184,8 @@ public:
     static constexpr std::string_view KEY_RESOURCES = "resources";
     static constexpr std::string_view KEY_TIME = "time";
     static constexpr std::string_view KEY_CODE = "code";
+    static constexpr std::string_view KEY_EXTRA_DATA = "extra_data";
+    static constexpr std::string_view KEY_FREEZE_REQUESTS = "freeze_requests";
 
     Server();
     virtual ~Server();
@@ -169,12 +193,15 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    // The response cache (not owned), set before Initialise; none: nothing is cached.
+    // A response cache owned elsewhere, set before Initialise (tests give their own); without one
+    // Initialise makes the backend cache, owned by this Server.
     void SetServerCache(IServerCache* cache) { m_serverCache = cache; }
     IServerCache* GetServerCache() const { return m_serverCache; }
+    // The backend cache Initialise made; null when the cache was given from outside.
+    ServerCache* GetOwnedServerCache() const { return m_ownedCache.get(); }
 
     // Environment, auth details (a new install id on the first start), object types, the queue's
-    // ticker and the app-version check, in that order.
+    // ticker, the app-version check and the new-player hook, in that order.
     void Initialise(IDelegate* del);
     void TryInitialiseForceABSystem() {}
     bool IsForceABTestMode() const { return false; }
@@ -221,6 +248,12 @@ public:
     RequestQueue& GetRequestQueue() { return m_requestQueue; }
     // Frozen mode of the auth details.
     bool GetRequestsFrozen() const { return m_authDetails.freezeRequests; }
+    // Sets frozen mode: on exactly when extraData is a table holding "freeze_requests" (whatever
+    // its value).
+    bool ShouldFreezeRequests(const VTCore::Variant* extraData);
+    // Exchanges sent and not yet complete, and answers being processed.
+    std::size_t PendingExchanges() const;
+    std::size_t ProcessingAnswers() const { return m_processing; }
 
     bool IsCurrentEnvironmentLive() const { return m_currentEnviroment == ServerEnviromentID::LIVE; }
     ServerEnviromentID GetCurrentEnvironment() const { return m_currentEnviroment; }
@@ -236,6 +269,8 @@ public:
 
     AuthDetails& GetAuthPlayer() { return m_authDetails; }
     const AuthDetails& GetAuthPlayer() const { return m_authDetails; }
+    // The player creation's answer: saves the new player id and creation key.
+    void SaveNewPlayerCreatedAuthDetails(ResponseObjectHandler* handler);
 
     void WriteOutCache(bool threaded);
 
@@ -257,14 +292,27 @@ public:
     // The outcome side: the response processing reports an item's end through these.
     // REPEAT when forced, within MAX_RETRIES or with a dependant object; else the error -101.
     void RetryQueueItem(QueueItem& item, bool forceRetry);
-    // ERROR, then every error callback in order with the table; an exception thrown by one ends
-    // the delivery and reaches the caller.
+    // ERROR, then every error callback in order with the table; an exception thrown by one is
+    // caught and logged, and the next still runs.
     void QueueItemError(QueueItem& item, const VTCore::Variant::Table& error);
     // FINISHED, then every finished callback in order with the handler; an exception thrown by
     // one is caught and the next still runs.
     void QueueItemFinished(QueueItem& item, ResponseObjectHandler* handler);
     // 200, 201, 203 and 205.
     static bool CheckStatusCodeSuccess(int statusCode);
+
+    // The status policy for the HTTP answer of a backend request; true when it handled the answer,
+    // which is then not decoded.
+    bool CheckServerKnownErrors(HTTP::Request* request, QueueItem& item);
+    // Pauses the queue for PROCESSING_PAUSE_TIME of real time.
+    void ProcessProcessing();
+    // LIVE steps down to UAT, UAT to STAGING; stored at once.
+    void ProcessRedirect();
+    // Stops the queue for the rest of the process and shows the forced-upgrade popup, when the
+    // delegate has a template.
+    void ProcessUpdateAvailable();
+    void ProcessServerMaintenance() { PauseQueue(); }
+    void ProcessUserLocked() { PauseQueue(); }
 
 protected:
     // Hands a built request to the HTTP layer; its completion leads to the response processing of
@@ -273,6 +321,7 @@ protected:
 
 private:
     struct Exchange;
+    using ItemPtr = std::shared_ptr<QueueItem>;
 
     void RegisterServerObjects();
     void AddObjectsTypesToKeepInCache();
@@ -282,15 +331,30 @@ private:
     void StopTicker();
     void ExchangeCompleted(HTTP::Request& request);
     void DropExchangesOf(const QueueItem& item);
-    // What happens to a sent item once its exchange is complete.
-    void ProcessResponseRecieved(std::unique_ptr<HTTP::Request> request, QueueItem& item);
+    // What happens to a sent item once its exchange is complete: the status policy on the main
+    // thread, both layers of the envelope decoded on worker threads, the outcome delivered on the
+    // main thread.
+    engine::Routine ProcessResponseRecieved(std::unique_ptr<HTTP::Request> request, ItemPtr item);
+    // The main-thread step after the second decode.
+    void ProcessEnvelope(VTCore::Variant inner, int httpStatus, const std::string& httpStatusText,
+                         QueueItem& item);
+    void ProcessSuccess(VTCore::Variant::Table resources, QueueItem& item);
+    // Forced retry of an item the server never answered, after a growing pause.
+    void RetryUnanswered(QueueItem& item);
+    engine::Routine ProcessingPauseTicker();
+    // The response time-out of one send of the item.
+    engine::Routine TimeoutRequest(ItemPtr item, int send);
+    void StartRoutine(engine::Routine routine);
 
     std::vector<std::string> m_objectTypesToKeepInCache;
     RequestQueue m_requestQueue;
     bool m_queueActive = false;
     std::string m_baseURI;
     IServerCache* m_serverCache = nullptr;
+    std::unique_ptr<ServerCacheHost> m_cacheHost;
+    std::unique_ptr<ServerCache> m_ownedCache;
     bool m_hasInternet = true;
+    bool m_offlineLogged = false;
     bool m_queuePaused = false;
     std::int64_t m_lastServerTimeOffset = 0;
     bool m_isNewVersion = false;
@@ -302,6 +366,10 @@ private:
     engine::Coroutine m_ticker;
     // Requests in flight, each with the item it was sent for.
     std::vector<Exchange> m_exchanges;
+    // Answers whose processing routine has not ended yet.
+    std::size_t m_processing = 0;
+    // Read by the routines of this Server after every wait: false once it is destroyed.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace VTServer

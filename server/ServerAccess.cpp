@@ -1,9 +1,10 @@
 #include "server/ServerAccess.h"
 
+#include "server/abtests/ClientABTestSystem.h"
+#include "server/player/PlayerHandler.h"
+
 namespace VTCore
 {
-
-// The player handler and the client A/B system do not exist yet.
 
 std::string Zirodadu::ServerAccess::AddRequest(VTServer::Server::Request request, std::string groupId,
                                                VTServer::QueueCallbacks::ErrorCallback errorCallback,
@@ -43,11 +44,13 @@ std::string Zirodadu::ServerAccess::GetPlatformID() const
 }
 std::optional<std::string> Zirodadu::ServerAccess::GetGameSegmentId() const
 {
-    return std::nullopt;
+    if (!m_playerHandler) return std::nullopt;
+    return m_playerHandler->GetSegmentId();
 }
 std::optional<std::string> Zirodadu::ServerAccess::GetPlayerCountryCode() const
 {
-    return std::nullopt;
+    if (!m_playerHandler) return std::nullopt;
+    return m_playerHandler->GetCountryCode();
 }
 bool Zirodadu::ServerAccess::GetIsLiveEnvironment() const
 {
@@ -67,9 +70,12 @@ Zirodadu::ServerAccess::UtcDateTime Zirodadu::ServerAccess::GetServerAdjustedEpo
     return UtcDateTime(std::chrono::milliseconds(millis));
 }
 
-std::optional<std::string> Zirodadu::ServerAccess::GetClientABGroupIDFromTestID(const std::string&) const
+std::optional<std::string>
+Zirodadu::ServerAccess::GetClientABGroupIDFromTestID(const std::string& testID) const
 {
-    return Missing<std::optional<std::string>>("ServerAccess::GetClientABGroupIDFromTestID");
+    if (!m_clientABTestSystem)
+        return Missing<std::optional<std::string>>("ServerAccess::GetClientABGroupIDFromTestID");
+    return m_clientABTestSystem->GetGroupIDFromTestID(testID);
 }
 bool Zirodadu::ServerAccess::IsNewVersion() const
 {

@@ -259,14 +259,14 @@ ObjectHandlerResult ServerCache::BuildObjectHandler(VariantTable resources, cons
     return result;
 }
 
-ResponseObjectHandler* ServerCache::CreateObjectHandler(const VTCore::Variant::Table& resources,
-                                                        QueueItem& item)
+IServerCache::BuiltHandler ServerCache::CreateObjectHandler(const VTCore::Variant::Table& resources,
+                                                            QueueItem& item)
 {
     ObjectHandlerResult result = BuildObjectHandler(resources, item);
     if (result.error)
         engine::Log::Warning("The answer to ", item.request.endpoint,
                              " is malformed: ", (*result.error)[ResponseEnvelope::KEY_STATUS].AsString());
-    return result.handler.get();
+    return BuiltHandler{result.handler.get(), std::move(result.error)};
 }
 
 std::optional<IServerCache::CachedHandler> ServerCache::GetCachedObjectHandler(QueueItem& item)

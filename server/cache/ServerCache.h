@@ -88,7 +88,7 @@ public:
     // A new entry for val, stored by the newer-wins rule; returned whether or not it was taken.
     ItemPtr SetObject(const std::string& key, DocumentPtr val);
     void SetCacheItem(const std::string& key, ItemPtr item);
-    void RemoveObject(std::string_view key);
+    void RemoveObject(std::string_view key) override;
     void SetCacheItemImportant(std::string_view key, bool isImportant);
     // The entry when it is younger than maxTimeout milliseconds.
     ItemPtr GetObjectWithinTimeout(std::string_view key, std::int64_t maxTimeout) const;
@@ -123,9 +123,8 @@ public:
     // The queue's view (IServerCache). Handlers stay in the request cache; the queue passes them on.
     std::optional<CachedHandler> GetCachedObjectHandler(QueueItem& item) override;
     void SetWriteToDisk(ResponseObjectHandler& handler, bool writeToDisk) override;
-    // BuildObjectHandler; null for an answer whose parts have the wrong types.
-    ResponseObjectHandler* CreateObjectHandler(const VTCore::Variant::Table& resources,
-                                               QueueItem& item) override;
+    // BuildObjectHandler, keeping the handler in the request cache.
+    BuiltHandler CreateObjectHandler(const VTCore::Variant::Table& resources, QueueItem& item) override;
 
     // Lifecycle and files.
     void LoadCache() override;

@@ -1,7 +1,9 @@
 #include "server/cache/ServerHost.h"
 
 #include "core/utils/VendorID.h"
+#include "engine/core/Log.h"
 #include "server/QueueItem.h"
+#include "server/ServerEvents.h"
 #include "server/cache/ServerCache.h"
 
 namespace VTServer
@@ -51,6 +53,16 @@ std::string ServerHost::GetVendorID() const
 std::string ServerHost::GetAuthPlayerID() const
 {
     return m_server.GetAuthPlayer().authPlayerId;
+}
+
+void ServerHost::SendExtraDataEvent(const VTCore::VariantTable& extraData)
+{
+    ServerEvents::SendExtraDataEvent(extraData);
+}
+
+void ServerHost::RecordNonFatal(const std::string& logLine, const std::string& message)
+{
+    engine::Log::Error(message, ": ", logLine);
 }
 
 } // namespace VTServer

@@ -5,8 +5,8 @@
 namespace VTServer
 {
 
-// The cache's host for a cache owned by a Server: its clock, frozen mode, queue and auth player.
-// The extra-data event and the crash reporter are not wired here yet: those answers stay neutral.
+// The cache's host for a cache owned by a Server: its clock, frozen mode, queue, auth player and
+// the extra-data event. The crash reporter has no glue yet: a failed write is logged.
 class ServerHost : public ServerCacheHost
 {
 public:
@@ -19,6 +19,8 @@ public:
     void QueueSavedRequest(Server::Request request) override;
     std::string GetVendorID() const override;
     std::string GetAuthPlayerID() const override;
+    void SendExtraDataEvent(const VTCore::VariantTable& extraData) override;
+    void RecordNonFatal(const std::string& logLine, const std::string& message) override;
 
 private:
     Server& m_server;

@@ -1,5 +1,7 @@
 #include "services/consent/GDPRManager.h"
 
+#include "server/services/GDPRServer.h"
+
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/facade/CoreAccess.h"
@@ -32,6 +34,8 @@ std::string Upper(std::string text)
     return text;
 }
 } // namespace
+
+GDPRManager::GDPRManager() : GDPRManager(VTServer::GDPRServer::Factory()) {}
 
 GDPRManager::GDPRManager(GDPRServerFactory serverFactory)
     : m_serverFactory(std::move(serverFactory)), m_self(std::make_shared<GDPRManager*>(this))

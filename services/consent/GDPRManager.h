@@ -55,8 +55,10 @@ public:
     // without a section) the section's constructor defaults hold.
     using SettingsSource = std::function<const VTGameSettings::GDPR*()>;
 
+    // The consent requests go through the backend client's queue.
+    GDPRManager();
     // The factory makes the consent requests' senders; without one nothing is sent.
-    explicit GDPRManager(GDPRServerFactory serverFactory = {});
+    explicit GDPRManager(GDPRServerFactory serverFactory);
     ~GDPRManager();
     GDPRManager(const GDPRManager&) = delete;
     GDPRManager& operator=(const GDPRManager&) = delete;

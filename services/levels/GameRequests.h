@@ -1,10 +1,19 @@
 #pragma once
 
+#include "server/QueueCallbacks.h"
+#include "server/cache/CacheSearchCriteria.h"
 #include "settings/model/ServerObjectDocument.h"
+
+#include <memory>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace VTServer
+{
+class BaseOptions;
+}
 
 namespace GameRequests
 {
@@ -53,5 +62,18 @@ inline constexpr const char* LEVELS_ENDPOINT = "tazzaroll/levels";
 // Registers "tazzaroll_level" and then "level_order" with the object registry; the game's server
 // interface calls it when the backend client starts, before the framework's own types.
 void RegisterServerObjects();
+
+// The request of the level documents.
+class LevelRequest
+{
+public:
+    // GET "tazzaroll/levels", kept on disk, answerable from the cached documents the searches
+    // find, with the options' arguments, group id and cache time-out, through the facade.
+    static std::string GetLevels(
+        const VTServer::BaseOptions& options, std::shared_ptr<const VTServer::CacheSearchCriteria> hitSearch,
+        std::vector<std::shared_ptr<const VTServer::CacheSearchCriteria>> helperSearches,
+        VTServer::QueueCallbacks::ErrorCallback error, VTServer::QueueCallbacks::HandlerCallback success,
+        VTServer::QueueCallbacks::HandlerCallback cache);
+};
 
 } // namespace GameRequests

@@ -6,6 +6,7 @@
 #include "core/time/TimeUtils.h"
 #include "engine/core/Engine.h"
 #include "server/ServerAccess.h"
+#include "server/ServerEvents.h"
 #include "server/response/ResponseObjectHandler.h"
 #include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GameSettings.h"
@@ -44,7 +45,10 @@ GameSettingsManager::GameSettingsManager()
     (void)s_resetRegistered;
 }
 
-GameSettingsManager::~GameSettingsManager() = default;
+GameSettingsManager::~GameSettingsManager()
+{
+    VTServer::ServerEvents::NewPlayer.RemoveOwner(this);
+}
 
 void GameSettingsManager::SetGameSettingsReceivedEventSink(GameSettingsReceivedEventSink sink)
 {
@@ -65,6 +69,9 @@ void GameSettingsManager::ResetStaticState()
 void GameSettingsManager::Initialise(IDelegate* del, std::unique_ptr<VTServer::GameSettingsServer> server)
 {
     m_delegate = del;
+    // The manager lives for the process; the engine's reset drops the subscription.
+    VTServer::ServerEvents::NewPlayer.Add([this](const VTServer::Player& player) { HandleNewPlayer(player); },
+                                          this);
     m_server = server ? std::move(server) : std::make_unique<VTServer::GameSettingsServer>(*this);
     if (m_delegate) m_gameSettings = m_delegate->GetGameSettings();
     if (!m_gameSettings) m_gameSettings = std::make_shared<const GameSettings>();

@@ -1,5 +1,7 @@
 #include "ServerTestFixture.h"
 
+#include "server/response/ResponseEnvelope.h"
+
 #include "engine/core/Application.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/LogCapture.h"
@@ -450,6 +452,14 @@ TEST_F(QueueTest, OutcomesReachTheCallers)
          "Player unknown",
          false},
         {"not JSON", Answer::Raw(502, "<html>bad gateway</html>"), {"error"}, 502, std::nullopt, false},
+        {"undecodable 500", Answer::Raw(500, "{\"trunc"), {"error"}, 500, std::nullopt, false},
+        {"malformed resources",
+         Answer::Envelope(200, Variant(Variant::Table{{"extra_data", 5}})),
+         {"error"},
+         VTServer::ResponseEnvelope::MALFORMED_RESPONSE,
+         std::nullopt,
+         false},
+        // Runs no callback, but ends the item so that it frees its key.
         {"code zero", Answer::Envelope(0, Variant::MakeTable()), {}, std::nullopt, std::nullopt, false},
     };
     int n = 0;
@@ -461,9 +471,12 @@ TEST_F(QueueTest, OutcomesReachTheCallers)
         const std::string key = Queue(MakeRequest("GET", endpoint), heard);
         ASSERT_TRUE(StepUntil([&] { return Item(key) && !IsActive(Item(key)->status); })) << c.name;
         EXPECT_EQ(heard.events, c.events) << c.name;
+        const bool success = c.events == std::vector<std::string>{"finished"};
+        EXPECT_EQ(Item(key)->status, success ? QueueStatus::FINISHED : QueueStatus::ERROR) << c.name;
         if (!c.code) continue;
         ASSERT_EQ(heard.errors.size(), 1u) << c.name;
         const Variant error(heard.errors[0]);
+        EXPECT_TRUE(error["status"].IsString()) << c.name;
         EXPECT_EQ(error["code"], Variant(*c.code)) << c.name;
         if (c.status)
         {
@@ -474,27 +487,25 @@ TEST_F(QueueTest, OutcomesReachTheCallers)
     }
 }
 
-TEST_F(QueueTest, AThrowingErrorCallbackEndsTheDelivery)
+TEST_F(QueueTest, AThrowingCallbackDoesNotStarveTheCallersAfterIt)
 {
     StartServer();
     CreatePlayer();
-    backend.Script("GET", "echo", Answer::Envelope(404, Variant::MakeTable(), "Not Found"));
-    int later = 0;
-    server->QueueRequest(
-        MakeRequest("GET", "echo"), "", [](const Variant::Table&) { throw std::runtime_error("first"); },
-        nullptr, nullptr, 0, -1.f);
-    server->QueueRequest(
-        MakeRequest("GET", "echo"), "", [&later](const Variant::Table&) { ++later; }, nullptr, nullptr, 0,
-        -1.f);
-    testsupport::LogCapture capture;
-    ASSERT_TRUE(StepUntil(
-        [&]
-        {
-            return !server->GetRequestQueue().empty() &&
-                   server->GetRequestQueue().begin()->second->status == QueueStatus::ERROR;
-        }));
-    Step(5);
-    EXPECT_EQ(later, 0);
+    for (const int code : {404, 200})
+    {
+        const std::string endpoint = "echo-" + std::to_string(code);
+        backend.Script("GET", endpoint, Answer::Envelope(code, Variant::MakeTable(), "answer"));
+        const auto thrower = [](auto&&...) { throw std::runtime_error("first"); };
+        int later = 0;
+        const auto counter = [&later](auto&&...) { ++later; };
+        server->QueueRequest(MakeRequest("GET", endpoint), "", thrower, thrower, nullptr, 0, -1.f);
+        const std::string key =
+            server->QueueRequest(MakeRequest("GET", endpoint), "", counter, counter, nullptr, 0, -1.f);
+        testsupport::LogCapture capture;
+        ASSERT_TRUE(StepUntil([&] { return Item(key) && !IsActive(Item(key)->status); })) << code;
+        EXPECT_EQ(later, 1) << code;
+        EXPECT_TRUE(capture.Contains("threw: first", engine::LogLevel::Warning)) << code;
+    }
 }
 
 TEST_F(QueueTest, PlainRetriesAreLimitedForcedOnesAreNot)

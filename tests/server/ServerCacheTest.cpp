@@ -4,6 +4,7 @@
 #include "server/QueueItem.h"
 #include "server/cache/ServerHost.h"
 #include "server/documents/Player.h"
+#include "server/response/ResponseEnvelope.h"
 #include "settings/sections/GameSettings.h"
 #include "support/LogCapture.h"
 
@@ -312,14 +313,22 @@ TEST_F(ServerCacheTest, AnswerOfARequestWithADependantObject)
     EXPECT_FALSE(cache->GetObject("b")->isImportant);
 }
 
-TEST_F(ServerCacheTest, TheQueueGetsNoHandlerForAMalformedAnswer)
+TEST_F(ServerCacheTest, TheQueueGetsTheErrorTableOfAMalformedAnswer)
 {
     QueueItem item = Request("bad-key");
     testsupport::LogCapture log;
-    EXPECT_FALSE(cache->CreateObjectHandler(Json(R"({"hits":{},"order":{}})"), item));
+    const auto malformed = cache->CreateObjectHandler(Json(R"({"hits":{},"order":{}})"), item);
+    EXPECT_EQ(malformed.handler, nullptr);
+    ASSERT_TRUE(malformed.error);
+    ASSERT_TRUE(malformed.error->Find("code"));
+    EXPECT_EQ(*malformed.error->Find("code"),
+              VTCore::Variant(VTServer::ResponseEnvelope::MALFORMED_RESPONSE));
     EXPECT_TRUE(log.Contains("is malformed", engine::LogLevel::Warning));
-    EXPECT_TRUE(cache->CreateObjectHandler(Json(R"({"hits":{},"order":[]})"), item));
-    EXPECT_TRUE(cache->GetRequest("bad-key"));
+    EXPECT_FALSE(cache->GetRequest("bad-key"));
+    const auto wellFormed = cache->CreateObjectHandler(Json(R"({"hits":{},"order":[]})"), item);
+    EXPECT_NE(wellFormed.handler, nullptr);
+    EXPECT_FALSE(wellFormed.error);
+    EXPECT_EQ(cache->GetRequest("bad-key").get(), wellFormed.handler);
 }
 
 // Pending requests marked to be retried from disk survive a restart of the app in the cache file.

@@ -40,11 +40,12 @@ public:
     {
         writeToDiskFlags.push_back(writeToDisk);
     }
-    ResponseObjectHandler* CreateObjectHandler(const Variant::Table& resources, QueueItem&) override
+    BuiltHandler CreateObjectHandler(const Variant::Table& resources, QueueItem&) override
     {
         createdFrom.push_back(resources);
-        return Token(createdFrom.size());
+        return BuiltHandler{Token(createdFrom.size()), std::nullopt};
     }
+    void RemoveObject(std::string_view objectId) override { removed.emplace_back(objectId); }
     void WriteOutSerializeCache(bool threaded) override { writes.push_back(threaded); }
     void LoadCache() override { ++loads; }
     void CleanAndLoadCache(const std::vector<std::string>& keep,
@@ -61,6 +62,7 @@ public:
     // The resources of every successful answer, in order; the handler made for the n-th is Token(n).
     std::vector<Variant::Table> createdFrom;
     std::vector<bool> writes;
+    std::vector<std::string> removed;
     int loads = 0;
     int cleanLoads = 0;
     std::vector<std::string> keptTypes;

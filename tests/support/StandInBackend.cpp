@@ -516,6 +516,25 @@ StandInBackend::Answer StandInBackend::BuiltIn(const Call& call)
         resources[SETTINGS_OBJECT_ID] = gameSettings();
         return Answer::Envelope(200, std::move(resources));
     }
+    const std::string usersPrefix = std::string(ENDPOINT_USERS) + "/";
+    if (call.endpoint.starts_with(usersPrefix) && (get || call.http.method == "PUT"))
+    {
+        // The player's record; an update takes the arguments that name fields of it.
+        const std::string id = call.endpoint.substr(usersPrefix.size());
+        std::lock_guard lock(m_mutex);
+        for (Player& player : m_players)
+        {
+            if (player.id != id) continue;
+            if (!get)
+                for (const char* field :
+                     {"country", "push_notification_token", "advertising_id", "vendor_id"})
+                    if (const Variant* value = call.args().Find(field)) player.document[field] = *value;
+            Variant resources = Variant::MakeTable();
+            resources["object_id"] = player.id;
+            resources[player.id] = player.document;
+            return Answer::Envelope(200, std::move(resources));
+        }
+    }
     return Answer::OuterFailure(404, 404, "no such endpoint: " + call.http.method + " " + call.endpoint);
 }
 

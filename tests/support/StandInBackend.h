@@ -34,8 +34,9 @@ namespace testsupport
 // creation may come without a player.
 //
 // Built in: POST "users" creates a player and answers with its "player" document, its
-// creation key and, when set, "extra_data"; GET "games-settings" answers with the settings
-// document. Every other endpoint answers 404 unless a test routes or scripts it.
+// creation key and, when set, "extra_data"; GET "users/<id>" answers with that player's document
+// and PUT "users/<id>" first takes the arguments that name fields of it; GET "games-settings"
+// answers with the settings document. Every other endpoint answers 404 unless a test routes or scripts it.
 //
 // Answers are served from, in this order: a scripted answer for the method and endpoint
 // (whatever the checks found; they are logged all the same), a refusal by the checks, a

@@ -1,0 +1,152 @@
+#include "server/ServerTestFixture.h"
+
+#include "server/requests/PlayersRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace backendtest
+{
+namespace
+{
+
+// 2,000 requests against the stand-in backend: one in ten answered 500, one in twenty answered only
+// after its caller's response time-out, one in fifty dropped without an answer before it is answered.
+// Every caller must hear exactly one outcome, and the queue's bookkeeping must empty again.
+class BackendLoadTest : public ServerTest
+{
+protected:
+    enum class Kind
+    {
+        Ok,
+        ServerError,
+        TimedOut,
+        Closed,
+    };
+    static Kind KindOf(int n)
+    {
+        if (n % 10 == 0) return Kind::ServerError;
+        if (n % 20 == 1) return Kind::TimedOut;
+        if (n % 50 == 2) return Kind::Closed;
+        return Kind::Ok;
+    }
+};
+
+TEST_F(BackendLoadTest, EveryCallerHearsExactlyOneOutcomeAndNothingIsLeftBehind)
+{
+    constexpr int REQUESTS = 2000;
+    constexpr int WAVE = 40;
+    std::mutex mutex;
+    std::map<int, int> attempts;
+    backend.SetRoute(
+        "GET", "load",
+        [&](const testsupport::StandInBackend::Call& call)
+        {
+            const int n = call.args()["n"].AsInt();
+            int attempt = 0;
+            {
+                std::lock_guard lock(mutex);
+                attempt = ++attempts[n];
+            }
+            switch (KindOf(n))
+            {
+            case Kind::ServerError:
+                return Answer::Raw(500, "upstream failed");
+            case Kind::TimedOut:
+                return Answer::Envelope(200, Variant::MakeTable()).WithDelay(std::chrono::milliseconds(300));
+            case Kind::Closed:
+                // libcurl repeats a request once on its own when a reused connection closes.
+                if (attempt <= 2) return Answer::ClosedConnection();
+                [[fallthrough]];
+            case Kind::Ok:
+                break;
+            }
+            return Answer::Envelope(200, Variant(Variant::Table{{"n", n}}));
+        });
+
+    server = std::make_unique<Server>();
+    server->Initialise(nullptr);
+    bool created = false;
+    VTServer::PlayersRequest::CreateUser(
+        *server, "en_GB", nullptr, [&](ResponseObjectHandler*) { created = true; }, nullptr, std::nullopt);
+    ASSERT_TRUE(StepUntil([&] { return created; }));
+    ASSERT_FALSE(server->GetAuthPlayer().authPlayerId.empty());
+    ASSERT_TRUE(StepUntil([&] { return server->GetRequestQueue().empty(); }));
+
+    struct Outcomes
+    {
+        int finished = 0;
+        std::vector<int> errors;
+    };
+    std::vector<Outcomes> heard(REQUESTS);
+    const auto allHeard = [&](int from, int to)
+    {
+        for (int n = from; n < to; ++n)
+            if (heard[n].finished + static_cast<int>(heard[n].errors.size()) == 0) return false;
+        return true;
+    };
+    // In waves, as a game sends them: the stand-in serves each kept-alive connection on a thread of
+    // its own, so thousands of connections at once would only measure its thread pool.
+    const auto start = std::chrono::steady_clock::now();
+    for (int wave = 0; wave < REQUESTS; wave += WAVE)
+    {
+        for (int n = wave; n < wave + WAVE; ++n)
+        {
+            Server::Request request = MakeRequest("GET", "load", Variant::Table{{"n", n}});
+            const float timeout = KindOf(n) == Kind::TimedOut ? 0.1f : -1.f;
+            server->QueueRequest(
+                std::move(request), "load",
+                [&heard, n](const Variant::Table& error)
+                { heard[n].errors.push_back(Variant(error)["code"].AsInt()); },
+                [&heard, n](ResponseObjectHandler*) { ++heard[n].finished; }, nullptr, 0, timeout);
+        }
+        ASSERT_TRUE(StepUntil([&] { return allHeard(wave, wave + WAVE); }, std::chrono::seconds(60))) << wave;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(StepUntil([&] { return server->GetRequestQueue().empty(); }));
+    // Late answers to the timed-out requests arrive or are aborted; none reaches a caller again.
+    Step(60);
+
+    int finished = 0;
+    int serverErrors = 0;
+    int timeouts = 0;
+    for (int n = 0; n < REQUESTS; ++n)
+    {
+        const Outcomes& o = heard[n];
+        ASSERT_EQ(o.finished + o.errors.size(), 1u) << n;
+        switch (KindOf(n))
+        {
+        case Kind::ServerError:
+            ASSERT_EQ(o.errors, std::vector<int>{500}) << n;
+            ++serverErrors;
+            break;
+        case Kind::TimedOut:
+            ASSERT_EQ(o.errors, std::vector<int>{Server::REQUEST_TIMEOUT}) << n;
+            ++timeouts;
+            break;
+        case Kind::Closed:
+        case Kind::Ok:
+            ASSERT_EQ(o.finished, 1) << n;
+            ++finished;
+            break;
+        }
+    }
+    EXPECT_EQ(serverErrors, REQUESTS / 10);
+    EXPECT_EQ(timeouts, REQUESTS / 20);
+    EXPECT_EQ(finished + serverErrors + timeouts, REQUESTS);
+    EXPECT_TRUE(server->GetRequestQueue().empty());
+    EXPECT_EQ(server->PendingExchanges(), 0u);
+    EXPECT_EQ(server->ProcessingAnswers(), 0u);
+    std::cout << "[ load ] " << REQUESTS << " requests in " << seconds << " s: " << REQUESTS / seconds
+              << " requests/s\n";
+    RecordProperty("requests_per_second", std::to_string(REQUESTS / seconds));
+}
+
+} // namespace
+} // namespace backendtest
