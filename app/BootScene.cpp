@@ -25,6 +25,7 @@
 #include "platform/plugins/CorePlugins.h"
 #include "services/audio/AudioInterface.h"
 #include "services/audio/AudioSoundList.h"
+#include "services/levels/GameServerInterface.h"
 #include "services/levels/LevelScenes.h"
 #include "services/screens/GameScreens.h"
 
@@ -94,6 +95,8 @@ void BuildBootScene(engine::Scene)
     input->AddPopUpToStopInput<VTCore::PopUpInfo>();
     input->AddPopUpToStopInput<VTCore::Network::PopUpForceConnection>();
 
+    // The levels may come from the backend, so its level documents are registered.
+    auto* serverInterface = boot->AddComponent<VTGameCore::GameServerInterface>();
     auto* saveData = boot->AddComponent<Tazzaroll::ProjectSaveDataInterface>();
     auto* audio = BuildAudio(*boot);
 
@@ -116,6 +119,7 @@ void BuildBootScene(engine::Scene)
     auto* bootstrap = boot->AddComponent<VTCore::Bootstrap>();
     bootstrap->m_coreUIInterface = coreUI;
     bootstrap->m_inputInterface = input;
+    bootstrap->m_serverInterface = serverInterface;
     bootstrap->m_saveDataInterface = saveData;
     bootstrap->m_audioInterface = audio;
     bootstrap->m_gameCoreInterface = gameCore;

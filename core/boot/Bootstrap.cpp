@@ -11,9 +11,9 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/Zirodadu.h"
 #include "core/gamecore/VTLoadGameSettings.h"
+#include "core/gamecore/VTLoadManager.h"
 #include "core/geo/GeoManager.h"
 #include "core/idfa/VTIDFAManager.h"
-#include "core/gamecore/VTLoadManager.h"
 #include "core/input/CoreInputInterface.h"
 #include "core/input/VTInputController.h"
 #include "core/network/NTPServerTimeManager.h"
@@ -38,8 +38,10 @@
 #include "engine/ui/Canvas.h"
 #include "platform/device/DeviceProfile.h"
 #include "server/Server.h"
+#include "server/ServerBoot.h"
+#include "server/ServerBucket.h"
+#include "server/ServerInterface.h"
 #include "server/cache/ServerCache.h"
-#include "server/cache/ServerHost.h"
 #include "services/audio/AudioInterface.h"
 #include "services/audio/AudioManager.h"
 #include "services/consent/GDPRManager.h"
@@ -168,10 +170,10 @@ void Bootstrap::InitCore()
     InitIDFAManager();
     CreateWebResourcesManager();
     CreateLocalPushNotificationManager();
-    Zirodadu::InitialiseCoreZirodadu(m_saveDataManager.get(), m_eventsQueue.get(), m_useStatsManager.get(),
-                                     m_deviceSettingsManager.Get(), m_localPushNotificationManager.get(),
-                                     m_coreUI.get(), m_networkSettingsManager.get(),
-                                     m_webResourcesManager.get(), m_inputController.Get(), m_idfaManager.get());
+    Zirodadu::InitialiseCoreZirodadu(
+        m_saveDataManager.get(), m_eventsQueue.get(), m_useStatsManager.get(), m_deviceSettingsManager.Get(),
+        m_localPushNotificationManager.get(), m_coreUI.get(), m_networkSettingsManager.get(),
+        m_webResourcesManager.get(), m_inputController.Get(), m_idfaManager.get());
 }
 
 void Bootstrap::InitEventsQueue()
@@ -181,6 +183,8 @@ void Bootstrap::InitEventsQueue()
 
 void Bootstrap::InitSaveData()
 {
+    // The backend client's bucket is made by the save store with the framework's own.
+    VTServer::ServerBucket::Register();
     m_saveDataManager = std::make_unique<SaveDataManager>();
     m_saveDataManager->Initialise(m_saveDataInterface.Get());
     m_useStatsManager = std::make_unique<UseStatsManager>();
@@ -248,16 +252,16 @@ void Bootstrap::CreateLocalPushNotificationManager()
 
 void Bootstrap::InitServer()
 {
-    // Creates the ClientABTestSystem and initialises it with the server interface.
-    m_server = std::make_unique<VTServer::Server>();
-    m_serverHost = std::make_unique<VTServer::ServerHost>(*m_server);
-    m_serverCache = std::make_unique<VTServer::ServerCache>(m_serverHost.get());
-    m_server->SetServerCache(m_serverCache.get());
-    // The scene's server interface is not a backend delegate yet: the server runs without one.
-    m_server->Initialise(nullptr);
-    // Creates the PlayerHandler and initialises it with the server, the device settings and the
-    // A/B test system.
-    Zirodadu::InitialiseServerZirodadu(m_server.get(), nullptr, nullptr);
+    VTServer::ServerServices services =
+        VTServer::InitServer(m_serverInterface.Get(), m_deviceSettingsManager.Get());
+    m_clientABTestSystem = std::move(services.abTests);
+    m_server = std::move(services.server);
+    m_playerHandler = std::move(services.playerHandler);
+}
+
+VTServer::ServerCache* Bootstrap::serverCache() const
+{
+    return m_server ? m_server->GetOwnedServerCache() : nullptr;
 }
 
 void Bootstrap::InitGameSettings()
@@ -455,7 +459,8 @@ void Bootstrap::SaveAndFlush()
 void Bootstrap::ApplicationPause(bool pause)
 {
     // Schedules the notifications on pause and cancels them on resume.
-    if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
+    if (m_localPushNotificationManager)
+        m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
     // The analytics manager's AppSuspendHasBegun comes with analytics.
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);

@@ -50,9 +50,10 @@ class TextManager;
 
 namespace VTServer
 {
+class ClientABTestSystem;
+class PlayerHandler;
 class Server;
 class ServerCache;
-class ServerHost;
 class ServerInterface;
 } // namespace VTServer
 
@@ -127,7 +128,7 @@ public:
     engine::Ref<CoreUIInterface> m_coreUIInterface;
     // Optional: without it there is no input controller.
     engine::Ref<CoreInputInterface> m_inputInterface;
-    VTServer::ServerInterface* m_serverInterface = nullptr;
+    engine::Ref<VTServer::ServerInterface> m_serverInterface;
     engine::Ref<SaveDataInterface> m_saveDataInterface;
     VTAds::AdsInterface* m_adsInterface = nullptr;
     engine::Ref<VTAudio::AudioInterface> m_audioInterface;
@@ -160,7 +161,9 @@ public:
     WebResourcesManager* webResourcesManager() const { return m_webResourcesManager.get(); }
     NTPServerTimeManager* ntpServerTimeManager() const { return m_ntpServerTimeManager.get(); }
     VTServer::Server* server() const { return m_server.get(); }
-    VTServer::ServerCache* serverCache() const { return m_serverCache.get(); }
+    VTServer::ServerCache* serverCache() const;
+    VTServer::PlayerHandler* playerHandler() const { return m_playerHandler.get(); }
+    VTServer::ClientABTestSystem* clientABTestSystem() const { return m_clientABTestSystem.get(); }
     VTGameSettings::GameSettingsManager* gameSettingsManager() const { return m_gameSettingsManager.get(); }
     VTGameCore::VTLoadManager* loadManager() const { return m_loadManager.get(); }
     VTGameCore::ProgressManager* progressManager() const { return m_progressManager.get(); }
@@ -247,10 +250,9 @@ private:
     std::unique_ptr<WebResourcesManager> m_webResourcesManager;
     std::unique_ptr<EventsQueue> m_eventsQueue;
     std::unique_ptr<NTPServerTimeManager> m_ntpServerTimeManager;
+    std::unique_ptr<VTServer::ClientABTestSystem> m_clientABTestSystem;
     std::unique_ptr<VTServer::Server> m_server;
-    // The backend client's response cache and its view of the client; made with it.
-    std::unique_ptr<VTServer::ServerHost> m_serverHost;
-    std::unique_ptr<VTServer::ServerCache> m_serverCache;
+    std::unique_ptr<VTServer::PlayerHandler> m_playerHandler;
     std::unique_ptr<VTGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::unique_ptr<VTLocalisation::TextManager> m_textManager;
     std::unique_ptr<VTGDPR::GDPRManager> m_gdprManager;

@@ -236,8 +236,9 @@ TEST_F(BootTest, TheBankTypeChoosesTheBank)
         VTGameCore::BankType type;
         bool orvex;
     };
-    for (const Case& c : {Case{VTGameCore::BankType::NONE, false}, Case{VTGameCore::BankType::LOCAL_BANK, false},
-                          Case{VTGameCore::BankType::ORVEX_BANK, true}})
+    for (const Case& c :
+         {Case{VTGameCore::BankType::NONE, false}, Case{VTGameCore::BankType::LOCAL_BANK, false},
+          Case{VTGameCore::BankType::ORVEX_BANK, true}})
     {
         SCOPED_TRACE(static_cast<int>(c.type));
         RestartEngine();
