@@ -79,7 +79,6 @@ protected:
         auto settings = Settings(json);
         if (timeoutOnSubsequentBoots)
         {
-            // As a 64-bit value: the section's field takes nothing narrower.
             bool parsed = false;
             VTCore::Variant::Table table = VTCore::JsonSerializer::JsonDecode(json, parsed).AsTable();
             table.Set("gameCoreSettings",
@@ -89,6 +88,8 @@ protected:
             settings->ParseResponse(table, true);
             settings->objectID = VTGameSettings::GameSettings::OBJECT_ID;
         }
+        // Kept on disk, as the settings request keeps its answers.
+        settings->SetWriteToDisk();
         Boots()->serverCache()->SetObject(VTGameSettings::GameSettings::OBJECT_ID, settings);
     }
     // A fresh settings document arriving from the backend (announced).

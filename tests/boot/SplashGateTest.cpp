@@ -4,6 +4,7 @@
 #include "core/gamecore/VTLoadGameSettings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "server/Server.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,36 @@ TEST_F(BootTest, TheSettingsWaitDecidesWhenTheMainSceneStartsLoading)
         EXPECT_TRUE(Splash()->sceneIsLoading());
         EXPECT_TRUE(Boots()->afterSplashDone());
         EXPECT_EQ(gameLoaded, std::vector<std::string>{"false@" + std::to_string(c.boot)});
+    }
+}
+
+// The document the last run kept in the backend cache file decides a later boot's wait.
+TEST_F(BootTest, ALaterBootWaitsAsTheCachedDocumentSays)
+{
+    struct Case
+    {
+        const char* name;
+        int timeoutMs;
+        double waitSeconds;
+    };
+    for (const Case& c : {Case{"2.5 s", 2500, 2.5}, Case{"no wait", 0, 0.0}})
+    {
+        SCOPED_TRACE(c.name);
+        FreshProfile();
+        Boot();
+        CachedDocument(
+            R"({"gameID":"tazzaroll","updated_on":4102444800000,"gameCoreSettings":{"timeoutOnSubsequentBoots":)" +
+            std::to_string(c.timeoutMs) + "}}");
+        Boots()->server()->WriteOutCache(false);
+        Engine().RequestQuit();
+        Reboot();
+        if (c.waitSeconds > 0)
+        {
+            StepSeconds(c.waitSeconds - 0.1);
+            EXPECT_FALSE(Boots()->afterSplashDone());
+        }
+        StepSeconds(0.2);
+        EXPECT_TRUE(Boots()->afterSplashDone());
     }
 }
 
