@@ -1,13 +1,10 @@
 #pragma once
 
+#include "analytics/schemas/BaseSchema.h"
 #include "core/facade/Zirodadu.h"
 
 #include <functional>
-
-namespace VTAnalytics::Analytics
-{
-class ClosedSchema;
-} // namespace VTAnalytics::Analytics
+#include <type_traits>
 
 namespace VTCore
 {
@@ -25,6 +22,15 @@ public:
     void FlushSession();
     // A closed event, recorded at once.
     void AddEvent(const VTAnalytics::Analytics::ClosedSchema& event);
+
+    // The open event of type T, joined when one is open and opened otherwise; owned by the
+    // analytics manager. None while the manager does not exist (logged as missing).
+    template <typename T> T* GetOrJoinEvent()
+    {
+        static_assert(std::is_base_of_v<VTAnalytics::Analytics::OpenSchema, T>, "an open event type");
+        MissingManager("AnalyticsAccess::GetOrJoinEvent");
+        return nullptr;
+    }
 
     // The analytics manager does not exist yet, so added events have nowhere to go: they are
     // handed to this hook when one is set (tests watch them through it) and logged as dropped
