@@ -9,6 +9,8 @@ engine::Event<> AdEvents::AdStartedShow;
 engine::Event<const std::string&> AdEvents::AdShown;
 engine::Event<> AdEvents::AdFailedShow;
 engine::Event<> AdEvents::OnBannersStatusChangedEvent;
+engine::Event<const std::string&> AdEvents::OnFullscreenAdStartedEvent;
+engine::Event<AdType> AdEvents::OnFullscreenAdFinishedEvent;
 
 namespace
 {
@@ -31,6 +33,14 @@ void AdEvents::SendOnBannersStatusChangedEvent()
 {
     OnBannersStatusChangedEvent.Raise();
 }
+void AdEvents::SendOnFullscreenAdStartedEvent(const std::string& providerBaseName)
+{
+    OnFullscreenAdStartedEvent.Raise(providerBaseName);
+}
+void AdEvents::SendOnFullscreenAdFinishedEvent(AdType adType)
+{
+    OnFullscreenAdFinishedEvent.Raise(adType);
+}
 
 void AdEvents::Reset()
 {
@@ -39,6 +49,8 @@ void AdEvents::Reset()
     AdShown.Clear();
     AdFailedShow.Clear();
     OnBannersStatusChangedEvent.Clear();
+    OnFullscreenAdStartedEvent.Clear();
+    OnFullscreenAdFinishedEvent.Clear();
 }
 
 } // namespace VTAds

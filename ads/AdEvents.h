@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdType.h"
 #include "engine/core/Event.h"
 
 #include <string>
@@ -20,11 +21,17 @@ public:
     static engine::Event<> AdFailedShow;
     // The banner was shown, hidden or changed size.
     static engine::Event<> OnBannersStatusChangedEvent;
+    // A full-screen ad starts showing; the provider's base name.
+    static engine::Event<const std::string&> OnFullscreenAdStartedEvent;
+    // A full-screen ad of any type has finished (closed).
+    static engine::Event<AdType> OnFullscreenAdFinishedEvent;
 
     static void SendAdStartedShowEvent();
     static void SendAdShownEvent(const std::string& location);
     static void SendAdFailedShowEvent();
     static void SendOnBannersStatusChangedEvent();
+    static void SendOnFullscreenAdStartedEvent(const std::string& providerBaseName);
+    static void SendOnFullscreenAdFinishedEvent(AdType adType);
 
     // Drops every subscription; run for each new engine.
     static void Reset();

@@ -1,5 +1,6 @@
 #include "core/boot/Bootstrap.h"
 
+#include "ads/AdEvents.h"
 #include "core/bank/LocalBank.h"
 #include "core/bank/OrvexBank.h"
 #include "core/behaviour/CoroutineHelper.h"
@@ -188,8 +189,12 @@ void Bootstrap::InitSaveData()
     m_saveDataManager = std::make_unique<SaveDataManager>();
     m_saveDataManager->Initialise(m_saveDataInterface.Get());
     m_useStatsManager = std::make_unique<UseStatsManager>();
-    // The ads bus does not carry the full-screen-ad started and finished events yet; the use
-    // statistics subscribe to them once it does. Initialise makes the low-end device tests.
+    UseStatsManager* stats = m_useStatsManager.get();
+    m_adStartedToken = VTAds::AdEvents::OnFullscreenAdStartedEvent.Add(
+        [stats](const std::string& provider) { stats->HandleAdStartedEvent(provider); });
+    m_adFinishedToken = VTAds::AdEvents::OnFullscreenAdFinishedEvent.Add(
+        [stats](VTAds::AdType adType) { stats->HandleAdCompletedEvent(adType); });
+    // Makes the low-end device tests and runs the start-up bookkeeping.
     m_useStatsManager->Initialise(m_saveDataManager.get());
 }
 
@@ -498,6 +503,8 @@ void Bootstrap::OnDestroy()
     if (s_instance.Get() == this)
     {
         AppDelegateLoudspeaker::ReceivedMemoryWarning.Remove(m_memoryWarningToken);
+        VTAds::AdEvents::OnFullscreenAdStartedEvent.Remove(m_adStartedToken);
+        VTAds::AdEvents::OnFullscreenAdFinishedEvent.Remove(m_adFinishedToken);
         s_instance = nullptr;
     }
     BaseBehaviour::OnDestroy();

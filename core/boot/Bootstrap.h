@@ -269,6 +269,8 @@ private:
 
     bool m_afterSplashDone = false;
     engine::EventToken m_memoryWarningToken;
+    engine::EventToken m_adStartedToken;
+    engine::EventToken m_adFinishedToken;
 };
 
 } // namespace VTCore

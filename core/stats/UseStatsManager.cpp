@@ -17,9 +17,6 @@ engine::Event<std::int64_t> UseStatsManager::OnAdDisplayedDurationEvent;
 namespace
 {
 
-// The ad layer's AdType values.
-constexpr int AD_TYPE_INTERSTITIAL = 1;
-constexpr int AD_TYPE_REWARD = 2;
 constexpr const char* NO_LEVEL_CLIENT_ID = "NONE";
 
 UseStatsManager::LowEndDeviceTestsFactory& LowEndFactory()
@@ -347,12 +344,12 @@ void UseStatsManager::HandleAdCompletedEvent(VTAds::AdType adType)
     const bool changed = CheckSessionIDChanged();
     const std::int64_t end = changed ? 0 : Now();
     const std::int64_t duration = end - m_adStartedTime;
-    if (static_cast<int>(adType) == AD_TYPE_REWARD)
+    if (adType == VTAds::AdType::REWARD)
     {
         m_sessionRewardAdWatchedDuration += duration;
         m_eventsTimeline.push_back({m_adStartedTime, end, TimeEventType::REWARD});
     }
-    else if (static_cast<int>(adType) == AD_TYPE_INTERSTITIAL)
+    else if (adType == VTAds::AdType::INTERSTITIAL)
     {
         m_sessionInterstitialAdWatchedDuration += duration;
         m_eventsTimeline.push_back({m_adStartedTime, end, TimeEventType::INTERSTITIAL});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdType.h"
 #include "core/stats/LowEndDeviceTests.h"
 #include "core/stats/TimeEvent.h"
 #include "core/time/TimeUtils.h"
@@ -10,12 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace VTAds
-{
-// The ad layer's ad type (UNKNOWN 0, INTERSTITIAL 1, REWARD 2, BANNER 3).
-enum class AdType : int;
-} // namespace VTAds
 
 namespace VTCore
 {

@@ -1,5 +1,6 @@
 #include "BootFixture.h"
 
+#include "ads/AdEvents.h"
 #include "core/bank/LocalBank.h"
 #include "core/bank/OrvexBank.h"
 #include "core/device/AppDelegateLoudspeaker.h"
@@ -256,5 +257,20 @@ TEST_F(BootTest, TheBankTypeChoosesTheBank)
         EXPECT_EQ(dynamic_cast<VTGameCore::LocalBank*>(bank) != nullptr, !c.orvex);
         EXPECT_EQ(Zirodadu::GameCore()->Bank()->BaseBank(), bank);
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(BootTest, TheUseStatisticsTimeFullScreenAdsFromTheAdsBus)
+{
+    Boot();
+    Step();
+    VTCore::UseStatsManager* stats = Boots()->useStatsManager();
+    VTAds::AdEvents::SendOnFullscreenAdStartedEvent("provider");
+    StepSeconds(2.0);
+    VTAds::AdEvents::SendOnFullscreenAdFinishedEvent(VTAds::AdType::REWARD);
+    EXPECT_GT(stats->GetSessionRewardAdWatchedDuration(), 0);
+    EXPECT_EQ(stats->GetSessionInterstitialAdWatchedDuration(), 0);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "SaveStoreFixture.h"
+#include "ads/AdType.h"
 
 #include "core/events/CoreEvents.h"
 #include "core/save/buckets/BucketGameCore.h"
@@ -11,17 +12,6 @@
 #include <ctime>
 #include <string>
 #include <vector>
-
-namespace VTAds
-{
-enum class AdType : int
-{
-    UNKNOWN = 0,
-    INTERSTITIAL = 1,
-    REWARD = 2,
-    BANNER = 3,
-};
-} // namespace VTAds
 
 namespace
 {

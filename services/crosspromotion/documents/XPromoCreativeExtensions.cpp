@@ -8,12 +8,6 @@ namespace VTCrossPromotion
 namespace
 {
 
-// The ad layer's AdType values.
-constexpr VTAds::AdType AD_LAYER_UNKNOWN{0};
-constexpr VTAds::AdType AD_LAYER_INTERSTITIAL{1};
-constexpr VTAds::AdType AD_LAYER_REWARD{2};
-constexpr VTAds::AdType AD_LAYER_BANNER{3};
-
 using Extensions = XPromoCreativeExtensions;
 
 bool Is(const std::optional<std::string>& text, const char* expected)
@@ -83,14 +77,14 @@ VTAds::AdType XPromoCreativeExtensions::GetAdType(AdType adType)
     switch (adType)
     {
     case AdType::INTERSTITIAL:
-        return AD_LAYER_INTERSTITIAL;
+        return VTAds::AdType::INTERSTITIAL;
     case AdType::REWARD:
-        return AD_LAYER_REWARD;
+        return VTAds::AdType::REWARD;
     case AdType::BANNER:
     case AdType::BIG_BANNER:
-        return AD_LAYER_BANNER;
+        return VTAds::AdType::BANNER;
     }
-    return AD_LAYER_UNKNOWN;
+    return VTAds::AdType::UNKNOWN;
 }
 
 std::string XPromoCreativeExtensions::GetAnalyticsAdType(const XPromoCreative& creative)

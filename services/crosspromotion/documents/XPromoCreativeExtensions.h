@@ -1,15 +1,11 @@
 #pragma once
 
+#include "ads/AdType.h"
 #include "core/variant/Variant.h"
 #include "services/crosspromotion/documents/XPromoCreative.h"
 
 #include <optional>
 #include <string>
-
-namespace VTAds
-{
-enum class AdType : int;
-} // namespace VTAds
 
 namespace VTCrossPromotion
 {
