@@ -15,6 +15,8 @@ public:
     // "app_action_context": how the popup was closed ("Close", "accept", "reject" ...).
     virtual void SetCloseType(const std::string& closeType) = 0;
     virtual bool HasSetCloseType() const = 0;
+    // "app_action_value"
+    virtual void SetActionValue(int value) = 0;
 };
 
 // What popups ask of the audio and analytics services beyond what the facade's access objects

@@ -52,9 +52,11 @@ public:
     {
         std::string popupType;
         std::string closeType;
+        int actionValue = -1;
         void SetPopupType(const std::string& type) override { popupType = type; }
         void SetCloseType(const std::string& type) override { closeType = type; }
         bool HasSetCloseType() const override { return !closeType.empty(); }
+        void SetActionValue(int value) override { actionValue = value; }
     };
 
     // Each new engine starts with the default services: install after the engine started.

@@ -1,6 +1,9 @@
+#include "core/CoreUITestScene.h"
 #include "core/geo/GeoManager.h"
 #include "core/geo/VTGeoNativeWrapper.h"
 #include "core/idfa/VTIDFAManager.h"
+#include "core/idfa/VTIDFAPopUp.h"
+#include "engine/ui/Text.h"
 
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
@@ -172,6 +175,92 @@ TEST_F(GeoTest, WithoutAWellFormedKeyTheSdkIsNotStarted)
         EXPECT_TRUE(platform::geo::GeoSdk::Starts().empty()) << key;
         EXPECT_TRUE(log.Contains("no API key")) << key;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The soft tracking prompt built from a template on the core canvas, over a settings document.
+class TrackingPopUpTest : public testsupport::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        m_scene.Build();
+        m_services.InstallNow();
+        Zirodadu::InitialiseAudioZirodadu(nullptr);
+        Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
+    }
+
+    VTCore::VTIDFAPopUp* Show(const std::string& settingsJson)
+    {
+        m_start.document = settingstest::ParseSettings(settingsJson);
+        m_settings.Initialise(&m_start);
+        Zirodadu::InitialiseGameSettingsZirodadu(&m_settings);
+
+        engine::GameObject* model = engine::GameObject::Create("IDFAPopUp");
+        model->SetActive(false);
+        auto* popup = model->AddComponent<VTCore::VTIDFAPopUp>();
+        const auto child = [&](const char* name)
+        { return engine::GameObject::Create(name, model->transform()); };
+        popup->m_declineButton = child("Decline");
+        popup->m_fakeDeclineButton = child("FakeDecline");
+        popup->m_titleText = child("Title")->AddComponent<engine::Text>();
+        popup->m_acceptText = child("Accept")->AddComponent<engine::Text>();
+        VTCore::VTIDFAPopUp* shown =
+            VTCore::PopUpBase::ShowPopup<VTCore::VTIDFAPopUp>(model, [this] { ++closed; });
+        if (shown) shown->gameObject()->SetActive(true);
+        Step();
+        return shown;
+    }
+
+    static bool Active(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
+
+    coretest::CoreUITestScene m_scene;
+    coretest::RecordingPopUpServices m_services;
+    settingstest::StartingDocument m_start;
+    VTGameSettings::GameSettingsManager m_settings;
+    int closed = 0;
+};
+
+TEST_F(TrackingPopUpTest, TheForcedAcceptanceSettingSwapsTheDeclineButtons)
+{
+    struct Case
+    {
+        const char* settings;
+        bool fakeDecline;
+    };
+    for (const Case& c : {Case{R"({"idfaSettings":{"softForceAccept":true}})", true},
+                          Case{R"({"idfaSettings":{"softForceAccept":false}})", false}, Case{"{}", false}})
+    {
+        SCOPED_TRACE(c.settings);
+        VTCore::VTIDFAPopUp* popup = Show(c.settings);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Active(popup->m_fakeDeclineButton), c.fakeDecline);
+        EXPECT_EQ(Active(popup->m_declineButton), !c.fakeDecline);
+        EXPECT_NE(popup->m_titleText->text(), "");
+        popup->SoftPopupClosed();
+        StepSeconds(1.0);
+    }
+}
+
+TEST_F(TrackingPopUpTest, TheAnswerIsTheEventsContext)
+{
+    VTCore::VTIDFAPopUp* popup = Show("{}");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(m_services.open.size(), 1u);
+    popup->Init(false);
+    EXPECT_EQ(m_services.open.begin()->second.actionValue, 1);
+    popup->Init(true);
+    EXPECT_EQ(m_services.open.begin()->second.actionValue, 0);
+    popup->OnDeclinePressed();
+    StepSeconds(1.0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(m_services.Count("sound"), 1);
+    EXPECT_EQ(m_services.calls.back(), "close 0 reject");
 }
 
 } // namespace

@@ -67,6 +67,7 @@ public:
         void SetPopupType(const std::string& popupType) override { type = popupType; }
         void SetCloseType(const std::string& close) override { closeType = close; }
         bool HasSetCloseType() const override { return !closeType.empty(); }
+        void SetActionValue(int) override {}
     };
     int AddEventWithKey(const std::string& popupType) override
     {
