@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build" -G Ninja -DTAZZAROLL_TESTS=OFF -DTAZZAROLL_BENCH=OFF >/dev/null
 cmake --build "$root/build" --parallel "$(nproc)" --target tazzaroll
 if [ $# -eq 0 ]; then
-  set -- --frames 600 --data-dir "$root/build/profile"
+  set -- --seconds 30 --data-dir "$root/build/profile"
 fi
 exec "$root/build/app/tazzaroll" "$@"
