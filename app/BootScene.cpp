@@ -11,22 +11,29 @@
 #include "core/ui/CoreUIInterface.h"
 #include "core/ui/PopUpForceConnection.h"
 #include "core/ui/PopUpInfo.h"
+#include "core/ui/PopupTemplateParts.h"
 #include "core/ui/VantoroCanvas.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/glue/LocalisationKeys.h"
 #include "game/glue/ProjectSceneRoot.h"
 #include "platform/consent/SharedPreferences.h"
 #include "platform/geo/GeoSdk.h"
 #include "platform/haptics/GameView.h"
 #include "platform/plugins/CorePlugins.h"
+#include "server/PopupForceUpgrade.h"
 #include "services/audio/AudioInterface.h"
 #include "services/audio/AudioSoundList.h"
 #include "services/levels/GameServerInterface.h"
 #include "services/levels/LevelScenes.h"
+#include "services/localisation/UITextLookup.h"
+#include "services/rating/RatePopUpTemplate.h"
+#include "services/rating/RatingInterface.h"
 #include "services/screens/GameScreens.h"
 
 #include <memory>
@@ -64,6 +71,37 @@ VTAudio::AudioInterface* BuildAudio(engine::GameObject& boot)
                                                       std::make_shared<VTAudio::AudioSoundList>());
 }
 
+// The forced-upgrade popup: title, body and the upgrade button. Built with the scene, before the
+// localisation service exists, so its texts are looked up by each copy.
+engine::GameObject* BuildForceUpgradePopUp(engine::Transform* parent)
+{
+    using namespace VTCore::PopupTemplateParts;
+    using engine::Vector2;
+    using Keys = Tazzaroll::LocalisationKeys;
+    engine::GameObject* root = engine::RectTransform::Create("PopupForceUpgrade", parent)->gameObject();
+    engine::Transform* panel = Frame(*root);
+    root->AddComponent<VTServer::PopupForceUpgrade>();
+    const auto localised = [](engine::Text* text, const char* key)
+    { text->gameObject()->AddComponent<VTLocalisation::UITextLookup>(key); };
+    localised(Label("Title", panel, Vector2(780.f, 120.f), Vector2(0.f, 220.f), Keys::ForceUpgrade_Title, 56),
+              Keys::ForceUpgrade_Title);
+    localised(
+        Label("BodyText", panel, Vector2(780.f, 240.f), Vector2(0.f, 40.f), Keys::ForceUpgrade_Body, 44),
+        Keys::ForceUpgrade_Body);
+    // A copy shares the template's listeners, so the button asks the popup on screen (the
+    // template itself is never active).
+    engine::Button* upgrade =
+        Button("UpgradeButton", panel, Vector2(420.f, 140.f), Vector2(0.f, -190.f), Keys::ForceUpgrade_Button,
+               []
+               {
+                   if (auto* shown = engine::FindObjectOfType<VTServer::PopupForceUpgrade>())
+                       shown->OnUpgradePressed();
+               });
+    localised(upgrade->gameObject()->GetComponentInChildren<engine::Text>(true), Keys::ForceUpgrade_Button);
+    AddTransitions(*root);
+    return root;
+}
+
 void BuildBootScene(engine::Scene)
 {
     // The core canvas; the splash keeps its root across scene changes.
@@ -97,6 +135,9 @@ void BuildBootScene(engine::Scene)
 
     // The levels may come from the backend, so its level documents are registered.
     auto* serverInterface = boot->AddComponent<VTGameCore::GameServerInterface>();
+    // The backend may demand an update at any time, so this template stays with the boot object.
+    engine::GameObject* bootTemplates = Inactive("BootTemplates", boot->transform());
+    serverInterface->m_prefabForceUpgradePopUp = BuildForceUpgradePopUp(bootTemplates->transform());
     auto* saveData = boot->AddComponent<Tazzaroll::ProjectSaveDataInterface>();
     auto* audio = BuildAudio(*boot);
 
@@ -112,6 +153,9 @@ void BuildBootScene(engine::Scene)
     splash->m_splashScreenPrefab = VTCore::CorePopupTemplates::SPLASH_PATH;
     splash->m_waitForCanvasOverride = true;
 
+    auto* rating = boot->AddComponent<VTRating::RatingInterface>();
+    rating->m_prefabRatingPopUp = VTRating::RatePopUpTemplate::PATH;
+
     // Switched on at the end of the second phase; under the boot object, it outlives this scene.
     engine::GameObject* gameRoot = Inactive("GameRoot", boot->transform());
     gameRoot->AddComponent<Tazzaroll::ProjectSceneRoot>();
@@ -123,6 +167,7 @@ void BuildBootScene(engine::Scene)
     bootstrap->m_saveDataInterface = saveData;
     bootstrap->m_audioInterface = audio;
     bootstrap->m_gameCoreInterface = gameCore;
+    bootstrap->m_ratingInterface = rating;
     bootstrap->m_sceneExecutionOrder = {gameRoot};
     boot->SetActive(true);
 }
@@ -152,6 +197,7 @@ void RegisterGame()
     platform::SharedPreferences::Register();
     VTCore::LowEndDeviceTestSuite::Install();
     VTCore::CorePopupTemplates::Register();
+    VTRating::RatePopUpTemplate::Register();
     Tazzaroll::RegisterGameScreens();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);
     engine::SceneManager::Register(kMainScene, &BuildMainScene);

@@ -3,14 +3,11 @@
 #include "core/ui/PopUpBase.h"
 #include "core/ui/PopUpForceConnection.h"
 #include "core/ui/PopUpInfo.h"
+#include "core/ui/PopupTemplateParts.h"
 #include "core/ui/SplashScreenUI.h"
-#include "core/ui/UIAnimator.h"
 #include "engine/animation/AnimationCurve.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,84 +20,16 @@ namespace VTCore
 namespace
 {
 using engine::Vector2;
-
-constexpr engine::Color kDimColour(0.f, 0.f, 0.f, 0.6f);
-constexpr engine::Color kPanelColour(1.f, 1.f, 1.f, 1.f);
-constexpr engine::Color kTextColour(0.15f, 0.1f, 0.05f, 1.f);
-
-engine::RectTransform* Stretch(engine::RectTransform* rect)
-{
-    rect->SetAnchorMin(Vector2(0.f, 0.f));
-    rect->SetAnchorMax(Vector2(1.f, 1.f));
-    rect->SetSizeDelta(Vector2(0.f, 0.f));
-    rect->SetAnchoredPosition(Vector2(0.f, 0.f));
-    return rect;
-}
-
-engine::RectTransform* Box(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
-{
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                    const char* key, int fontSize)
-{
-    engine::RectTransform* rect = Box(name, parent, size, position);
-    auto* text = rect->gameObject()->AddComponent<engine::Text>();
-    text->SetText(CorePopupTemplates::LocalisedText(key));
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(kTextColour);
-    return text;
-}
-
-// A full-screen dimmed root with a centred panel; answers the panel.
-engine::Transform* Frame(engine::GameObject& root)
-{
-    Stretch(engine::RectTransform::Require(&root));
-    root.AddComponent<engine::Image>()->SetColor(kDimColour);
-    engine::RectTransform* panel = Box("Panel", root.transform(), Vector2(860.f, 620.f), Vector2(0.f, 0.f));
-    panel->gameObject()->AddComponent<engine::Image>()->SetColor(kPanelColour);
-    return panel->transform();
-}
-
-// The intro plays when the popup appears; closing plays the outro.
-std::shared_ptr<const engine::AnimatorController> TransitionController()
-{
-    static const std::shared_ptr<const engine::AnimatorController> controller = []
-    {
-        auto built = std::make_shared<engine::AnimatorController>();
-        built->name = "PopUpTransitions";
-        built->AddState(PopUpBase::ANIM_INTRO, CorePopupTemplates::TRANSITION_LENGTH);
-        built->AddState(PopUpBase::ANIM_OUTRO, CorePopupTemplates::TRANSITION_LENGTH);
-        return built;
-    }();
-    return controller;
-}
-
-void AddTransitions(engine::GameObject& root)
-{
-    root.AddComponent<engine::Animator>()->SetController(TransitionController());
-    auto* animator = root.AddComponent<UIAnimator>();
-    animator->AddState(PopUpBase::ANIM_INTRO);
-    animator->AddState(PopUpBase::ANIM_OUTRO);
-}
+using namespace PopupTemplateParts;
 
 void CloseButton(engine::Transform* parent, const char* key, PopUpBase* popup)
 {
-    engine::RectTransform* rect = Box("OkayButton", parent, Vector2(420.f, 140.f), Vector2(0.f, -190.f));
-    rect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0.96f, 0.65f, 0.2f, 1.f));
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    Label("Label", rect->transform(), Vector2(400.f, 120.f), Vector2(0.f, 0.f), key, 48);
     engine::Ref<PopUpBase> target(popup);
-    button->onClick.AddListener(
-        [target]
-        {
-            if (PopUpBase* p = target.Get()) p->OnClosedPopUpPressed();
-        });
+    Button("OkayButton", parent, Vector2(420.f, 140.f), Vector2(0.f, -190.f), key,
+           [target]
+           {
+               if (PopUpBase* p = target.Get()) p->OnClosedPopUpPressed();
+           });
 }
 } // namespace
 

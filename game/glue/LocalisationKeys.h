@@ -121,6 +121,7 @@ struct LocalisationKeys
     static constexpr const char* RatingWidget_HighNoPrize = "RatingWidget.HighNoPrize";
     static constexpr const char* RatingWidget_HighPrize = "RatingWidget.HighPrize";
     static constexpr const char* RatingWidget_Low = "RatingWidget.Low";
+    static constexpr const char* RatingWidget_NotNow = "RatingWidget.NotNow";
     static constexpr const char* RatingWidget_PleaseRate = "RatingWidget.PleaseRate";
     static constexpr const char* RatingWidget_Rate = "RatingWidget.Rate";
     static constexpr const char* RatingWidget_Title = "RatingWidget.Title";

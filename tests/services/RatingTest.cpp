@@ -1,4 +1,5 @@
 #include "services/rating/RatePopUp.h"
+#include "services/rating/RatePopUpTemplate.h"
 #include "services/rating/RatingAccess.h"
 #include "services/rating/RatingInterface.h"
 #include "services/rating/RatingsManager.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -290,6 +292,72 @@ TEST_F(RatePopUpTest, ConfirmingOfflineKeepsThePopupOpen)
     EXPECT_NE(Popup(), nullptr);
     EXPECT_EQ(engine::Application::openedURLs().size(), opened);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+// The framework's own rating template, shown by path as the boot scene names it.
+class RatePopUpTemplateTest : public RatingTest
+{
+protected:
+    void SetUp() override
+    {
+        RatingTest::SetUp();
+        VTRating::RatePopUpTemplate::Register();
+        m_rating->m_prefabRatingPopUp = VTRating::RatePopUpTemplate::PATH;
+    }
+    RatePopUp* Show()
+    {
+        RatePopUp* popup =
+            VTCore::PopUpBase::ShowPopup<RatePopUp>(VTRating::RatePopUpTemplate::PATH, nullptr);
+        Step();
+        return popup;
+    }
+    static void Click(RatePopUp* popup, const std::string& path)
+    {
+        engine::Transform* part = popup->transform()->Find("Panel/" + path);
+        ASSERT_NE(part, nullptr) << path;
+        part->gameObject()->GetComponent<engine::Button>()->Click();
+    }
+};
+
+TEST_F(RatePopUpTemplateTest, EachStarButtonRatesWithItsNumberOfStars)
+{
+    for (int stars = 1; stars <= VTRating::RatePopUpTemplate::STAR_COUNT; ++stars)
+    {
+        SCOPED_TRACE(stars);
+        RatePopUp* popup = Show();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->m_stars.size(), 5u);
+        Click(popup, "Star" + std::to_string(stars));
+        EXPECT_EQ(popup->rating(), stars);
+        StepSeconds(0.6f, 0.05f);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(popup->m_stars[static_cast<std::size_t>(i)]->GetCurrentAnim(),
+                      i < stars ? RatePopUp::ANIM_FILLEDIN : RatePopUp::ANIM_EMPTY)
+                << "star " << i;
+        engine::DestroyImmediate(popup->gameObject());
+    }
+}
+
+TEST_F(RatePopUpTemplateTest, TheConfirmAndNotNowButtonsReachThePopup)
+{
+    UseSettings(kEnabled);
+    RatePopUp* popup = Show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_title->text(), RatePopUp::TEXT_TITLE);
+    EXPECT_FALSE(popup->m_button->activeSelf());
+    EXPECT_FALSE(popup->m_lockInputLayer->activeSelf());
+
+    Click(popup, "Star5");
+    ASSERT_TRUE(popup->m_button->activeSelf());
+    EXPECT_EQ(popup->m_buttonText->transform()->parent(), popup->m_button->transform());
+    EXPECT_EQ(popup->m_buttonText->text(), RatePopUp::TEXT_RATE);
+    Click(popup, "ConfirmButton");
+    EXPECT_EQ(engine::Application::openedURLs().back(), "market://details?id=tazza");
+    EXPECT_TRUE(popup->m_lockInputLayer->activeSelf());
+
+    Click(popup, "NotNowButton");
+    StepSeconds(1.f, 0.1f);
+    EXPECT_EQ(Popup(), nullptr);
 }
 
 TEST(RatingEscape, FormEncodesAndSpellsSpacesForMail)
