@@ -52,12 +52,10 @@ void Engine::RunResetHooks()
 
 Engine::Engine(EngineOptions options) : m_options(std::move(options))
 {
-    if (s_instance)
-        throw std::logic_error("An engine already exists in this process");
+    if (s_instance) throw std::logic_error("An engine already exists in this process");
     if (m_options.dataDirectory.empty())
         m_options.dataDirectory = std::filesystem::current_path() / "profile";
-    if (m_options.cacheDirectory.empty())
-        m_options.cacheDirectory = m_options.dataDirectory / "cache";
+    if (m_options.cacheDirectory.empty()) m_options.cacheDirectory = m_options.dataDirectory / "cache";
     if (m_options.resourcesDirectory.empty())
         m_options.resourcesDirectory = std::filesystem::current_path() / "resources";
 
@@ -78,14 +76,12 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options))
 Engine::~Engine()
 {
     m_tearingDown = true;
-    if (!m_quitDelivered)
-        DeliverQuit();
+    if (!m_quitDelivered) DeliverQuit();
     // Children go with their roots; walk a copy since destroying edits the list.
     for (size_t i = 0; i < m_objects.size(); ++i)
     {
         GameObject* go = m_objects[i].get();
-        if (go && go->IsAlive() && !go->transform()->parent())
-            DestroyGameObjectNow(go);
+        if (go && go->IsAlive() && !go->transform()->parent()) DestroyGameObjectNow(go);
     }
     m_routines->DestroyAll();
     m_objects.clear();
@@ -101,8 +97,7 @@ Engine::~Engine()
 
 Engine& Engine::Instance()
 {
-    if (!s_instance)
-        throw std::logic_error("No engine exists; create an engine::Engine first");
+    if (!s_instance) throw std::logic_error("No engine exists; create an engine::Engine first");
     return *s_instance;
 }
 
@@ -144,8 +139,7 @@ size_t Engine::GameObjectCount() const
 
 void Engine::Tick(float dt)
 {
-    if (dt < 0.f)
-        dt = 0.f;
+    if (dt < 0.f) dt = 0.f;
     auto& t = Time::s_state;
     m_inFrame = true;
     const double clamped = std::min<double>(dt, t.maximumDeltaTime > 0 ? t.maximumDeltaTime : dt);
@@ -199,8 +193,7 @@ void Engine::Tick(float dt)
         s->OnFrameEnd();
     m_scenes->ProcessFrameEnd();
     ProcessDestroys();
-    if (m_quitRequested && !m_quitDelivered)
-        DeliverQuit();
+    if (m_quitRequested && !m_quitDelivered) DeliverQuit();
     m_inFrame = false;
 }
 
@@ -211,8 +204,7 @@ void Engine::RunStarted(void (Behaviour::*callback)(), const char* what)
     for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
     {
         Behaviour* b = m_behaviours[i];
-        if (!b->m_enableCalled || !b->m_started)
-            continue;
+        if (!b->m_enableCalled || !b->m_started) continue;
         try
         {
             (b->*callback)();
@@ -247,8 +239,7 @@ void Engine::RunStarts()
         for (auto& ref : pending)
         {
             Behaviour* b = ref.Get();
-            if (!b || b->m_started || !b->m_enableCalled)
-                continue;
+            if (!b || b->m_started || !b->m_enableCalled) continue;
             b->m_started = true;
             Guard(b, "Start", [&] { b->Start(); });
         }
@@ -257,14 +248,12 @@ void Engine::RunStarts()
 
 void Engine::RunInvokes()
 {
-    if (m_invokes.empty())
-        return;
+    if (m_invokes.empty()) return;
     const double now = Time::s_state.time;
     const size_t count = m_invokes.size();
     for (size_t i = 0; i < count; ++i)
     {
-        if (m_invokes[i].cancelled || now + 1e-9 < m_invokes[i].at)
-            continue;
+        if (m_invokes[i].cancelled || now + 1e-9 < m_invokes[i].at) continue;
         Behaviour* host = m_invokes[i].host.Get();
         if (!host)
         {
@@ -301,8 +290,7 @@ void Engine::SetApplicationPause(bool paused)
 void Engine::RequestQuit()
 {
     m_quitRequested = true;
-    if (!m_inFrame)
-        DeliverQuit();
+    if (!m_inFrame) DeliverQuit();
 }
 
 void Engine::DeliverQuit()
@@ -339,27 +327,23 @@ void Engine::ActivateComponent(Component* component)
         return;
     }
     GameObject* go = component->gameObject();
-    if (!component->IsAlive() || !go || !go->activeInHierarchy() || component->IsDestroyRequested())
-        return;
+    if (!component->IsAlive() || !go || !go->activeInHierarchy() || component->IsDestroyRequested()) return;
     if (!component->m_awoken)
     {
         component->m_awoken = true;
         Guard(component, "Awake", [&] { component->Awake(); });
     }
     auto* b = dynamic_cast<Behaviour*>(component);
-    if (!b || !b->IsAlive() || !b->m_enabled || b->m_enableCalled || !go->activeInHierarchy())
-        return;
+    if (!b || !b->IsAlive() || !b->m_enabled || b->m_enableCalled || !go->activeInHierarchy()) return;
     b->m_enableCalled = true;
     Guard(b, "OnEnable", [&] { b->OnEnable(); });
-    if (!b->m_started)
-        m_pendingStart.emplace_back(b);
+    if (!b->m_started) m_pendingStart.emplace_back(b);
 }
 
 void Engine::DeactivateComponent(Component* component)
 {
     auto* b = dynamic_cast<Behaviour*>(component);
-    if (!b || !b->m_enableCalled)
-        return;
+    if (!b || !b->m_enableCalled) return;
     b->m_enableCalled = false;
     m_routines->StopAll(b);
     Guard(b, "OnDisable", [&] { b->OnDisable(); });
@@ -367,26 +351,22 @@ void Engine::DeactivateComponent(Component* component)
 
 void Engine::EndActivationBatch()
 {
-    if (m_activationDepth == 0 || --m_activationDepth > 0)
-        return;
+    if (m_activationDepth == 0 || --m_activationDepth > 0) return;
     auto pending = std::move(m_pendingActivation);
     m_pendingActivation.clear();
     for (auto& ref : pending)
-        if (Component* c = ref.Get())
-            ActivateComponent(c);
+        if (Component* c = ref.Get()) ActivateComponent(c);
 }
 
 void Engine::Destroy(Object* object, float delay)
 {
-    if (!object || !object->IsAlive())
-        return;
+    if (!object || !object->IsAlive()) return;
     if (delay > 0.f)
     {
         m_timedDestroys.push_back({Ref<Object>(object), Time::s_state.time + delay});
         return;
     }
-    if (object->IsDestroyRequested())
-        return;
+    if (object->IsDestroyRequested()) return;
     if (dynamic_cast<Transform*>(object))
     {
         Log::Error("Destroying a Transform is not allowed; destroy its game object instead");
@@ -398,8 +378,7 @@ void Engine::Destroy(Object* object, float delay)
 
 void Engine::DestroyImmediate(Object* object)
 {
-    if (!object || !object->IsAlive())
-        return;
+    if (!object || !object->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object))
         DestroyGameObjectNow(go);
     else if (auto* c = dynamic_cast<Component*>(object))
@@ -428,8 +407,7 @@ void Engine::ProcessDestroys()
         for (auto& ref : queue)
         {
             Object* o = ref.Get();
-            if (!o)
-                continue;
+            if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
                 DestroyGameObjectNow(go);
             else if (auto* c = dynamic_cast<Component*>(o))
@@ -441,8 +419,7 @@ void Engine::ProcessDestroys()
 
 void Engine::DestroyGameObjectNow(GameObject* root)
 {
-    if (!root->IsAlive())
-        return;
+    if (!root->IsAlive()) return;
     // Collect the tree first: callbacks must not see a half-torn hierarchy.
     std::vector<GameObject*> tree;
     tree.push_back(root);
@@ -458,8 +435,7 @@ void Engine::DestroyGameObjectNow(GameObject* root)
         for (size_t i = 0; i < go->m_components.size(); ++i)
         {
             Component* c = go->m_components[i].get();
-            if (c->m_awoken)
-                Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->m_awoken) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     root->transform()->DetachFromParent();
     for (GameObject* go : tree)
@@ -477,35 +453,29 @@ void Engine::DestroyGameObjectNow(GameObject* root)
 
 void Engine::DestroyComponentNow(Component* component)
 {
-    if (!component->IsAlive())
-        return;
-    if (dynamic_cast<Transform*>(component))
-        return;
+    if (!component->IsAlive()) return;
+    if (dynamic_cast<Transform*>(component)) return;
     component->MarkDestroyRequested();
     DeactivateComponent(component);
-    if (component->m_awoken)
-        Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
+    if (component->m_awoken) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     component->MarkDead();
     m_needsCompact = true;
 }
 
 void Engine::Compact()
 {
-    if (!m_needsCompact)
-        return;
+    if (!m_needsCompact) return;
     m_needsCompact = false;
     // Dead objects keep their memory until here, so the lists can be read safely.
     std::erase_if(m_behaviours, [](const Behaviour* b) { return !b->IsAlive(); });
     for (auto& go : m_objects)
-        if (go && go->IsAlive())
-            std::erase_if(go->m_components, [](const auto& c) { return !c->IsAlive(); });
+        if (go && go->IsAlive()) std::erase_if(go->m_components, [](const auto& c) { return !c->IsAlive(); });
     std::erase_if(m_objects, [](const auto& go) { return !go || !go->IsAlive(); });
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object)
 {
-    if (!object)
-        return;
+    if (!object) return;
     GameObject* root = object->transform()->root()->gameObject();
     if (root != object)
         Log::Warning("DontDestroyOnLoad only works for root objects; applying it to '", root->name(), "'");
@@ -527,7 +497,12 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, b
         return nullptr;
     }
     BeginActivationBatch();
-    GameObject* copy = CloneTree(original, nullptr);
+    GameObject* copy;
+    {
+        detail::ReferenceRemap remap;
+        copy = CloneTree(original, nullptr, remap);
+        remap.Apply();
+    }
     copy->SetName(original->name() + "(Clone)");
     if (parent)
     {
@@ -542,9 +517,11 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent, b
     return copy;
 }
 
-GameObject* Engine::CloneTree(const GameObject* original, Transform* parent)
+GameObject* Engine::CloneTree(const GameObject* original, Transform* parent, detail::ReferenceRemap& remap)
 {
     GameObject* copy = GameObject::Create(original->name(), parent);
+    remap.Map(original, copy);
+    remap.Map(original->transform(), copy->transform());
     copy->m_tag = original->m_tag;
     copy->m_layer = original->m_layer;
     copy->SetActive(original->activeSelf());
@@ -554,18 +531,18 @@ GameObject* Engine::CloneTree(const GameObject* original, Transform* parent)
     t->m_localScale = original->transform()->m_localScale;
     for (const auto& c : original->m_components)
     {
-        if (c.get() == original->transform() || !c->IsAlive())
-            continue;
-        auto clone = c->CloneComponent();
+        if (c.get() == original->transform() || !c->IsAlive()) continue;
+        auto clone = remap.Tracking([&] { return c->CloneComponent(); });
         if (!clone)
         {
             Log::Warning("Instantiate: ", c->TypeName(), " cannot be copied and was left out");
             continue;
         }
+        remap.Map(c.get(), clone.get());
         copy->Attach(std::move(clone));
     }
     for (Transform* child : original->transform()->children())
-        CloneTree(child->gameObject(), t);
+        CloneTree(child->gameObject(), t, remap);
     return copy;
 }
 

@@ -23,8 +23,8 @@ class PreferenceStore;
 
 struct EngineOptions
 {
-    std::filesystem::path dataDirectory;     // persistent; default: ./profile
-    std::filesystem::path cacheDirectory;    // temporary; default: <data>/cache
+    std::filesystem::path dataDirectory;      // persistent; default: ./profile
+    std::filesystem::path cacheDirectory;     // temporary; default: <data>/cache
     std::filesystem::path resourcesDirectory; // packaged resources
     float fixedDeltaTime = 0.02f;
 };
@@ -36,11 +36,11 @@ class EngineSystem
 public:
     virtual ~EngineSystem() = default;
     virtual int Order() const { return 0; }
-    virtual void OnFrameStart() {}  // time has advanced; before fixed steps and Update
-    virtual void OnFixedStep() {}   // after each FixedUpdate pass
-    virtual void OnUpdate() {}      // after Update and routines, before LateUpdate
-    virtual void OnLateUpdate() {}  // after LateUpdate
-    virtual void OnFrameEnd() {}    // after end-of-frame routines, before destroys
+    virtual void OnFrameStart() {} // time has advanced; before fixed steps and Update
+    virtual void OnFixedStep() {}  // after each FixedUpdate pass
+    virtual void OnUpdate() {}     // after Update and routines, before LateUpdate
+    virtual void OnLateUpdate() {} // after LateUpdate
+    virtual void OnFrameEnd() {}   // after end-of-frame routines, before destroys
 };
 
 // The one engine of the process: owns every game object, runs the frame loop and
@@ -87,8 +87,7 @@ public:
     template <typename T> T& System()
     {
         auto it = m_systemIndex.find(typeid(T));
-        if (it != m_systemIndex.end())
-            return static_cast<T&>(*it->second);
+        if (it != m_systemIndex.end()) return static_cast<T&>(*it->second);
         auto system = std::make_unique<T>();
         T& ref = *system;
         AddSystem(typeid(T), std::move(system));
@@ -104,14 +103,14 @@ public:
     void Destroy(Object* object, float delay = 0.f);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(GameObject* object);
-    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
 
     // Every live game object, in creation order.
     template <typename F> void ForEachGameObject(F&& f) const
     {
         for (size_t i = 0; i < m_objects.size(); ++i)
-            if (GameObject* go = m_objects[i].get(); go && go->IsAlive())
-                f(go);
+            if (GameObject* go = m_objects[i].get(); go && go->IsAlive()) f(go);
     }
     size_t GameObjectCount() const;
 
@@ -174,7 +173,7 @@ private:
     void DeliverQuit();
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     std::vector<EngineSystem*> SystemsSnapshot() const;
-    GameObject* CloneTree(const GameObject* original, Transform* parent);
+    GameObject* CloneTree(const GameObject* original, Transform* parent, detail::ReferenceRemap& remap);
     static void RunResetHooks();
 
     static inline Engine* s_instance = nullptr;
@@ -202,9 +201,18 @@ private:
 };
 
 // The engine's object operations as free functions, as game code calls them.
-inline void Destroy(Object* object, float delay = 0.f) { Engine::Instance().Destroy(object, delay); }
-inline void DestroyImmediate(Object* object) { Engine::Instance().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject* object) { Engine::Instance().DontDestroyOnLoad(object); }
+inline void Destroy(Object* object, float delay = 0.f)
+{
+    Engine::Instance().Destroy(object, delay);
+}
+inline void DestroyImmediate(Object* object)
+{
+    Engine::Instance().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject* object)
+{
+    Engine::Instance().DontDestroyOnLoad(object);
+}
 inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                                bool worldPositionStays = false)
 {
@@ -214,23 +222,25 @@ inline GameObject* Instantiate(const GameObject* original, Transform* parent = n
 template <typename T> T* FindObjectOfType(bool includeInactive = false)
 {
     T* found = nullptr;
-    Engine::Instance().ForEachGameObject([&](GameObject* go) {
-        if (found || (!includeInactive && !go->activeInHierarchy()))
-            return;
-        found = go->GetComponent<T>();
-    });
+    Engine::Instance().ForEachGameObject(
+        [&](GameObject* go)
+        {
+            if (found || (!includeInactive && !go->activeInHierarchy())) return;
+            found = go->GetComponent<T>();
+        });
     return found;
 }
 
 template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<T*> out;
-    Engine::Instance().ForEachGameObject([&](GameObject* go) {
-        if (!includeInactive && !go->activeInHierarchy())
-            return;
-        for (T* t : go->GetComponents<T>())
-            out.push_back(t);
-    });
+    Engine::Instance().ForEachGameObject(
+        [&](GameObject* go)
+        {
+            if (!includeInactive && !go->activeInHierarchy()) return;
+            for (T* t : go->GetComponents<T>())
+                out.push_back(t);
+        });
     return out;
 }
 

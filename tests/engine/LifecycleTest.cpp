@@ -25,8 +25,7 @@ public:
     void Awake() override
     {
         Log("Awake");
-        if (disableInAwake)
-            SetEnabled(false);
+        if (disableInAwake) SetEnabled(false);
     }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -76,7 +75,8 @@ TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
 {
     const std::vector<LifecycleCase> cases = {
         {"active object, two frames",
-         [](LifecycleTest& t) {
+         [](LifecycleTest& t)
+         {
              GameObject::Create("a")->AddComponent<Recorder>();
              t.Frame();
              t.Frame();
@@ -84,7 +84,8 @@ TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
          {"r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate", "r:FixedUpdate",
           "r:Update", "r:LateUpdate"}},
         {"inactive object wakes on activation",
-         [](LifecycleTest& t) {
+         [](LifecycleTest& t)
+         {
              auto* go = GameObject::Create("a");
              go->SetActive(false);
              go->AddComponent<Recorder>();
@@ -95,7 +96,8 @@ TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
          },
          {"activate", "r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}},
         {"disable and enable start once",
-         [](LifecycleTest& t) {
+         [](LifecycleTest& t)
+         {
              auto* r = GameObject::Create("a")->AddComponent<Recorder>();
              t.Frame();
              g_calls.clear();
@@ -106,7 +108,8 @@ TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
          },
          {"r:OnDisable", "r:OnEnable", "r:FixedUpdate", "r:Update", "r:LateUpdate"}},
         {"disabled in Awake gets no OnEnable or Start",
-         [](LifecycleTest& t) {
+         [](LifecycleTest& t)
+         {
              auto* go = GameObject::Create("a");
              go->SetActive(false);
              go->AddComponent<Recorder>()->disableInAwake = true;
@@ -115,7 +118,8 @@ TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
          },
          {"r:Awake"}},
         {"destroy is deferred to the end of the frame",
-         [](LifecycleTest& t) {
+         [](LifecycleTest& t)
+         {
              auto* go = GameObject::Create("a");
              go->AddComponent<Recorder>();
              t.Frame();
@@ -126,7 +130,8 @@ TEST_F(LifecycleTest, CallbacksFollowTheEngineOrder)
          },
          {"requested", "r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}},
         {"deactivating a parent disables children; never-awoken components get no OnDestroy",
-         [](LifecycleTest& t) {
+         [](LifecycleTest& t)
+         {
              auto* parent = GameObject::Create("p");
              auto* child = GameObject::Create("c", parent->transform());
              child->AddComponent<Recorder>()->tagText = "c";
@@ -252,8 +257,57 @@ TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndWakesItWhole)
     EXPECT_FLOAT_EQ(copiedLid->position().x, 10.f);
     EXPECT_FLOAT_EQ(copiedLid->position().y, 1.f);
     // Every Awake runs after the whole copy exists.
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"orig:Awake", "orig:OnEnable", "lid:Awake", "lid:OnEnable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"orig:Awake", "orig:OnEnable", "lid:Awake", "lid:OnEnable"}));
     EXPECT_NE(copy->GetComponent<Recorder>(), original->GetComponent<Recorder>());
+}
+
+// A template's parts as its editor would wire them: references into its own tree, one out of it,
+// and a callback that holds a reference.
+class Wiring : public Behaviour
+{
+    ENGINE_COMPONENT(Wiring, "Tests.Wiring")
+public:
+    Ref<GameObject> self;
+    Ref<GameObject> child;
+    Ref<Recorder> childRecorder;
+    std::vector<Ref<Transform>> parts;
+    Ref<GameObject> outside;
+    std::function<GameObject*()> target;
+};
+
+TEST_F(LifecycleTest, InstantiatePointsReferencesIntoTheTreeAtTheCopies)
+{
+    auto* outside = GameObject::Create("Counter");
+    auto* original = GameObject::Create("Popup");
+    auto* button = GameObject::Create("Button", original->transform());
+    auto* wiring = original->AddComponent<Wiring>();
+    wiring->self = original;
+    wiring->child = button;
+    wiring->childRecorder = button->AddComponent<Recorder>();
+    wiring->parts = {original->transform(), button->transform()};
+    wiring->outside = outside;
+    wiring->target = [held = Ref<GameObject>(button)] { return held.Get(); };
+
+    GameObject* copy = Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Wiring>();
+    GameObject* copiedButton = copy->transform()->Find("Button")->gameObject();
+    EXPECT_EQ(copied->self.Get(), copy);
+    EXPECT_EQ(copied->child.Get(), copiedButton);
+    EXPECT_EQ(copied->childRecorder.Get(), copiedButton->GetComponent<Recorder>());
+    ASSERT_EQ(copied->parts.size(), 2u);
+    EXPECT_EQ(copied->parts[0].Get(), copy->transform());
+    EXPECT_EQ(copied->parts[1].Get(), copiedButton->transform());
+    EXPECT_EQ(copied->target(), copiedButton);
+    EXPECT_EQ(copied->outside.Get(), outside) << "a reference out of the tree keeps its target";
+
+    // The template keeps its own wiring, and a copy's reference follows its copy's life.
+    EXPECT_EQ(wiring->child.Get(), button);
+    EXPECT_EQ(wiring->target(), button);
+    DestroyImmediate(copiedButton);
+    EXPECT_EQ(copied->child.Get(), nullptr);
+    EXPECT_EQ(wiring->child.Get(), button);
 }
 
 TEST_F(LifecycleTest, ApplicationEventsReachActiveBehaviours)
