@@ -9,39 +9,19 @@
 #include "server/Server.h"
 #include "server/http/Request.h"
 
+#include "bench/ScratchDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 namespace fs = std::filesystem;
 using VTCore::Variant;
 constexpr int kRequests = 1000;
-
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "queue-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        m_dir = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    const fs::path& path() const { return m_dir; }
-
-private:
-    fs::path m_dir;
-};
 
 // Stops at the hand-off to the HTTP layer.
 class HandOffServer : public VTServer::Server
@@ -71,7 +51,7 @@ Variant::Table Arguments(int n)
 
 void QueueToHttpLayer(benchmark::State& state, const char* method)
 {
-    ScratchDir dir;
+    bench::ScratchDir dir{"queue-bench"};
     engine::EngineOptions options;
     options.dataDirectory = dir.path() / "data";
     options.cacheDirectory = dir.path() / "cache";

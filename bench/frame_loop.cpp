@@ -32,8 +32,9 @@ void BM_BehaviourUpdates(benchmark::State& state)
     engine.Tick(0.016f);
     for (auto _ : state)
         engine.Tick(0.016f);
-    state.counters["ns_per_update"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BehaviourUpdates)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -58,8 +59,9 @@ void BM_RoutineSteps(benchmark::State& state)
     engine.Tick(0.016f);
     for (auto _ : state)
         engine.Tick(0.016f);
-    state.counters["ns_per_step"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineSteps)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

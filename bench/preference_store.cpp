@@ -1,38 +1,17 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include "bench/ScratchDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 namespace fs = std::filesystem;
 constexpr int kKeys = 1000;
-
-// A scratch directory on the same disk as the data directory would be, removed afterwards.
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        m_dir = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path File() const { return m_dir / "prefs.db"; }
-
-private:
-    fs::path m_dir;
-};
 
 // Player state as the game keeps it: a mix of counters, amounts and JSON-ish text.
 void Fill(engine::PreferenceStore& store, int generation)
@@ -57,8 +36,8 @@ void Fill(engine::PreferenceStore& store, int generation)
 
 void BM_Save1000ChangedKeys(benchmark::State& state)
 {
-    ScratchDir dir;
-    engine::PreferenceStore store(dir.File());
+    bench::ScratchDir dir{"prefs-bench"};
+    engine::PreferenceStore store(dir.path() / "prefs.db");
     Fill(store, 0);
     store.Save();
     int generation = 1;
@@ -75,15 +54,15 @@ BENCHMARK(BM_Save1000ChangedKeys)->Unit(benchmark::kMillisecond);
 
 void BM_Load1000KeyFile(benchmark::State& state)
 {
-    ScratchDir dir;
+    bench::ScratchDir dir{"prefs-bench"};
     {
-        engine::PreferenceStore store(dir.File());
+        engine::PreferenceStore store(dir.path() / "prefs.db");
         Fill(store, 0);
         store.Save();
     }
     for (auto _ : state)
     {
-        engine::PreferenceStore store(dir.File());
+        engine::PreferenceStore store(dir.path() / "prefs.db");
         benchmark::DoNotOptimize(store.GetInt("Station Level0 Level 3"));
         if (!store.HasKey("Station Level999 Level 3")) state.SkipWithError("file did not load whole");
     }

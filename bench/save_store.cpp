@@ -8,6 +8,8 @@
 #include "core/utils/Application.h"
 #include "engine/storage/PreferenceStore.h"
 
+#include "bench/ScratchDir.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -33,31 +34,10 @@ using VTCore::VariantTable;
 constexpr int VALUES = 1000;
 const std::string KEY = BucketAnalyticsProviderLocalStorage::ITEM_JSON;
 
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "save-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        m_dir = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path File() const { return m_dir / "prefs.db"; }
-
-private:
-    fs::path m_dir;
-};
-
 // A store over a scratch preference file whose bucket holds 1,000 values of every kind.
 struct Fixture
 {
-    Fixture() : store(dir.File())
+    Fixture() : store(dir.path() / "prefs.db")
     {
         engine::PreferenceStore::SetCurrent(&store);
         save.Initialise(nullptr);
@@ -91,7 +71,7 @@ struct Fixture
 
     const VariantTable& Table() const { return save.GetBucketForKey(KEY)->GetData(); }
 
-    ScratchDir dir;
+    bench::ScratchDir dir{"save-bench"};
     engine::PreferenceStore store;
     SaveDataManager save;
 };

@@ -11,9 +11,9 @@
 #include "server/documents/FrameworkObjectTypes.h"
 #include "server/json/JSON.h"
 
-#include <benchmark/benchmark.h>
+#include "bench/ScratchDir.h"
 
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,28 +33,6 @@ using VTServer::ServerCache;
 
 constexpr std::size_t SETTINGS_BYTES = 1024 * 1024;
 constexpr int SMALL_DOCUMENTS = 1000;
-
-// A scratch data folder on the disk the data folder would be on, removed afterwards.
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "cache-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch directory");
-        m_dir = pattern;
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    const fs::path& path() const { return m_dir; }
-
-private:
-    fs::path m_dir;
-};
 
 // Every text inside value gets the suffix, so that copies do not compress to nothing.
 void Vary(Variant& value, const std::string& suffix)
@@ -144,7 +122,7 @@ struct Fixture
         compressed = CacheFrame::Compress(serialized);
     }
 
-    ScratchDir data;
+    bench::ScratchDir data{"cache-bench"};
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<ServerCache> cache;
     std::vector<std::uint8_t> frame;
