@@ -53,6 +53,7 @@ protected:
         VTAnalytics::Analytics::AnalyticsManager* manager = Boots() ? Boots()->analyticsManager() : nullptr;
         if (!manager) return;
         auto provider = std::make_unique<testsupport::RecordingProvider>(analyticsEvents);
+        recordingProvider = provider.get();
         provider->onEvent = [this](const testsupport::RecordedEvent& event)
         {
             using VTAnalytics::Analytics::GameLoadedSchema;
@@ -122,6 +123,8 @@ protected:
 
     std::vector<std::string> gameLoaded;
     std::vector<testsupport::RecordedEvent> analyticsEvents;
+    // Registered with the boot's analytics manager by Boot.
+    testsupport::RecordingProvider* recordingProvider = nullptr;
 
 private:
     static std::shared_ptr<VTGameSettings::GameSettings> Settings(std::string_view json)

@@ -29,16 +29,22 @@ public:
     explicit RecordingProvider(std::vector<RecordedEvent>& events) : m_events(events) {}
 
     void StartSession() override {}
-    void FlushSession() override { ++flushes; }
+    void FlushSession() override
+    {
+        ++flushes;
+        trace.push_back("flush");
+    }
     void LogEventInternal(const VTAnalytics::Analytics::BaseSchema& schema) override
     {
         m_events.push_back({schema.EventName(), schema.GetDataHastable()});
+        trace.push_back("event:" + schema.EventName());
         if (onEvent) onEvent(m_events.back());
     }
-    void AppSuspendHasBegun(bool suspend) override { suspends.push_back(suspend); }
+    void AppSuspendHasBegun(bool suspend) override { trace.push_back(suspend ? "suspend" : "resume"); }
 
     int flushes = 0;
-    std::vector<bool> suspends;
+    // What reached the provider, in order: "event:<name>", "flush", "suspend", "resume".
+    std::vector<std::string> trace;
     std::function<void(const RecordedEvent&)> onEvent;
 
 private:
