@@ -1,11 +1,11 @@
 #pragma once
 
-#include "analytics/AnalyticsManager.h"
 #include "analytics/schemas/BaseSchema.h"
 #include "core/facade/Zirodadu.h"
 
 #include <concepts>
 #include <memory>
+#include <typeindex>
 #include <utility>
 
 namespace VTCore
@@ -31,57 +31,51 @@ public:
     // An open event, kept under its class.
     template <std::derived_from<OpenSchema> T> void AddEvent(T event)
     {
-        if (!m_analyticsManager) return MissingManager("AnalyticsAccess::AddEvent");
-        m_analyticsManager->AddOpenEvent(std::make_unique<T>(std::move(event)));
+        AddOpen(std::make_unique<T>(std::move(event)), false);
     }
     template <std::derived_from<OpenSchema> T> void AddDebugEvent(T event)
     {
-        if (!m_analyticsManager) return MissingManager("AnalyticsAccess::AddDebugEvent");
-        m_analyticsManager->AddOpenDebugEvent(std::make_unique<T>(std::move(event)));
+        AddOpen(std::make_unique<T>(std::move(event)), true);
     }
     // The key of the opened event, or -1.
     template <std::derived_from<OpenSchema> T> int AddEventWithKey(T event)
     {
-        if (!m_analyticsManager)
-        {
-            MissingManager("AnalyticsAccess::AddEventWithKey");
-            return -1;
-        }
-        return m_analyticsManager->AddOpenEventWithKey(std::make_unique<T>(std::move(event)));
+        return AddOpenWithKey(std::make_unique<T>(std::move(event)), false);
     }
     template <std::derived_from<OpenSchema> T> int AddDebugEventWithKey(T event)
     {
-        if (!m_analyticsManager)
-        {
-            MissingManager("AnalyticsAccess::AddDebugEventWithKey");
-            return -1;
-        }
-        return m_analyticsManager->AddOpenDebugEventWithKey(std::make_unique<T>(std::move(event)));
+        return AddOpenWithKey(std::make_unique<T>(std::move(event)), true);
     }
     // The open event of type T, joined when one is open and opened otherwise; owned by the
     // analytics manager.
     template <std::derived_from<OpenSchema> T> T* GetOrJoinEvent()
     {
-        if (!m_analyticsManager) return Missing<T*>("AnalyticsAccess::GetOrJoinEvent");
-        return m_analyticsManager->GetOpenOrJoinEvent<T>();
+        return static_cast<T*>(GetOrJoin(typeid(T), &Make<T>));
     }
     template <std::derived_from<OpenSchema> T> T* GetOrJoinEventWithKey(int key)
     {
-        if (!m_analyticsManager) return Missing<T*>("AnalyticsAccess::GetOrJoinEventWithKey");
-        return m_analyticsManager->GetOpenOrJoinEventWithKey<T>(key);
+        return static_cast<T*>(GetOrJoinWithKey(key, &IsA<T>, &Make<T>));
     }
-    template <std::derived_from<OpenSchema> T> void CloseEvent()
-    {
-        if (!m_analyticsManager) return MissingManager("AnalyticsAccess::CloseEvent");
-        m_analyticsManager->CloseOpenEvent<T>();
-    }
-    template <std::derived_from<OpenSchema> T> void CloseEventWithKey(int key)
-    {
-        if (!m_analyticsManager) return MissingManager("AnalyticsAccess::CloseEventWithKey");
-        m_analyticsManager->CloseOpenEventWithKey<T>(key);
-    }
+    template <std::derived_from<OpenSchema> T> void CloseEvent() { Close(typeid(T)); }
+    template <std::derived_from<OpenSchema> T> void CloseEventWithKey(int key) { CloseWithKey(key, &IsA<T>); }
 
 private:
+    using Factory = std::unique_ptr<OpenSchema> (*)();
+    using Test = bool (*)(const OpenSchema& schema);
+
+    template <typename T> static std::unique_ptr<OpenSchema> Make() { return std::make_unique<T>(); }
+    template <typename T> static bool IsA(const OpenSchema& schema)
+    {
+        return dynamic_cast<const T*>(&schema) != nullptr;
+    }
+
+    void AddOpen(std::unique_ptr<OpenSchema> event, bool debug);
+    int AddOpenWithKey(std::unique_ptr<OpenSchema> event, bool debug);
+    OpenSchema* GetOrJoin(std::type_index type, Factory make);
+    OpenSchema* GetOrJoinWithKey(int key, Test isType, Factory make);
+    void Close(std::type_index type);
+    void CloseWithKey(int key, Test isType);
+
     AnalyticsManager* m_analyticsManager;
 };
 

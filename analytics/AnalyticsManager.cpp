@@ -207,7 +207,38 @@ AnalyticsManager::OpenList::const_iterator AnalyticsManager::FindOpen(std::type_
     return m_openSchemas.end();
 }
 
-void AnalyticsManager::CloseOpen(std::type_index type)
+OpenSchema* AnalyticsManager::GetOpenEvent(std::type_index type) const
+{
+    const auto found = FindOpen(type);
+    return found == m_openSchemas.end() ? nullptr : found->second.get();
+}
+
+OpenSchema* AnalyticsManager::GetOpenEventWithKey(int key) const
+{
+    const auto found = m_openKeySchemas.find(key);
+    return found == m_openKeySchemas.end() ? nullptr : found->second.get();
+}
+
+OpenSchema* AnalyticsManager::GetOpenOrJoinEvent(std::type_index type, OpenSchemaFactory make)
+{
+    if (OpenSchema* open = GetOpenEvent(type)) return open;
+    std::unique_ptr<OpenSchema> made = make();
+    OpenSchema* result = made.get();
+    m_openSchemas.emplace_back(type, std::move(made));
+    return result;
+}
+
+OpenSchema* AnalyticsManager::GetOpenOrJoinEventWithKey(int key, OpenSchemaTest isType,
+                                                        OpenSchemaFactory make)
+{
+    if (OpenSchema* open = GetOpenEventWithKey(key); open && isType(*open)) return open;
+    std::unique_ptr<OpenSchema> made = make();
+    OpenSchema* result = made.get();
+    m_openKeySchemas[key] = std::move(made);
+    return result;
+}
+
+void AnalyticsManager::CloseOpenEvent(std::type_index type)
 {
     for (auto it = m_openSchemas.begin(); it != m_openSchemas.end(); ++it)
     {
@@ -217,6 +248,11 @@ void AnalyticsManager::CloseOpen(std::type_index type)
         LogEvent(*schema);
         return;
     }
+}
+
+void AnalyticsManager::CloseOpenEventWithKey(int key, OpenSchemaTest isType)
+{
+    if (const OpenSchema* open = GetOpenEventWithKey(key); open && isType(*open)) CloseOpenKey(key);
 }
 
 void AnalyticsManager::CloseOpenKey(int key)

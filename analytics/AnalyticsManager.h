@@ -63,41 +63,53 @@ public:
     // -1 also while the debug mode is off.
     int AddOpenDebugEventWithKey(std::unique_ptr<OpenSchema> schema);
 
+    // Makes an open event of one class; tells whether an open event is of one class.
+    using OpenSchemaFactory = std::unique_ptr<OpenSchema> (*)();
+    using OpenSchemaTest = bool (*)(const OpenSchema& schema);
+
+    OpenSchema* GetOpenEvent(std::type_index type) const;
+    OpenSchema* GetOpenEventWithKey(int key) const;
+    // The open event of the class; without one a new one is opened, joining the last join id of
+    // its key.
+    OpenSchema* GetOpenOrJoinEvent(std::type_index type, OpenSchemaFactory make);
+    // The same under the key: an event of another class there gives way to a new one.
+    OpenSchema* GetOpenOrJoinEventWithKey(int key, OpenSchemaTest isType, OpenSchemaFactory make);
+    void CloseOpenEvent(std::type_index type);
+    // Only when the event under the key is of the class.
+    void CloseOpenEventWithKey(int key, OpenSchemaTest isType);
+    // Closes whatever is open under the key.
+    void CloseOpenKey(int key);
+
     template <std::derived_from<OpenSchema> T> T* GetOpenEvent() const
     {
-        const auto found = FindOpen(typeid(T));
-        return found == m_openSchemas.end() ? nullptr : static_cast<T*>(found->second.get());
+        return static_cast<T*>(GetOpenEvent(typeid(T)));
     }
     template <std::derived_from<OpenSchema> T> T* GetOpenEventWithKey(int key) const
     {
-        const auto found = m_openKeySchemas.find(key);
-        return found == m_openKeySchemas.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+        return dynamic_cast<T*>(GetOpenEventWithKey(key));
     }
-    // The open event of class T; without one a new T is opened, joining the last join id of its key.
     template <std::derived_from<OpenSchema> T> T* GetOpenOrJoinEvent()
     {
-        if (T* open = GetOpenEvent<T>()) return open;
-        auto made = std::make_unique<T>();
-        T* result = made.get();
-        m_openSchemas.emplace_back(std::type_index(typeid(T)), std::move(made));
-        return result;
+        return static_cast<T*>(GetOpenOrJoinEvent(typeid(T), &Make<T>));
     }
-    // The same under the key: a new T takes the key's place.
     template <std::derived_from<OpenSchema> T> T* GetOpenOrJoinEventWithKey(int key)
     {
-        if (T* open = GetOpenEventWithKey<T>(key)) return open;
-        auto made = std::make_unique<T>();
-        T* result = made.get();
-        m_openKeySchemas[key] = std::move(made);
-        return result;
+        return static_cast<T*>(GetOpenOrJoinEventWithKey(key, &IsA<T>, &Make<T>));
     }
-    template <std::derived_from<OpenSchema> T> void CloseOpenEvent() { CloseOpen(typeid(T)); }
+    template <std::derived_from<OpenSchema> T> void CloseOpenEvent() { CloseOpenEvent(typeid(T)); }
     template <std::derived_from<OpenSchema> T> void CloseOpenEventWithKey(int key)
     {
-        if (GetOpenEventWithKey<T>(key)) CloseOpenKey(key);
+        CloseOpenEventWithKey(key, &IsA<T>);
     }
-    // Closes whatever is open under the key.
-    void CloseOpenKey(int key);
+
+    template <std::derived_from<OpenSchema> T> static std::unique_ptr<OpenSchema> Make()
+    {
+        return std::make_unique<T>();
+    }
+    template <std::derived_from<OpenSchema> T> static bool IsA(const OpenSchema& schema)
+    {
+        return dynamic_cast<const T*>(&schema) != nullptr;
+    }
 
     void FlushSession();
     void DoOnApplicationQuit();
@@ -130,7 +142,6 @@ private:
     void TrySendPlayerInstallEvent();
     void LogEvent(const BaseSchema& schema);
     OpenList::const_iterator FindOpen(std::type_index type) const;
-    void CloseOpen(std::type_index type);
 
     std::vector<std::unique_ptr<BaseProvider>> m_providersList;
     // In opening order, at most one per class.
