@@ -1,35 +1,66 @@
 #include "analytics/AnalyticsAccess.h"
 
-#include "analytics/schemas/BaseSchema.h"
-#include "engine/core/Engine.h"
+#include "analytics/AnalyticsManager.h"
 
 namespace VTCore
 {
 
-namespace
-{
-Zirodadu::AnalyticsAccess::PendingEventHook s_pendingEventHook;
-const bool s_resetRegistered = (engine::Engine::AddResetHook([] { s_pendingEventHook = nullptr; }), true);
-} // namespace
-
-// The analytics manager does not exist yet.
 void Zirodadu::AnalyticsAccess::FlushSession()
 {
-    Missing("AnalyticsAccess::FlushSession");
+    if (!m_analyticsManager) return MissingManager("AnalyticsAccess::FlushSession");
+    m_analyticsManager->FlushSession();
 }
 
-void Zirodadu::AnalyticsAccess::AddEvent(const VTAnalytics::Analytics::ClosedSchema& event)
+void Zirodadu::AnalyticsAccess::AddEvent(const ClosedSchema& event)
 {
-    (void)s_resetRegistered;
-    if (s_pendingEventHook)
-        s_pendingEventHook(event);
+    if (!m_analyticsManager) return MissingManager("AnalyticsAccess::AddEvent");
+    m_analyticsManager->AddInstantEvent(event);
+}
+
+void Zirodadu::AnalyticsAccess::AddOpen(std::unique_ptr<OpenSchema> event, bool debug)
+{
+    if (!m_analyticsManager)
+        return MissingManager(debug ? "AnalyticsAccess::AddDebugEvent" : "AnalyticsAccess::AddEvent");
+    if (debug)
+        m_analyticsManager->AddOpenDebugEvent(std::move(event));
     else
-        Missing("AnalyticsAccess::AddEvent");
+        m_analyticsManager->AddOpenEvent(std::move(event));
 }
 
-void Zirodadu::AnalyticsAccess::SetPendingEventHook(PendingEventHook hook)
+int Zirodadu::AnalyticsAccess::AddOpenWithKey(std::unique_ptr<OpenSchema> event, bool debug)
 {
-    s_pendingEventHook = std::move(hook);
+    if (!m_analyticsManager)
+    {
+        MissingManager(debug ? "AnalyticsAccess::AddDebugEventWithKey" : "AnalyticsAccess::AddEventWithKey");
+        return -1;
+    }
+    return debug ? m_analyticsManager->AddOpenDebugEventWithKey(std::move(event))
+                 : m_analyticsManager->AddOpenEventWithKey(std::move(event));
+}
+
+VTAnalytics::Analytics::OpenSchema* Zirodadu::AnalyticsAccess::GetOrJoin(std::type_index type, Factory make)
+{
+    if (!m_analyticsManager) return Missing<OpenSchema*>("AnalyticsAccess::GetOrJoinEvent");
+    return m_analyticsManager->GetOpenOrJoinEvent(type, make);
+}
+
+VTAnalytics::Analytics::OpenSchema* Zirodadu::AnalyticsAccess::GetOrJoinWithKey(int key, Test isType,
+                                                                                Factory make)
+{
+    if (!m_analyticsManager) return Missing<OpenSchema*>("AnalyticsAccess::GetOrJoinEventWithKey");
+    return m_analyticsManager->GetOpenOrJoinEventWithKey(key, isType, make);
+}
+
+void Zirodadu::AnalyticsAccess::Close(std::type_index type)
+{
+    if (!m_analyticsManager) return MissingManager("AnalyticsAccess::CloseEvent");
+    m_analyticsManager->CloseOpenEvent(type);
+}
+
+void Zirodadu::AnalyticsAccess::CloseWithKey(int key, Test isType)
+{
+    if (!m_analyticsManager) return MissingManager("AnalyticsAccess::CloseEventWithKey");
+    m_analyticsManager->CloseOpenEventWithKey(key, isType);
 }
 
 } // namespace VTCore

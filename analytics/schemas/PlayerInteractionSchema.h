@@ -7,26 +7,37 @@
 namespace VTAnalytics::Analytics
 {
 
-// A change the player made to a service switch (music, sound effects, haptics).
+// "player_interaction": what the player did with a system (a switch, a reward button ...).
 class PlayerInteractionSchema : public ClosedSchema
 {
 public:
     enum class InteractionAction
     {
         TOGGLED,
+        COLLECT,
+        DOUBLE,
+        TRIPLE,
+        ACCEPT,
+        DECLINE,
+        CORRECT,
+        WRONG,
+        CLICK,
+        EXIT,
+        NONE,
     };
 
     static constexpr const char* EVENT_NAME = "player_interaction";
-    static constexpr const char* CONTEXT = "app_action_context";
-    static constexpr const char* TYPE = "app_action_type";
-    static constexpr const char* VALUE = "app_action_value";
 
     PlayerInteractionSchema(const std::string& system, InteractionAction action, int value)
+        : PlayerInteractionSchema(system, std::string(ActionName(action)), value)
+    {
+    }
+    PlayerInteractionSchema(const std::string& system, const std::string& action, int value)
         : ClosedSchema(EVENT_NAME)
     {
-        SetDictValue(CONTEXT, system);
-        SetDictValue(TYPE, ActionName(action));
-        SetDictValue(VALUE, value);
+        SetDictValue(AnalyticParameterTypes::AppActionContext, system);
+        SetDictValue(AnalyticParameterTypes::AppActionType, action);
+        SetDictValue(AnalyticParameterTypes::AppActionValue, value);
     }
 
     static const char* ActionName(InteractionAction action)
@@ -35,6 +46,26 @@ public:
         {
         case InteractionAction::TOGGLED:
             return "TOGGLED";
+        case InteractionAction::COLLECT:
+            return "COLLECT";
+        case InteractionAction::DOUBLE:
+            return "DOUBLE";
+        case InteractionAction::TRIPLE:
+            return "TRIPLE";
+        case InteractionAction::ACCEPT:
+            return "ACCEPT";
+        case InteractionAction::DECLINE:
+            return "DECLINE";
+        case InteractionAction::CORRECT:
+            return "CORRECT";
+        case InteractionAction::WRONG:
+            return "WRONG";
+        case InteractionAction::CLICK:
+            return "CLICK";
+        case InteractionAction::EXIT:
+            return "EXIT";
+        case InteractionAction::NONE:
+            return "NONE";
         }
         return "";
     }

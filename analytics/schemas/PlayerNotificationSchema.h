@@ -7,7 +7,7 @@
 namespace VTAnalytics::Analytics
 {
 
-// The player's answer to the notification-permission question.
+// "game_push_notifications": the player's answer to the notification-permission question.
 class PlayerNotificationSchema : public ClosedSchema
 {
 public:
@@ -18,24 +18,23 @@ public:
     };
 
     static constexpr const char* EVENT_NAME = "game_push_notifications";
-    static constexpr const char* CONTEXT = "app_action_context";
 
     explicit PlayerNotificationSchema(Acceptance acceptance) : ClosedSchema(EVENT_NAME)
     {
-        SetDictValue(CONTEXT, acceptance == Acceptance::ACCEPTED ? "accepted" : "rejected");
+        SetDictValue(AnalyticParameterTypes::AppActionContext,
+                     acceptance == Acceptance::ACCEPTED ? "accepted" : "rejected");
     }
 };
 
-// A start of the game from a tapped notification, by the notification's message id.
+// "game_push_session": a start of the game from a tapped notification, by its message id.
 class PlayerNotificationResponseSchema : public ClosedSchema
 {
 public:
     static constexpr const char* EVENT_NAME = "game_push_session";
-    static constexpr const char* CONTEXT = "app_action_context";
 
     explicit PlayerNotificationResponseSchema(const std::string& messageID) : ClosedSchema(EVENT_NAME)
     {
-        SetDictValue(CONTEXT, messageID);
+        SetDictValue(AnalyticParameterTypes::AppActionContext, messageID);
     }
 };
 

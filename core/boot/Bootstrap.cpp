@@ -1,6 +1,8 @@
 #include "core/boot/Bootstrap.h"
 
 #include "ads/AdEvents.h"
+#include "analytics/AnalyticsAccess.h"
+#include "analytics/AnalyticsManager.h"
 #include "core/bank/LocalBank.h"
 #include "core/bank/OrvexBank.h"
 #include "core/behaviour/CoroutineHelper.h"
@@ -306,8 +308,12 @@ void Bootstrap::InitSplash()
 
 void Bootstrap::InitAnalytics()
 {
-    // The analytics manager comes with the analytics pipeline; its access answers without it.
-    Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
+    m_analyticsManager = std::make_unique<VTAnalytics::Analytics::AnalyticsManager>();
+    m_analyticsManager->Initialize();
+    Zirodadu::InitialiseAnalyticsZirodadu(m_analyticsManager.get());
+    // The use statistics follow the analytics session.
+    UseStatsManager::SetAnalyticsSessionIdSource(
+        [] { return VTAnalytics::Analytics::AnalyticsManager::GetGameSessionID(); });
 }
 
 void Bootstrap::InitLocalisation()
@@ -466,11 +472,12 @@ void Bootstrap::ApplicationPause(bool pause)
     // Schedules the notifications on pause and cancels them on resume.
     if (m_localPushNotificationManager)
         m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
-    // The analytics manager's AppSuspendHasBegun comes with analytics.
+    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
     if (m_progressManager) m_progressManager->DoOnApplicationPause(pause);
-    // The attribution and analytics managers' pause steps come with them.
+    // The attribution manager's pause step comes with attribution.
+    if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (pause) SaveAndFlush();
     // The ads manager's pause step comes with the ads layer.
     if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
@@ -483,11 +490,11 @@ void Bootstrap::ApplicationPause(bool pause)
 
 void Bootstrap::ApplicationQuit()
 {
-    // The analytics manager's AppSuspendHasBegun comes with analytics.
+    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(true);
     if (m_ntpServerTimeManager) m_ntpServerTimeManager->DoOnApplicationQuit();
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     SaveAndFlush();
-    // The analytics manager's quit step comes with analytics.
+    if (m_analyticsManager) m_analyticsManager->DoOnApplicationQuit();
     if (m_server) m_server->DoOnApplicationQuit();
     if (m_baseBank) m_baseBank->Dispose();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();

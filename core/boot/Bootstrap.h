@@ -78,6 +78,11 @@ namespace VTCrossPromotion
 class CrossPromotionInterface;
 } // namespace VTCrossPromotion
 
+namespace VTAnalytics::Analytics
+{
+class AnalyticsManager;
+} // namespace VTAnalytics::Analytics
+
 namespace VTCore
 {
 class AppDelegateLoudspeaker;
@@ -165,6 +170,7 @@ public:
     VTServer::PlayerHandler* playerHandler() const { return m_playerHandler.get(); }
     VTServer::ClientABTestSystem* clientABTestSystem() const { return m_clientABTestSystem.get(); }
     VTGameSettings::GameSettingsManager* gameSettingsManager() const { return m_gameSettingsManager.get(); }
+    VTAnalytics::Analytics::AnalyticsManager* analyticsManager() const { return m_analyticsManager.get(); }
     VTGameCore::VTLoadManager* loadManager() const { return m_loadManager.get(); }
     VTGameCore::ProgressManager* progressManager() const { return m_progressManager.get(); }
     VTLocalisation::TextManager* textManager() const { return m_textManager.get(); }
@@ -254,6 +260,7 @@ private:
     std::unique_ptr<VTServer::Server> m_server;
     std::unique_ptr<VTServer::PlayerHandler> m_playerHandler;
     std::unique_ptr<VTGameSettings::GameSettingsManager> m_gameSettingsManager;
+    std::unique_ptr<VTAnalytics::Analytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<VTLocalisation::TextManager> m_textManager;
     std::unique_ptr<VTGDPR::GDPRManager> m_gdprManager;
     std::unique_ptr<VTAudio::AudioManager> m_audioManager;

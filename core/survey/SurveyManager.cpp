@@ -1,10 +1,10 @@
 #include "core/survey/SurveyManager.h"
 
 #include "analytics/AnalyticsAccess.h"
+#include "analytics/schemas/GameSchemas.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/buckets/BucketGameCore.h"
 #include "core/stats/UseStatsManager.h"
-#include "core/survey/SurveyShowedSchema.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -94,7 +94,8 @@ void SurveyManager::ShowSurvey()
     SetCounter(Keys::SURVEY_TIMES_SHOWN, GetCounter(Keys::SURVEY_TIMES_SHOWN) + 1);
     SetCounter(Keys::SURVEY_BOOT_COUNT_LAST_SHOWN, BootCount());
     SetCounter(Keys::SURVEY_GAME_POPUP_TIMES_SHOWN, GetCounter(Keys::SURVEY_GAME_POPUP_TIMES_SHOWN) + 1);
-    if (auto* analytics = VTCore::Zirodadu::Analytics()) analytics->AddEvent(SurveyShowedSchema());
+    if (auto* analytics = VTCore::Zirodadu::Analytics())
+        analytics->AddEvent(VTAnalytics::Analytics::SurveyShowedSchema());
 }
 
 bool SurveyManager::CreateWebView()

@@ -19,11 +19,30 @@ public:
     virtual void SetActionValue(int value) = 0;
 };
 
+// The keyed "player_popup" events, installed by the analytics side. Every new engine starts
+// without one.
+class PopUpAnalytics
+{
+public:
+    virtual ~PopUpAnalytics() = default;
+
+    // Opens a "player_popup" event of that popup type under a new key; -1 when refused.
+    virtual int AddEventWithKey(const std::string& popupType) = 0;
+    // The open event under the key; null when none.
+    virtual IPlayerPopupSchema* GetOrJoinEventWithKey(int key) = 0;
+    virtual void CloseEventWithKey(int key) = 0;
+
+    // Null when none is installed.
+    static PopUpAnalytics* Current();
+    // Not owned; null removes it.
+    static void Install(PopUpAnalytics* analytics);
+};
+
 // What popups ask of the audio and analytics services beyond what the facade's access objects
-// offer so far: the close sound and the keyed "player_popup" event. Popups still reach them
-// only while the facade has the service's access object. The default answers neutrally (no
-// sound, no event); the audio and analytics services install the real one. Every new engine
-// starts with the default.
+// offer: the close sound and the keyed "player_popup" event. Popups still reach them only while
+// the facade has the service's access object. The default plays no sound and forwards the events
+// to the installed PopUpAnalytics (none without one); the audio service installs the real one.
+// Every new engine starts with the default.
 class PopUpServices
 {
 public:
@@ -32,10 +51,10 @@ public:
     // The catalogue's ButtonNegative on channel 2: no delay, forced, not looping, pitch 1.
     virtual void PlayCloseSound() {}
     // Opens a "player_popup" event of that popup type under a new key; -1 when refused.
-    virtual int AddEventWithKey(const std::string& /*popupType*/) { return -1; }
+    virtual int AddEventWithKey(const std::string& popupType);
     // The open event under the key; null when none.
-    virtual IPlayerPopupSchema* GetOrJoinEventWithKey(int /*key*/) { return nullptr; }
-    virtual void CloseEventWithKey(int /*key*/) {}
+    virtual IPlayerPopupSchema* GetOrJoinEventWithKey(int key);
+    virtual void CloseEventWithKey(int key);
 
     static PopUpServices& Current();
     // Not owned; null restores the default.

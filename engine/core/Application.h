@@ -43,12 +43,12 @@ struct ApplicationState
     int systemMemoryMB = 4096;
     int graphicsMemoryMB = 1024;
     int processorCount = 8;
+    std::string processorType = "ARM64 FP ASIMD AES";
     std::string deviceModel = "Headless Device";
     std::string operatingSystem = "Android OS 13 / API-33";
     std::string deviceId;
 };
 } // namespace detail
-
 
 // What the game knows of the application and device. Values a device would report
 // are settable, so that tests and the command line can play any device.
@@ -93,6 +93,8 @@ public:
     static void SetGraphicsMemorySizeMB(int mb) { s_state.graphicsMemoryMB = mb; }
     static int processorCount() { return s_state.processorCount; }
     static void SetProcessorCount(int n) { s_state.processorCount = n; }
+    static const std::string& processorType() { return s_state.processorType; }
+    static void SetProcessorType(std::string type) { s_state.processorType = std::move(type); }
     static const std::string& deviceModel() { return s_state.deviceModel; }
     static void SetDeviceModel(std::string model) { s_state.deviceModel = std::move(model); }
     static const std::string& operatingSystem() { return s_state.operatingSystem; }

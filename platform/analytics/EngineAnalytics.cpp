@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+#include <random>
+
 namespace platform
 {
 namespace
@@ -10,6 +12,7 @@ bool s_enabled = true;
 bool s_deviceStats = true;
 bool s_limitUserTracking = false;
 bool s_performanceReporting = true;
+long long s_sessionId = 0; // 0: not drawn yet for this launch
 const bool s_resetRegistered = (engine::Engine::AddResetHook(&EngineAnalytics::Reset), true);
 } // namespace
 
@@ -47,8 +50,20 @@ void EngineAnalytics::SetPerformanceReportingEnabled(bool value)
     s_performanceReporting = value;
 }
 
+long long EngineAnalytics::sessionId()
+{
+    if (s_sessionId == 0)
+    {
+        std::random_device device;
+        std::uniform_int_distribution<long long> draw(1, 9'999'999'999LL);
+        s_sessionId = draw(device);
+    }
+    return s_sessionId;
+}
+
 void EngineAnalytics::Reset()
 {
+    s_sessionId = 0;
     s_enabled = true;
     s_deviceStats = true;
     s_limitUserTracking = false;

@@ -4,8 +4,9 @@ namespace platform
 {
 
 // The switches of the engine's own built-in analytics, which the consent service turns on or
-// off with the player's consent. Nothing is collected here; the switches are only held.
-// Main thread only; every new engine starts with them on.
+// off with the player's consent, and its session number. Nothing is collected here; the
+// switches are only held. Main thread only; every new engine starts with them on and with a
+// new session number.
 class EngineAnalytics
 {
 public:
@@ -17,6 +18,9 @@ public:
     static void SetLimitUserTracking(bool value);
     static bool performanceReportingEnabled();
     static void SetPerformanceReportingEnabled(bool value);
+
+    // A number of this launch, the same for every call until the next engine starts.
+    static long long sessionId();
 
     static void Reset();
 };

@@ -1,7 +1,7 @@
 #include "server/player/PlayerHandler.h"
 
 #include "analytics/AnalyticsAccess.h"
-#include "analytics/schemas/BaseSchema.h"
+#include "analytics/schemas/PlayerSchemas.h"
 #include "core/crypto/Encryption.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
@@ -9,9 +9,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Zirodadu.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "server/Server.h"
 #include "server/ServerBucket.h"
 #include "server/ServerEvents.h"
@@ -22,7 +20,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace VTServer
 {
@@ -32,45 +29,6 @@ using VTCore::Events::CoreEvents;
 
 namespace
 {
-
-// "hashed_ad_id": the hashed advertising id.
-class AdvertisingIDSchema : public VTAnalytics::Analytics::ClosedSchema
-{
-public:
-    explicit AdvertisingIDSchema(const std::string& hash) : ClosedSchema(PlayerHandler::EVENT_HASHED_AD_ID)
-    {
-        SetDictValue("game_advertiser_id", Variant(hash));
-    }
-};
-
-// "player_created": the new player with the device it was created on.
-class PlayerCreatedSchema : public VTAnalytics::Analytics::ClosedSchema
-{
-public:
-    static constexpr float TABLET_SCREEN_SIZE = 6.75f;
-
-    PlayerCreatedSchema(const std::optional<std::string>& country, std::optional<bool> reinstall)
-        : ClosedSchema(PlayerHandler::EVENT_PLAYER_CREATED)
-    {
-        const int width = engine::Screen::width();
-        const int height = engine::Screen::height();
-        const float dpi = engine::Screen::dpi();
-        const double diagonal =
-            std::sqrt(static_cast<double>(width) * width + static_cast<double>(height) * height);
-        const float screenSize = dpi > 0.f ? static_cast<float>(diagonal / dpi) : 0.f;
-        SetDictValue("game_device_platform", Variant("android"));
-        SetDictValue("game_device_model", Variant(engine::Application::deviceModel()));
-        SetDictValue("game_device_os", Variant(engine::Application::operatingSystem()));
-        SetDictValue("game_device_screen_dpi", Variant(dpi));
-        SetDictValue("game_device_screen_height", Variant(height));
-        SetDictValue("game_device_screen_width", Variant(width));
-        SetDictValue("game_device_system_memory", Variant(engine::Application::systemMemorySizeMB()));
-        if (reinstall) SetDictValue("game_reinstall", Variant(*reinstall));
-        if (country) SetDictValue("game_device_country", Variant(*country));
-        SetDictValue("game_device_screen_size", Variant(screenSize));
-        SetDictValue("game_device_type", Variant(screenSize > TABLET_SCREEN_SIZE ? "TABLET" : "MOBILE"));
-    }
-};
 
 // An id made only of zeros and dashes is the platform's answer for "no id".
 bool IsBlankAdvertisingId(const std::string& id)
@@ -316,13 +274,13 @@ void PlayerHandler::SendPlayerCreatedEvent() const
 {
     VTCore::Zirodadu::AnalyticsAccess* analytics = VTCore::Zirodadu::Analytics();
     if (!analytics || !m_player) return;
-    analytics->AddEvent(PlayerCreatedSchema(m_player->country, m_player->reinstall));
+    analytics->AddEvent(VTAnalytics::Analytics::PlayerCreatedSchema(m_player->country, m_player->reinstall));
 }
 
 void PlayerHandler::SendADIDEvent(const std::string& hash) const
 {
     if (VTCore::Zirodadu::AnalyticsAccess* analytics = VTCore::Zirodadu::Analytics())
-        analytics->AddEvent(AdvertisingIDSchema(hash));
+        analytics->AddEvent(VTAnalytics::Analytics::AdvertisingIDSchema(hash));
 }
 
 } // namespace VTServer

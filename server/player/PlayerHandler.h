@@ -30,8 +30,6 @@ class Server;
 class PlayerHandler : public PlayerServer::IDelegate
 {
 public:
-    static constexpr const char* EVENT_PLAYER_CREATED = "player_created";
-    static constexpr const char* EVENT_HASHED_AD_ID = "hashed_ad_id";
     static constexpr const char* KEY_SEGMENT_IDS = "segment_ids";
 
     PlayerHandler();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/AnalyticsAccess.h"
+#include "analytics/AnalyticsManager.h"
 #include "analytics/schemas/GameLoadedSchema.h"
 #include "app/BootScene.h"
 #include "core/boot/Bootstrap.h"
@@ -15,6 +15,7 @@
 #include "settings/sections/GameCoreSettings.h"
 #include "settings/sections/GameSettings.h"
 #include "support/EngineTest.h"
+#include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -43,23 +44,32 @@ protected:
     {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         tazzaroll::app::RegisterGame();
-        VTCore::Zirodadu::AnalyticsAccess::SetPendingEventHook(
-            [this](const VTAnalytics::Analytics::ClosedSchema& event)
-            {
-                using VTAnalytics::Analytics::GameLoadedSchema;
-                if (event.EventName() != GameLoadedSchema::EVENT_NAME) return;
-                const auto* received = event.GetDictValue(GameLoadedSchema::GAME_SETTINGS_RECEIVED);
-                const auto* boots = event.GetDictValue(GameLoadedSchema::GAME_BOOT_COUNT);
-                gameLoaded.push_back(std::string(received && received->AsBool() ? "true" : "false") + "@" +
-                                     std::to_string(boots ? boots->AsInt() : -1));
-            });
     }
 
-    void Boot() { engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene); }
+    // Loads the first scene; the boot's analytics manager gets a recording provider at once.
+    void Boot()
+    {
+        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        VTAnalytics::Analytics::AnalyticsManager* manager = Boots() ? Boots()->analyticsManager() : nullptr;
+        if (!manager) return;
+        auto provider = std::make_unique<testsupport::RecordingProvider>(analyticsEvents);
+        recordingProvider = provider.get();
+        provider->onEvent = [this](const testsupport::RecordedEvent& event)
+        {
+            using VTAnalytics::Analytics::GameLoadedSchema;
+            if (event.name != GameLoadedSchema::EVENT_NAME) return;
+            const auto* received = event.parameters.Find("game_settings_received");
+            const auto* boots = event.parameters.Find("game_boot_count");
+            gameLoaded.push_back(std::string(received && received->AsBool() ? "true" : "false") + "@" +
+                                 std::to_string(boots ? boots->AsInt() : -1));
+        };
+        manager->RegisterProvider(std::move(provider));
+    }
     // The same profile, a new process.
     void Reboot()
     {
         gameLoaded.clear();
+        analyticsEvents.clear();
         RestartEngine();
         Prepare();
         Boot();
@@ -112,6 +122,9 @@ protected:
     }
 
     std::vector<std::string> gameLoaded;
+    std::vector<testsupport::RecordedEvent> analyticsEvents;
+    // Registered with the boot's analytics manager by Boot.
+    testsupport::RecordingProvider* recordingProvider = nullptr;
 
 private:
     static std::shared_ptr<VTGameSettings::GameSettings> Settings(std::string_view json)

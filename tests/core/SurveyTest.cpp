@@ -1,6 +1,5 @@
 #include "SaveStoreFixture.h"
 #include "analytics/AnalyticsAccess.h"
-#include "analytics/schemas/BaseSchema.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Zirodadu.h"
 #include "core/gamecore/GameCoreAccess.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/webview/WebView.h"
 #include "settings/sections/GameSettings.h"
+#include "support/RecordingAnalytics.h"
 
 namespace
 {
@@ -31,15 +31,13 @@ protected:
         Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr);
         Zirodadu::InitialiseGameCoreZirodadu(nullptr, nullptr, nullptr);
-        Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
-        Zirodadu::AnalyticsAccess::SetPendingEventHook(
-            [this](const VTAnalytics::Analytics::ClosedSchema& event)
-            { m_events.push_back(event.EventName()); });
+        m_analytics = std::make_unique<testsupport::RecordingAnalytics>();
         Survey().HandleGameSettingsUpdate(&m_settings);
     }
     void ShutDown() override
     {
         Zirodadu::Reset();
+        m_analytics.reset();
         m_stats.reset();
         SaveStoreTest::ShutDown();
     }
@@ -63,7 +61,7 @@ protected:
 
     VTGameSettings::GameSettings m_settings;
     std::unique_ptr<VTCore::UseStatsManager> m_stats;
-    std::vector<std::string> m_events;
+    std::unique_ptr<testsupport::RecordingAnalytics> m_analytics;
 };
 
 TEST_F(SurveyTest, OffersFollowTheBootAndGameRules)
@@ -110,7 +108,7 @@ TEST_F(SurveyTest, TheOpenSurveyInjectsItsCloseButtonAndBothCloseWaysCount)
     EXPECT_EQ(view->toolbar().doneButtonText, "Exit");
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_TIMES_SHOWN), 1);
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_GAME_POPUP_TIMES_SHOWN), 1);
-    EXPECT_EQ(m_events, std::vector<std::string>{"survey_shown"});
+    EXPECT_EQ(m_analytics->Names(), std::vector<std::string>{"survey_shown"});
 
     view->FinishPage();
     ASSERT_EQ(view->addedScripts().size(), 1u);
@@ -149,7 +147,7 @@ TEST_F(SurveyTest, ASurveyWithoutAnAddressIsNeitherCountedNorReported)
     Survey().ShowSurvey();
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_TIMES_SHOWN), 0);
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_GAME_POPUP_TIMES_SHOWN), 0);
-    EXPECT_TRUE(m_events.empty());
+    EXPECT_TRUE(m_analytics->events.empty());
 }
 
 TEST_F(SurveyTest, TheFeedbackButtonShowsOnlyWhenOfferedAndOpensOnlyOnline)

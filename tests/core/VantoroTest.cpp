@@ -489,8 +489,8 @@ TEST_F(VantoroTest, TextsPlaysAndOffersGoThroughTheirServices)
     EXPECT_EQ(offered.EventName(), "ad_reward_offered");
     EXPECT_EQ(offered.OfferedCount(), 0);
     offered.SetOfferedCount(offered.OfferedCount() + 1);
-    ASSERT_NE(offered.GetDictValue("app_ad_value"), nullptr);
-    EXPECT_EQ(offered.GetDictValue("app_ad_value")->AsInt(), 1);
+    ASSERT_NE(offered.DataDict().Find("app_ad_value"), nullptr);
+    EXPECT_EQ(offered.DataDict().Find("app_ad_value")->AsInt(), 1);
 
     EXPECT_TRUE(Vantoro::ShowIAPS());
 }

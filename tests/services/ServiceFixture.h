@@ -1,7 +1,5 @@
 #pragma once
 
-#include "analytics/AnalyticsAccess.h"
-#include "analytics/schemas/BaseSchema.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Zirodadu.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/plugins/CorePlugins.h"
 #include "support/EngineTest.h"
+#include "support/RecordingAnalytics.h"
 
 #include <memory>
 #include <string>
@@ -24,11 +23,7 @@ namespace servicetest
 template <typename Base = testsupport::EngineTest> class ServiceTest : public Base
 {
 protected:
-    struct Event
-    {
-        std::string name;
-        VTCore::VariantTable parameters;
-    };
+    using Event = testsupport::RecordedEvent;
 
     void SetUp() override
     {
@@ -39,6 +34,7 @@ protected:
     {
         m_save.reset();
         m_queue.reset();
+        m_analytics.reset();
         Base::TearDown();
     }
 
@@ -52,11 +48,9 @@ protected:
                        ->template AddComponent<VTCore::DeviceSettingsManager>();
         VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), m_queue.get(), nullptr, m_device, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr, nullptr);
-        VTCore::Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
-        VTCore::Zirodadu::AnalyticsAccess::SetPendingEventHook(
-            [this](const VTAnalytics::Analytics::ClosedSchema& event) {
-                events.push_back({event.EventName(), event.Parameters()});
-            });
+        m_analytics = std::make_unique<VTAnalytics::Analytics::AnalyticsManager>();
+        m_analytics->RegisterProvider(std::make_unique<testsupport::RecordingProvider>(events));
+        VTCore::Zirodadu::InitialiseAnalyticsZirodadu(m_analytics.get());
     }
 
     // Saves as a pause does, then starts a new process on the same data.
@@ -65,6 +59,7 @@ protected:
         m_save->Save();
         m_save.reset();
         m_queue.reset();
+        m_analytics.reset();
         Base::RestartEngine();
         events.clear();
         BootCore();
@@ -85,6 +80,7 @@ protected:
     std::unique_ptr<VTCore::SaveDataManager> m_save;
     std::unique_ptr<VTCore::EventsQueue> m_queue;
     VTCore::DeviceSettingsManager* m_device = nullptr;
+    std::unique_ptr<VTAnalytics::Analytics::AnalyticsManager> m_analytics;
     std::vector<Event> events;
 };
 
