@@ -1,6 +1,7 @@
 #include "engine/packages/formats/DateRules.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 
 #include <cctype>
 #include <cstdio>
@@ -151,7 +152,9 @@ std::string DateRules::FormatTimeSpan(DateTimeTicks span)
     return out;
 }
 
-std::optional<DateTimeTicks> DateRules::ParseTimeSpan(std::string_view text)
+namespace
+{
+std::optional<DateTimeTicks> ReadTimeSpan(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
@@ -202,6 +205,8 @@ std::optional<DateTimeTicks> DateRules::ParseTimeSpan(std::string_view text)
     return DateTimeTicks(negative ? -ticks : ticks);
 }
 
+} // namespace
+
 std::string DateRules::FormatDateTime(DateTime moment)
 {
     const int64_t ticks = moment.time_since_epoch().count();
@@ -219,7 +224,9 @@ std::string DateRules::FormatDateTime(DateTime moment)
     return buffer;
 }
 
-std::optional<DateTime> DateRules::ParseDateTime(std::string_view text)
+namespace
+{
+std::optional<DateTime> ReadDateTime(std::string_view text)
 {
     size_t at = 0;
     int64_t y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, fraction = 0;
@@ -262,6 +269,26 @@ std::optional<DateTime> DateRules::ParseDateTime(std::string_view text)
     const int64_t ticks =
         dayIndex * kTicksPerDay + ((h * 60 + mi) * 60 + s - offsetMinutes * 60) * kTicksPerSecond + fraction;
     return DateTime(DateTimeTicks(ticks));
+}
+
+void WarnUnreadable(const char* what, std::string_view text)
+{
+    Log::Warning("Not a ", what, " text: \"", text.substr(0, 64), text.size() > 64 ? "...\"" : "\"");
+}
+} // namespace
+
+std::optional<DateTimeTicks> DateRules::ParseTimeSpan(std::string_view text)
+{
+    std::optional<DateTimeTicks> span = ReadTimeSpan(text);
+    if (!span) WarnUnreadable("time-span", text);
+    return span;
+}
+
+std::optional<DateTime> DateRules::ParseDateTime(std::string_view text)
+{
+    std::optional<DateTime> moment = ReadDateTime(text);
+    if (!moment) WarnUnreadable("date-time", text);
+    return moment;
 }
 
 } // namespace engine

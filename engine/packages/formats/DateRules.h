@@ -44,13 +44,14 @@ public:
     // when it is not zero.
     static std::string FormatTimeSpan(DateTimeTicks span);
     // Reads that form, also "[-]d" and "[-][d.]hh:mm" and fractions of one to seven digits,
-    // with blanks around; hours 0-23, minutes and seconds 0-59. None for any other text.
+    // with blanks around; hours 0-23, minutes and seconds 0-59. None, with a warning, for any
+    // other text.
     static std::optional<DateTimeTicks> ParseTimeSpan(std::string_view text);
 
     // "yyyy-MM-ddTHH:mm:ss.fffffffZ", in UTC: the one invariant date-time text.
     static std::string FormatDateTime(DateTime moment);
     // Reads that form, with a fraction of any one to seven digits or none, and "Z" or an offset
-    // "+hh:mm" / "-hh:mm". None for any other text or a date that does not exist.
+    // "+hh:mm" / "-hh:mm". None, with a warning, for any other text or a date that does not exist.
     static std::optional<DateTime> ParseDateTime(std::string_view text);
 };
 

@@ -290,8 +290,10 @@ TEST_F(FormatsTest, DateTimeTextReadsBack)
     EXPECT_EQ(DateRules::ParseDateTime("2026-12-28T23:47:05.1234567+01:00"), moment);
     EXPECT_EQ(DateRules::ParseDateTime("2026-12-28T22:47:05Z"),
               DateTime(DateTimeTicks(Utc(2026, 12, 28, 22, 47, 5) * 10'000)));
+    testsupport::LogCapture log;
     for (const char* bad : {"2026-02-30T00:00:00Z", "2026-12-28 22:47:05Z", "2026-12-28T22:47:05",
                             "2026-12-28T25:00:00Z", "2026-12-28T22:47:05.Z", "yesterday", ""})
         EXPECT_FALSE(DateRules::ParseDateTime(bad).has_value()) << bad;
+    EXPECT_TRUE(log.Contains("Not a date-time text: \"yesterday\"", LogLevel::Warning));
 }
 } // namespace
