@@ -134,6 +134,41 @@ TEST_F(SplineTest, PointsBesideTheLoopProjectOntoTheirNearestPercent)
     EXPECT_NEAR(line->Project({12, 1, 0}, 0.0, 0.65), 0.65, 1e-9);
 }
 
+// A carrier moves by projecting where it stands and travelling on from there, every frame, so a
+// point evaluated at a percent must project back onto that percent, also when raised above it.
+TEST_F(SplineTest, EvaluatedPointsProjectBackOntoTheirPercent)
+{
+    Spline* loop = RoundedRectangle();
+    Spline* curve = MakeSpline("curve");
+    curve->SetClosed(true);
+    curve->SetPoints(std::vector<Vector3>{{0, 0, 0}, {4, 0, 1}, {6, 0, 5}, {2, 0, 7}, {-1, 0, 4}});
+    for (Spline* spline : {loop, curve})
+    {
+        double worst = 0;
+        for (int i = 1; i < 400; ++i)
+        {
+            const double percent = i / 400.0;
+            const Vector3 raised = spline->EvaluatePosition(percent) + Vector3(0, 0.1f, 0);
+            worst = std::max(worst, std::fabs(spline->Project(raised) - percent));
+        }
+        EXPECT_LT(worst * spline->length(), 1e-3) << spline->gameObject()->name();
+
+        // Riding a whole lap that way covers the loop's length at the speed asked.
+        double percent = 0.001;
+        float ridden = 0;
+        Vector3 position = spline->EvaluatePosition(percent);
+        for (int frame = 0; frame < 100000 && ridden < spline->length() * 0.98; ++frame)
+        {
+            const SplineTravel travel = spline->Travel(spline->Project(position), 0.05f);
+            ridden += travel.moved;
+            percent = travel.percent;
+            position = spline->EvaluatePosition(percent);
+        }
+        EXPECT_GT(ridden, spline->length() * 0.98);
+        EXPECT_NEAR((percent - 0.001) * spline->length(), ridden, 1e-3) << spline->gameObject()->name();
+    }
+}
+
 TEST_F(SplineTest, TravelStopsAtTheEndsAndAnswersTheDistanceMoved)
 {
     Spline* line = Line(10);
