@@ -13,6 +13,7 @@
 namespace engine
 {
 
+class GameObject;
 class Graphic;
 class Image;
 class Material;
@@ -144,6 +145,14 @@ public:
     static int Complete(const void* target, TweenProperty property) { return Kill(target, property, true); }
     static bool IsTweening(const void* target);
     static bool IsTweening(const void* target, TweenProperty property);
+    // A scene object stands for its transform, which its tweens target.
+    static int Kill(const GameObject* target, bool complete = false);
+    static int Kill(const GameObject* target, TweenProperty property, bool complete = false);
+    static int Complete(const GameObject* target) { return Kill(target, true); }
+    static int Complete(const GameObject* target, TweenProperty property)
+    {
+        return Kill(target, property, true);
+    }
     static int ActiveCount();
 
     // The ease of tweens that name none, read when a tween is made; out-quad until set. Each

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -277,6 +278,16 @@ int Tweens::Kill(const void* target, TweenProperty property, bool complete)
 {
     TweenManager* manager = TweenManager::TryInstance();
     return manager ? manager->Kill(target, &property, complete) : 0;
+}
+
+int Tweens::Kill(const GameObject* target, bool complete)
+{
+    return target ? Kill(static_cast<const void*>(target->transform()), complete) : 0;
+}
+
+int Tweens::Kill(const GameObject* target, TweenProperty property, bool complete)
+{
+    return target ? Kill(static_cast<const void*>(target->transform()), property, complete) : 0;
 }
 
 bool Tweens::IsTweening(const void* target)

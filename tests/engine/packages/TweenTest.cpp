@@ -168,7 +168,7 @@ TEST_F(TweenTest, CompleteAndKillEndTweensOfATargetOrOfOneProperty)
     completed = 0;
     run();
     EXPECT_EQ(Tweens::Complete(box, TweenProperty::LocalScale), 1);
-    EXPECT_EQ(Tweens::Kill(box), 1);
+    EXPECT_EQ(Tweens::Kill(box->gameObject()), 1); // the object stands for its transform
     EXPECT_EQ(Tweens::Kill(box), 0);
     EXPECT_EQ(completed, 1);
 }
