@@ -383,7 +383,7 @@ std::string NumberFormat::CompositeImpl(std::string_view format, const FormatArg
         const std::string_view inside = format.substr(i + 1, close - i - 1);
         const size_t colon = inside.find(':');
         const std::string_view head = inside.substr(0, colon);
-        const std::string_view spec =
+        const std::string_view argFormat =
             colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
         const size_t comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
@@ -407,7 +407,7 @@ std::string NumberFormat::CompositeImpl(std::string_view format, const FormatArg
             i = close;
             continue;
         }
-        std::string text = args[index].Format(spec, culture);
+        std::string text = args[index].Format(argFormat, culture);
         const size_t width = static_cast<size_t>(std::abs(alignment));
         if (text.size() < width)
         {

@@ -202,7 +202,12 @@ void SplineObjectPlacer::MakeObjects()
     GameObject* prefab = m_template.Get();
     if (!prefab) return;
     for (int i = 0; i < m_count; ++i)
-        m_objects.emplace_back(Engine::Instance().Instantiate(prefab, transform(), false));
+    {
+        GameObject* copy = Engine::Instance().Instantiate(prefab, transform(), false);
+        if (!copy) continue;
+        copy->SetActive(true); // a template kept hidden still gives visible copies
+        m_objects.emplace_back(copy);
+    }
 }
 
 void SplineObjectPlacer::Place()

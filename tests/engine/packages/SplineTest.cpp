@@ -335,12 +335,14 @@ TEST_F(SplineTest, PlacerSpreadsCopiesOverTheClipRange)
 {
     Spline* square = Square(4);
     GameObject* prefab = GameObject::Create("arrow");
+    prefab->SetActive(false);
     auto* placer = GameObject::Create("arrows")->AddComponent<SplineObjectPlacer>();
     placer->SetSpline(square);
     placer->SetTemplate(prefab);
     placer->SetCount(4);
     Step();
     ASSERT_EQ(placer->objects().size(), 4u);
+    EXPECT_TRUE(placer->objects()[0]->activeInHierarchy());
     const Vector3 corners[] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
     for (int i = 0; i < 4; ++i)
         ExpectNear(placer->objects()[static_cast<size_t>(i)]->transform()->position(), corners[i], 1e-4f,
