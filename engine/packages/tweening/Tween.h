@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/packages/tweening/Ease.h"
@@ -88,6 +89,8 @@ public:
     // Euler angles in degrees; the turn takes the shorter way.
     static Tween Rotation(Transform* target, const Vector3& toEuler, float duration);
     static Tween LocalRotation(Transform* target, const Vector3& toEuler, float duration);
+    static Tween Rotation(Transform* target, const Quaternion& to, float duration);
+    static Tween LocalRotation(Transform* target, const Quaternion& to, float duration);
     static Tween LocalScale(Transform* target, const Vector3& to, float duration);
     static Tween LocalScale(Transform* target, float to, float duration)
     {

@@ -90,8 +90,8 @@ private:
 class RotationTrack final : public detail::TweenTrack
 {
 public:
-    RotationTrack(Transform* target, bool local, const Vector3& toEuler)
-        : m_target(target), m_local(local), m_to(Quaternion::Euler(toEuler))
+    RotationTrack(Transform* target, bool local, const Quaternion& to)
+        : m_target(target), m_local(local), m_to(to)
     {
     }
     void Begin() override { m_from = m_local ? m_target->localRotation() : m_target->rotation(); }
@@ -291,14 +291,28 @@ Tween Tweens::LocalPosition(Transform* target, const Vector3& to, float duration
 Tween Tweens::Rotation(Transform* target, const Vector3& toEuler, float duration)
 {
     if (!target) return Missing("Rotation");
-    return Start(target, TweenProperty::Rotation, std::make_unique<RotationTrack>(target, false, toEuler),
-                 duration);
+    return Start(target, TweenProperty::Rotation,
+                 std::make_unique<RotationTrack>(target, false, Quaternion::Euler(toEuler)), duration);
 }
 
 Tween Tweens::LocalRotation(Transform* target, const Vector3& toEuler, float duration)
 {
     if (!target) return Missing("LocalRotation");
-    return Start(target, TweenProperty::LocalRotation, std::make_unique<RotationTrack>(target, true, toEuler),
+    return Start(target, TweenProperty::LocalRotation,
+                 std::make_unique<RotationTrack>(target, true, Quaternion::Euler(toEuler)), duration);
+}
+
+Tween Tweens::Rotation(Transform* target, const Quaternion& to, float duration)
+{
+    if (!target) return Missing("Rotation");
+    return Start(target, TweenProperty::Rotation, std::make_unique<RotationTrack>(target, false, to),
+                 duration);
+}
+
+Tween Tweens::LocalRotation(Transform* target, const Quaternion& to, float duration)
+{
+    if (!target) return Missing("LocalRotation");
+    return Start(target, TweenProperty::LocalRotation, std::make_unique<RotationTrack>(target, true, to),
                  duration);
 }
 

@@ -105,6 +105,9 @@ TEST_F(TweenTest, EveryTargetKindGoesFromItsStartToItsEnd)
              return Tweens::LocalRotation(child, {0, 0, -60}, 1);
          },
          [&] { return child->localRotation().eulerAngles().z; }, 330, 300},
+        {"local rotation to a quaternion",
+         [&] { return Tweens::LocalRotation(child, Quaternion::Euler(0, 0, -100), 1); },
+         [&] { return child->localRotation().eulerAngles().z; }, 280, 260},
         {"local scale", [&] { return Tweens::LocalScale(child, 3.f, 1); },
          [&] { return child->localScale().z; }, 2, 3},
         {"material colour", [&] { return Tweens::MaterialColor(material, Color(1, 0.5f, 0, 1), 1); },
