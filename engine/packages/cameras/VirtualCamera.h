@@ -44,6 +44,8 @@ public:
     float noiseAmplitude() const { return m_noiseAmplitude; }
     float noiseFrequency() const { return m_noiseFrequency; }
     void SetNoise(float amplitude, float frequency);
+    void SetNoiseAmplitude(float amplitude) { m_noiseAmplitude = amplitude; }
+    void SetNoiseFrequency(float frequency) { m_noiseFrequency = frequency; }
 
     // The pose this camera asks for at `time` seconds; it also moves this object there.
     CameraPose Pose(double time);
