@@ -39,6 +39,12 @@ Tween TweenManager::Add(Target target, std::unique_ptr<detail::TweenTrack> track
     {
         slot = static_cast<uint32_t>(m_records.size());
         m_records.emplace_back();
+        // Generations differ between engines too, so a handle kept from an earlier engine
+        // never reaches a tween of a later one.
+        static uint32_t s_nextGeneration = 1;
+        m_records.back().generation = s_nextGeneration;
+        s_nextGeneration += 1u << 20;
+        if (s_nextGeneration == 0) s_nextGeneration = 1;
     }
     Record& record = m_records[slot];
     record.active = true;
@@ -195,6 +201,12 @@ bool TweenManager::IsTweening(const void* key, const TweenProperty* property) co
 
 // The handle.
 
+TweenManager::Record* TweenManager::FindRecord(const Tween& tween)
+{
+    TweenManager* manager = TryInstance();
+    return manager ? manager->Find(tween) : nullptr;
+}
+
 bool Tween::IsActive() const
 {
     const TweenManager* manager = TweenManager::TryInstance();
@@ -203,29 +215,27 @@ bool Tween::IsActive() const
 
 Tween& Tween::SetEase(Ease ease)
 {
-    if (auto* record = TweenManager::TryInstance() ? TweenManager::TryInstance()->Find(*this) : nullptr)
+    if (auto* record = TweenManager::FindRecord(*this))
         record->ease = ease == Ease::Unset ? Tweens::DefaultEase() : ease;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds)
 {
-    if (auto* record = TweenManager::TryInstance() ? TweenManager::TryInstance()->Find(*this) : nullptr)
+    if (auto* record = TweenManager::FindRecord(*this))
         if (!record->started) record->delay = seconds > 0.f ? seconds : 0.0;
     return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled)
 {
-    if (auto* record = TweenManager::TryInstance() ? TweenManager::TryInstance()->Find(*this) : nullptr)
-        record->unscaled = unscaled;
+    if (auto* record = TweenManager::FindRecord(*this)) record->unscaled = unscaled;
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback)
 {
-    if (auto* record = TweenManager::TryInstance() ? TweenManager::TryInstance()->Find(*this) : nullptr)
-        record->onComplete = std::move(callback);
+    if (auto* record = TweenManager::FindRecord(*this)) record->onComplete = std::move(callback);
     return *this;
 }
 
@@ -242,29 +252,25 @@ void Tween::Kill(bool complete)
 
 float Tween::duration() const
 {
-    const TweenManager* manager = TweenManager::TryInstance();
-    const auto* record = manager ? manager->Find(*this) : nullptr;
+    const auto* record = TweenManager::FindRecord(*this);
     return record ? static_cast<float>(record->duration) : 0.f;
 }
 
 float Tween::delay() const
 {
-    const TweenManager* manager = TweenManager::TryInstance();
-    const auto* record = manager ? manager->Find(*this) : nullptr;
+    const auto* record = TweenManager::FindRecord(*this);
     return record ? static_cast<float>(record->delay) : 0.f;
 }
 
 Ease Tween::ease() const
 {
-    const TweenManager* manager = TweenManager::TryInstance();
-    const auto* record = manager ? manager->Find(*this) : nullptr;
+    const auto* record = TweenManager::FindRecord(*this);
     return record ? record->ease : Ease::Unset;
 }
 
 float Tween::elapsed() const
 {
-    const TweenManager* manager = TweenManager::TryInstance();
-    const auto* record = manager ? manager->Find(*this) : nullptr;
+    const auto* record = TweenManager::FindRecord(*this);
     return record && record->started ? static_cast<float>(record->elapsed - record->delay) : 0.f;
 }
 

@@ -69,6 +69,7 @@ private:
         std::function<void()> onComplete;
     };
 
+    static Record* FindRecord(const Tween& tween);
     Record* Find(const Tween& tween);
     const Record* Find(const Tween& tween) const;
     bool TargetAlive(const Record& record) const;
