@@ -191,6 +191,17 @@ TEST_F(TweenTest, HandleCompletesAndKillsItsOwnTween)
     EXPECT_EQ(box->localPosition().y, 3.f);
 }
 
+TEST_F(TweenTest, AHandleFromAnEarlierEngineReachesNothing)
+{
+    Tween old = Tweens::LocalScale(Object(), 2.f, 1);
+    RestartEngine();
+    Transform* box = Object();
+    const Tween fresh = Tweens::LocalScale(box, 2.f, 1);
+    EXPECT_FALSE(old.IsActive());
+    old.Kill();
+    EXPECT_TRUE(fresh.IsActive());
+}
+
 TEST_F(TweenTest, DefaultEaseDelayAndTimeScale)
 {
     Transform* a = Object("a");
