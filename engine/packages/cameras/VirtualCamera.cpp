@@ -1,7 +1,8 @@
 #include "engine/packages/cameras/VirtualCamera.h"
 
+#include "engine/packages/cameras/VirtualCameraSystem.h"
+
 #include "engine/core/Time.h"
-#include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -66,108 +67,6 @@ void VirtualCamera::OnEnable()
 void VirtualCamera::OnDisable()
 {
     if (Engine* engine = Engine::TryInstance()) engine->System<VirtualCameraSystem>().Remove(this);
-}
-
-float CameraBrain::blendProgress() const
-{
-    if (!m_blending || m_blendTime <= 0.f) return 1.f;
-    return std::clamp(m_blendElapsed / m_blendTime, 0.f, 1.f);
-}
-
-void CameraBrain::Step(float dt)
-{
-    VirtualCamera* live = VirtualCameraSystem::Instance().Live();
-    if (!live) return; // no virtual camera: the camera stays as it is
-    if (live != m_live.Get())
-    {
-        const bool first = !m_hasOutput;
-        m_live = live;
-        if (first || m_blendTime <= 0.f)
-            m_blending = false;
-        else
-        {
-            m_blending = true;
-            m_blendElapsed = 0.f;
-            m_blendFrom = m_output;
-            dt = 0.f; // the blend starts from the pose shown now
-        }
-    }
-    const double time = m_ignoreTimeScale ? Time::unscaledTimeAsDouble() : Time::timeAsDouble();
-    CameraPose pose = live->Pose(time);
-    if (m_blending)
-    {
-        m_blendElapsed += dt;
-        const float linear = std::clamp(m_blendElapsed / m_blendTime, 0.f, 1.f);
-        if (linear >= 1.f)
-            m_blending = false;
-        else
-        {
-            const float t = Easing::Evaluate(m_blendEase, linear);
-            pose.position = Vector3::LerpUnclamped(m_blendFrom.position, pose.position, t);
-            pose.rotation = Quaternion::SlerpUnclamped(m_blendFrom.rotation, pose.rotation, t);
-            pose.fieldOfView = m_blendFrom.fieldOfView + (pose.fieldOfView - m_blendFrom.fieldOfView) * t;
-        }
-    }
-    m_output = pose;
-    m_hasOutput = true;
-    transform()->SetPositionAndRotation(pose.position, pose.rotation);
-    if (Camera* camera = GetComponent<Camera>()) camera->SetFieldOfView(pose.fieldOfView);
-}
-
-void CameraBrain::OnEnable()
-{
-    VirtualCameraSystem::Instance().Add(this);
-}
-
-void CameraBrain::OnDisable()
-{
-    if (Engine* engine = Engine::TryInstance()) engine->System<VirtualCameraSystem>().Remove(this);
-}
-
-VirtualCamera* VirtualCameraSystem::Live() const
-{
-    VirtualCamera* best = nullptr;
-    for (const Ref<VirtualCamera>& ref : m_cameras)
-    {
-        VirtualCamera* camera = ref.Get();
-        if (!camera || !camera->isActiveAndEnabled()) continue;
-        if (!best || camera->priority() > best->priority() ||
-            (camera->priority() == best->priority() && camera->activationOrder() > best->activationOrder()))
-            best = camera;
-    }
-    return best;
-}
-
-void VirtualCameraSystem::Add(VirtualCamera* camera)
-{
-    if (std::find(m_cameras.begin(), m_cameras.end(), camera) == m_cameras.end())
-        m_cameras.emplace_back(camera);
-}
-
-void VirtualCameraSystem::Remove(VirtualCamera* camera)
-{
-    std::erase_if(m_cameras, [&](const Ref<VirtualCamera>& ref) { return !ref || ref.Get() == camera; });
-}
-
-void VirtualCameraSystem::Add(CameraBrain* brain)
-{
-    if (std::find(m_brains.begin(), m_brains.end(), brain) == m_brains.end()) m_brains.emplace_back(brain);
-}
-
-void VirtualCameraSystem::Remove(CameraBrain* brain)
-{
-    std::erase_if(m_brains, [&](const Ref<CameraBrain>& ref) { return !ref || ref.Get() == brain; });
-}
-
-void VirtualCameraSystem::OnLateUpdate()
-{
-    const auto brains = m_brains;
-    for (const Ref<CameraBrain>& ref : brains)
-        if (CameraBrain* brain = ref.Get(); brain && brain->isActiveAndEnabled())
-        {
-            const float dt = brain->ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime();
-            Engine::Guard(brain, "CameraBrain", [&] { brain->Step(dt); });
-        }
 }
 
 } // namespace engine

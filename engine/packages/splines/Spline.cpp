@@ -367,4 +367,34 @@ SplineTravel Spline::Travel(double from, float distance, SplineDirection directi
     return {wanted / m_length, distance};
 }
 
+namespace detail
+{
+Vector3 OffsetAlong(const SplineSample& sample, const Vector3& offset)
+{
+    return sample.position + sample.right() * offset.x + sample.up * offset.y + sample.forward * offset.z;
+}
+
+double WrapPercent(const Spline& spline, double percent)
+{
+    if (spline.isClosed())
+    {
+        percent -= std::floor(percent);
+        return percent;
+    }
+    return std::clamp(percent, 0.0, 1.0);
+}
+
+double ClipSpan(const Spline& spline, double from, double to)
+{
+    const double span = to - from;
+    if (span >= 0.0) return span;
+    return spline.isClosed() ? span + 1.0 : 0.0;
+}
+
+double ClipPercent(const Spline& spline, double from, double span, double fraction)
+{
+    return WrapPercent(spline, from + span * fraction);
+}
+} // namespace detail
+
 } // namespace engine

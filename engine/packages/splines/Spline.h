@@ -153,4 +153,17 @@ private:
     mutable uint64_t m_revision = 0;
 };
 
+namespace detail
+{
+// A sample's position moved by an offset along its right, up and forward directions.
+Vector3 OffsetAlong(const SplineSample& sample, const Vector3& offset);
+// A percent wrapped into [0, 1) on a closed spline and clamped to [0, 1] on an open one.
+double WrapPercent(const Spline& spline, double percent);
+// The share of the spline between two clip percents: on a closed spline a range whose end lies
+// before its start runs on through the spline's end; on an open one it is empty.
+double ClipSpan(const Spline& spline, double from, double to);
+// The percent `fraction` of the way through a clip range of `span` from `from`.
+double ClipPercent(const Spline& spline, double from, double span, double fraction);
+} // namespace detail
+
 } // namespace engine

@@ -9,31 +9,6 @@
 namespace engine
 {
 
-namespace detail
-{
-Vector3 OffsetAlong(const SplineSample& sample, const Vector3& offset)
-{
-    return sample.position + sample.right() * offset.x + sample.up * offset.y + sample.forward * offset.z;
-}
-
-double WrapPercent(const Spline& spline, double percent)
-{
-    if (spline.isClosed())
-    {
-        percent -= std::floor(percent);
-        return percent;
-    }
-    return std::clamp(percent, 0.0, 1.0);
-}
-
-double ClipSpan(const Spline& spline, double from, double to)
-{
-    const double span = to - from;
-    if (span >= 0.0) return span;
-    return spline.isClosed() ? span + 1.0 : 0.0;
-}
-} // namespace detail
-
 void SplineFollower::SetSpline(Spline* spline)
 {
     m_spline = spline;
@@ -105,39 +80,6 @@ void SplineFollower::ApplyPose()
     Vector3 forward = facing.forward;
     if (m_direction == SplineDirection::Backward) forward = -forward;
     transform()->SetRotation(Quaternion::LookRotation(forward, facing.up));
-}
-
-void SplinePositioner::SetSpline(Spline* spline)
-{
-    m_spline = spline;
-    ApplyPose();
-}
-
-void SplinePositioner::SetPercent(double percent)
-{
-    m_percent = std::clamp(percent, 0.0, 1.0);
-    ApplyPose();
-}
-
-void SplinePositioner::SetOffset(const Vector3& offset)
-{
-    m_offset = offset;
-    ApplyPose();
-}
-
-void SplinePositioner::SetApplyRotation(bool apply)
-{
-    m_applyRotation = apply;
-    ApplyPose();
-}
-
-void SplinePositioner::ApplyPose()
-{
-    Spline* spline = m_spline.Get();
-    if (!spline || !transform()) return;
-    const SplineSample sample = spline->Evaluate(m_percent);
-    transform()->SetPosition(detail::OffsetAlong(sample, m_offset));
-    if (m_applyRotation) transform()->SetRotation(sample.rotation());
 }
 
 } // namespace engine

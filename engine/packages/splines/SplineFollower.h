@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/packages/splines/Spline.h"
+#include "engine/packages/splines/SplinePositioner.h" // Positioners come with followers.
 #include "engine/scene/Component.h"
 
 namespace engine
@@ -52,41 +53,5 @@ private:
     bool m_faceDirection = true;
     double m_rotationEvaluationOffset = 0;
 };
-
-// Holds its object at a percent of a spline, following the spline when it moves.
-class SplinePositioner : public Behaviour
-{
-    ENGINE_COMPONENT(SplinePositioner, "Splines.SplinePositioner")
-
-public:
-    Spline* spline() const { return m_spline.Get(); }
-    void SetSpline(Spline* spline);
-    double percent() const { return m_percent; }
-    void SetPercent(double percent);
-    const Vector3& offset() const { return m_offset; }
-    void SetOffset(const Vector3& offset);
-    bool applyRotation() const { return m_applyRotation; }
-    void SetApplyRotation(bool apply);
-
-    void ApplyPose();
-    void LateUpdate() override { ApplyPose(); }
-
-private:
-    Ref<Spline> m_spline;
-    double m_percent = 0;
-    Vector3 m_offset;
-    bool m_applyRotation = true;
-};
-
-namespace detail
-{
-// A sample's position moved by an offset along its right, up and forward directions.
-Vector3 OffsetAlong(const SplineSample& sample, const Vector3& offset);
-// A percent wrapped into [0, 1) on a closed spline and clamped to [0, 1] on an open one.
-double WrapPercent(const Spline& spline, double percent);
-// The share of the spline between two clip percents: on a closed spline a range whose end lies
-// before its start runs on through the spline's end; on an open one it is empty.
-double ClipSpan(const Spline& spline, double from, double to);
-} // namespace detail
 
 } // namespace engine
