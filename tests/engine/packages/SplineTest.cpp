@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/packages/splines/SplineFollower.h"
 #include "engine/packages/splines/SplineMesh.h"
+#include "engine/packages/splines/SplineObjectPlacer.h"
+#include "engine/packages/splines/SplinePositioner.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #include "engine/packages/cameras/VirtualCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/packages/cameras/CameraBrain.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
