@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/packages/formats/NumberCulture.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/device/DeviceProfile.h"
 #include "server/BackendAddresses.h"
 
 #include <chrono>
@@ -71,6 +73,9 @@ int Run(const RunOptions& options)
     engineOptions.resourcesDirectory = options.resourcesDirectory;
     engineOptions.fixedDeltaTime = options.fixedDeltaTime;
     engine::Engine engine(engineOptions);
+    // Numbers are written with the separators of the device's language.
+    engine::NumberCulture::SetCurrent(
+        engine::NumberCulture::ForLanguage(platform::DeviceProfile::Current().languageCode));
 
     if (options.backend.empty())
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
