@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/display/RenderTarget.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+#include <vector>
+
+namespace engine
+{
+class Camera;
+class LineRenderer;
+class Material;
+class MaterialPropertyBlock;
+class Mesh;
+class SpriteRenderer;
+struct DrawCall;
+} // namespace engine
+
+namespace engine::display
+{
+
+// Draws the 3-D view: every enabled camera by depth, cleared as it asks, then what the frame
+// recorded for it. Meshes are flat-shaded by one light from above; opaque surfaces are
+// depth-tested, see-through ones (alpha below 1 or a transparent queue) are blended back to
+// front after them. A material's "_TopColor" and "_SideColor" colour faces that look up and
+// the others, its "_Fill" keeps the mesh below that fraction of its height. Line renderers
+// are camera-facing strips, sprites flat quads, particles square points.
+class SceneDrawer
+{
+public:
+    void Draw(RenderTarget& target);
+
+private:
+    struct Surface
+    {
+        Color color;
+        Color top, side;
+        bool hasTop = false, hasSide = false;
+        bool hasFill = false;
+        float fill = 1.0f;
+        bool lit = true;
+        bool transparent = false;
+    };
+    struct ClipVertex
+    {
+        Vector4 clip;
+        float plane; // kept where >= 0
+    };
+    struct Deferred
+    {
+        raster::ScreenVertex v[3];
+        uint32_t color;
+        float depth;
+    };
+    struct View
+    {
+        RenderTarget* target = nullptr;
+        PixelRect clip;
+        Matrix4x4 viewProjection;
+        float vx = 0, vy = 0, vw = 0, vh = 0; // viewport in target pixels, top-left origin
+        Vector3 cameraPosition, cameraForward;
+        bool orthographic = false;
+        float projectionScale = 1.0f; // the projection's vertical scale
+    };
+
+    void DrawCamera(RenderTarget& target, Camera& camera);
+    void DrawCall(const View& view, const engine::DrawCall& call);
+    void DrawMesh(const View& view, const Mesh& mesh, int subMesh, const Matrix4x4& model,
+                  const Surface& surface);
+    void DrawLine(const View& view, LineRenderer& line, const Surface& surface);
+    void DrawSprite(const View& view, SpriteRenderer& sprite, const Matrix4x4& model, const Surface& surface);
+    void DrawParticles(const View& view, int cullingMask);
+    // A world triangle in one flat colour (lit by its face when the surface is).
+    void WorldTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, Color color,
+                       bool lit, bool transparent);
+    // A clip-space polygon, cut by the near and far planes (and the fill plane), drawn as a fan.
+    void Polygon(const View& view, ClipVertex* vertices, int count, uint32_t color, bool transparent);
+    static Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, bool lit);
+
+    std::vector<Deferred> m_deferred;
+    std::vector<Vector3> m_world;
+    std::vector<Vector4> m_clip;
+    std::vector<float> m_plane;
+};
+
+} // namespace engine::display
