@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine::display
 {
@@ -17,6 +18,14 @@ std::unique_ptr<Window> Window::Open(const Options& options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         Log::Warning("No display (", SDL_GetError(), "); running headless");
+        return nullptr;
+    }
+    // The stand-in drivers SDL falls back on show nothing to anyone.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty())
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::Warning("No display; running headless");
         return nullptr;
     }
     int width = std::max(options.width, 1), height = std::max(options.height, 1);
