@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/display/TextDrawer.h"
+#include "engine/rendering/Camera.h"
 
 #include <png.h>
 
@@ -35,9 +36,17 @@ FrameRenderer::~FrameRenderer() = default;
 const RenderTarget& FrameRenderer::Render()
 {
     m_target.Resize(Screen::width(), Screen::height());
-    // What no camera covers stays black, as on a device.
-    m_target.Clear(0xff000000u, m_target.bounds());
-    m_target.ClearDepth(m_target.bounds());
+    // What no camera covers stays black, as on a device; a first camera that clears the whole
+    // screen makes that clear redundant.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    const bool covered = !cameras.empty() && cameras.front()->rect() == Rect(0, 0, 1, 1) &&
+                         (cameras.front()->clearFlags() == CameraClearFlags::Skybox ||
+                          cameras.front()->clearFlags() == CameraClearFlags::SolidColor);
+    if (!covered)
+    {
+        m_target.Clear(0xff000000u, m_target.bounds());
+        m_target.ClearDepth(m_target.bounds());
+    }
     m_scene.Draw(m_target);
     m_ui.Draw(m_target);
     return m_target;

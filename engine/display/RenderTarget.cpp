@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::display
 {
 
@@ -12,8 +16,10 @@ void RenderTarget::Resize(int width, int height)
     if (width == m_width && height == m_height) return;
     m_width = width;
     m_height = height;
-    m_color.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xff000000u);
-    m_depth.assign(m_color.size(), 1.0f);
+    // Padded by a group of four, which the rasteriser may touch past the last pixel.
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    m_color.assign(size + kPadding, 0xff000000u);
+    m_depth.assign(size + kPadding, 1.0f);
 }
 
 void RenderTarget::Clear(uint32_t color, const PixelRect& area)
@@ -42,21 +48,6 @@ Color32 RenderTarget::PixelAtScreenPoint(int x, int y) const
 namespace raster
 {
 
-void Blend(uint32_t& dst, uint32_t src, uint32_t alpha)
-{
-    if (alpha >= 255)
-    {
-        dst = src | 0xff000000u;
-        return;
-    }
-    if (alpha == 0) return;
-    const uint32_t inv = 255 - alpha;
-    // Red and blue, then green, each in its own 16-bit lane.
-    const uint32_t rb = ((src & 0x00ff00ffu) * alpha + (dst & 0x00ff00ffu) * inv + 0x00800080u) >> 8;
-    const uint32_t g = ((src & 0x0000ff00u) * alpha + (dst & 0x0000ff00u) * inv + 0x00008000u) >> 8;
-    dst = (rb & 0x00ff00ffu) | (g & 0x0000ff00u) | 0xff000000u;
-}
-
 void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVertex& a, const ScreenVertex& b,
               const ScreenVertex& c, uint32_t color, bool writeDepth)
 {
@@ -71,41 +62,79 @@ void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVerte
     const float dzdy = (dz2 * e1x - dz1 * e2x) / det;
 
     const ScreenVertex* v[3] = {&a, &b, &c};
-    std::sort(v, v + 3, [](const ScreenVertex* p, const ScreenVertex* q) { return p->y < q->y; });
+    if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
+    if (v[2]->y < v[1]->y) std::swap(v[1], v[2]);
+    if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
     const ScreenVertex &top = *v[0], &mid = *v[1], &bottom = *v[2];
-    const int yStart = std::max(clip.y0, static_cast<int>(std::ceil(top.y - 0.5f)));
-    const int yEnd = std::min(clip.y1, static_cast<int>(std::ceil(bottom.y - 0.5f)));
+    const float clipTop = static_cast<float>(clip.y0), clipBottom = static_cast<float>(clip.y1);
+    const float clipLeft = static_cast<float>(clip.x0), clipRight = static_cast<float>(clip.x1);
+    // The first pixel whose centre lies at or after `p`, for p inside the clip (so positive).
+    auto pixel = [](float p) { return static_cast<int>(p + 0.5f); };
+    const int yStart = pixel(std::clamp(top.y, clipTop, clipBottom));
+    const int yEnd = pixel(std::clamp(bottom.y, clipTop, clipBottom));
     const uint32_t alpha = color >> 24;
     const bool opaque = alpha >= 255;
     const int width = target.width();
     uint32_t* pixels = target.pixels();
     float* depth = target.depth();
 
-    auto edgeX = [](const ScreenVertex& p, const ScreenVertex& q, float y)
+    // Each edge as x = x0 + slope (y - y0).
+    auto slope = [](const ScreenVertex& p, const ScreenVertex& q)
     {
         const float dy = q.y - p.y;
-        return dy == 0.0f ? p.x : p.x + (q.x - p.x) * (y - p.y) / dy;
+        return dy == 0.0f ? 0.0f : (q.x - p.x) / dy;
     };
+    const float longSlope = slope(top, bottom), upperSlope = slope(top, mid), lowerSlope = slope(mid, bottom);
+#if defined(__SSE2__)
+    const __m128 zSlope = _mm_set1_ps(dzdx), four = _mm_set1_ps(4.0f),
+                 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128i packed = _mm_set1_epi32(static_cast<int>(color));
+#endif
     for (int y = yStart; y < yEnd; ++y)
     {
         const float py = static_cast<float>(y) + 0.5f;
-        float xl = edgeX(top, bottom, py);
-        float xr = py < mid.y ? edgeX(top, mid, py) : edgeX(mid, bottom, py);
+        float xl = top.x + longSlope * (py - top.y);
+        float xr = py < mid.y ? top.x + upperSlope * (py - top.y) : mid.x + lowerSlope * (py - mid.y);
         if (xl > xr) std::swap(xl, xr);
-        const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int x0 = pixel(std::clamp(xl, clipLeft, clipRight));
+        const int x1 = pixel(std::clamp(xr, clipLeft, clipRight));
         if (x0 >= x1) continue;
         const size_t row = static_cast<size_t>(y) * width;
-        float z = a.z + dzdx * (static_cast<float>(x0) + 0.5f - a.x) + dzdy * (py - a.y);
-        for (int x = x0; x < x1; ++x, z += dzdx)
+        uint32_t* rowPixels = pixels + row;
+        float* rowDepth = depth + row;
+        const float z0 = a.z + dzdx * (static_cast<float>(x0) + 0.5f - a.x) + dzdy * (py - a.y);
+        if (opaque && writeDepth)
         {
-            float& d = depth[row + x];
-            if (!(z <= d)) continue;
-            if (writeDepth) d = z;
+#if defined(__SSE2__)
+            // Four pixels at a time; the target's rows are padded, so the last group may run
+            // past the span (those lanes keep their pixels).
+            const __m128 zStart = _mm_set1_ps(z0), count = _mm_set1_ps(static_cast<float>(x1 - x0));
+            __m128 offset = lanes;
+            for (int x = x0; x < x1; x += 4)
+            {
+                const __m128 z = _mm_add_ps(zStart, _mm_mul_ps(zSlope, offset));
+                const __m128 d = _mm_loadu_ps(rowDepth + x);
+                const __m128 pass = _mm_and_ps(_mm_cmple_ps(z, d), _mm_cmplt_ps(offset, count));
+                offset = _mm_add_ps(offset, four);
+                if (_mm_movemask_ps(pass) == 0) continue;
+                _mm_storeu_ps(rowDepth + x, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
+                auto* p = reinterpret_cast<__m128i*>(rowPixels + x);
+                const __m128i mask = _mm_castps_si128(pass);
+                _mm_storeu_si128(
+                    p, _mm_or_si128(_mm_and_si128(mask, packed), _mm_andnot_si128(mask, _mm_loadu_si128(p))));
+            }
+            continue;
+#endif
+        }
+        for (int x = x0; x < x1; ++x)
+        {
+            const float z = z0 + dzdx * static_cast<float>(x - x0);
+            if (!(z <= rowDepth[x])) continue;
+            if (writeDepth) rowDepth[x] = z;
             if (opaque)
-                pixels[row + x] = color;
+                rowPixels[x] = color;
             else
-                Blend(pixels[row + x], color, alpha);
+                Blend(rowPixels[x], color, alpha);
         }
     }
 }

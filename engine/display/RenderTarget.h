@@ -54,6 +54,7 @@ public:
     Color32 PixelAtScreenPoint(int x, int y) const;
 
 private:
+    static constexpr size_t kPadding = 4;
     int m_width = 0;
     int m_height = 0;
     std::vector<uint32_t> m_color;
@@ -79,8 +80,21 @@ void Rect(RenderTarget& target, const PixelRect& clip, float x0, float y0, float
 // Coverage of 0..255 per pixel, `width` wide, tinted by `color` and blended at (x, y).
 void Mask(RenderTarget& target, const PixelRect& clip, int x, int y, const uint8_t* coverage, int width,
           int height, uint32_t color);
-// Over the target at one pixel.
-void Blend(uint32_t& dst, uint32_t src, uint32_t alpha);
+// `src` over `dst` at `alpha` (0..255); the result is opaque.
+inline void Blend(uint32_t& dst, uint32_t src, uint32_t alpha)
+{
+    if (alpha >= 255)
+    {
+        dst = src | 0xff000000u;
+        return;
+    }
+    if (alpha == 0) return;
+    const uint32_t inv = 255 - alpha;
+    // Red and blue, then green, each in its own 16-bit lane.
+    const uint32_t rb = ((src & 0x00ff00ffu) * alpha + (dst & 0x00ff00ffu) * inv + 0x00800080u) >> 8;
+    const uint32_t g = ((src & 0x0000ff00u) * alpha + (dst & 0x0000ff00u) * inv + 0x00008000u) >> 8;
+    dst = (rb & 0x00ff00ffu) | (g & 0x0000ff00u) | 0xff000000u;
+}
 } // namespace raster
 
 } // namespace engine::display

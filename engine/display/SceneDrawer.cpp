@@ -29,6 +29,7 @@ namespace
 const Vector3 kLightDirection = Vector3(0.3f, -1.0f, 0.45f).normalized();
 constexpr int kTransparentQueue = 3000;
 constexpr int kMaxPolygon = 12;
+constexpr int kBandRows = 32;
 
 bool Finite(const Matrix4x4& m)
 {
@@ -134,33 +135,92 @@ void SceneDrawer::DrawCamera(RenderTarget& target, Camera& camera)
     view.cameraForward = camera.transform()->forward();
     view.orthographic = camera.orthographic();
 
-    switch (camera.clearFlags())
-    {
-    case CameraClearFlags::Skybox:
-    case CameraClearFlags::SolidColor:
-    {
-        Color background = camera.backgroundColor();
-        background.a = 1.0f;
-        target.Clear(PackColor(background), view.clip);
-        target.ClearDepth(view.clip);
-        break;
-    }
-    case CameraClearFlags::Depth:
-        target.ClearDepth(view.clip);
-        break;
-    case CameraClearFlags::Nothing:
-        break;
-    }
-
+    m_opaque.clear();
     m_deferred.clear();
-    for (const engine::DrawCall& call : DrawCallRecorder::Current().lastFrame())
-        if (call.camera.Get() == &camera) DrawCall(view, call);
+    // Opaque draws nearest first within their queue, so that hidden pixels fail the depth test
+    // early; the recorded order holds otherwise.
+    m_order.clear();
+    const std::vector<engine::DrawCall>& calls = DrawCallRecorder::Current().lastFrame();
+    for (size_t i = 0; i < calls.size(); ++i)
+    {
+        const engine::DrawCall& call = calls[i];
+        if (call.camera.Get() != &camera) continue;
+        float distance = 0;
+        if (const Renderer* r = call.renderer.Get(); r && call.renderQueue < kTransparentQueue)
+        {
+            // By the far side of the bounds, so that large floors and tables come after what
+            // stands on them.
+            const Bounds b = r->bounds();
+            const Vector3 d = b.center - view.cameraPosition;
+            const Vector3 far(d.x + (d.x < 0 ? -b.extents.x : b.extents.x),
+                              d.y + (d.y < 0 ? -b.extents.y : b.extents.y),
+                              d.z + (d.z < 0 ? -b.extents.z : b.extents.z));
+            distance = far.sqrMagnitude();
+        }
+        m_order.push_back({call.renderQueue, distance, i});
+    }
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [](const Ordered& a, const Ordered& b)
+                     {
+                         if (a.queue != b.queue) return a.queue < b.queue;
+                         return a.queue < kTransparentQueue && a.distance < b.distance;
+                     });
+    for (const Ordered& o : m_order)
+        DrawCall(view, calls[o.index]);
     DrawParticles(view, camera.cullingMask());
-
     std::stable_sort(m_deferred.begin(), m_deferred.end(),
                      [](const Deferred& a, const Deferred& b) { return a.depth > b.depth; });
-    for (const Deferred& d : m_deferred)
-        raster::Triangle(target, view.clip, d.v[0], d.v[1], d.v[2], d.color, false);
+
+    // The view is filled band by band of rows, so that a band's colour and depth stay in the
+    // cache while every triangle over it is drawn: the clear, the opaque triangles, then the
+    // see-through ones back to front.
+    const int bands = (target.height() + kBandRows - 1) / kBandRows;
+    m_opaqueBins.resize(bands);
+    m_deferredBins.resize(bands);
+    for (int b = 0; b < bands; ++b)
+    {
+        m_opaqueBins[b].clear();
+        m_deferredBins[b].clear();
+    }
+    auto bin = [&](const std::vector<Deferred>& triangles, std::vector<std::vector<uint32_t>>& bins)
+    {
+        for (size_t i = 0; i < triangles.size(); ++i)
+        {
+            const Deferred& t = triangles[i];
+            const float top = std::min({t.v[0].y, t.v[1].y, t.v[2].y});
+            const float bottom = std::max({t.v[0].y, t.v[1].y, t.v[2].y});
+            const int first = std::clamp(static_cast<int>(std::floor(top)) / kBandRows, 0, bands - 1);
+            const int last = std::clamp(static_cast<int>(std::ceil(bottom)) / kBandRows, 0, bands - 1);
+            for (int b = first; b <= last; ++b)
+                bins[b].push_back(static_cast<uint32_t>(i));
+        }
+    };
+    bin(m_opaque, m_opaqueBins);
+    bin(m_deferred, m_deferredBins);
+
+    Color background = camera.backgroundColor();
+    background.a = 1.0f;
+    const uint32_t clearColor = PackColor(background);
+    const CameraClearFlags flags = camera.clearFlags();
+    for (int b = 0; b < bands; ++b)
+    {
+        const PixelRect band =
+            view.clip.Intersect(PixelRect{0, b * kBandRows, target.width(), (b + 1) * kBandRows});
+        if (band.empty()) continue;
+        if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor)
+            target.Clear(clearColor, band);
+        if (flags != CameraClearFlags::Nothing) target.ClearDepth(band);
+        for (uint32_t i : m_opaqueBins[b])
+        {
+            const Deferred& t = m_opaque[i];
+            raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, true);
+        }
+        for (uint32_t i : m_deferredBins[b])
+        {
+            const Deferred& t = m_deferred[i];
+            raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, false);
+        }
+    }
 }
 
 SceneDrawer::Surface SceneDrawer::SurfaceOf(const Material* material, const MaterialPropertyBlock* block,
@@ -232,6 +292,11 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
         const Bounds& b = mesh.bounds();
         fillHeight = b.min().y + std::clamp(surface.fill, 0.0f, 1.0f) * b.size().y;
     }
+    // A mirroring placement turns the winding around; the front stays the front.
+    const float determinant = model(0, 0) * (model(1, 1) * model(2, 2) - model(1, 2) * model(2, 1)) -
+                              model(0, 1) * (model(1, 0) * model(2, 2) - model(1, 2) * model(2, 0)) +
+                              model(0, 2) * (model(1, 0) * model(2, 1) - model(1, 1) * model(2, 0));
+    const float handedness = determinant < 0 ? -1.0f : 1.0f;
     for (int i = 0; i < count; ++i)
     {
         const Vector3& v = vertices[i];
@@ -243,18 +308,11 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
     {
         const int i0 = triangles[t], i1 = triangles[t + 1], i2 = triangles[t + 2];
         if (surface.hasFill && m_plane[i0] < 0 && m_plane[i1] < 0 && m_plane[i2] < 0) continue;
-        Vector3 normal = Vector3::Cross(m_world[i1] - m_world[i0], m_world[i2] - m_world[i0]);
-        const float length = normal.magnitude();
-        if (!(length > 1e-12f)) continue;
-        normal = normal / length;
+        Vector3 normal = Vector3::Cross(m_world[i1] - m_world[i0], m_world[i2] - m_world[i0]) * handedness;
         const Vector3 toCamera = view.orthographic ? -view.cameraForward : view.cameraPosition - m_world[i0];
-        // Both sides of opaque surfaces are drawn (the one seen lit as the front); see-through
-        // ones show their front faces only, or a closed shape would be blended twice.
-        if (Vector3::Dot(normal, toCamera) < 0)
-        {
-            if (surface.transparent) continue;
-            normal = -normal;
-        }
+        // Back faces are culled, as the standard shaders do.
+        if (!(Vector3::Dot(normal, toCamera) > 0)) continue;
+        normal = normal / normal.magnitude();
         Color color = surface.color;
         if (surface.hasTop && normal.y > 0.7f)
             color = surface.top;
@@ -351,7 +409,7 @@ void SceneDrawer::Polygon(const View& view, ClipVertex* in, int count, uint32_t 
                                   color,
                                   (screen[0].z + screen[i].z + screen[i + 1].z) / 3.0f});
         else
-            raster::Triangle(*view.target, view.clip, screen[0], screen[i], screen[i + 1], color, true);
+            m_opaque.push_back({{screen[0], screen[i], screen[i + 1]}, color, 0.0f});
     }
 }
 
@@ -430,8 +488,8 @@ void SceneDrawer::DrawParticles(const View& view, int cullingMask)
             }
             else
             {
-                raster::Triangle(*view.target, view.clip, a, b, d, packed, true);
-                raster::Triangle(*view.target, view.clip, a, d, e, packed, true);
+                m_opaque.push_back({{a, b, d}, packed, z});
+                m_opaque.push_back({{a, d, e}, packed, z});
             }
         }
     }

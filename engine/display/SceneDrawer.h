@@ -23,11 +23,11 @@ namespace engine::display
 {
 
 // Draws the 3-D view: every enabled camera by depth, cleared as it asks, then what the frame
-// recorded for it. Meshes are flat-shaded by one light from above; opaque surfaces are
-// depth-tested, see-through ones (alpha below 1 or a transparent queue) are blended back to
-// front after them. A material's "_TopColor" and "_SideColor" colour faces that look up and
-// the others, its "_Fill" keeps the mesh below that fraction of its height. Line renderers
-// are camera-facing strips, sprites flat quads, particles square points.
+// recorded for it. Meshes are flat-shaded by one light from above, their back faces culled
+// (front faces wind clockwise, as Mesh says); opaque surfaces are depth-tested, nearest first, see-through
+// ones (alpha below 1 or a transparent queue) are blended back to front after them. A material's "_TopColor"
+// and "_SideColor" colour faces that look up and the others, its "_Fill" keeps the mesh below that fraction
+// of its height. Line renderers are camera-facing strips, sprites flat quads, particles square points.
 class SceneDrawer
 {
 public:
@@ -80,7 +80,17 @@ private:
     void Polygon(const View& view, ClipVertex* vertices, int count, uint32_t color, bool transparent);
     static Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, bool lit);
 
+    struct Ordered
+    {
+        int queue;
+        float distance;
+        size_t index;
+    };
+
+    std::vector<Ordered> m_order;
+    std::vector<Deferred> m_opaque;
     std::vector<Deferred> m_deferred;
+    std::vector<std::vector<uint32_t>> m_opaqueBins, m_deferredBins;
     std::vector<Vector3> m_world;
     std::vector<Vector4> m_clip;
     std::vector<float> m_plane;
