@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/display/FrameRenderer.h"
+#include "engine/display/TextDrawer.h"
 #include "engine/display/Window.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -103,7 +104,14 @@ int Run(const RunOptions& options)
     }
 
     Display display;
-    if (!options.headless) display.window = engine::display::Window::Open({});
+    if (!options.headless)
+    {
+        // A window without text would show a game nobody can read.
+        if (engine::display::TextDrawer::DefaultFontFile().empty())
+            engine::Log::Warning("No font found (install fonts-dejavu-core); running headless");
+        else
+            display.window = engine::display::Window::Open({});
+    }
     if (!display.window && !options.screenshot.empty())
     {
         // The off-screen frame has the window's size.

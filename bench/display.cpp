@@ -86,7 +86,7 @@ Text* Label(Transform* parent, Vector2 anchor, Vector2 position, Vector2 size, c
     return t;
 }
 
-void Station(Palette& palette, const Vector3& centre, int index)
+void Station(Palette& palette, const Vector3& centre, int index, int cups)
 {
     GameObject* root = GameObject::Create("station");
     Transform* t = root->transform();
@@ -111,9 +111,9 @@ void Station(Palette& palette, const Vector3& centre, int index)
     }
     belt->SetPositions(path);
     const Color liquids[3] = {{0.45f, 0.26f, 0.12f, 1}, {0.95f, 0.85f, 0.6f, 1}, {0.9f, 0.4f, 0.55f, 1}};
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < cups; ++i)
     {
-        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / 36;
+        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(cups);
         const Vector3 at(2.1f * std::cos(a), 0.25f, 1.4f * std::sin(a));
         Shape(PrimitiveType::Cylinder, t, at, {0.28f, 0.2f, 0.28f},
               palette.Get(Color(0.95f, 0.95f, 0.92f, 1)));
@@ -123,11 +123,11 @@ void Station(Palette& palette, const Vector3& centre, int index)
         liquid->material()->SetColor("_TopColor", liquids[(i + index) % 3]);
         liquid->material()->SetColor("_SideColor", liquids[(i + index) % 3] * Color(0.8f, 0.8f, 0.8f, 1));
     }
-    // Machines on the loop's inside, with a dome each.
-    for (int m = 0; m < 5; ++m)
+    // Seven machines on the loop's inside, with a dome each.
+    for (int m = 0; m < 7; ++m)
     {
-        const Vector3 at(-1.4f + 0.7f * static_cast<float>(m), 0.45f, 0.0f);
-        Shape(PrimitiveType::Cube, t, at, {0.5f, 0.9f, 0.5f},
+        const Vector3 at(-1.5f + 0.5f * static_cast<float>(m), 0.45f, 0.0f);
+        Shape(PrimitiveType::Cube, t, at, {0.4f, 0.9f, 0.5f},
               palette.Get(Color(0.3f + 0.12f * m, 0.5f, 0.8f, 1)));
         Shape(PrimitiveType::Sphere, t, at + Vector3(0, 0.55f, 0), {0.35f, 0.35f, 0.35f},
               palette.Get(Color(0.9f, 0.75f, 0.2f, 1)));
@@ -181,7 +181,7 @@ struct Scene
 {
     bench::ScratchDir dir{"tazzaroll-bench-display"};
     std::unique_ptr<Engine> engine;
-    Scene()
+    explicit Scene(int cups)
     {
         EngineOptions options;
         options.dataDirectory = dir.path();
@@ -200,7 +200,7 @@ struct Scene
               palette.Get(Color(0.85f, 0.75f, 0.62f, 1)));
         const Vector3 centres[4] = {{-3.2f, 0, 4.5f}, {3.2f, 0, 4.5f}, {-3.2f, 0, -1.5f}, {3.2f, 0, -1.5f}};
         for (int i = 0; i < 4; ++i)
-            Station(palette, centres[i], i);
+            Station(palette, centres[i], i, cups);
         Hud();
         engine->RunFrames(60, 1.0f / 60.0f); // particles under way, draws recorded
     }
@@ -208,14 +208,20 @@ struct Scene
 
 void BM_DrawBusyCafe(benchmark::State& state)
 {
-    Scene scene;
+    Scene scene(static_cast<int>(state.range(0)));
     display::FrameRenderer renderer;
     renderer.Render(); // glyphs and layouts cached, as after the first frame
     if (const char* shot = std::getenv("TAZZAROLL_BENCH_SHOT")) renderer.SaveScreenshot(shot);
     for (auto _ : state)
         benchmark::DoNotOptimize(renderer.Render().pixels());
 }
-BENCHMARK(BM_DrawBusyCafe)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// 14 dishes fill a loop of the café's data (1.2 u apart on 16.7 u); 36 is a denser stress case.
+BENCHMARK(BM_DrawBusyCafe)
+    ->Arg(14)
+    ->Arg(36)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

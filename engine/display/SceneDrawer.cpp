@@ -74,10 +74,15 @@ bool FindFloat(const Material* material, const MaterialPropertyBlock* block, int
     return false;
 }
 
-float Shade(const Vector3& normal)
+// The light every face gets, from the scene's ambient light.
+float AmbientShade()
 {
     const Color ambient = RenderSettings::ambientLight();
-    const float base = std::max(0.35f, (ambient.r + ambient.g + ambient.b) / 3.0f * 1.6f);
+    return std::max(0.35f, (ambient.r + ambient.g + ambient.b) / 3.0f * 1.6f);
+}
+
+float Shade(const Vector3& normal, float base)
+{
     const float diffuse = std::max(0.0f, -Vector3::Dot(normal, kLightDirection));
     return std::min(1.0f, base + (1.0f - base) * diffuse);
 }
@@ -297,6 +302,7 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
                               model(0, 1) * (model(1, 0) * model(2, 2) - model(1, 2) * model(2, 0)) +
                               model(0, 2) * (model(1, 0) * model(2, 1) - model(1, 1) * model(2, 0));
     const float handedness = determinant < 0 ? -1.0f : 1.0f;
+    const float ambient = AmbientShade();
     for (int i = 0; i < count; ++i)
     {
         const Vector3& v = vertices[i];
@@ -328,7 +334,7 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
         }
         ClipVertex polygon[kMaxPolygon] = {
             {m_clip[i0], m_plane[i0]}, {m_clip[i1], m_plane[i1]}, {m_clip[i2], m_plane[i2]}};
-        Polygon(view, polygon, 3, surface.lit ? Lit(color, Shade(normal)) : PackColor(color),
+        Polygon(view, polygon, 3, surface.lit ? Lit(color, Shade(normal, ambient)) : PackColor(color),
                 surface.transparent || color.a < 1.0f);
     }
 }
@@ -341,7 +347,7 @@ void SceneDrawer::WorldTriangle(const View& view, const Vector3& a, const Vector
     {
         Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
         if (Vector3::Dot(normal, view.cameraPosition - a) < 0) normal = -normal;
-        packed = Lit(color, Shade(normal));
+        packed = Lit(color, Shade(normal, AmbientShade()));
     }
     ClipVertex polygon[kMaxPolygon] = {{view.viewProjection * Vector4(a.x, a.y, a.z, 1.0f), 0},
                                        {view.viewProjection * Vector4(b.x, b.y, b.z, 1.0f), 0},
