@@ -3,7 +3,9 @@
 #include "engine/display/TextDrawer.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -173,6 +175,26 @@ TEST_F(FrameRendererTest, CanvasGroupsDimAndScrollViewportsClip)
     EXPECT_NEAR(dimmed.r, 128, 2);
     EXPECT_EQ(frame.PixelAtScreenPoint(75, 30), Color32(255, 255, 255, 255));
     EXPECT_EQ(frame.PixelAtScreenPoint(100, 30), Color32(0, 0, 0, 255)); // outside the viewport
+}
+
+TEST_F(FrameRendererTest, ImagesShowTheirSpriteAndControlsThatCannotBeUsedAreDimmed)
+{
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color::red());
+    texture->SetPixel(1, 0, Color::green());
+    auto* picture = Element("Picture", 0, 0, 60, 40)->gameObject()->AddComponent<Image>();
+    picture->SetSprite(Sprite::Create(texture, Rect(0, 0, 2, 1)));
+    RectTransform* buy = Element("Buy", 60, 0, 60, 40);
+    buy->gameObject()->AddComponent<Image>()->SetColor(Color::white());
+    buy->gameObject()->AddComponent<Button>()->SetInteractable(false);
+
+    const display::RenderTarget& frame = Frame();
+    EXPECT_EQ(frame.PixelAtScreenPoint(10, 20), Color32(255, 0, 0, 255));
+    EXPECT_EQ(frame.PixelAtScreenPoint(50, 20), Color32(0, 255, 0, 255));
+    // Half of 0.78 white over the blue background.
+    const Color32 dimmed = frame.PixelAtScreenPoint(90, 20);
+    EXPECT_NEAR(dimmed.r, 100, 2);
+    EXPECT_NEAR(dimmed.b, 227, 2);
 }
 
 TEST_F(FrameRendererTest, RadialFillCoversItsShareOfTheImage)
