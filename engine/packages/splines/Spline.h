@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+// One control point, in the spline object's local space. Bezier segments leave a point towards
+// `tangentOut` and arrive at the next through its `tangentIn` (both handle positions); the other
+// segment kinds ignore the handles. `normal` is the up direction wanted at the point.
+struct SplinePoint
+{
+    Vector3 position;
+    Vector3 tangentIn;
+    Vector3 tangentOut;
+    Vector3 normal = Vector3::up();
+
+    SplinePoint() = default;
+    SplinePoint(const Vector3& p) : position(p), tangentIn(p), tangentOut(p) {}
+    SplinePoint(const Vector3& p, const Vector3& in, const Vector3& out)
+        : position(p), tangentIn(in), tangentOut(out)
+    {
+    }
+};
+
+enum class SplineType
+{
+    Linear,
+    CatmullRom,
+    Bezier,
+};
+
+enum class SplineDirection
+{
+    Forward,
+    Backward,
+};
+
+// What the spline is like at one percent, in world space.
+struct SplineSample
+{
+    Vector3 position;
+    Vector3 forward = Vector3::forward(); // unit tangent
+    Vector3 up = Vector3::up();           // unit, square to forward
+    double percent = 0;
+
+    Quaternion rotation() const { return Quaternion::LookRotation(forward, up); }
+    Vector3 right() const { return Vector3::Cross(up, forward); }
+};
+
+struct SplineTravel
+{
+    double percent = 0; // where the travel ended
+    float moved = 0;    // the world distance actually moved
+};
+
+// A curve through control points that follows its object's transform. A percent is the
+// fraction of the curve's world length from its start, in [0, 1]; on a closed spline 0 and 1
+// are the same place. Lengths are measured on samples of each segment (`sampleRate` of them),
+// positions on the curve itself. A spline with fewer than two points, or of no length, answers
+// its one place (the first point, or the object's position) everywhere, a length of 0, a
+// projection of 0 and travels of no distance.
+class Spline : public Behaviour
+{
+    ENGINE_COMPONENT(Spline, "Splines.Spline")
+
+public:
+    const std::vector<SplinePoint>& points() const { return m_points; }
+    void SetPoints(std::vector<SplinePoint> points);
+    // Positions only: the Bezier handles sit on the points.
+    void SetPoints(const std::vector<Vector3>& positions);
+    int pointCount() const { return static_cast<int>(m_points.size()); }
+
+    bool isClosed() const { return m_closed; }
+    void SetClosed(bool closed);
+    SplineType type() const { return m_type; }
+    void SetType(SplineType type);
+    int sampleRate() const { return m_sampleRate; }
+    // Samples per segment for lengths and projection; at least 1.
+    void SetSampleRate(int samples);
+
+    // World length of the whole spline, or of the part between two percents.
+    double length() const;
+    double CalculateLength(double from, double to) const;
+
+    SplineSample Evaluate(double percent) const;
+    Vector3 EvaluatePosition(double percent) const;
+    Vector3 EvaluateTangent(double percent) const { return Evaluate(percent).forward; }
+    Vector3 EvaluateUp(double percent) const { return Evaluate(percent).up; }
+
+    // The percent of the curve's point nearest to a world point, searched between two percents.
+    double Project(const Vector3& worldPoint, double from = 0.0, double to = 1.0) const;
+
+    // Moves `distance` world units along the curve from a percent, stopping at the start or the
+    // end (also of a closed spline).
+    SplineTravel Travel(double from, float distance,
+                        SplineDirection direction = SplineDirection::Forward) const;
+
+    // Changes whenever the curve's world shape may have changed (points, kind, closing, transform).
+    uint64_t revision() const;
+
+private:
+    struct Sample
+    {
+        Vector3 position; // world
+        double t;         // curve parameter: segment index + fraction
+        double length;    // world length from the start
+    };
+    // A sphere around the samples of one run, so that projection skips the runs far away.
+    struct Bound
+    {
+        Vector3 centre;
+        float radius;
+        size_t first; // samples first .. last
+        size_t last;
+    };
+    struct Local
+    {
+        Vector3 position;
+        Vector3 derivative;
+        Vector3 normal;
+    };
+
+    int SegmentCount() const;
+    Local EvaluateLocal(double t) const;
+    const SplinePoint& PointAt(int index) const;
+    void EnsureCache() const;
+    void Rebuild(const Matrix4x4& matrix) const;
+    double ParameterAtLength(double length) const;
+    double LengthAtParameter(double t) const;
+    void ProjectOnRun(const Vector3& point, size_t first, size_t last, double lowLength, double highLength,
+                      float& bestDistance, size_t& bestIndex, float& bestF) const;
+    SplineSample SampleAtParameter(double t, double percent) const;
+    void Changed() { m_dirty = true; }
+
+    std::vector<SplinePoint> m_points;
+    bool m_closed = false;
+    SplineType m_type = SplineType::CatmullRom;
+    int m_sampleRate = 16;
+
+    mutable bool m_dirty = true;
+    mutable bool m_degenerate = true;
+    mutable Matrix4x4 m_matrix;
+    mutable std::vector<Sample> m_samples;
+    mutable std::vector<Bound> m_bounds;
+    mutable double m_length = 0;
+    mutable uint64_t m_revision = 0;
+};
+
+} // namespace engine
