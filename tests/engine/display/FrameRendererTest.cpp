@@ -1,6 +1,8 @@
 #include "engine/display/FrameRenderer.h"
 #include "DisplayScene.h"
 #include "engine/display/TextDrawer.h"
+#include "engine/packages/splines/Spline.h"
+#include "engine/packages/splines/SplineMesh.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/Sprite.h"
@@ -133,6 +135,29 @@ TEST_F(FrameRendererTest, MaterialFillAndTopColourShapeTheLiquid)
     EXPECT_GT(low.g, 100);
     EXPECT_EQ(low.r, 0);
     EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(60, 70)));
+}
+
+TEST_F(FrameRendererTest, ASplineRibbonIsDrawnWhereTheLoopRuns)
+{
+    // Seen from above: the camera looks down, so world x is screen x and world z screen y.
+    camera->transform()->SetPositionAndRotation({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    GameObject* go = GameObject::Create("Belt");
+    auto* spline = go->AddComponent<Spline>();
+    spline->SetPoints(std::vector<Vector3>{{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}});
+    spline->SetType(SplineType::Linear);
+    spline->SetClosed(true);
+    auto* ribbon = go->AddComponent<SplineMesh>();
+    ribbon->SetSpline(spline);
+    ribbon->SetShape(SplineMesh::Shape::Ribbon);
+    ribbon->SetSize(0.5f);
+    ribbon->SetSegments(40);
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<Material>());
+    renderer->material()->SetColor(Color::yellow());
+    const display::RenderTarget& frame = Frame();
+    EXPECT_FALSE(IsBackground(frame.PixelAtScreenPoint(60, 80 - 48))); // on the near side of the loop
+    EXPECT_FALSE(IsBackground(frame.PixelAtScreenPoint(60 + 48, 80)));
+    EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(60, 80))); // inside it
 }
 
 TEST_F(FrameRendererTest, LinesAndTransparentSurfacesBlend)
