@@ -48,6 +48,33 @@ Color32 RenderTarget::PixelAtScreenPoint(int x, int y) const
 namespace raster
 {
 
+void BlendSpan(uint32_t* pixels, int count, uint32_t color, uint32_t alpha)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Two pixels per 16-bit group, with the same rounding as Blend.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero),
+                                      _mm_set1_epi16(static_cast<short>(alpha))),
+                      _mm_set1_epi16(0x80));
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; x + 4 <= count; x += 4)
+    {
+        auto* p = reinterpret_cast<__m128i*>(pixels + x);
+        const __m128i d = _mm_loadu_si128(p);
+        const __m128i lo =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverse), source), 8);
+        const __m128i hi =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverse), source), 8);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; x < count; ++x)
+        Blend(pixels[x], color, alpha);
+}
+
 void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVertex& a, const ScreenVertex& b,
               const ScreenVertex& c, uint32_t color, bool writeDepth)
 {
@@ -157,8 +184,7 @@ void Rect(RenderTarget& target, const PixelRect& clipArea, float fx0, float fy0,
         if (alpha >= 255)
             std::fill(row + r.x0, row + r.x1, color);
         else
-            for (int x = r.x0; x < r.x1; ++x)
-                Blend(row[x], color, alpha);
+            BlendSpan(row + r.x0, r.x1 - r.x0, color, alpha);
     }
 }
 

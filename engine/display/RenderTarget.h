@@ -74,6 +74,8 @@ struct ScreenVertex
 // when `writeDepth`.
 void Triangle(RenderTarget& target, const PixelRect& clip, const ScreenVertex& a, const ScreenVertex& b,
               const ScreenVertex& c, uint32_t color, bool writeDepth);
+// `count` pixels from `pixels` blended with one colour at `alpha` (0..254), as Blend does.
+void BlendSpan(uint32_t* pixels, int count, uint32_t color, uint32_t alpha);
 // Blended over the target, without depth.
 void Rect(RenderTarget& target, const PixelRect& clip, float x0, float y0, float x1, float y1,
           uint32_t color);

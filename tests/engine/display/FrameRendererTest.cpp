@@ -303,3 +303,22 @@ TEST(RichTextTest, SizesColoursAndBreaksBecomeSpans)
 }
 
 } // namespace
+
+namespace
+{
+TEST(RasterTest, SpanBlendMatchesThePixelBlend)
+{
+    // Odd lengths reach the span's tail as well as its groups of four.
+    std::vector<uint32_t> span(11), single(11);
+    for (uint32_t alpha : {1u, 77u, 128u, 254u})
+        for (uint32_t color : {0x00000000u, 0xff123456u, 0x80fedcbau, 0xffffffffu})
+        {
+            for (size_t i = 0; i < span.size(); ++i)
+                span[i] = single[i] = 0x9e3779b9u * static_cast<uint32_t>(i + 1);
+            display::raster::BlendSpan(span.data(), static_cast<int>(span.size()), color, alpha);
+            for (uint32_t& p : single)
+                display::raster::Blend(p, color, alpha);
+            EXPECT_EQ(span, single) << alpha << " " << color;
+        }
+}
+} // namespace
