@@ -464,14 +464,15 @@ void SceneDrawer::DrawSprite(const View& view, SpriteRenderer& sprite, const Mat
 
 void SceneDrawer::DrawParticles(const View& view, int cullingMask)
 {
-    const float now = Time::time();
-    int salt = 0;
     for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
     {
-        ++salt;
+        const int salt = system->GetInstanceID();
         if (!system->isActiveAndEnabled() || !(cullingMask & (1 << system->gameObject()->layer()))) continue;
         const Vector3 origin = system->transform()->position();
         const ParticleSystemMainModule& main = system->main();
+        // The system's own clock, so that a particle's birth (and its direction) stays put.
+        const float now = (main.useUnscaledTime ? Time::unscaledTime() : Time::time()) *
+                          std::max(0.0f, main.simulationSpeed);
         const Color color = main.startColor;
         const uint32_t packed = PackColor(color);
         for (float age : system->particleAges())

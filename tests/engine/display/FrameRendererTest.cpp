@@ -5,6 +5,7 @@
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -158,6 +159,22 @@ TEST_F(FrameRendererTest, ASplineRibbonIsDrawnWhereTheLoopRuns)
     EXPECT_FALSE(IsBackground(frame.PixelAtScreenPoint(60, 80 - 48))); // on the near side of the loop
     EXPECT_FALSE(IsBackground(frame.PixelAtScreenPoint(60 + 48, 80)));
     EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(60, 80))); // inside it
+}
+
+TEST_F(FrameRendererTest, ParticlesAreSquarePointsOfTheirColour)
+{
+    auto* particles = GameObject::Create("Steam")->AddComponent<ParticleSystem>();
+    particles->main().startSpeed = 0;
+    particles->main().startSize = 1;
+    particles->main().startColor = Color::magenta();
+    particles->main().playOnAwake = false;
+    particles->emission().enabled = false;
+    particles->Emit(3);
+    const display::RenderTarget& frame = Frame();
+    EXPECT_EQ(frame.PixelAtScreenPoint(60, 80), Color32(255, 0, 255, 255));
+    EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(60, 100)));
+    particles->Clear();
+    EXPECT_TRUE(IsBackground(Frame().PixelAtScreenPoint(60, 80)));
 }
 
 TEST_F(FrameRendererTest, LinesAndTransparentSurfacesBlend)
