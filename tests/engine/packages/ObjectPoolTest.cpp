@@ -127,10 +127,11 @@ TEST_F(ObjectPoolTest, ForeignObjectsAndMissingTemplatesAreHandled)
 {
     testsupport::LogCapture log;
     GameObject* stranger = GameObject::Create("stranger");
+    const Ref<GameObject> strangerRef(stranger);
     ObjectPool::Despawn(stranger);
     EXPECT_TRUE(log.Contains("\"stranger\" was not spawned by a pool", LogLevel::Warning));
     Step();
-    EXPECT_FALSE(stranger->IsAlive());
+    EXPECT_FALSE(strangerRef);
 
     EXPECT_EQ(ObjectPool::Spawn(static_cast<const GameObject*>(nullptr), Vector3(), Quaternion::identity()),
               nullptr);
@@ -142,6 +143,7 @@ TEST_F(ObjectPoolTest, ForeignObjectsAndMissingTemplatesAreHandled)
     Destroy(instance);
     Step();
     GameObject* fresh = Spawn(1);
+    EXPECT_EQ(ObjectPool::Instance().CountInactive(prefab), 0);
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->IsAlive());
     EXPECT_TRUE(ObjectPool::Instance().IsSpawned(fresh));
