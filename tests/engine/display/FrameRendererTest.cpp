@@ -1,6 +1,7 @@
 #include "engine/display/FrameRenderer.h"
 #include "DisplayScene.h"
 #include "engine/display/TextDrawer.h"
+#include "engine/packages/cameras/VirtualCamera.h"
 #include "engine/packages/splines/Spline.h"
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/rendering/LineRenderer.h"
@@ -104,6 +105,19 @@ TEST_F(FrameRendererTest, NearerSurfacesHideFartherOnesWhateverTheDrawOrder)
     EXPECT_GT(overlap.g, 100);
     EXPECT_EQ(overlap.r, 0);
     EXPECT_GT(frame.PixelAtScreenPoint(80, 80).r, 100); // the far box beside the near one
+}
+
+TEST_F(FrameRendererTest, TheViewIsTheBrainsLiveVirtualCamera)
+{
+    Box("Red box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    camera->gameObject()->AddComponent<CameraBrain>()->SetBlendTime(0);
+    GameObject* shot = GameObject::Create("Station shot");
+    shot->transform()->SetPosition({3, 0, -10});
+    shot->AddComponent<VirtualCamera>();
+    const display::RenderTarget& frame = Frame();
+    // The box moves 3 units (48 pixels) to the left of the centre.
+    EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(60, 80)));
+    EXPECT_GT(frame.PixelAtScreenPoint(12, 80).r, 100);
 }
 
 TEST_F(FrameRendererTest, PerspectiveCameraDrawsNearThingsLarger)
