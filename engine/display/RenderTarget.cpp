@@ -19,7 +19,8 @@ void RenderTarget::Resize(int width, int height)
     // Padded by a group of four, which the rasteriser may touch past the last pixel.
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
     m_color.assign(size + kPadding, 0xff000000u);
-    m_depth.assign(size + kPadding, 1.0f);
+    m_depth.assign(static_cast<size_t>(width) * kBandRows + kPadding, 1.0f);
+    m_bandTop = 0;
 }
 
 void RenderTarget::Clear(uint32_t color, const PixelRect& area)
@@ -31,9 +32,9 @@ void RenderTarget::Clear(uint32_t color, const PixelRect& area)
 
 void RenderTarget::ClearDepth(const PixelRect& area)
 {
-    const PixelRect r = area.Intersect(bounds());
+    const PixelRect r = BandRows(area.Intersect(bounds()));
     for (int y = r.y0; y < r.y1; ++y)
-        std::fill_n(m_depth.data() + static_cast<size_t>(y) * m_width + r.x0, r.x1 - r.x0, 1.0f);
+        std::fill_n(depthRow(y) + r.x0, r.x1 - r.x0, 1.0f);
 }
 
 Color32 RenderTarget::PixelAtScreenPoint(int x, int y) const
@@ -78,7 +79,7 @@ void BlendSpan(uint32_t* pixels, int count, uint32_t color, uint32_t alpha)
 void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVertex& a, const ScreenVertex& b,
               const ScreenVertex& c, uint32_t color, bool writeDepth)
 {
-    const PixelRect clip = clipArea.Intersect(target.bounds());
+    const PixelRect clip = target.BandRows(clipArea.Intersect(target.bounds()));
     if (clip.empty()) return;
     // Depth as a plane over the screen: z = z0 + dzdx (x - x0) + dzdy (y - y0).
     const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
@@ -103,7 +104,6 @@ void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVerte
     const bool opaque = alpha >= 255;
     const int width = target.width();
     uint32_t* pixels = target.pixels();
-    float* depth = target.depth();
 
     // Each edge as x = x0 + slope (y - y0).
     auto slope = [](const ScreenVertex& p, const ScreenVertex& q)
@@ -128,7 +128,7 @@ void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVerte
         if (x0 >= x1) continue;
         const size_t row = static_cast<size_t>(y) * width;
         uint32_t* rowPixels = pixels + row;
-        float* rowDepth = depth + row;
+        float* rowDepth = target.depthRow(y);
         const float z0 = a.z + dzdx * (static_cast<float>(x0) + 0.5f - a.x) + dzdy * (py - a.y);
         if (opaque && writeDepth)
         {

@@ -44,11 +44,23 @@ public:
 
     uint32_t* pixels() { return m_color.data(); }
     const uint32_t* pixels() const { return m_color.data(); }
-    float* depth() { return m_depth.data(); }
+
+    // Depth is kept for one band of rows at a time, the band drawn now: rows `top` to
+    // `top + kBandRows`. Depth outside the band is not kept.
+    static constexpr int kBandRows = 32;
+    void BeginBand(int top) { m_bandTop = top; }
+    int bandTop() const { return m_bandTop; }
+    // The depth of row `y`, which must lie in the band.
+    float* depthRow(int y) { return m_depth.data() + static_cast<size_t>(y - m_bandTop) * m_width; }
 
     void Clear(uint32_t color, const PixelRect& area);
-    // Depth 1 is the far plane.
+    // Depth 1 is the far plane; only the band's rows of `area` are cleared.
     void ClearDepth(const PixelRect& area);
+    // The band's rows within `area`.
+    PixelRect BandRows(const PixelRect& area) const
+    {
+        return area.Intersect({0, m_bandTop, m_width, m_bandTop + kBandRows});
+    }
 
     // The pixel at a screen point (origin bottom left); clamped to the target.
     Color32 PixelAtScreenPoint(int x, int y) const;
@@ -57,6 +69,7 @@ private:
     static constexpr size_t kPadding = 4;
     int m_width = 0;
     int m_height = 0;
+    int m_bandTop = 0;
     std::vector<uint32_t> m_color;
     std::vector<float> m_depth;
 };

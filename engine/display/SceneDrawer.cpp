@@ -29,7 +29,6 @@ namespace
 const Vector3 kLightDirection = Vector3(0.3f, -1.0f, 0.45f).normalized();
 constexpr int kTransparentQueue = 3000;
 constexpr int kMaxPolygon = 12;
-constexpr int kBandRows = 32;
 
 bool Finite(const Matrix4x4& m)
 {
@@ -113,35 +112,75 @@ Vector3 ParticleDirection(float birth, int salt)
 
 void SceneDrawer::Draw(RenderTarget& target)
 {
-    for (Camera* camera : Camera::allCameras())
-        DrawCamera(target, *camera);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (m_passes.size() < cameras.size()) m_passes.resize(cameras.size());
+    size_t passes = 0;
+    for (Camera* camera : cameras)
+        if (Collect(target, *camera, m_passes[passes])) ++passes;
+
+    // The frame is filled band by band of rows, every camera in depth order within a band, so
+    // that the band's colour and its depth (which the target keeps for one band only) stay in
+    // the cache: each camera's clear, its opaque triangles, then its see-through ones back to
+    // front.
+    const int bands = (target.height() + RenderTarget::kBandRows - 1) / RenderTarget::kBandRows;
+    for (int b = 0; b < bands; ++b)
+    {
+        const int top = b * RenderTarget::kBandRows;
+        target.BeginBand(top);
+        for (size_t p = 0; p < passes; ++p)
+        {
+            const Pass& pass = m_passes[p];
+            const PixelRect band =
+                pass.view.clip.Intersect(PixelRect{0, top, target.width(), top + RenderTarget::kBandRows});
+            if (band.empty()) continue;
+            if (pass.flags == CameraClearFlags::Skybox || pass.flags == CameraClearFlags::SolidColor)
+                target.Clear(pass.clearColor, band);
+            if (pass.flags != CameraClearFlags::Nothing) target.ClearDepth(band);
+            for (uint32_t i : pass.opaqueBins[b])
+            {
+                const Deferred& t = pass.opaque[i];
+                raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, true);
+            }
+            for (uint32_t i : pass.deferredBins[b])
+            {
+                const Deferred& t = pass.deferred[i];
+                raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, false);
+            }
+        }
+    }
 }
 
-void SceneDrawer::DrawCamera(RenderTarget& target, Camera& camera)
+bool SceneDrawer::Collect(RenderTarget& target, Camera& camera, Pass& pass)
 {
     const Rect r = camera.pixelRect();
     const float height = static_cast<float>(target.height());
-    View view;
+    View& view = pass.view;
+    view = View{};
     view.target = &target;
     view.vx = r.x;
     view.vy = height - (r.y + r.height);
     view.vw = r.width;
     view.vh = r.height;
-    if (!(view.vw > 0) || !(view.vh > 0)) return;
+    if (!(view.vw > 0) || !(view.vh > 0)) return false;
     view.clip = PixelRect{static_cast<int>(std::floor(view.vx)), static_cast<int>(std::floor(view.vy)),
                           static_cast<int>(std::ceil(view.vx + view.vw)),
                           static_cast<int>(std::ceil(view.vy + view.vh))}
                     .Intersect(target.bounds());
     const Matrix4x4 projection = camera.projectionMatrix();
     view.viewProjection = projection * camera.worldToCameraMatrix();
-    if (!Finite(view.viewProjection)) return;
+    if (!Finite(view.viewProjection) || view.clip.empty()) return false;
     view.projectionScale = projection(1, 1);
     view.cameraPosition = camera.transform()->position();
     view.cameraForward = camera.transform()->forward();
     view.orthographic = camera.orthographic();
+    Color background = camera.backgroundColor();
+    background.a = 1.0f;
+    pass.clearColor = PackColor(background);
+    pass.flags = camera.clearFlags();
 
-    m_opaque.clear();
-    m_deferred.clear();
+    m_pass = &pass;
+    pass.opaque.clear();
+    pass.deferred.clear();
     // Opaque draws nearest first within their queue, so that hidden pixels fail the depth test
     // early; the recorded order holds otherwise.
     m_order.clear();
@@ -151,11 +190,11 @@ void SceneDrawer::DrawCamera(RenderTarget& target, Camera& camera)
         const engine::DrawCall& call = calls[i];
         if (call.camera.Get() != &camera) continue;
         float distance = 0;
-        if (const Renderer* r = call.renderer.Get(); r && call.renderQueue < kTransparentQueue)
+        if (const Renderer* renderer = call.renderer.Get(); renderer && call.renderQueue < kTransparentQueue)
         {
             // By the far side of the bounds, so that large floors and tables come after what
             // stands on them.
-            const Bounds b = r->bounds();
+            const Bounds b = renderer->bounds();
             const Vector3 d = b.center - view.cameraPosition;
             const Vector3 far(d.x + (d.x < 0 ? -b.extents.x : b.extents.x),
                               d.y + (d.y < 0 ? -b.extents.y : b.extents.y),
@@ -173,59 +212,32 @@ void SceneDrawer::DrawCamera(RenderTarget& target, Camera& camera)
     for (const Ordered& o : m_order)
         DrawCall(view, calls[o.index]);
     DrawParticles(view, camera.cullingMask());
-    std::stable_sort(m_deferred.begin(), m_deferred.end(),
+    std::stable_sort(pass.deferred.begin(), pass.deferred.end(),
                      [](const Deferred& a, const Deferred& b) { return a.depth > b.depth; });
 
-    // The view is filled band by band of rows, so that a band's colour and depth stay in the
-    // cache while every triangle over it is drawn: the clear, the opaque triangles, then the
-    // see-through ones back to front.
-    const int bands = (target.height() + kBandRows - 1) / kBandRows;
-    m_opaqueBins.resize(bands);
-    m_deferredBins.resize(bands);
-    for (int b = 0; b < bands; ++b)
-    {
-        m_opaqueBins[b].clear();
-        m_deferredBins[b].clear();
-    }
+    const int bands = (target.height() + RenderTarget::kBandRows - 1) / RenderTarget::kBandRows;
     auto bin = [&](const std::vector<Deferred>& triangles, std::vector<std::vector<uint32_t>>& bins)
     {
+        bins.resize(bands);
+        for (auto& list : bins)
+            list.clear();
         for (size_t i = 0; i < triangles.size(); ++i)
         {
             const Deferred& t = triangles[i];
             const float top = std::min({t.v[0].y, t.v[1].y, t.v[2].y});
             const float bottom = std::max({t.v[0].y, t.v[1].y, t.v[2].y});
-            const int first = std::clamp(static_cast<int>(std::floor(top)) / kBandRows, 0, bands - 1);
-            const int last = std::clamp(static_cast<int>(std::ceil(bottom)) / kBandRows, 0, bands - 1);
+            const int first =
+                std::clamp(static_cast<int>(std::floor(top)) / RenderTarget::kBandRows, 0, bands - 1);
+            const int last =
+                std::clamp(static_cast<int>(std::ceil(bottom)) / RenderTarget::kBandRows, 0, bands - 1);
             for (int b = first; b <= last; ++b)
                 bins[b].push_back(static_cast<uint32_t>(i));
         }
     };
-    bin(m_opaque, m_opaqueBins);
-    bin(m_deferred, m_deferredBins);
-
-    Color background = camera.backgroundColor();
-    background.a = 1.0f;
-    const uint32_t clearColor = PackColor(background);
-    const CameraClearFlags flags = camera.clearFlags();
-    for (int b = 0; b < bands; ++b)
-    {
-        const PixelRect band =
-            view.clip.Intersect(PixelRect{0, b * kBandRows, target.width(), (b + 1) * kBandRows});
-        if (band.empty()) continue;
-        if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor)
-            target.Clear(clearColor, band);
-        if (flags != CameraClearFlags::Nothing) target.ClearDepth(band);
-        for (uint32_t i : m_opaqueBins[b])
-        {
-            const Deferred& t = m_opaque[i];
-            raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, true);
-        }
-        for (uint32_t i : m_deferredBins[b])
-        {
-            const Deferred& t = m_deferred[i];
-            raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, false);
-        }
-    }
+    bin(pass.opaque, pass.opaqueBins);
+    bin(pass.deferred, pass.deferredBins);
+    m_pass = nullptr;
+    return true;
 }
 
 SceneDrawer::Surface SceneDrawer::SurfaceOf(const Material* material, const MaterialPropertyBlock* block,
@@ -411,11 +423,11 @@ void SceneDrawer::Polygon(const View& view, ClipVertex* in, int count, uint32_t 
     for (int i = 1; i + 1 < count; ++i)
     {
         if (transparent)
-            m_deferred.push_back({{screen[0], screen[i], screen[i + 1]},
-                                  color,
-                                  (screen[0].z + screen[i].z + screen[i + 1].z) / 3.0f});
+            m_pass->deferred.push_back({{screen[0], screen[i], screen[i + 1]},
+                                        color,
+                                        (screen[0].z + screen[i].z + screen[i + 1].z) / 3.0f});
         else
-            m_opaque.push_back({{screen[0], screen[i], screen[i + 1]}, color, 0.0f});
+            m_pass->opaque.push_back({{screen[0], screen[i], screen[i + 1]}, color, 0.0f});
     }
 }
 
@@ -490,13 +502,13 @@ void SceneDrawer::DrawParticles(const View& view, int cullingMask)
                 d{x + half, y + half, z}, e{x - half, y + half, z};
             if (color.a < 1.0f)
             {
-                m_deferred.push_back({{a, b, d}, packed, z});
-                m_deferred.push_back({{a, d, e}, packed, z});
+                m_pass->deferred.push_back({{a, b, d}, packed, z});
+                m_pass->deferred.push_back({{a, d, e}, packed, z});
             }
             else
             {
-                m_opaque.push_back({{a, b, d}, packed, z});
-                m_opaque.push_back({{a, d, e}, packed, z});
+                m_pass->opaque.push_back({{a, b, d}, packed, z});
+                m_pass->opaque.push_back({{a, d, e}, packed, z});
             }
         }
     }

@@ -5,12 +5,12 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/rendering/Camera.h"
 
 #include <vector>
 
 namespace engine
 {
-class Camera;
 class LineRenderer;
 class Material;
 class MaterialPropertyBlock;
@@ -66,7 +66,6 @@ private:
         float projectionScale = 1.0f; // the projection's vertical scale
     };
 
-    void DrawCamera(RenderTarget& target, Camera& camera);
     void DrawCall(const View& view, const engine::DrawCall& call);
     void DrawMesh(const View& view, const Mesh& mesh, int subMesh, const Matrix4x4& model,
                   const Surface& surface);
@@ -87,10 +86,22 @@ private:
         size_t index;
     };
 
+    // What one camera draws this frame, screen triangles binned by band of rows.
+    struct Pass
+    {
+        View view;
+        CameraClearFlags flags = CameraClearFlags::Nothing;
+        uint32_t clearColor = 0;
+        std::vector<Deferred> opaque, deferred;
+        std::vector<std::vector<uint32_t>> opaqueBins, deferredBins;
+    };
+
+    // The camera's triangles into `pass`; false when it shows nothing.
+    bool Collect(RenderTarget& target, Camera& camera, Pass& pass);
+
     std::vector<Ordered> m_order;
-    std::vector<Deferred> m_opaque;
-    std::vector<Deferred> m_deferred;
-    std::vector<std::vector<uint32_t>> m_opaqueBins, m_deferredBins;
+    std::vector<Pass> m_passes;
+    Pass* m_pass = nullptr; // the one being collected
     std::vector<Vector3> m_world;
     std::vector<Vector4> m_clip;
     std::vector<float> m_plane;
