@@ -120,6 +120,33 @@ TEST_F(FrameRendererTest, TheViewIsTheBrainsLiveVirtualCamera)
     EXPECT_GT(frame.PixelAtScreenPoint(12, 80).r, 100);
 }
 
+TEST_F(FrameRendererTest, CamerasDrawInDepthOrderIntoTheirRectangles)
+{
+    auto addCamera =
+        [](const char* name, float depth, const Rect& rect, CameraClearFlags flags, const Color& color)
+    {
+        auto* c = GameObject::Create(name)->AddComponent<Camera>();
+        c->transform()->SetPosition({0, 0, -10});
+        c->SetOrthographic(true);
+        c->SetDepth(depth);
+        c->SetRect(rect);
+        c->SetClearFlags(flags);
+        c->SetBackgroundColor(color);
+        return c;
+    };
+    addCamera("Under", -1, Rect(0, 0, 1, 1), CameraClearFlags::SolidColor,
+              Color::red()); // hidden by the main one
+    addCamera("Inset", 1, Rect(0, 0, 0.5f, 0.5f), CameraClearFlags::SolidColor, Color::green());
+    // Depth only: the main camera's background stays, the box is drawn over it.
+    addCamera("Overlay", 2, Rect(0.5f, 0.5f, 0.5f, 0.5f), CameraClearFlags::Depth, Color::red());
+    Box("Box", {0, 0, 0}, {1, 1, 1}, Color::white());
+    const display::RenderTarget& frame = Frame();
+    EXPECT_EQ(frame.PixelAtScreenPoint(10, 10), Color32(0, 255, 0, 255));
+    EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(100, 10)));
+    EXPECT_TRUE(IsBackground(frame.PixelAtScreenPoint(70, 100)));
+    EXPECT_GT(frame.PixelAtScreenPoint(90, 120).r, 100); // the box seen by the overlay at its centre
+}
+
 TEST_F(FrameRendererTest, PerspectiveCameraDrawsNearThingsLarger)
 {
     camera->SetOrthographic(false);
