@@ -206,11 +206,6 @@ const TextDrawer::Glyphs* TextDrawer::Render(const std::string& text, int pixelS
     key += text;
     auto it = m_glyphs.find(key);
     if (it != m_glyphs.end()) return it->second.get();
-    if (m_glyphs.size() >= kMaxGlyphRuns)
-    {
-        m_layouts.clear(); // they point into the runs
-        m_glyphs.clear();
-    }
     auto glyphs = std::make_unique<Glyphs>();
     TTF_Font* font = Font(pixelSize);
     SDL_Surface* rendered =
@@ -330,6 +325,12 @@ void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& 
                       float x1, float y1, float scale)
 {
     if (label.text.empty() || !(scale > 0) || !std::isfinite(scale)) return;
+    // Dropped between labels only: a label being laid out holds runs of the cache.
+    if (m_glyphs.size() >= kMaxGlyphRuns)
+    {
+        m_layouts.clear(); // they point into the runs
+        m_glyphs.clear();
+    }
     const float width = x1 - x0, height = y1 - y0;
     if (!(width > 0) || !(height > 0)) return;
     std::string key = label.text;

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
 
 using namespace engine;
 using displaytest::DisplayTest;
@@ -332,6 +333,21 @@ TEST_F(FrameRendererTest, ScreenshotIsAPngOfTheFrame)
     EXPECT_EQ(Color32(decoded.GetPixel(5, 5)), Color32(0, 0, 255, 255));
 
     EXPECT_FALSE(renderer.SaveScreenshot(dir.path() / "missing" / "shot.png"));
+}
+
+TEST_F(FrameRendererTest, TextsThatOverflowTheCachesStillDraw)
+{
+    // More distinct words than the text caches hold, in one label and then in the next frame.
+    std::string words;
+    for (int i = 0; i < 5000; ++i)
+        words += "w" + std::to_string(i) + " ";
+    auto* text = Element("Wall", 0, 0, kWidth, kHeight)->gameObject()->AddComponent<Text>();
+    text->SetText(words);
+    text->SetFontSize(8);
+    text->SetColor(Color::white());
+    EXPECT_GT(BrightPixels(Frame(), 0, 0, kWidth, kHeight), 100);
+    text->SetText("W" + words);
+    EXPECT_GT(BrightPixels(Frame(), 0, 0, kWidth, kHeight), 100);
 }
 
 TEST(RichTextTest, SizesColoursAndBreaksBecomeSpans)
