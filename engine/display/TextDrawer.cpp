@@ -239,10 +239,10 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
 {
     struct Line
     {
-        std::vector<Piece> pieces;
+        std::vector<Word> words;
         float width = 0;
         int ascent = 0, descent = 0, skip = 0;
-        std::vector<int> ascents; // of each piece's font
+        std::vector<int> ascents; // of each word's font
     };
     std::vector<Line> lines(1);
     auto extend = [&](TTF_Font* font)
@@ -285,7 +285,7 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
                 lines.emplace_back();
             Line& line = lines.back();
             extend(font);
-            line.pieces.push_back({Render(word, px), line.width, 0, span.color});
+            line.words.push_back({Render(word, px), line.width, 0, span.color});
             line.ascents.push_back(TTF_FontAscent(font));
             line.width += static_cast<float>(w);
         }
@@ -304,16 +304,16 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
         const bool right =
             a == TextAnchor::UpperRight || a == TextAnchor::MiddleRight || a == TextAnchor::LowerRight;
         float used = 0;
-        for (const Piece& p : line.pieces)
+        for (const Word& p : line.words)
             used = std::max(used, p.x + static_cast<float>(p.glyphs ? p.glyphs->width : 0));
         if (center) shift = (maxWidth - used) * 0.5f;
         if (right) shift = maxWidth - used;
-        for (size_t i = 0; i < line.pieces.size(); ++i)
+        for (size_t i = 0; i < line.words.size(); ++i)
         {
-            Piece p = line.pieces[i];
+            Word p = line.words[i];
             p.x += shift;
             p.y = y + static_cast<float>(line.ascent - line.ascents[i]);
-            layout.pieces.push_back(p);
+            layout.words.push_back(p);
         }
         y += static_cast<float>(std::max(line.skip, line.ascent + line.descent));
     }
@@ -378,7 +378,7 @@ void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& 
     default:
         break;
     }
-    for (const Piece& p : layout.pieces)
+    for (const Word& p : layout.words)
         if (p.glyphs && p.glyphs->width > 0)
             raster::Mask(target, clip, static_cast<int>(std::lround(x0 + p.x)),
                          static_cast<int>(std::lround(top + p.y)), p.glyphs->coverage.data(), p.glyphs->width,

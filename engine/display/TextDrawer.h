@@ -16,7 +16,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::display
 {
 
-// One piece of styled text in a run of rich text.
+// One stretch of styled text in rich text.
 struct TextSpan
 {
     std::string text;
@@ -66,7 +66,7 @@ private:
         int width = 0, height = 0;
         std::vector<uint8_t> coverage;
     };
-    struct Piece
+    struct Word
     {
         const Glyphs* glyphs = nullptr;
         float x = 0, y = 0; // from the block's top left
@@ -74,7 +74,7 @@ private:
     };
     struct Layout
     {
-        std::vector<Piece> pieces;
+        std::vector<Word> words;
         float width = 0, height = 0;
     };
 
