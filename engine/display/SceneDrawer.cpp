@@ -138,12 +138,12 @@ void SceneDrawer::Draw(RenderTarget& target)
             if (pass.flags != CameraClearFlags::Nothing) target.ClearDepth(band);
             for (uint32_t i : pass.opaqueBins[b])
             {
-                const Deferred& t = pass.opaque[i];
+                const ScreenTriangle& t = pass.opaque[i];
                 raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, true);
             }
             for (uint32_t i : pass.deferredBins[b])
             {
-                const Deferred& t = pass.deferred[i];
+                const ScreenTriangle& t = pass.deferred[i];
                 raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, false);
             }
         }
@@ -213,17 +213,17 @@ bool SceneDrawer::Collect(RenderTarget& target, Camera& camera, Pass& pass)
         DrawCall(view, calls[o.index]);
     DrawParticles(view, camera.cullingMask());
     std::stable_sort(pass.deferred.begin(), pass.deferred.end(),
-                     [](const Deferred& a, const Deferred& b) { return a.depth > b.depth; });
+                     [](const ScreenTriangle& a, const ScreenTriangle& b) { return a.depth > b.depth; });
 
     const int bands = (target.height() + RenderTarget::kBandRows - 1) / RenderTarget::kBandRows;
-    auto bin = [&](const std::vector<Deferred>& triangles, std::vector<std::vector<uint32_t>>& bins)
+    auto bin = [&](const std::vector<ScreenTriangle>& triangles, std::vector<std::vector<uint32_t>>& bins)
     {
         bins.resize(bands);
         for (auto& list : bins)
             list.clear();
         for (size_t i = 0; i < triangles.size(); ++i)
         {
-            const Deferred& t = triangles[i];
+            const ScreenTriangle& t = triangles[i];
             const float top = std::min({t.v[0].y, t.v[1].y, t.v[2].y});
             const float bottom = std::max({t.v[0].y, t.v[1].y, t.v[2].y});
             const int first =

@@ -22,12 +22,13 @@ struct DrawCall;
 namespace engine::display
 {
 
-// Draws the 3-D view: every enabled camera by depth, cleared as it asks, then what the frame
-// recorded for it. Meshes are flat-shaded by one light from above, their back faces culled
-// (front faces wind clockwise, as Mesh says); opaque surfaces are depth-tested, nearest first, see-through
-// ones (alpha below 1 or a transparent queue) are blended back to front after them. A material's "_TopColor"
-// and "_SideColor" colour faces that look up and the others, its "_Fill" keeps the mesh below that fraction
-// of its height. Line renderers are camera-facing strips, sprites flat quads, particles square points.
+// Draws the 3-D view: every enabled camera by depth into its rectangle, cleared as it asks,
+// with what the frame recorded for it. Meshes are flat-shaded by one light from above, their
+// back faces culled (front faces wind clockwise, as Mesh says); opaque surfaces are
+// depth-tested, nearest first, and see-through ones (alpha below 1 or a transparent queue) are
+// blended back to front after them. A material's "_TopColor" and "_SideColor" colour the faces
+// that look up and the others; its "_Fill" keeps the mesh below that fraction of its height.
+// Line renderers are camera-facing strips, sprites flat quads, particles square points.
 class SceneDrawer
 {
 public:
@@ -49,7 +50,7 @@ private:
         Vector4 clip;
         float plane; // kept where >= 0
     };
-    struct Deferred
+    struct ScreenTriangle
     {
         raster::ScreenVertex v[3];
         uint32_t color;
@@ -75,7 +76,8 @@ private:
     // A world triangle in one flat colour (lit by its face when the surface is).
     void WorldTriangle(const View& view, const Vector3& a, const Vector3& b, const Vector3& c, Color color,
                        bool lit, bool transparent);
-    // A clip-space polygon, cut by the near and far planes (and the fill plane), drawn as a fan.
+    // A clip-space polygon, cut by the near and far planes (and the fill plane), queued as a fan
+    // of screen triangles.
     void Polygon(const View& view, ClipVertex* vertices, int count, uint32_t color, bool transparent);
     static Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, bool lit);
 
@@ -92,7 +94,7 @@ private:
         View view;
         CameraClearFlags flags = CameraClearFlags::Nothing;
         uint32_t clearColor = 0;
-        std::vector<Deferred> opaque, deferred;
+        std::vector<ScreenTriangle> opaque, deferred;
         std::vector<std::vector<uint32_t>> opaqueBins, deferredBins;
     };
 
