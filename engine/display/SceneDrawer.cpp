@@ -156,7 +156,6 @@ bool SceneDrawer::Collect(RenderTarget& target, Camera& camera, Pass& pass)
     const float height = static_cast<float>(target.height());
     View& view = pass.view;
     view = View{};
-    view.target = &target;
     view.vx = r.x;
     view.vy = height - (r.y + r.height);
     view.vw = r.width;

@@ -58,7 +58,6 @@ private:
     };
     struct View
     {
-        RenderTarget* target = nullptr;
         PixelRect clip;
         Matrix4x4 viewProjection;
         float vx = 0, vy = 0, vw = 0, vh = 0; // viewport in target pixels, top-left origin
