@@ -22,6 +22,13 @@ struct RunOptions
     float fixedDeltaTime = 0.02f;
     float frameDeltaTime = 1.f / 60.f;
     bool realtime = false;
+    // Without it the game opens its window when a display is there, and runs against the
+    // real clock while the window shows.
+    bool headless = true;
+    // With the window open and no frame or second limit: run until the window is closed.
+    bool untilWindowClosed = false;
+    // Where to write the frame after the last one run, as a PNG; empty for none.
+    std::string screenshot;
 };
 
 // Simulated seconds a boot may take to reach the active main scene before it counts as failed.

@@ -5,7 +5,8 @@
 int main(int argc, char** argv)
 {
     tazzaroll::app::RunOptions options;
-    CLI::App cli{"Tazzaroll, headless"};
+    options.headless = false;
+    CLI::App cli{"Tazzaroll"};
     cli.add_option("--data-dir", options.dataDirectory, "Player profile directory (saves, caches)");
     cli.add_option("--resources", options.resourcesDirectory, "Packaged resources directory");
     cli.add_option("--backend", options.backend,
@@ -17,14 +18,20 @@ int main(int argc, char** argv)
     cli.add_option("--stage", options.stage, "Start at this stage (stored as the current stage)")
         ->check(CLI::NonNegativeNumber)
         ->needs(level);
-    cli.add_option("--frames", options.frames, "Number of frames to run");
-    cli.add_option("--seconds", options.seconds,
-                   "Seconds to run; with neither this nor --frames, boot to the main scene and exit");
+    auto* frames = cli.add_option("--frames", options.frames, "Number of frames to run");
+    auto* seconds =
+        cli.add_option("--seconds", options.seconds,
+                       "Seconds to run; with neither this nor --frames, boot to the main scene and "
+                       "exit (with the window: run until it is closed)");
     cli.add_option("--fixed-dt", options.fixedDeltaTime, "Fixed physics step in seconds")
         ->check(CLI::PositiveNumber);
     cli.add_option("--dt", options.frameDeltaTime, "Frame time step in seconds for headless runs")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--realtime", options.realtime, "Run against the wall clock instead of simulated time");
+    cli.add_flag("--headless", options.headless, "Open no window; the frames run on simulated time");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write the frame after the last one run as a PNG (works without a display)");
     CLI11_PARSE(cli, argc, argv);
+    options.untilWindowClosed = frames->count() == 0 && seconds->count() == 0;
     return tazzaroll::app::Run(options);
 }

@@ -35,7 +35,7 @@ BENCHMARK(BM_BootInProcess)->Unit(benchmark::kMillisecond);
 
 void BM_BootProcess(benchmark::State& state)
 {
-    const std::string command = std::string(TAZZAROLL_APP_BINARY) + " --seconds 0 --data-dir " +
+    const std::string command = std::string(TAZZAROLL_APP_BINARY) + " --headless --seconds 0 --data-dir " +
                                 Profile().string() + " > /dev/null 2>&1";
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) state.SkipWithError("boot failed");

@@ -6,6 +6,7 @@ packages=(
   zlib1g-dev libbz2-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcpp-httplib-dev
   libpng-dev libjpeg-dev curl
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   nlohmann-json3-dev rapidjson-dev
 )
 missing=()

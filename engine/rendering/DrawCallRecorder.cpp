@@ -76,6 +76,8 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
             d.frame = frame;
             d.camera = camera;
             d.mesh = q.mesh;
+            d.matrix = q.matrix;
+            d.properties = q.properties;
             d.material = q.material;
             d.part = q.subMesh;
             d.layer = q.layer;

@@ -61,6 +61,8 @@ public:
     bool isStopped() const { return !m_playing && !m_paused && m_ages.empty(); }
     bool isEmitting() const { return m_playing && m_emitting && !m_paused; }
     int particleCount() const { return static_cast<int>(m_ages.size()); }
+    // Seconds each live particle has lived, oldest first.
+    const std::vector<float>& particleAges() const { return m_ages; }
     // Seconds into the current cycle.
     float time() const { return m_time; }
     // Playing or with live particles, here or (withChildren) below.

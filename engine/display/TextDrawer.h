@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/display/RenderTarget.h"
+#include "engine/math/Color.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::display
+{
+
+// One stretch of styled text in rich text.
+struct TextSpan
+{
+    std::string text;
+    float size = 0; // pixels
+    Color color;
+    bool lineBreak = false; // a break before this span's text
+};
+
+// Splits rich text into spans: "<size=N>" (pixels before scaling) and "<size=N%>" of the
+// current size, "<color=name>" and "<color=#RRGGBB[AA]>" (multiplied with the text's own
+// colour), "<br>" and newlines as line breaks, "<b>" and "<i>" read and dropped; the
+// closing tags restore what was before. Anything else, or everything without rich text,
+// stays literal.
+std::vector<TextSpan> ParseRichText(const std::string& text, bool richText, float size, float scale,
+                                    const Color& color);
+
+// Text in a TrueType font, by SDL_ttf: lays a label out in its rectangle (wrapping words,
+// aligning the lines) and draws it. Laid-out labels and rendered glyph runs are cached.
+class TextDrawer
+{
+public:
+    // Null, with a warning, when the font cannot be opened.
+    static std::unique_ptr<TextDrawer> Open(const std::filesystem::path& fontFile);
+    // The first free font found among the usual system places; empty when there is none.
+    static std::filesystem::path DefaultFontFile();
+    ~TextDrawer();
+
+    struct Label
+    {
+        std::string text;
+        bool richText = true;
+        int fontSize = 14;
+        bool bestFit = false;
+        int minSize = 10, maxSize = 40;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        Color color = Color::white();
+    };
+    // `x0, y0, x1, y1` is the label's rectangle in target pixels (top-left origin) and
+    // `scale` pixels per font unit.
+    void Draw(RenderTarget& target, const PixelRect& clip, const Label& label, float x0, float y0, float x1,
+              float y1, float scale);
+
+private:
+    explicit TextDrawer(std::filesystem::path fontFile);
+    struct Glyphs
+    {
+        int width = 0, height = 0;
+        std::vector<uint8_t> coverage;
+    };
+    struct Word
+    {
+        const Glyphs* glyphs = nullptr;
+        float x = 0, y = 0; // from the block's top left
+        Color color;
+    };
+    struct Layout
+    {
+        std::vector<Word> words;
+        float width = 0, height = 0;
+    };
+
+    TTF_Font* Font(int pixelSize);
+    const Glyphs* Render(const std::string& text, int pixelSize);
+    Layout Lay(const std::vector<TextSpan>& spans, float maxWidth, const Label& label);
+
+    std::filesystem::path m_file;
+    std::map<int, TTF_Font*> m_fonts;
+    std::unordered_map<std::string, std::unique_ptr<Glyphs>> m_glyphs;
+    std::unordered_map<std::string, Layout> m_layouts;
+};
+
+} // namespace engine::display

@@ -1,0 +1,305 @@
+#include "engine/display/UIDrawer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/display/TextDrawer.h"
+#include "engine/math/Mathf.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::display
+{
+namespace
+{
+// The tint of a control that cannot be used.
+const Color kDisabledTint(0.78f, 0.78f, 0.78f, 0.5f);
+
+int Rank(RenderMode mode)
+{
+    switch (mode)
+    {
+    case RenderMode::WorldSpace:
+        return 0;
+    case RenderMode::ScreenSpaceCamera:
+        return 1;
+    case RenderMode::ScreenSpaceOverlay:
+        return 2;
+    }
+    return 2;
+}
+
+bool Finite(float v)
+{
+    return std::isfinite(v);
+}
+
+// Whether a pixel centre at (dx, dy) from the fill's pivot lies in the swept part: the sweep
+// starts at `start` (radians, counter-clockwise from +x in screen space, y up) and covers
+// `sweep` radians in the fill's direction.
+bool InSweep(float dx, float dy, float start, float sweep, bool clockwise)
+{
+    float angle = std::atan2(dy, dx) - start;
+    if (clockwise) angle = -angle;
+    angle = std::fmod(angle, 2.0f * Mathf::PI);
+    if (angle < 0) angle += 2.0f * Mathf::PI;
+    return angle <= sweep + 1e-4f;
+}
+} // namespace
+
+void UIDrawer::Draw(RenderTarget& target)
+{
+    m_target = &target;
+    m_items.clear();
+    m_viewports.clear();
+    for (ScrollRect* scroll : FindObjectsOfType<ScrollRect>())
+        if (scroll->isActiveAndEnabled())
+            if (const RectTransform* viewport = scroll->viewport()) m_viewports.insert(viewport);
+    for (Canvas* canvas : FindObjectsOfType<Canvas>())
+    {
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        const RectTransform* rect = canvas->rectTransform();
+        if (!rect) continue;
+        const Rect r = rect->rect();
+        if (!(r.width > 0) || !(r.height > 0) || !Finite(r.width) || !Finite(r.height)) continue;
+        Collect(canvas->transform(), canvas, Rank(canvas->renderMode()), 1.0f, target.bounds());
+    }
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const Item& a, const Item& b)
+                     {
+                         if (a.rank != b.rank) return a.rank < b.rank;
+                         if (a.order != b.order) return a.order < b.order;
+                         return a.sequence < b.sequence;
+                     });
+    for (const Item& item : m_items)
+    {
+        Graphic* graphic = item.graphic;
+        const RectTransform* rect = graphic->rectTransform();
+        Canvas* canvas = graphic->canvas();
+        if (!rect || !canvas) continue;
+        Placement at;
+        if (!Place(*rect, *canvas->rootCanvas(), at)) continue;
+        Color color = graphic->color();
+        color.a *= item.alpha;
+        if (const Selectable* control = graphic->gameObject()->GetComponent<Selectable>();
+            control && !control->IsInteractable())
+            color = color * kDisabledTint;
+        if (!(color.a > 0)) continue;
+        if (const auto* image = dynamic_cast<const Image*>(graphic))
+            DrawImage(*image, item, at, color);
+        else if (const auto* text = dynamic_cast<const Text*>(graphic); text && m_text)
+        {
+            TextDrawer::Label label;
+            label.text = text->text();
+            label.richText = text->supportRichText();
+            label.fontSize = text->fontSize();
+            label.bestFit = text->resizeTextForBestFit();
+            label.minSize = text->resizeTextMinSize();
+            label.maxSize = text->resizeTextMaxSize();
+            label.alignment = text->alignment();
+            label.color = color;
+            m_text->Draw(target, item.clip, label, at.x0, at.y0, at.x1, at.y1, at.scale);
+        }
+    }
+}
+
+void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, PixelRect clip)
+{
+    GameObject* go = node->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (const Canvas* canvas = go->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+    if (const CanvasGroup* group = go->GetComponent<CanvasGroup>(); group && group->enabled())
+        alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
+    if (!(alpha > 0)) return;
+    if (const RectTransform* rect = go->GetComponent<RectTransform>(); rect && m_viewports.count(rect))
+    {
+        Placement at;
+        if (!Place(*rect, *root, at)) return;
+        clip = clip.Intersect(
+            PixelRect{static_cast<int>(std::lround(at.x0)), static_cast<int>(std::lround(at.y0)),
+                      static_cast<int>(std::lround(at.x1)), static_cast<int>(std::lround(at.y1))});
+        if (clip.empty()) return;
+    }
+    for (Graphic* graphic : go->GetComponents<Graphic>())
+    {
+        if (!graphic->enabled()) continue;
+        const Canvas* canvas = graphic->canvas();
+        const Canvas* sorting = canvas ? canvas->sortingCanvas() : nullptr;
+        m_items.push_back(
+            {graphic, alpha, clip, rank, sorting ? sorting->sortingOrder() : 0, m_items.size()});
+    }
+    for (Transform* child : node->children())
+        Collect(child, root, rank, alpha, clip);
+}
+
+bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& out) const
+{
+    const Rect local = rect.rect();
+    if (!(local.width > 0) || !(local.height > 0)) return false;
+    float x0, y0, x1, y1; // screen pixels, bottom-left origin
+    if (root.renderMode() == RenderMode::WorldSpace)
+    {
+        const Camera* camera = root.worldCamera();
+        if (!camera) camera = Camera::main();
+        if (!camera) return false;
+        x0 = y0 = Mathf::Infinity;
+        x1 = y1 = -Mathf::Infinity;
+        for (const Vector3& corner : rect.GetWorldCorners())
+        {
+            const Vector3 p = camera->WorldToScreenPoint(corner);
+            if (!(p.z > 0)) return false;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    else
+    {
+        const Rect r = rect.worldRect();
+        x0 = r.xMin();
+        y0 = r.yMin();
+        x1 = r.xMax();
+        y1 = r.yMax();
+    }
+    if (!Finite(x0) || !Finite(x1) || !Finite(y0) || !Finite(y1) || !(x1 > x0) || !(y1 > y0)) return false;
+    const float height = static_cast<float>(m_target->height());
+    out = {x0, height - y1, x1, height - y0, (y1 - y0) / local.height};
+    return true;
+}
+
+void UIDrawer::DrawImage(const Image& image, const Item& item, const Placement& at, Color color)
+{
+    float x0 = at.x0, y0 = at.y0, x1 = at.x1, y1 = at.y1;
+    const bool filled = image.type() == Image::Type::Filled;
+    const float fill = image.fillAmount();
+    if (filled && !(fill > 0)) return;
+    const Image::FillMethod method = image.fillMethod();
+    const int origin = image.fillOrigin();
+    if (filled && method == Image::FillMethod::Horizontal)
+    {
+        if (origin == 1)
+            x0 = x1 - (x1 - x0) * fill;
+        else
+            x1 = x0 + (x1 - x0) * fill;
+    }
+    else if (filled && method == Image::FillMethod::Vertical)
+    {
+        if (origin == 1) // from the top
+            y1 = y0 + (y1 - y0) * fill;
+        else
+            y0 = y1 - (y1 - y0) * fill;
+    }
+    const bool radial = filled && method != Image::FillMethod::Horizontal &&
+                        method != Image::FillMethod::Vertical && fill < 1.0f;
+
+    const Sprite* sprite = image.sprite().get();
+    const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+    if (texture && !texture->isReadable()) texture = nullptr;
+    if (!radial && !texture)
+    {
+        raster::Rect(*m_target, item.clip, x0, y0, x1, y1, PackColor(color));
+        return;
+    }
+
+    // Per pixel: the radial sweep and the sprite's pixels.
+    const PixelRect area =
+        PixelRect{static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)),
+                  static_cast<int>(std::ceil(x1 - 0.5f)), static_cast<int>(std::ceil(y1 - 0.5f))}
+            .Intersect(item.clip.Intersect(m_target->bounds()));
+    if (area.empty()) return;
+    // Pivot and start angle of the sweep, in a y-up frame.
+    float px = (at.x0 + at.x1) * 0.5f, py = (at.y0 + at.y1) * 0.5f, start = 0,
+          sweep = 2.0f * Mathf::PI * fill;
+    const float half = Mathf::PI * 0.5f;
+    if (method == Image::FillMethod::Radial360)
+    {
+        static const float kStarts[4] = {-half, 0.0f, half, Mathf::PI}; // bottom, right, top, left
+        start = kStarts[std::clamp(origin, 0, 3)];
+    }
+    else if (method == Image::FillMethod::Radial180)
+    {
+        sweep = Mathf::PI * fill;
+        switch (std::clamp(origin, 0, 3))
+        {
+        case 0:
+            py = at.y1;
+            start = image.fillClockwise() ? Mathf::PI : 0.0f;
+            break; // bottom edge
+        case 1:
+            px = at.x0;
+            start = image.fillClockwise() ? half : -half;
+            break; // left edge
+        case 2:
+            py = at.y0;
+            start = image.fillClockwise() ? 0.0f : Mathf::PI;
+            break; // top edge
+        default:
+            px = at.x1;
+            start = image.fillClockwise() ? -half : half;
+            break; // right edge
+        }
+    }
+    else if (method == Image::FillMethod::Radial90)
+    {
+        sweep = half * fill;
+        switch (std::clamp(origin, 0, 3))
+        {
+        case 0:
+            px = at.x0;
+            py = at.y1;
+            start = image.fillClockwise() ? half : 0.0f;
+            break; // bottom left
+        case 1:
+            px = at.x0;
+            py = at.y0;
+            start = image.fillClockwise() ? 0.0f : -half;
+            break; // top left
+        case 2:
+            px = at.x1;
+            py = at.y0;
+            start = image.fillClockwise() ? -half : -Mathf::PI;
+            break; // top right
+        default:
+            px = at.x1;
+            py = at.y1;
+            start = image.fillClockwise() ? Mathf::PI : half;
+            break; // bottom right
+        }
+    }
+    const uint32_t tint = PackColor(color);
+    const Rect spriteRect = sprite ? sprite->rect() : Rect();
+    for (int y = area.y0; y < area.y1; ++y)
+    {
+        uint32_t* row = m_target->pixels() + static_cast<size_t>(y) * m_target->width();
+        const float cy = static_cast<float>(y) + 0.5f;
+        for (int x = area.x0; x < area.x1; ++x)
+        {
+            const float cx = static_cast<float>(x) + 0.5f;
+            if (radial && !InSweep(cx - px, py - cy, start, sweep, image.fillClockwise())) continue;
+            if (!texture)
+            {
+                raster::Blend(row[x], tint, tint >> 24);
+                continue;
+            }
+            const float u = (cx - at.x0) / (at.x1 - at.x0), v = (at.y1 - cy) / (at.y1 - at.y0);
+            const Color texel = texture->GetPixel(static_cast<int>(spriteRect.x + u * spriteRect.width),
+                                                  static_cast<int>(spriteRect.y + v * spriteRect.height));
+            const uint32_t c = PackColor(texel * color);
+            raster::Blend(row[x], c, c >> 24);
+        }
+    }
+}
+
+} // namespace engine::display

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/display/RenderTarget.h"
+
+#include <set>
+#include <vector>
+
+namespace engine
+{
+class Canvas;
+class Graphic;
+class Image;
+class RectTransform;
+class Transform;
+} // namespace engine
+
+namespace engine::display
+{
+
+class TextDrawer;
+
+// Draws the UI over the 3-D view: world-space canvases first (projected by their camera, or
+// the main one), then camera canvases, then overlay canvases, each group by sorting order and
+// within one order in hierarchy order. Images are rectangles (sprite pixels where the sprite
+// has a readable texture) tinted by their colour and cut by their fill; texts go to the text
+// drawer. Canvas groups multiply their alpha down the tree, a control that cannot be used is
+// dimmed, and a scroll view's viewport clips its content. A canvas without area is skipped.
+class UIDrawer
+{
+public:
+    // Texts are left out without a text drawer.
+    explicit UIDrawer(TextDrawer* text) : m_text(text) {}
+    void Draw(RenderTarget& target);
+
+private:
+    struct Item
+    {
+        Graphic* graphic;
+        float alpha;
+        PixelRect clip;
+        int rank;
+        int order;
+        size_t sequence;
+    };
+    struct Placement
+    {
+        float x0, y0, x1, y1; // target pixels, top-left origin
+        float scale;          // pixels per canvas unit
+    };
+
+    void Collect(Transform* node, Canvas* root, int rank, float alpha, PixelRect clip);
+    bool Place(const RectTransform& rect, const Canvas& root, Placement& out) const;
+    void DrawImage(const Image& image, const Item& item, const Placement& at, Color color);
+
+    RenderTarget* m_target = nullptr;
+    TextDrawer* m_text;
+    std::vector<Item> m_items;
+    std::set<const RectTransform*> m_viewports;
+};
+
+} // namespace engine::display
