@@ -59,7 +59,7 @@ std::string DateTimeText::Format(int64_t localMilliseconds)
     unsigned m = 0;
     unsigned d = 0;
     CivilFromDays(days, y, m, d);
-    char buffer[40];
+    char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld.%03lld",
                   static_cast<long long>(y), m, d, static_cast<long long>(ms / 3600000),
                   static_cast<long long>(ms / 60000 % 60), static_cast<long long>(ms / 1000 % 60),

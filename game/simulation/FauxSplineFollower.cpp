@@ -33,11 +33,12 @@ double FauxSplineFollower::Project()
     const double from = m_placedPercent - PROJECTION_WINDOW;
     const double to = m_placedPercent + PROJECTION_WINDOW;
     if (from >= 0.0 && to <= 1.0) return spline->Project(position, from, to);
-    const double a = spline->Project(position, std::max(from, 0.0), std::min(to, 1.0));
-    const double b =
-        from < 0.0 ? spline->Project(position, from + 1.0, 1.0) : spline->Project(position, 0.0, to - 1.0);
+    // Across the loop's start: the part below 1 and the part above 0, the upper one winning a
+    // tie, as the whole-loop search answers the start itself with 1.
+    const double upper = spline->Project(position, from < 0.0 ? from + 1.0 : from, 1.0);
+    const double lower = spline->Project(position, 0.0, to > 1.0 ? to - 1.0 : to);
     const auto distance = [&](double p) { return (spline->EvaluatePosition(p) - position).sqrMagnitude(); };
-    return distance(b) < distance(a) ? b : a;
+    return distance(lower) < distance(upper) ? lower : upper;
 }
 
 double FauxSplineFollower::GetDistanceTravelled()
