@@ -5,6 +5,7 @@
 #include "core/threading/ActionsDispatcher.h"
 #include "core/variant/Variant.h"
 #include "engine/core/Resources.h"
+#include "engine/packages/formats/NumberFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,56 +16,6 @@ namespace VTCore
 {
 namespace
 {
-
-// The general numeric format: the shortest digits that read back as the same value, in fixed
-// notation unless the decimal point would sit more than max(digits, precision) places right
-// of the first digit or more than three places left of it; the exponent has a sign and at
-// least two digits ("1E+07", "1.5E-05").
-template <typename Number> std::string GeneralFormat(Number value, size_t precision)
-{
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
-    const size_t e = text.find('e');
-    std::string out;
-    std::string digits;
-    for (char c : text.substr(0, e))
-    {
-        if (c == '-')
-            out += '-';
-        else if (c != '.')
-            digits += c;
-    }
-    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    int point = exponent + 1;
-    if (point > static_cast<int>(std::max(digits.size(), precision)) || point < -3)
-    {
-        out += digits[0];
-        if (digits.size() > 1) out.append(".").append(digits, 1);
-        const std::string magnitude = std::to_string(std::abs(exponent));
-        out.append("E")
-            .append(exponent < 0 ? "-" : "+")
-            .append(magnitude.size() < 2 ? "0" : "")
-            .append(magnitude);
-        return out;
-    }
-    size_t next = 0;
-    if (point > 0)
-        for (; point > 0; --point)
-            out += next < digits.size() ? digits[next++] : '0';
-    else
-        out += '0';
-    if (next < digits.size() || point < 0)
-    {
-        out += '.';
-        for (; point < 0; ++point)
-            out += '0';
-        out.append(digits, next);
-    }
-    return out;
-}
 
 std::string TextForm(const Variant& value)
 {
@@ -78,9 +29,9 @@ std::string TextForm(const Variant& value)
     case Variant::Type::Int64:
         return std::to_string(value.AsLong());
     case Variant::Type::Float:
-        return GeneralFormat(value.AsFloat(), 7);
+        return engine::NumberFormat::General(value.AsFloat(), engine::NumberCulture::Invariant());
     case Variant::Type::Double:
-        return GeneralFormat(value.AsDouble(), 15);
+        return engine::NumberFormat::General(value.AsDouble(), engine::NumberCulture::Invariant());
     case Variant::Type::String:
         return std::string(value.AsString());
     case Variant::Type::List:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/packages/formats/NumberFormat.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -9,28 +11,10 @@ namespace VTCore
 {
 
 // Fills "{0}", "{1}" ... of a composite format with the arguments' texts; a placeholder
-// without an argument is left as it stands.
+// without an argument is left as it stands. The engine's number formats do the work.
 inline std::string CompositeFormat(std::string_view format, const std::vector<std::string>& args)
 {
-    std::string out;
-    out.reserve(format.size());
-    for (std::size_t i = 0; i < format.size(); ++i)
-    {
-        if (format[i] == '{')
-        {
-            std::size_t end = i + 1, index = 0;
-            while (end < format.size() && format[end] >= '0' && format[end] <= '9')
-                index = index * 10 + static_cast<std::size_t>(format[end++] - '0');
-            if (end > i + 1 && end < format.size() && format[end] == '}' && index < args.size())
-            {
-                out += args[index];
-                i = end;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
+    return engine::NumberFormat::CompositeOf(format, args);
 }
 
 // Form encoding (letters, digits and "*-._" kept, a space as "+", every other byte as %XX),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/packages/formats/DateRules.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -10,8 +12,8 @@ namespace VTCore
 {
 
 // A date-time is a UTC moment in ticks of 100 ns.
-using DateTimeTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-using DateTime = std::chrono::time_point<std::chrono::system_clock, DateTimeTicks>;
+using DateTimeTicks = engine::DateTimeTicks;
+using DateTime = engine::DateTime;
 
 enum class DayOfWeek
 {

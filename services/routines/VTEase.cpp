@@ -1,22 +1,10 @@
 #include "services/routines/VTEase.h"
 
 #include "engine/animation/AnimationCurve.h"
-
-#include <cmath>
+#include "engine/packages/tweening/Ease.h"
 
 namespace VTGameCore
 {
-namespace
-{
-constexpr float PI = 3.1415927f;
-constexpr float ELASTIC_C4 = 2.0943952f; // 2π/3: period 0.3
-constexpr float ELASTIC_C5 = 1.3962635f; // 2π/4.5: period 0.45
-
-float Pow2(float exponent)
-{
-    return std::exp2(exponent);
-}
-} // namespace
 
 VTEase::EaseFunction VTEase::GetEase(Type type)
 {
@@ -95,190 +83,130 @@ VTEase::EaseFunction VTEase::GetEase(std::shared_ptr<const engine::AnimationCurv
     return [curve = std::move(curve)](float value) { return curve->Evaluate(value); };
 }
 
+// The curves themselves belong to the engine's tweening package; the framework names them.
 float VTEase::Linear(float x)
 {
-    return x;
+    return engine::Easing::Linear(x);
 }
-
 float VTEase::EaseInSine(float x)
 {
-    return 1.f - std::cos(x * PI / 2.f);
+    return engine::Easing::InSine(x);
 }
 float VTEase::EaseOutSine(float x)
 {
-    return std::sin(x * PI / 2.f);
+    return engine::Easing::OutSine(x);
 }
 float VTEase::EaseInOutSine(float x)
 {
-    return -(std::cos(PI * x) - 1.f) / 2.f;
+    return engine::Easing::InOutSine(x);
 }
-
 float VTEase::EaseInQuad(float x)
 {
-    return x * x;
+    return engine::Easing::InQuad(x);
 }
 float VTEase::EaseOutQuad(float x)
 {
-    return 1.f - (1.f - x) * (1.f - x);
+    return engine::Easing::OutQuad(x);
 }
 float VTEase::EaseInOutQuad(float x)
 {
-    if (x < 0.5f) return 2.f * x * x;
-    const float u = 2.f - 2.f * x;
-    return 1.f - u * u / 2.f;
+    return engine::Easing::InOutQuad(x);
 }
-
 float VTEase::EaseInCubic(float x)
 {
-    return x * x * x;
+    return engine::Easing::InCubic(x);
 }
 float VTEase::EaseOutCubic(float x)
 {
-    const float u = 1.f - x;
-    return 1.f - u * u * u;
+    return engine::Easing::OutCubic(x);
 }
 float VTEase::EaseInOutCubic(float x)
 {
-    if (x < 0.5f) return 4.f * x * x * x;
-    const float u = 2.f - 2.f * x;
-    return 1.f - u * u * u / 2.f;
+    return engine::Easing::InOutCubic(x);
 }
-
 float VTEase::EaseInQuart(float x)
 {
-    return x * x * x * x;
+    return engine::Easing::InQuart(x);
 }
 float VTEase::EaseOutQuart(float x)
 {
-    const float u = 1.f - x;
-    return 1.f - u * u * u * u;
+    return engine::Easing::OutQuart(x);
 }
 float VTEase::EaseInOutQuart(float x)
 {
-    if (x < 0.5f) return 8.f * x * x * x * x;
-    const float u = 2.f - 2.f * x;
-    return 1.f - u * u * u * u / 2.f;
+    return engine::Easing::InOutQuart(x);
 }
-
 float VTEase::EaseInQuint(float x)
 {
-    return x * x * x * x * x;
+    return engine::Easing::InQuint(x);
 }
 float VTEase::EaseOutQuint(float x)
 {
-    const float u = 1.f - x;
-    return 1.f - u * u * u * u * u;
+    return engine::Easing::OutQuint(x);
 }
 float VTEase::EaseInOutQuint(float x)
 {
-    if (x < 0.5f) return 16.f * x * x * x * x * x;
-    const float u = 2.f - 2.f * x;
-    return 1.f - u * u * u * u * u / 2.f;
+    return engine::Easing::InOutQuint(x);
 }
-
 float VTEase::EaseInExpo(float x)
 {
-    return x == 0.f ? 0.f : Pow2(10.f * x - 10.f);
+    return engine::Easing::InExpo(x);
 }
 float VTEase::EaseOutExpo(float x)
 {
-    return x == 1.f ? 1.f : 1.f - Pow2(-10.f * x);
+    return engine::Easing::OutExpo(x);
 }
 float VTEase::EaseInOutExpo(float x)
 {
-    if (x == 0.f) return 0.f;
-    if (x == 1.f) return 1.f;
-    if (x < 0.5f) return Pow2(20.f * x - 10.f) / 2.f;
-    return (2.f - Pow2(10.f - 20.f * x)) / 2.f;
+    return engine::Easing::InOutExpo(x);
 }
-
 float VTEase::EaseInCirc(float x)
 {
-    return 1.f - std::sqrt(1.f - x * x);
+    return engine::Easing::InCirc(x);
 }
 float VTEase::EaseOutCirc(float x)
 {
-    const float u = x - 1.f;
-    return std::sqrt(1.f - u * u);
+    return engine::Easing::OutCirc(x);
 }
 float VTEase::EaseInOutCirc(float x)
 {
-    if (x < 0.5f)
-    {
-        const float u = 2.f * x;
-        return (1.f - std::sqrt(1.f - u * u)) / 2.f;
-    }
-    const float u = 2.f - 2.f * x;
-    return (std::sqrt(1.f - u * u) + 1.f) / 2.f;
+    return engine::Easing::InOutCirc(x);
 }
-
 float VTEase::EaseInBack(float x)
 {
-    return IN_BACK_C3 * x * x * x - IN_BACK_C1 * x * x;
+    return engine::Easing::InBack(x);
 }
 float VTEase::EaseOutBack(float x)
 {
-    const float u = x - 1.f;
-    return 1.f + OUT_BACK_C3 * u * u * u + OUT_BACK_C1 * u * u;
+    return engine::Easing::OutBack(x);
 }
 float VTEase::EaseInOutBack(float x)
 {
-    constexpr float c2 = IN_OUT_BACK_C2;
-    if (x < 0.5f)
-    {
-        const float u = 2.f * x;
-        return u * u * ((c2 + 1.f) * u - c2) / 2.f;
-    }
-    const float u = 2.f * x - 2.f;
-    return (u * u * ((c2 + 1.f) * u + c2) + 2.f) / 2.f;
+    return engine::Easing::InOutBack(x);
 }
-
 float VTEase::EaseInElastic(float x)
 {
-    if (x == 0.f) return 0.f;
-    if (x == 1.f) return 1.f;
-    return -Pow2(10.f * x - 10.f) * std::sin((10.f * x - 10.75f) * ELASTIC_C4);
+    return engine::Easing::InElastic(x);
 }
 float VTEase::EaseOutElastic(float x)
 {
-    if (x == 0.f) return 0.f;
-    if (x == 1.f) return 1.f;
-    return Pow2(-10.f * x) * std::sin((10.f * x - 0.75f) * ELASTIC_C4) + 1.f;
+    return engine::Easing::OutElastic(x);
 }
 float VTEase::EaseInOutElastic(float x)
 {
-    if (x == 0.f) return 0.f;
-    if (x == 1.f) return 1.f;
-    if (x < 0.5f) return -(Pow2(20.f * x - 10.f) * std::sin((20.f * x - 11.125f) * ELASTIC_C5)) / 2.f;
-    return Pow2(10.f - 20.f * x) * std::sin((20.f * x - 11.125f) * ELASTIC_C5) / 2.f + 1.f;
-}
-
-float VTEase::EaseOutBounce(float x)
-{
-    constexpr float n = OUT_BOUNCE_N1;
-    constexpr float d = OUT_BOUNCE_D1;
-    if (x < 1.f / d) return n * x * x;
-    if (x < 2.f / d)
-    {
-        const float u = x - 1.5f / d;
-        return n * u * u + 0.75f;
-    }
-    if (x < 2.5f / d)
-    {
-        const float u = x - 2.25f / d;
-        return n * u * u + 0.9375f;
-    }
-    const float u = x - 2.625f / d;
-    return n * u * u + 0.984375f;
+    return engine::Easing::InOutElastic(x);
 }
 float VTEase::EaseInBounce(float x)
 {
-    return 1.f - EaseOutBounce(1.f - x);
+    return engine::Easing::InBounce(x);
+}
+float VTEase::EaseOutBounce(float x)
+{
+    return engine::Easing::OutBounce(x);
 }
 float VTEase::EaseInOutBounce(float x)
 {
-    if (x < 0.5f) return (1.f - EaseOutBounce(1.f - 2.f * x)) / 2.f;
-    return (1.f + EaseOutBounce(2.f * x - 1.f)) / 2.f;
+    return engine::Easing::InOutBounce(x);
 }
 
 } // namespace VTGameCore

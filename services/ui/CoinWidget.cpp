@@ -4,6 +4,7 @@
 #include "core/gamecore/GameCoreAccess.h"
 #include "core/gamecore/GameCoreEvents.h"
 #include "engine/core/Time.h"
+#include "engine/packages/formats/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/audio/AudioAccess.h"
@@ -29,23 +30,6 @@ std::string_view ShortName(std::string_view typeName)
     return dot == std::string_view::npos ? typeName : typeName.substr(dot + 1);
 }
 
-// A number format as the localisation files give it: "{0:N0}" style groups thousands,
-// anything else shows the plain number in its place.
-std::string FormatMoney(const std::string& format, std::int64_t value)
-{
-    const bool grouped = format.find(":N") != std::string::npos || format.find(":n") != std::string::npos;
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    if (grouped)
-        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-            digits.insert(static_cast<std::size_t>(i), ",");
-    const std::string number = (value < 0 ? "-" : "") + digits;
-    const std::size_t open = format.find('{');
-    const std::size_t close = format.find('}', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || close == std::string::npos) return number;
-    return format.substr(0, open) + number + format.substr(close + 1);
-}
 } // namespace
 
 CoinWidget::CoinWidget(const CoinWidget& other)
@@ -199,7 +183,13 @@ void CoinWidget::DoHaptics()
 
 std::string CoinWidget::GetFormattedMoneyText()
 {
-    if (m_localised) return FormatMoney(Localised(MONEY_FORMAT), m_followValue);
+    if (m_localised)
+    {
+        const std::string format = Localised(MONEY_FORMAT);
+        // Without its localised text the key comes back: the plain number then.
+        if (format.find('{') == std::string::npos) return std::to_string(m_followValue);
+        return engine::NumberFormat::Composite(format, {static_cast<long long>(m_followValue)});
+    }
     return m_currencyPrefix + std::to_string(m_followValue) + m_currencySuffix;
 }
 
