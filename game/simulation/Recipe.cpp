@@ -3,8 +3,9 @@
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/pool/ObjectPool.h"
+#include "engine/packages/tweening/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace Tazzaroll
 {
@@ -47,8 +47,13 @@ constexpr std::array<std::string_view, 16> RECIPE_NAMES{"Bagel",
                                                         "PeanutButterSmoothie",
                                                         "SmoothieBowl"};
 
+constexpr const char* PRICE_FORMAT = "{0:0.00}";
 constexpr float CORNER_SECONDS = 2.f;
 constexpr float END_PLATE_SECONDS = 1.f;
+const engine::Vector3 PUNCH{0.2f, 0.2f, 0.2f};
+constexpr float PUNCH_SECONDS = 0.3f;
+constexpr int PUNCH_VIBRATO = 10;
+constexpr float PUNCH_ELASTICITY = 1.f;
 
 std::shared_ptr<const VTGameSettings::GameSettings> RemoteSettings()
 {
@@ -80,9 +85,7 @@ std::string_view Recipe::NameOf(RecipeType type)
 
 std::string Recipe::PriceText(float value)
 {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
-    return buffer;
+    return engine::NumberFormat::Composite(PRICE_FORMAT, {value});
 }
 
 void Recipe::ShowPrice()
@@ -157,7 +160,10 @@ engine::Routine Recipe::WaitAndIncreasePrice(float priceToAdd, float timeToWait,
 
 void Recipe::UpdatePrice()
 {
+    if (!priceText) return;
+    engine::Tweens::Complete(priceText->transform());
     ShowPrice();
+    engine::Tweens::PunchScale(priceText->transform(), PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY);
 }
 
 void Recipe::TakeCup()
@@ -224,21 +230,9 @@ engine::Routine Recipe::WaitAndDespawn()
 
 void Recipe::MoveTo(const engine::Vector3& target, float seconds, std::function<void()> onComplete)
 {
-    StartCoroutine(MoveRoutine(target, seconds, std::move(onComplete)));
-}
-
-engine::Routine Recipe::MoveRoutine(engine::Vector3 target, float seconds, std::function<void()> onComplete)
-{
-    const engine::Vector3 from = transform()->position();
-    for (float elapsed = 0.f; elapsed < seconds;)
-    {
-        co_yield engine::NextFrame{};
-        elapsed += engine::Time::deltaTime();
-        const float t = seconds > 0.f ? std::min(elapsed / seconds, 1.f) : 1.f;
-        transform()->SetPosition(from + (target - from) * t);
-    }
-    transform()->SetPosition(target);
-    if (onComplete) onComplete();
+    engine::Tweens::Position(transform(), target, seconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete(std::move(onComplete));
 }
 
 void Recipe::OnDisable()

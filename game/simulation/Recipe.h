@@ -91,7 +91,6 @@ protected:
 private:
     engine::Routine WaitAndDespawn();
     void MoveTo(const engine::Vector3& target, float seconds, std::function<void()> onComplete);
-    engine::Routine MoveRoutine(engine::Vector3 target, float seconds, std::function<void()> onComplete);
     void ShowPrice();
 };
 

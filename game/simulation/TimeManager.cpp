@@ -3,8 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/packages/formats/DateRules.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/simulation/DateTimeText.h"
 
 namespace Tazzaroll
 {
@@ -18,6 +18,14 @@ const bool s_resetRegistered = (engine::Engine::AddResetHook([] { TimeManager::i
 engine::PreferenceStore& Prefs()
 {
     return engine::Engine::Instance().Prefs();
+}
+
+// The stamp is a moment: the invariant text reads back in any language, and a difference of
+// moments is the difference of the local times on either side.
+engine::DateTime Now()
+{
+    return engine::DateTime(std::chrono::duration_cast<engine::DateTimeTicks>(
+        std::chrono::milliseconds(engine::DateRules::NowMilliseconds())));
 }
 } // namespace
 
@@ -42,15 +50,15 @@ void TimeManager::OnDestroy()
 float TimeManager::GetTotalTimeDifference() const
 {
     if (!Prefs().HasKey(KEY_LAST_LOGIN)) return 0.f;
-    const auto stored = DateTimeText::Parse(Prefs().GetString(KEY_LAST_LOGIN));
+    const auto stored = engine::DateRules::ParseDateTime(Prefs().GetString(KEY_LAST_LOGIN));
     if (!stored) return 0.f;
-    const int64_t now = DateTimeText::LocalNowMilliseconds();
-    return static_cast<float>(static_cast<double>(now - *stored) / 60000.0);
+    const auto elapsed = Now() - *stored;
+    return static_cast<float>(std::chrono::duration<double, std::ratio<60>>(elapsed).count());
 }
 
 void TimeManager::SaveTimeStamp()
 {
-    Prefs().SetString(KEY_LAST_LOGIN, DateTimeText::Format(DateTimeText::LocalNowMilliseconds()));
+    Prefs().SetString(KEY_LAST_LOGIN, engine::DateRules::FormatDateTime(Now()));
 }
 
 void TimeManager::Update()

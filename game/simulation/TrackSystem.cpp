@@ -12,6 +12,7 @@
 #include "engine/packages/pool/ObjectPool.h"
 #include "engine/packages/splines/Spline.h"
 #include "engine/packages/splines/SplineFollower.h"
+#include "engine/packages/tweening/Tween.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -317,7 +318,7 @@ void TrackSystem::SpawnCupAndPutItInPosition(bool setPercent, double newPercent)
     dish->_splineFollower = carrier;
     carrier->recipe = dish;
     if (setPercent) carrier->SetPercent(newPercent);
-    StartCoroutine(Jump(dish, carrier));
+    Jump(*dish, *carrier);
     availableCups.erase(availableCups.begin());
     timeSinceLastCupSpawn = 0.f;
     lastCupSplineFollower = carrier;
@@ -326,21 +327,17 @@ void TrackSystem::SpawnCupAndPutItInPosition(bool setPercent, double newPercent)
                       setPercent ? newPercent : spawnCupPos->percent());
 }
 
-engine::Routine TrackSystem::Jump(engine::Ref<Recipe> dish, engine::Ref<FauxSplineFollower> carrier)
+void TrackSystem::Jump(Recipe& dish, FauxSplineFollower& carrier)
 {
-    if (!dish || !carrier) co_return;
-    const engine::Vector3 from = dish->transform()->position();
-    for (float elapsed = 0.f; elapsed < JUMP_SECONDS;)
-    {
-        co_yield engine::NextFrame{};
-        if (!dish || !carrier) co_return;
-        elapsed += engine::Time::deltaTime();
-        const float t = std::min(elapsed / JUMP_SECONDS, 1.f);
-        const engine::Vector3 to = carrier->transform()->position();
-        const float arc = JUMP_POWER * 4.f * t * (1.f - t);
-        dish->transform()->SetPosition(from + (to - from) * t + engine::Vector3(0.f, arc, 0.f));
-    }
-    SetNewCupSpawnPos(dish->gameObject(), carrier.Get());
+    // The carrier starts riding once the dish has landed on it.
+    engine::Ref<Recipe> landing = &dish;
+    engine::Ref<FauxSplineFollower> target = &carrier;
+    engine::Tweens::Jump(dish.transform(), carrier.transform()->position(), JUMP_POWER, 1, JUMP_SECONDS)
+        .OnComplete(
+            [this, self = engine::Ref<TrackSystem>(this), landing, target]
+            {
+                if (self && landing && target) SetNewCupSpawnPos(landing->gameObject(), target.Get());
+            });
 }
 
 void TrackSystem::SetNewCupSpawnPos(engine::GameObject* dish, FauxSplineFollower* carrier)

@@ -174,7 +174,7 @@ protected:
 
 private:
     void SetCarrierSpeeds(float speed);
-    engine::Routine Jump(engine::Ref<Recipe> dish, engine::Ref<FauxSplineFollower> carrier);
+    void Jump(Recipe& dish, FauxSplineFollower& carrier);
     // The fill speed the spawner template was authored with, before cup-spawn upgrades.
     std::vector<float> m_authoredTimerSpeeds;
 };
