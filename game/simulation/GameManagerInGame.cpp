@@ -406,8 +406,8 @@ void GameManagerInGame::SetAutoCupsUnlocked()
 engine::Routine GameManagerInGame::WaitAndCheckMachinesUnlocked()
 {
     co_yield Seconds(MACHINE_CHECK_DELAY);
+    // The machine checks come with the machines' buy buttons.
     loadingGame = false;
-    CheckMachinesUnlocked();
 }
 
 engine::Routine GameManagerInGame::PlayIntroCameraSequence()
@@ -757,18 +757,6 @@ void GameManagerInGame::OnLeaderboardRewardClaimed()
     Prefs().SetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
     Prefs().SetFloat(EVENT_LEVEL_CURRENCY, 0.f);
     Prefs().Save();
-}
-
-void GameManagerInGame::CheckMachinesUnlocked()
-{
-    if (loadingGame) return;
-    engine::Log::Info("Machines Unlocked: 0 / 0");
-    CheckFTUEUpgradingMachines();
-}
-
-void GameManagerInGame::CheckFTUEUpgradingMachines()
-{
-    if (Prefs().GetInt(KEY_UPGRADE_MACHINES_FTUE_SHOWN) == 1 || GetSelectedTrackNo() != 0) return;
 }
 
 // ---- switches ---------------------------------------------------------------------------------

@@ -182,8 +182,6 @@ public:
     void SaveTimeStampForEventAnalytics(bool eventOpened);
     void CheckForLeaderboardEventReward();
     void OnLeaderboardRewardClaimed();
-    void CheckMachinesUnlocked();
-    void CheckFTUEUpgradingMachines();
 
     // Switches.
     void SetSound(bool on);
