@@ -188,7 +188,8 @@ void GameManagerInGame::Awake()
     m_gameStartedToken = VTGameCore::Events::GameCoreEvents::GameStarted.Add([this] { LoadInLevel(); });
 
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
-        audio->PlaySFX(&audio->AudioSoundList()->ambience, 0, true, true, nullptr, AMBIENCE_CHANNEL, 1.f);
+        VTCore::Vantoro::PlaySFX(&audio->AudioSoundList()->ambience, 0, true, true, nullptr, AMBIENCE_CHANNEL,
+                                 1.f);
 
     IsEventActive = prefs.GetInt(KEY_LEADERBOARD_EVENT_STARTED, 0) == 1;
 }
