@@ -1,5 +1,7 @@
 #include "app/BootScene.h"
 
+#include "app/CafeScene.h"
+
 #include "core/boot/Bootstrap.h"
 #include "core/boot/SplashScreenInterface.h"
 #include "core/gamecore/VTLoadScreen.h"
@@ -199,6 +201,7 @@ void RegisterGame()
     VTCore::CorePopupTemplates::Register();
     VTRating::RatePopUpTemplate::Register();
     Tazzaroll::RegisterGameScreens();
+    RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);
     engine::SceneManager::Register(kMainScene, &BuildMainScene);
 }

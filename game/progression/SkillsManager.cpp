@@ -1,0 +1,98 @@
+#include "game/progression/SkillsManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/progression/Skill.h"
+#include "game/simulation/CafeContent.h"
+
+namespace Tazzaroll
+{
+
+engine::Ref<SkillsManager> SkillsManager::instance;
+
+namespace
+{
+const bool s_resetRegistered =
+    (engine::Engine::AddResetHook([] { SkillsManager::instance = nullptr; }), true);
+} // namespace
+
+std::shared_ptr<Skill> SkillsManager::SkillAsset(const CafeContent& content, const std::string& name)
+{
+    const std::string path = ASSET_PREFIX + name;
+    if (auto existing = engine::Resources::Load<Skill>(path)) return existing;
+    for (const SkillRecord& record : content.skills)
+    {
+        if (record.name != name) continue;
+        auto skill = std::make_shared<Skill>();
+        skill->name = record.name;
+        skill->baseValue = record.baseValue;
+        skill->amountAddedPerLevel = record.amountAddedPerLevel;
+        skill->numberToPadValueForVisuals = record.numberToPadValueForVisuals;
+        skill->maxValue = record.maxValue;
+        skill->prefix = record.prefix;
+        skill->suffix = record.suffix;
+        skill->eventToFireOnUpgrade = std::make_shared<engine::SharedEvent<>>(record.name);
+        engine::Resources::RegisterAsset<Skill>(path, skill);
+        return skill;
+    }
+    return nullptr;
+}
+
+void SkillsManager::SetContent(const CafeContent& content)
+{
+    priceAddedToUpgradeSkillPerLevel = content.priceAddedToUpgradeSkillPerLevel;
+    skills.clear();
+    for (const SkillRecord& record : content.skills)
+    {
+        auto skill = SkillAsset(content, record.name);
+        skills.push_back(skill);
+        const std::pair<const char*, std::shared_ptr<Skill>*> roles[] = {
+            {"beltSpeed", &beltSpeed},
+            {"speedBoostDuration", &speedBoostDuration},
+            {"autoCupDuration", &autoCupDuration},
+            {"betterTips", &betterTips},
+            {"newStoreStartingCash", &newStoreStartingCash},
+            {"upgradeDiscounts", &upgradeDiscounts},
+        };
+        for (const auto& [role, field] : roles)
+            if (record.role == role) *field = skill;
+    }
+}
+
+void SkillsManager::Awake()
+{
+    (void)s_resetRegistered;
+    LoadSkillsData();
+    instance = this;
+}
+
+void SkillsManager::OnDestroy()
+{
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void SkillsManager::LoadSkillsData()
+{
+    auto& prefs = engine::Engine::Instance().Prefs();
+    for (const auto& skill : skills)
+    {
+        if (!skill) continue;
+        if (prefs.HasKey(skill->name))
+            skill->currentLevel = prefs.GetInt(skill->name);
+        else
+        {
+            skill->currentLevel = 1;
+            prefs.SetInt(skill->name, 1);
+        }
+    }
+}
+
+void SkillsManager::UpgradeSkill(Skill& skill)
+{
+    ++skill.currentLevel;
+    engine::Engine::Instance().Prefs().SetInt(skill.name, skill.currentLevel);
+    if (skill.eventToFireOnUpgrade) skill.eventToFireOnUpgrade->Raise();
+}
+
+} // namespace Tazzaroll

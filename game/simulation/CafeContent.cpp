@@ -1,0 +1,599 @@
+#include "game/simulation/CafeContent.h"
+
+#include "core/json/JsonSerializer.h"
+#include "core/variant/Variant.h"
+#include "engine/core/Resources.h"
+#include "game/simulation/Recipe.h"
+#include "game/simulation/TrackSystem.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace Tazzaroll
+{
+
+namespace
+{
+using VTCore::Variant;
+
+// Reads typed fields and remembers the first failure with the path that led to it.
+class Reader
+{
+public:
+    std::string error;
+
+    bool Ok() const { return error.empty(); }
+
+    void Fail(const std::string& where, const std::string& what)
+    {
+        if (error.empty()) error = where + ": " + what;
+    }
+
+    const Variant* Field(const Variant& table, const std::string& where, const char* key)
+    {
+        const Variant* value = table.IsTable() ? table.Find(key) : nullptr;
+        if (!value) Fail(where, std::string("missing \"") + key + "\"");
+        return value;
+    }
+
+    double Number(const Variant& table, const std::string& where, const char* key)
+    {
+        const Variant* value = Field(table, where, key);
+        if (!value) return 0;
+        if (auto number = value->TryGetNumber()) return *number;
+        Fail(where, std::string("\"") + key + "\" is not a number");
+        return 0;
+    }
+
+    bool Bool(const Variant& table, const std::string& where, const char* key)
+    {
+        const Variant* value = Field(table, where, key);
+        if (!value) return false;
+        if (auto flag = value->TryGetBool()) return *flag;
+        Fail(where, std::string("\"") + key + "\" is not a boolean");
+        return false;
+    }
+
+    std::string String(const Variant& table, const std::string& where, const char* key)
+    {
+        const Variant* value = Field(table, where, key);
+        if (!value) return {};
+        if (const std::string* text = value->TryGetString()) return *text;
+        Fail(where, std::string("\"") + key + "\" is not a text");
+        return {};
+    }
+
+    const Variant::List& List(const Variant& table, const std::string& where, const char* key)
+    {
+        static const Variant::List empty;
+        const Variant* value = Field(table, where, key);
+        if (!value) return empty;
+        if (const auto* list = value->TryGetList()) return *list;
+        Fail(where, std::string("\"") + key + "\" is not a list");
+        return empty;
+    }
+
+    std::vector<float> Floats(const Variant& table, const std::string& where, const char* key)
+    {
+        std::vector<float> out;
+        for (const Variant& item : List(table, where, key))
+        {
+            auto number = item.TryGetNumber();
+            if (!number)
+            {
+                Fail(where, std::string("\"") + key + "\" holds a value that is not a number");
+                break;
+            }
+            out.push_back(static_cast<float>(*number));
+        }
+        return out;
+    }
+
+    engine::Vector3 Vector(const Variant& value, const std::string& where)
+    {
+        const auto* list = value.TryGetList();
+        if (!list || list->size() != 3)
+        {
+            Fail(where, "not a list of three numbers");
+            return {};
+        }
+        float xyz[3]{};
+        for (int i = 0; i < 3; ++i)
+        {
+            auto number = (*list)[i].TryGetNumber();
+            if (!number)
+            {
+                Fail(where, "not a list of three numbers");
+                return {};
+            }
+            xyz[i] = static_cast<float>(*number);
+        }
+        return {xyz[0], xyz[1], xyz[2]};
+    }
+
+    engine::Vector3 Vector(const Variant& table, const std::string& where, const char* key)
+    {
+        const Variant* value = Field(table, where, key);
+        return value ? Vector(*value, where + "." + key) : engine::Vector3{};
+    }
+
+    std::pair<double, double> Range(const Variant& table, const std::string& where, const char* key)
+    {
+        const Variant* value = Field(table, where, key);
+        const auto* list = value ? value->TryGetList() : nullptr;
+        if (value && (!list || list->size() != 2 || !(*list)[0].IsNumber() || !(*list)[1].IsNumber()))
+        {
+            Fail(where, std::string("\"") + key + "\" is not a pair of numbers");
+            return {};
+        }
+        if (!list) return {};
+        return {(*list)[0].AsDouble(), (*list)[1].AsDouble()};
+    }
+};
+
+std::shared_ptr<const std::vector<float>> Shared(std::vector<float> values)
+{
+    return std::make_shared<const std::vector<float>>(std::move(values));
+}
+
+std::shared_ptr<const LevelData> ReadLevel(Reader& r, const Variant& table, const std::string& where)
+{
+    auto level = std::make_shared<LevelData>();
+    level->cityName = r.String(table, where, "cityName");
+    const std::string cafe = r.String(table, where, "cafeType");
+    if (auto type = LevelData::CafeTypeFromName(cafe))
+        level->_cafeType = *type;
+    else if (r.Ok())
+        r.Fail(where, "unknown café type \"" + cafe + "\"");
+    for (const Variant& item : r.List(table, where, "stations"))
+    {
+        const std::string name(item.AsString());
+        auto type = LevelData::StationTypeFromName(name);
+        if (!type)
+        {
+            r.Fail(where, "unknown station type \"" + name + "\"");
+            break;
+        }
+        level->stations.push_back(*type);
+    }
+    return level;
+}
+
+StationPriceData ReadPrices(Reader& r, const Variant& table, const std::string& where)
+{
+    StationPriceData data;
+    data.priceOfEachMachine = Shared(r.Floats(table, where, "priceOfEachMachine"));
+    data.baseRecipePricesBasedOnStationLevel =
+        Shared(r.Floats(table, where, "baseRecipePricesBasedOnStationLevel"));
+    data.baseMoneyAddedPerEachMachineInOrder =
+        Shared(r.Floats(table, where, "baseMoneyAddedPerEachMachineInOrder"));
+    return data;
+}
+
+void ReadLevels(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::LEVELS_PATH;
+    const auto& packs = r.List(doc, file, "levelPacks");
+    for (std::size_t p = 0; p < packs.size(); ++p)
+    {
+        LevelPack pack;
+        const std::string where = file + ".levelPacks[" + std::to_string(p) + "]";
+        const auto& levels = r.List(packs[p], where, "levelDatas");
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            pack.levelDatas.push_back(
+                ReadLevel(r, levels[i], where + ".levelDatas[" + std::to_string(i) + "]"));
+        content._levelPacks.push_back(std::move(pack));
+    }
+    if (const Variant* event = r.Field(doc, file, "eventLevelData"))
+        content.m_eventLevelData = ReadLevel(r, *event, file + ".eventLevelData");
+    const auto& positions = r.List(doc, file, "stationSpawnPositions");
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        content.stationSpawnPositions.push_back(
+            r.Vector(positions[i], file + ".stationSpawnPositions[" + std::to_string(i) + "]"));
+}
+
+void ReadStationPrices(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::STATION_PRICES_PATH;
+    for (const char* key : {"trackPriceDatasInOrder", "trackPriceDatasInOrderCafe1"})
+    {
+        auto& target = std::string_view(key) == "trackPriceDatasInOrder"
+                           ? content.trackPriceDatasInOrder
+                           : content.trackPriceDatasInOrderCafe1;
+        const auto& list = r.List(doc, file, key);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            target.push_back(ReadPrices(r, list[i], file + "." + key + "[" + std::to_string(i) + "]"));
+    }
+}
+
+void ReadInfinityPrices(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::INFINITY_PRICES_PATH;
+    const auto& list = r.List(doc, file, "eventCafeMachineUnlockData");
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        const std::string where = file + ".eventCafeMachineUnlockData[" + std::to_string(i) + "]";
+        CafeMachineUnlockData data;
+        data.stationIndex = static_cast<int>(r.Number(list[i], where, "stationIndex"));
+        data.stationMachineUnlockPrices = r.Floats(list[i], where, "stationMachineUnlockPrices");
+        data.baseMoneyAddedPerEachMachineInOrder =
+            Shared(r.Floats(list[i], where, "baseMoneyAddedPerEachMachineInOrder"));
+        data.stationCupSpawnPrices = r.Floats(list[i], where, "stationCupSpawnPrices");
+        content.m_infinityCafePriceData.eventCafeMachineUnlockData.push_back(std::move(data));
+    }
+}
+
+void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::STATION_PATH;
+    StationTemplateValues& s = content.station;
+    if (const Variant* loop = r.Field(doc, file, "loop"))
+    {
+        const std::string where = file + ".loop";
+        s.loopWidth = static_cast<float>(r.Number(*loop, where, "width"));
+        s.loopDepth = static_cast<float>(r.Number(*loop, where, "depth"));
+        s.cornerRadius = static_cast<float>(r.Number(*loop, where, "cornerRadius"));
+        s.loopStart = r.Vector(*loop, where, "start");
+    }
+    if (const Variant* slots = r.Field(doc, file, "slots"); slots && slots->IsTable())
+        for (const auto& [name, percent] : slots->AsTable())
+            s.slots[name] = percent.AsDouble(-1);
+    s.machineTrigger = r.Vector(doc, file, "machineTrigger");
+    s.spawnPointPercent = r.Number(doc, file, "spawnPointPercent");
+    s.percentToWinMin = r.Number(doc, file, "percentToWinMin");
+    s.percentToWinMax = r.Number(doc, file, "percentToWinMax");
+    s.useDistanceInsteadOfPercentBetweenCups = r.Bool(doc, file, "useDistanceInsteadOfPercentBetweenCups");
+    s.distanceBetweenCups = static_cast<float>(r.Number(doc, file, "distanceBetweenCups"));
+    s.percentDifferenceBetweenCups = r.Number(doc, file, "percentDifferenceBetweenCups");
+    s.spawnRange1 = r.Range(doc, file, "spawnRange1");
+    s.spawnRange2 = r.Range(doc, file, "spawnRange2");
+    s.ignoreRange2 = r.Bool(doc, file, "ignoreRange2");
+    s.rangeToIgnoreLastCup = r.Range(doc, file, "rangeToIgnoreLastCup");
+    s.timeToWaitTillNextCupMove = static_cast<float>(r.Number(doc, file, "timeToWaitTillNextCupMove"));
+    const auto& spawners = r.List(doc, file, "cupSpawners");
+    for (std::size_t i = 0; i < spawners.size(); ++i)
+    {
+        const std::string where = file + ".cupSpawners[" + std::to_string(i) + "]";
+        s.cupSpawners.push_back(
+            {r.Vector(spawners[i], where, "position"), r.Bool(spawners[i], where, "active")});
+    }
+    s.timerSpeed = static_cast<float>(r.Number(doc, file, "timerSpeed"));
+    if (const Variant* carrier = r.Field(doc, file, "carrier"))
+    {
+        const std::string where = file + ".carrier";
+        s.carrierOffset = r.Vector(*carrier, where, "offset");
+        s.faceDirection = r.Bool(*carrier, where, "faceDirection");
+        s.faceRotationEvaluationOffset = r.Number(*carrier, where, "faceRotationEvaluationOffset");
+    }
+    for (float percent : r.Floats(doc, file, "arrowPercents"))
+        s.arrowPercents.push_back(percent);
+    s.rotateConveyorSpeed = static_cast<float>(r.Number(doc, file, "rotateConveyorSpeed"));
+    s.stationLevels = static_cast<int>(r.Number(doc, file, "stationLevels"));
+    s.stationLevelIncrementalPriceFactor =
+        static_cast<float>(r.Number(doc, file, "stationLevelIncrementalPriceFactor"));
+    s.trackSpeedMultiplierPerLevel = static_cast<float>(r.Number(doc, file, "trackSpeedMultiplierPerLevel"));
+    s.sendOffCorner = r.Vector(doc, file, "sendOffCorner");
+    s.sendOffEndTarget = r.Vector(doc, file, "sendOffEndTarget");
+    s.moneySpawnPos = r.Vector(doc, file, "moneySpawnPos");
+    if (const Variant* camera = r.Field(doc, file, "camera"))
+    {
+        s.cameraPosition = r.Vector(*camera, file + ".camera", "position");
+        s.cameraEuler = r.Vector(*camera, file + ".camera", "euler");
+    }
+    if (!r.Ok()) return;
+    if (s.loopWidth <= 2 * s.cornerRadius || s.loopDepth <= 2 * s.cornerRadius || s.cornerRadius < 0)
+        r.Fail(file + ".loop", "the corners do not fit the loop");
+    if (s.stationLevels < 1) r.Fail(file, "\"stationLevels\" must be at least 1");
+    if (s.cupSpawners.empty() || !s.cupSpawners.front().active)
+        r.Fail(file, "a station needs its first cup spawner active");
+    if (s.percentToWinMin > s.percentToWinMax) r.Fail(file, "the sale window ends before it starts");
+}
+
+void ReadStationTypes(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::STATION_TYPES_PATH;
+    const auto& list = r.List(doc, file, "stationTypes");
+    for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".stationTypes[" + std::to_string(i) + "]";
+        StationTypeRecord record;
+        const std::string type = r.String(list[i], where, "stationType");
+        auto stationType = LevelData::StationTypeFromName(type);
+        if (!stationType)
+        {
+            r.Fail(where, "unknown station type \"" + type + "\"");
+            break;
+        }
+        record.stationType = *stationType;
+        record.nameOfRecipe = r.String(list[i], where, "nameOfRecipe");
+        const std::string recipe = r.String(list[i], where, "recipeType");
+        auto recipeType = Recipe::RecipeTypeFromName(recipe);
+        if (!recipeType && r.Ok()) r.Fail(where, "unknown recipe type \"" + recipe + "\"");
+        record.recipeType = static_cast<int>(recipeType.value_or(Recipe::RecipeType::Bagel));
+        const std::string dish = r.String(list[i], where, "dishType");
+        auto dishType = TrackSystem::DishTypeFromName(dish);
+        if (!dishType && r.Ok()) r.Fail(where, "unknown dish type \"" + dish + "\"");
+        record.dishType = static_cast<int>(dishType.value_or(TrackSystem::DishType::HotCup));
+        record.dishChannel = static_cast<int>(r.Number(list[i], where, "dishChannel"));
+        record.m_soundChannel = static_cast<int>(r.Number(list[i], where, "m_soundChannel"));
+        const auto& machines = r.List(list[i], where, "machines");
+        for (std::size_t j = 0; j < machines.size(); ++j)
+        {
+            const std::string at = where + ".machines[" + std::to_string(j) + "]";
+            MachineSlotRecord machine;
+            machine.slot = r.String(machines[j], at, "slot");
+            machine.tag = r.String(machines[j], at, "tag");
+            machine.machineType = r.String(machines[j], at, "machineType");
+            machine.machineID = static_cast<int>(r.Number(machines[j], at, "machineID"));
+            if (const Variant* button = r.Field(machines[j], at, "button"); button && !button->IsNull())
+                machine.button = button->AsInt(-1);
+            record.machines.push_back(std::move(machine));
+        }
+        if (content.FindStationType(record.stationType))
+            r.Fail(where, "station type \"" + type + "\" is described twice");
+        content.stationTypes.push_back(std::move(record));
+    }
+}
+
+void ReadCafes(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::CAFES_PATH;
+    const auto& list = r.List(doc, file, "cafes");
+    for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".cafes[" + std::to_string(i) + "]";
+        CafeBuildingRecord record;
+        const std::string type = r.String(list[i], where, "cafeType");
+        auto cafeType = LevelData::CafeTypeFromName(type);
+        if (!cafeType)
+        {
+            r.Fail(where, "unknown café type \"" + type + "\"");
+            break;
+        }
+        record.cafeType = *cafeType;
+        if (const Variant* camera = r.Field(list[i], where, "cafeCam"))
+        {
+            record.cameraPosition = r.Vector(*camera, where + ".cafeCam", "position");
+            record.cameraEuler = r.Vector(*camera, where + ".cafeCam", "euler");
+        }
+        content.cafes.push_back(record);
+    }
+}
+
+void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::TUNING_PATH;
+    CafeTuning& t = content.tuning;
+    t.basePricePerCupToRestock = static_cast<float>(r.Number(doc, file, "basePricePerCupToRestock"));
+    t.multiplierForPriceBasedOnTrackStationID =
+        static_cast<float>(r.Number(doc, file, "multiplierForPriceBasedOnTrackStationID"));
+    t.maxAnimationSpeed = static_cast<float>(r.Number(doc, file, "maxAnimationSpeed"));
+    t.amountOfMoneyAccruedToTriggerNextStationFTUE =
+        static_cast<float>(r.Number(doc, file, "amountOfMoneyAccruedToTriggerNextStationFTUE"));
+    t.soundEnabled = r.Bool(doc, file, "soundEnabled");
+    t.hapticsEnabled = r.Bool(doc, file, "hapticsEnabled");
+}
+
+void ReadSkills(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::SKILLS_PATH;
+    content.priceAddedToUpgradeSkillPerLevel =
+        static_cast<int>(r.Number(doc, file, "priceAddedToUpgradeSkillPerLevel"));
+    const auto& list = r.List(doc, file, "skills");
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".skills[" + std::to_string(i) + "]";
+        SkillRecord skill;
+        skill.name = r.String(list[i], where, "name");
+        skill.role = r.String(list[i], where, "role");
+        skill.baseValue = static_cast<float>(r.Number(list[i], where, "baseValue"));
+        skill.amountAddedPerLevel = static_cast<float>(r.Number(list[i], where, "amountAddedPerLevel"));
+        if (const Variant* pad = list[i].Find("numberToPadValueForVisuals"))
+            skill.numberToPadValueForVisuals = pad->AsFloat();
+        skill.maxValue = static_cast<float>(r.Number(list[i], where, "maxValue"));
+        skill.prefix = r.String(list[i], where, "prefix");
+        skill.suffix = r.String(list[i], where, "suffix");
+        // The name is the storage key, so two skills of one name would share a level.
+        if (skill.name.empty() || !names.insert(skill.name).second)
+            r.Fail(where, "a skill needs a name of its own");
+        content.skills.push_back(std::move(skill));
+    }
+}
+
+using FileReader = void (*)(Reader&, const Variant&, CafeContent&);
+struct FileEntry
+{
+    const char* path;
+    FileReader read;
+};
+
+constexpr FileEntry FILES[] = {
+    {CafeContent::LEVELS_PATH, &ReadLevels},
+    {CafeContent::STATION_PRICES_PATH, &ReadStationPrices},
+    {CafeContent::INFINITY_PRICES_PATH, &ReadInfinityPrices},
+    {CafeContent::STATION_PATH, &ReadStation},
+    {CafeContent::STATION_TYPES_PATH, &ReadStationTypes},
+    {CafeContent::CAFES_PATH, &ReadCafes},
+    {CafeContent::TUNING_PATH, &ReadTuning},
+    {CafeContent::SKILLS_PATH, &ReadSkills},
+};
+
+std::string Describe(const LevelData& level, int levelNo, bool eventCafe)
+{
+    return eventCafe ? "event café (" + level.cityName + ")"
+                     : "café " + std::to_string(levelNo) + " (" + level.cityName + ")";
+}
+
+// The largest reachable index into a station's machine-add table.
+int MaxMachineIndex(const StationTypeRecord& type)
+{
+    int max = -1;
+    for (const auto& machine : type.machines)
+        max = std::max(max, machine.machineID);
+    return max;
+}
+
+int ButtonCount(const StationTypeRecord& type)
+{
+    int count = 0;
+    for (const auto& machine : type.machines)
+        if (machine.button) ++count;
+    return count;
+}
+
+std::string CheckStationType(const StationTypeRecord& type, const StationTemplateValues& station)
+{
+    const std::string where = "station type \"" + LevelData::GetDescriptionFromEnum(type.stationType) + "\"";
+    std::set<std::string> machineTypes;
+    std::set<int> buttonIds;
+    std::set<int> buttons;
+    for (const auto& machine : type.machines)
+    {
+        if (!station.slots.contains(machine.slot))
+            return where + ": unknown machine slot \"" + machine.slot + "\"";
+        if (machine.machineID < 0) return where + ": negative machine id";
+        // Both are parts of stored keys: a repeat would share a level or an unlock.
+        if (!machineTypes.insert(machine.machineType).second)
+            return where + ": machine type \"" + machine.machineType + "\" appears twice";
+        if (machine.button)
+        {
+            if (!buttonIds.insert(machine.machineID).second)
+                return where + ": two buy buttons unlock machine id " + std::to_string(machine.machineID);
+            if (*machine.button < 0 || !buttons.insert(*machine.button).second)
+                return where + ": buy button " + std::to_string(*machine.button) +
+                       " is used twice or negative";
+        }
+    }
+    return {};
+}
+} // namespace
+
+const StationTypeRecord* CafeContent::FindStationType(LevelData::StationType type) const
+{
+    for (const auto& record : stationTypes)
+        if (record.stationType == type) return &record;
+    return nullptr;
+}
+
+const CafeBuildingRecord* CafeContent::FindCafe(LevelData::CafeType type) const
+{
+    for (const auto& record : cafes)
+        if (record.cafeType == type) return &record;
+    return nullptr;
+}
+
+const std::vector<std::shared_ptr<const LevelData>>& CafeContent::LevelList() const
+{
+    static const std::vector<std::shared_ptr<const LevelData>> empty;
+    return _levelPacks.empty() ? empty : _levelPacks.front().levelDatas;
+}
+
+std::string CafeContent::CheckCafe(const LevelData& level, int levelNo, bool eventCafe) const
+{
+    const std::string cafe = Describe(level, levelNo, eventCafe);
+    const std::size_t count = level.stations.size();
+    if (count == 0) return cafe + ": no stations";
+    if (!FindCafe(level._cafeType))
+        return cafe + ": no building \"Cafes/" + LevelData::GetDescriptionFromEnumCafe(level._cafeType) +
+               "\"";
+    // One position per station, and one more for the next-café station of a normal café.
+    const std::size_t positions = count + (eventCafe ? 0 : 1);
+    if (stationSpawnPositions.size() < positions)
+        return cafe + ": " + std::to_string(positions) + " spawn positions needed, " +
+               std::to_string(stationSpawnPositions.size()) + " given";
+    const auto& prices = !eventCafe && levelNo == 0 ? trackPriceDatasInOrderCafe1 : trackPriceDatasInOrder;
+    const auto& unlocks = m_infinityCafePriceData.eventCafeMachineUnlockData;
+    std::set<LevelData::StationType> seen;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const std::string label = cafe + ": station " + std::to_string(i) + " \"" +
+                                  LevelData::GetDescriptionFromEnum(level.stations[i]) + "\"";
+        // The unlock keys start with the station's name, so a repeat would share them.
+        if (!seen.insert(level.stations[i]).second) return label + " appears twice";
+        const StationTypeRecord* type = FindStationType(level.stations[i]);
+        if (!type)
+            return label + ": no template \"Station Types/" +
+                   LevelData::GetDescriptionFromEnum(level.stations[i]) + " Station\"";
+        if (i >= prices.size()) return label + ": no price table for this position";
+        const auto& base = *prices[i].baseRecipePricesBasedOnStationLevel;
+        if (static_cast<int>(base.size()) < station.stationLevels)
+            return label + ": base prices for " + std::to_string(base.size()) + " station levels, " +
+                   std::to_string(station.stationLevels) + " reachable";
+        const std::size_t adds =
+            eventCafe ? (i < unlocks.size() ? unlocks[i].baseMoneyAddedPerEachMachineInOrder->size() : 0)
+                      : prices[i].baseMoneyAddedPerEachMachineInOrder->size();
+        if (eventCafe && i >= unlocks.size()) return label + ": no event unlock prices for this position";
+        if (static_cast<int>(adds) <= MaxMachineIndex(*type))
+            return label + ": machine adds for " + std::to_string(adds) + " machines, machine id " +
+                   std::to_string(MaxMachineIndex(*type)) + " used";
+        if (eventCafe)
+        {
+            if (static_cast<int>(unlocks[i].stationMachineUnlockPrices.size()) < ButtonCount(*type))
+                return label + ": fewer machine unlock prices than buy buttons";
+            if (unlocks[i].stationCupSpawnPrices.size() + 1 < station.cupSpawners.size())
+                return label + ": fewer cup spawner prices than extra spawners";
+        }
+    }
+    return {};
+}
+
+std::string CafeContent::CheckAll() const
+{
+    if (LevelList().empty()) return "the level list holds no café";
+    for (const auto& type : stationTypes)
+        if (std::string error = CheckStationType(type, station); !error.empty()) return error;
+    const auto& list = LevelList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (std::string error = CheckCafe(*list[i], static_cast<int>(i), false); !error.empty()) return error;
+    if (!m_eventLevelData) return "no event café";
+    return CheckCafe(*m_eventLevelData, 0, true);
+}
+
+std::shared_ptr<const CafeContent> CafeContent::Parse(const std::map<std::string, std::string>& files,
+                                                      std::string& error)
+{
+    auto content = std::make_shared<CafeContent>();
+    Reader reader;
+    for (const FileEntry& entry : FILES)
+    {
+        const auto found = files.find(entry.path);
+        if (found == files.end())
+        {
+            error = std::string(entry.path) + ": missing";
+            return nullptr;
+        }
+        bool success = false;
+        const Variant doc = VTCore::JsonSerializer::JsonDecode(found->second, success);
+        if (!success || !doc.IsTable())
+        {
+            error = std::string(entry.path) + ": not a JSON object";
+            return nullptr;
+        }
+        entry.read(reader, doc, *content);
+        if (!reader.Ok())
+        {
+            error = reader.error;
+            return nullptr;
+        }
+    }
+    error = content->CheckAll();
+    if (!error.empty()) return nullptr;
+    return content;
+}
+
+std::shared_ptr<const CafeContent> CafeContent::Load(std::string& error)
+{
+    if (auto loaded = engine::Resources::Load<CafeContent>(ASSET_PATH)) return loaded;
+    std::map<std::string, std::string> files;
+    for (const FileEntry& entry : FILES)
+        if (auto text = engine::Resources::LoadText(entry.path)) files[entry.path] = std::move(*text);
+    auto content = Parse(files, error);
+    if (content)
+        engine::Resources::RegisterAsset<CafeContent>(ASSET_PATH,
+                                                      std::const_pointer_cast<CafeContent>(content));
+    return content;
+}
+
+} // namespace Tazzaroll

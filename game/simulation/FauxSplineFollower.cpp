@@ -1,0 +1,112 @@
+#include "game/simulation/FauxSplineFollower.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/packages/splines/Spline.h"
+#include "engine/packages/splines/SplineFollower.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/simulation/Recipe.h"
+#include "game/simulation/TimeManager.h"
+
+#include <algorithm>
+
+namespace Tazzaroll
+{
+
+namespace
+{
+// Half the width of the window around the last placement that a carrier still there is searched
+// in; far more than a frame of travel at the fastest belt, far less than the distance between
+// two sides of a loop.
+constexpr double PROJECTION_WINDOW = 0.05;
+} // namespace
+
+double FauxSplineFollower::Project()
+{
+    const engine::Spline* spline = trackSpline.Get();
+    if (!spline) return 0;
+    const engine::Vector3 position = transform()->position();
+    if (!m_hasPlacement || !(position == m_placedAt)) return spline->Project(position, 0.0, 1.0);
+    // Still where it was put: the nearest point lies next to that percent, so a window search
+    // answers as the whole loop would, for a fraction of the work.
+    const double from = m_placedPercent - PROJECTION_WINDOW;
+    const double to = m_placedPercent + PROJECTION_WINDOW;
+    if (from >= 0.0 && to <= 1.0) return spline->Project(position, from, to);
+    // Across the loop's start: the part below 1 and the part above 0, the upper one winning a
+    // tie, as the whole-loop search answers the start itself with 1.
+    const double upper = spline->Project(position, from < 0.0 ? from + 1.0 : from, 1.0);
+    const double lower = spline->Project(position, 0.0, to > 1.0 ? to - 1.0 : to);
+    const auto distance = [&](double p) { return (spline->EvaluatePosition(p) - position).sqrMagnitude(); };
+    return distance(lower) < distance(upper) ? lower : upper;
+}
+
+double FauxSplineFollower::GetDistanceTravelled()
+{
+    double p = Project();
+    if (p == 1.0) p = static_cast<double>(WRAP_PERCENT);
+    if (recipe && percentToWinMin <= p && p <= percentToWinMax) recipe->CheckSendOff();
+    return p;
+}
+
+double FauxSplineFollower::Move()
+{
+    const double p = GetDistanceTravelled();
+    if (!trackSpline) return p;
+    return trackSpline->Travel(p, speed * TimeManager::DeltaTime()).percent;
+}
+
+double FauxSplineFollower::GetRotationPercent()
+{
+    if (!trackSpline) return 0;
+    const double p = Project();
+    return trackSpline->Travel(p + faceRotationEvaluationOffset, speed * TimeManager::DeltaTime()).percent;
+}
+
+void FauxSplineFollower::Place(double percent)
+{
+    transform()->SetPosition(trackSpline->EvaluatePosition(percent) + offset);
+    m_placedAt = transform()->position();
+    m_placedPercent = percent;
+    m_hasPlacement = true;
+}
+
+void FauxSplineFollower::SetPercent(double percent)
+{
+    if (trackSpline) Place(percent);
+}
+
+void FauxSplineFollower::Update()
+{
+    if (!trackSpline) return;
+    if (follow)
+    {
+        const double p = GetDistanceTravelled();
+        // The sale may have ended this carrier.
+        if (!trackSpline) return;
+        Place(trackSpline->Travel(p, speed * TimeManager::DeltaTime()).percent);
+    }
+    if (faceDirection)
+    {
+        const engine::Vector3 forward = trackSpline->EvaluateTangent(GetRotationPercent());
+        transform()->SetRotation(engine::Quaternion::LookRotation(forward, engine::Vector3::up()));
+    }
+}
+
+void RotateConveyor::Update()
+{
+    transform()->Rotate(engine::Vector3::up() * (rotateSpeed * engine::Time::deltaTime()));
+}
+
+void SetSplineFollowerBasedOnFauxSplineFollower::Awake()
+{
+    _splineFollower = GetComponent<engine::SplineFollower>();
+    _fauxSplineFollower = GetComponent<FauxSplineFollower>();
+    if (!_splineFollower || !_fauxSplineFollower) return;
+    _splineFollower->SetSpline(_fauxSplineFollower->trackSpline.Get());
+    _splineFollower->SetFollowSpeed(_fauxSplineFollower->speed);
+    _fauxSplineFollower->SetEnabled(false);
+    _splineFollower->SetEnabled(true);
+}
+
+} // namespace Tazzaroll

@@ -1,0 +1,897 @@
+#include "game/simulation/GameManagerInGame.h"
+
+#include "ads/AdEvents.h"
+#include "ads/AdsAccess.h"
+#include "core/facade/Vantoro.h"
+#include "core/facade/Zirodadu.h"
+#include "core/gamecore/GameCoreAccess.h"
+#include "core/gamecore/GameCoreEvents.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/events/GameplayEvents.h"
+#include "game/progression/Skill.h"
+#include "game/progression/SkillsManager.h"
+#include "game/settings/GameSettingsManager.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/CafeController.h"
+#include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/FauxSplineFollower.h"
+#include "game/simulation/TrackSystem.h"
+#include "game/simulation/UnlockNextCafeStation.h"
+#include "services/audio/AudioAccess.h"
+#include "services/audio/AudioSoundList.h"
+#include "services/haptics/HapticsAccess.h"
+#include "services/levels/GameManager.h"
+#include "services/rating/RatingAccess.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/sections/GameSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tazzaroll
+{
+
+using VTCore::Zirodadu;
+
+engine::Ref<GameManagerInGame> GameManagerInGame::instance;
+
+namespace
+{
+const bool s_resetRegistered =
+    (engine::Engine::AddResetHook([] { GameManagerInGame::instance = nullptr; }), true);
+
+constexpr int TARGET_FRAME_RATE = 30;
+constexpr int AMBIENCE_CHANNEL = 3;
+constexpr float INTRO_SECONDS = 3.f;
+constexpr float INTRO_END_WAIT_SECONDS = 1.f;
+constexpr float MACHINE_CHECK_DELAY = 0.1f;
+constexpr float SWIPE_GUARD_SECONDS = 0.3f;
+constexpr float NEXT_CAFE_UNLOCK_DELAY = 0.1f;
+constexpr int DEFAULT_PLAYER_RANK = 100;
+constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
+
+engine::PreferenceStore& Prefs()
+{
+    return engine::Engine::Instance().Prefs();
+}
+
+std::string ShownFTUEKey(const char* type)
+{
+    return std::string(GameManagerInGame::KEY_SHOWN_FTUE) + type;
+}
+
+std::shared_ptr<const VTGameSettings::GameSettings> RemoteSettings()
+{
+    if (!Zirodadu::GameSettings()) return nullptr;
+    return VTCore::Vantoro::GetGameSettings();
+}
+
+const VTGameSettings::InfinityCafeSettings* InfinitySettings()
+{
+    static std::shared_ptr<const VTGameSettings::GameSettings> held;
+    held = RemoteSettings();
+    if (!held || !held->gameplaySettings || !held->gameplaySettings->infinityCafeSettings) return nullptr;
+    return &*held->gameplaySettings->infinityCafeSettings;
+}
+
+// The light haptic of a station purchase: played without remote settings, else when they allow it.
+void StationUnlockHaptic(bool hapticsEnabled)
+{
+    auto* haptics = Zirodadu::Haptics();
+    if (!hapticsEnabled || !haptics) return;
+    const auto settings = RemoteSettings();
+    if (settings && !(settings->gameplaySettings && settings->gameplaySettings->haptics &&
+                      settings->gameplaySettings->haptics->stationUnlock))
+        return;
+    haptics->Trigger(VTHaptics::HapticsManager::HapticType::LIGHT);
+}
+
+// Ends after `seconds` of scaled time, as the café's timed routines count them.
+engine::WaitForSeconds Seconds(float seconds)
+{
+    return engine::WaitForSeconds{seconds};
+}
+} // namespace
+
+GameManagerInGame::~GameManagerInGame() = default;
+
+void GameManagerInGame::SetContent(std::shared_ptr<const CafeContent> data)
+{
+    content = std::move(data);
+    if (!content) return;
+    _levelPacks = content->_levelPacks;
+    stationSpawnPositions = content->stationSpawnPositions;
+    trackPriceDatasInOrder = content->trackPriceDatasInOrder;
+    trackPriceDatasInOrderCafe1 = content->trackPriceDatasInOrderCafe1;
+    m_eventLevelData = content->m_eventLevelData;
+    m_infinityCafePriceData = content->m_infinityCafePriceData;
+    amountOfMoneyAccruedToTriggerNextStationFTUE =
+        content->tuning.amountOfMoneyAccruedToTriggerNextStationFTUE;
+    basePricePerCupToRestock = content->tuning.basePricePerCupToRestock;
+    multiplierForPriceBasedOnTrackStationID = content->tuning.multiplierForPriceBasedOnTrackStationID;
+    maxAnimationSpeed = content->tuning.maxAnimationSpeed;
+    soundEnabled = content->tuning.soundEnabled;
+    hapticsEnabled = content->tuning.hapticsEnabled;
+}
+
+// ---- creation ---------------------------------------------------------------------------------
+
+void GameManagerInGame::Awake()
+{
+    (void)s_resetRegistered;
+    using Facade = GameSettingsManager::GameSettingsManager;
+    if (!Facade::instance)
+    {
+        engine::GameObject* holder = engine::GameObject::Create(GAME_SETTINGS_MANAGER_NAME);
+        auto* facade = holder->AddComponent<Facade>();
+        facade->SetSkills(loopSpeedSkill.get(), autoCupSkill.get(), beltSpeedSkill.get());
+    }
+
+    instance = this;
+    loadingGame = true;
+    engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
+
+    auto& prefs = Prefs();
+    durationOfSession = prefs.GetFloat(KEY_SESSION_DURATION);
+    totalRecipesCompletedEver = prefs.GetInt(KEY_TOTAL_RECIPES);
+    levelList = _levelPacks.empty() ? decltype(levelList){} : _levelPacks.front().levelDatas;
+    levelNo = prefs.GetInt(KEY_CURRENT_LEVEL);
+    // A stored café outside the list (an older build had more) is taken as the nearest one.
+    if (!levelList.empty() && (levelNo < 0 || levelNo >= static_cast<int>(levelList.size())))
+    {
+        const int clamped = std::clamp(levelNo, 0, static_cast<int>(levelList.size()) - 1);
+        engine::Log::Warning("Stored café ", levelNo, " is not in the level list; café ", clamped,
+                             " is used");
+        levelNo = clamped;
+    }
+    playerPrefsSuffix = " Level " + std::to_string(levelNo);
+    if (selectedSleeveNo) selectedSleeveNo->SetValue(prefs.GetInt(KEY_SELECTED_SLEEVE));
+    totalMoneyEarnedEver = prefs.GetFloat(KEY_TOTAL_MONEY_EARNED);
+    if (coffeeCoins) coffeeCoins->SetValue(prefs.GetInt(KEY_COFFEE_COINS));
+    if (rvSkipIts) rvSkipIts->SetValue(prefs.GetInt(KEY_AD_PASS_COUNT));
+    panEnabled = prefs.GetInt(ShownFTUEKey("SwipeEnableFTUE")) == 1;
+
+    m_adStartedToken = VTAds::AdEvents::AdStartedShow.Add([this] { MuteSound(); });
+    m_adShownToken =
+        VTAds::AdEvents::AdShown.Add([this](const std::string& location) { UnmuteSound(location); });
+    m_adFailedToken = VTAds::AdEvents::AdFailedShow.Add([this] { UnmuteSound(); });
+
+    if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
+    {
+        auto* progress = gameCore->ProgressManager();
+        progress->OverrideLevel(levelNo);
+        progress->OverrideStage(0);
+        progress->StartStage(-1, -1, {});
+        progress->OverrideLevel(levelNo);
+        progress->OverrideStage(0);
+    }
+
+    // The bindings that store the balances whenever they change.
+    if (money) money->AddListener([this](const float&) { SaveMoney(); }, this);
+    if (coffeeCoins)
+        coffeeCoins->AddListener(
+            [this](const int&)
+            {
+                SaveCoffeeCoin();
+                CheckEarnedFirstCoffeeCoin();
+            },
+            this);
+    if (rvSkipIts) rvSkipIts->AddListener([this](const int&) { SaveRVSkipIt(); }, this);
+
+    m_gameStartedToken = VTGameCore::Events::GameCoreEvents::GameStarted.Add([this] { LoadInLevel(); });
+
+    if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
+        VTCore::Vantoro::PlaySFX(&audio->AudioSoundList()->ambience, 0, true, true, nullptr, AMBIENCE_CHANNEL,
+                                 1.f);
+
+    IsEventActive = prefs.GetInt(KEY_LEADERBOARD_EVENT_STARTED, 0) == 1;
+}
+
+void GameManagerInGame::OnDestroy()
+{
+    VTGameCore::Events::GameCoreEvents::GameStarted.Remove(m_gameStartedToken);
+    VTAds::AdEvents::AdStartedShow.Remove(m_adStartedToken);
+    VTAds::AdEvents::AdShown.Remove(m_adShownToken);
+    VTAds::AdEvents::AdFailedShow.Remove(m_adFailedToken);
+    for (const auto& value : {money})
+        if (value) value->RemoveListeners(this);
+    for (const auto& value : {coffeeCoins, rvSkipIts})
+        if (value) value->RemoveListeners(this);
+    if (instance.Get() == this) instance = nullptr;
+}
+
+// ---- level start ------------------------------------------------------------------------------
+
+void GameManagerInGame::LoadInLevel()
+{
+    IsEventLevelLoaded = Prefs().GetInt(KEY_LOAD_EVENT_LEVEL) == 1;
+    if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
+    {
+        gameCore->ProgressManager()->OverrideStage(0);
+        gameCore->ProgressManager()->StartStage(-1, -1, {});
+    }
+
+    // A café whose data does not hold together is not built.
+    const std::shared_ptr<const LevelData> level =
+        IsEventLevelLoaded
+            ? m_eventLevelData
+            : (levelNo >= 0 && levelNo < static_cast<int>(levelList.size()) ? levelList[levelNo] : nullptr);
+    if (!content)
+        loadError = "no café data";
+    else if (!level)
+        loadError = IsEventLevelLoaded ? "no event café" : "the level list holds no café";
+    else
+        loadError = content->CheckCafe(*level, IsEventLevelLoaded ? 0 : levelNo, IsEventLevelLoaded);
+    if (!loadError.empty())
+    {
+        engine::Log::Error("The café cannot be built: ", loadError);
+        return;
+    }
+
+    if (IsEventLevelLoaded)
+    {
+        if (money) money->SetValue(Prefs().GetFloat(EVENT_LEVEL_CURRENCY, 0.f));
+        levelNo = EVENT_LEVEL_NUMBER;
+        playerPrefsSuffix = " Level " + std::to_string(EVENT_LEVEL_NUMBER);
+        SpawnStationsInEventCafe();
+        SpawnEventCafe();
+    }
+    else
+    {
+        if (money) money->SetValue(Prefs().GetFloat(NORMAL_LEVEL_CURRENCY, 0.f));
+        SpawnInStations();
+        SpawnInCafe();
+    }
+
+    StartCoroutine(WaitAndCheckMachinesUnlocked());
+    StartCoroutine(PlayIntroCameraSequence());
+
+    for (int i = 1; i < static_cast<int>(tracks.size()); ++i)
+    {
+        TrackSystem* track = tracks[i].Get();
+        if (!track) continue;
+        const bool unlocked = Prefs().GetInt(KEY_TRACK_UNLOCKED + std::to_string(i) + playerPrefsSuffix) == 1;
+        track->SetEnabled(unlocked);
+        track->SetLocked(!unlocked);
+    }
+
+    if (Zirodadu::Ads()) VTCore::Vantoro::EnableBannerAds(true);
+    engine::Log::Info("Café built: ", GetCurrentLevelData()->cityName, " (level ", levelNo, "), ",
+                      LevelStationCount, " stations");
+}
+
+void GameManagerInGame::SpawnStations(const LevelData& level)
+{
+    LevelStationCount = static_cast<int>(level.stations.size());
+    tracks.assign(level.stations.size(), nullptr);
+    for (std::size_t i = 0; i < level.stations.size(); ++i)
+    {
+        const std::string path =
+            "Station Types/" + LevelData::GetDescriptionFromEnum(level.stations[i]) + " Station";
+        engine::GameObject* station = engine::Resources::Instantiate(path);
+        if (!station)
+        {
+            engine::Log::Error("Not Working ", path);
+            continue;
+        }
+        station->transform()->SetPositionAndRotation(stationSpawnPositions[i],
+                                                     engine::Quaternion::identity());
+        TrackSystem* track = station->GetComponent<TrackSystem>();
+        if (!track)
+        {
+            engine::Log::Error("Not Working ", station->name());
+            continue;
+        }
+        tracks[i] = track;
+        track->SetTrackID(static_cast<int>(i));
+        if (i == 0) track->SetLocked(false);
+        SetPriceDataForStation(*track);
+    }
+}
+
+void GameManagerInGame::SpawnInStations()
+{
+    const LevelData& level = *levelList[levelNo];
+    SpawnStations(level);
+    if (engine::GameObject* next = engine::Resources::Instantiate(UnlockNextCafeStation::RESOURCE_PATH))
+    {
+        next->transform()->SetPosition(stationSpawnPositions[level.stations.size()]);
+        unlockNextStationModel = next->GetComponent<UnlockNextCafeStation>();
+    }
+    SetAutoCupsUnlocked();
+}
+
+void GameManagerInGame::SpawnStationsInEventCafe()
+{
+    SpawnStations(*m_eventLevelData);
+    Prefs().SetInt(EVENT_PLAYTIME_KEY, static_cast<int>(engine::Time::realtimeSinceStartup()));
+    Prefs().Save();
+    SetAutoCupsUnlocked();
+}
+
+void GameManagerInGame::SpawnCafeBuilding(const LevelData& level)
+{
+    engine::GameObject* cafe =
+        engine::Resources::Instantiate("Cafes/" + LevelData::GetDescriptionFromEnumCafe(level._cafeType));
+    if (!cafe) return;
+    currentLevelCafe = cafe->GetComponent<CafeController>();
+    if (currentLevelCafe) currentLevelCafe->SetStationCount(LevelStationCount + 1);
+}
+
+void GameManagerInGame::SpawnInCafe()
+{
+    SpawnCafeBuilding(*levelList[levelNo]);
+}
+
+void GameManagerInGame::SpawnEventCafe()
+{
+    SpawnCafeBuilding(*m_eventLevelData);
+}
+
+float GameManagerInGame::UnlockPrice(float multiplier, int cost)
+{
+    return std::nearbyint(multiplier * static_cast<float>(cost));
+}
+
+float GameManagerInGame::MachineUnlockMultiplier() const
+{
+    if (IsEventLevelLoaded)
+    {
+        const auto* infinity = InfinitySettings();
+        return infinity ? infinity->machineUnlockPriceMultiplier : 1.f;
+    }
+    const auto* facade = GameSettingsManager::GameSettingsManager::instance.Get();
+    const float city = facade ? facade->GetPriceIncreaseMultiplierByCity() : 1.2f;
+    return std::pow(city, static_cast<float>(levelNo));
+}
+
+float GameManagerInGame::MachineUnlockPrice(int trackID, int machineNo) const
+{
+    int cost = 0;
+    if (IsEventLevelLoaded)
+    {
+        const auto& unlocks = m_infinityCafePriceData.eventCafeMachineUnlockData;
+        if (trackID >= 0 && trackID < static_cast<int>(unlocks.size()) && machineNo >= 0 &&
+            machineNo < static_cast<int>(unlocks[trackID].stationMachineUnlockPrices.size()))
+            cost = static_cast<int>(unlocks[trackID].stationMachineUnlockPrices[machineNo]);
+    }
+    else if (const auto* facade = GameSettingsManager::GameSettingsManager::instance.Get())
+        cost = facade->GetStationMachineCost(trackID, machineNo);
+    return UnlockPrice(MachineUnlockMultiplier(), cost);
+}
+
+float GameManagerInGame::CupSpawnerUnlockPrice(int trackID, int spawnerNo) const
+{
+    int cost = 0;
+    if (IsEventLevelLoaded)
+    {
+        const auto& unlocks = m_infinityCafePriceData.eventCafeMachineUnlockData;
+        if (trackID >= 0 && trackID < static_cast<int>(unlocks.size()) && spawnerNo >= 0 &&
+            spawnerNo < static_cast<int>(unlocks[trackID].stationCupSpawnPrices.size()))
+            cost = static_cast<int>(unlocks[trackID].stationCupSpawnPrices[spawnerNo]);
+    }
+    else if (const auto* facade = GameSettingsManager::GameSettingsManager::instance.Get())
+        cost = facade->GetStationCupSpawnerCost(trackID, spawnerNo);
+    return UnlockPrice(MachineUnlockMultiplier(), cost);
+}
+
+void GameManagerInGame::SetPriceDataForStation(TrackSystem& track)
+{
+    const int id = track.GetTrackID();
+    const auto& prices =
+        !IsEventLevelLoaded && levelNo == 0 ? trackPriceDatasInOrderCafe1 : trackPriceDatasInOrder;
+    if (id < 0 || id >= static_cast<int>(prices.size())) return;
+    track.basePricePerStationUpgradeLevel = prices[id].baseRecipePricesBasedOnStationLevel;
+    if (IsEventLevelLoaded)
+    {
+        const auto& unlocks = m_infinityCafePriceData.eventCafeMachineUnlockData;
+        if (id < static_cast<int>(unlocks.size()))
+            track.baseValueAddedPerMachine = unlocks[id].baseMoneyAddedPerEachMachineInOrder;
+    }
+    else
+        track.baseValueAddedPerMachine = prices[id].baseMoneyAddedPerEachMachineInOrder;
+}
+
+void GameManagerInGame::SetAutoCupsUnlocked()
+{
+    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) == 1) engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+}
+
+engine::Routine GameManagerInGame::WaitAndCheckMachinesUnlocked()
+{
+    co_yield Seconds(MACHINE_CHECK_DELAY);
+    // The machine checks come with the machines' buy buttons.
+    loadingGame = false;
+}
+
+engine::Routine GameManagerInGame::PlayIntroCameraSequence()
+{
+    showingIntroCam = true;
+    if (introBegan) introBegan->Raise();
+    for (auto& track : tracks)
+        if (track && track->camera) track->camera->SetActive(false);
+    if (currentLevelCafe && currentLevelCafe->cafeCam) currentLevelCafe->cafeCam->SetActive(true);
+    co_yield Seconds(INTRO_SECONDS);
+
+    int page = 0;
+    for (int i = static_cast<int>(tracks.size()) - 1; i >= 1; --i)
+        if (tracks[i] && !tracks[i]->isLocked)
+        {
+            page = i;
+            break;
+        }
+    if (alreadyPurchasedNextCafe) page = LevelStationCount;
+    if (pageNo) pageNo->SetValue(page);
+    if (currentLevelCafe && currentLevelCafe->cafeCam) currentLevelCafe->cafeCam->SetActive(false);
+    SetCam();
+    co_yield engine::WaitForEndOfFrame{};
+
+    if (introEnded) introEnded->Raise();
+    showingIntroCam = false;
+    showedIntroCamAlready = true;
+    if (engine::GameObject* fakeAO = engine::GameObject::Find(FAKE_AO_NAME)) fakeAO->SetActive(false);
+    engine::Log::Info("Intro ended on page ", pageNo ? pageNo->Value() : 0);
+    co_yield engine::WaitForEndOfFrame{};
+
+    if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
+        gameCore->ProgressManager()->StartStage(-1, -1, {});
+    InitiateSound();
+    InitiateHaptics();
+    CheckForLeaderboardEventReward();
+    co_yield Seconds(INTRO_END_WAIT_SECONDS);
+    GameplayEvents::SendIntroSequenceEnded();
+}
+
+// ---- currencies -------------------------------------------------------------------------------
+
+void GameManagerInGame::SaveMoney()
+{
+    if (!money) return;
+    Prefs().SetFloat(IsEventLevelLoaded ? EVENT_LEVEL_CURRENCY : NORMAL_LEVEL_CURRENCY, money->Value());
+}
+
+void GameManagerInGame::SaveCoffeeCoin()
+{
+    if (coffeeCoins) Prefs().SetInt(KEY_COFFEE_COINS, coffeeCoins->Value());
+}
+
+void GameManagerInGame::SaveRVSkipIt()
+{
+    if (rvSkipIts) Prefs().SetInt(KEY_AD_PASS_COUNT, rvSkipIts->Value());
+}
+
+void GameManagerInGame::SetAdPassCount()
+{
+    SaveRVSkipIt();
+}
+
+void GameManagerInGame::CheckEarnedFirstCoffeeCoin()
+{
+    if (Prefs().GetInt(KEY_EARNED_COFFEE_COIN) != 1 && coffeeCoins && coffeeCoins->Value() > 0)
+        Prefs().SetInt(KEY_EARNED_COFFEE_COIN, 1);
+}
+
+void GameManagerInGame::AddToTotalMoney(float cashAmount)
+{
+    totalMoneyEarnedEver += cashAmount;
+    Prefs().SetFloat(KEY_TOTAL_MONEY_EARNED, totalMoneyEarnedEver);
+
+    // The scrollable upgrade panel is offered once, after the machine tutorial, at enough cash.
+    if (Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1 &&
+        Prefs().GetInt(KEY_SCROLL_UI_ENABLED_ONCE, 0) == 0)
+    {
+        const auto settings = RemoteSettings();
+        const int baseUpCost = settings && settings->gameplaySettings &&
+                                       settings->gameplaySettings->economy &&
+                                       settings->gameplaySettings->economy->machineUpgrades
+                                   ? settings->gameplaySettings->economy->machineUpgrades->baseUpCost
+                                   : 0;
+        if (money && money->Value() >= static_cast<float>(baseUpCost))
+        {
+            Prefs().SetInt(KEY_SCROLL_UI_ENABLED_ONCE, 1);
+            Prefs().Save();
+        }
+    }
+}
+
+void GameManagerInGame::DeliveredOrder()
+{
+    ++totalRecipesCompletedEver;
+    Prefs().SetInt(KEY_TOTAL_RECIPES, totalRecipesCompletedEver);
+    completedRecipe.Raise();
+}
+
+// ---- pages and input --------------------------------------------------------------------------
+
+TrackSystem* GameManagerInGame::GetSelectedTrack() const
+{
+    const int page = pageNo ? pageNo->Value() : 0;
+    if (page < 0 || page >= static_cast<int>(tracks.size())) return nullptr;
+    return tracks[page].Get();
+}
+
+int GameManagerInGame::GetSelectedTrackNo() const
+{
+    return pageNo ? pageNo->Value() : 0;
+}
+
+void GameManagerInGame::SetPageNo(int pageNoVal)
+{
+    if (pageNo) pageNo->SetValue(pageNoVal);
+    SetCam();
+    StartCoroutine(SetCurrentlySwiping());
+}
+
+engine::Routine GameManagerInGame::SetCurrentlySwiping()
+{
+    ++m_swipingRoutines;
+    currentlySwiping = true;
+    co_yield Seconds(SWIPE_GUARD_SECONDS);
+    // Each routine clears the flag when it ends, also when pages change faster.
+    --m_swipingRoutines;
+    currentlySwiping = false;
+}
+
+void GameManagerInGame::SetCam()
+{
+    for (auto& track : tracks)
+        if (track && track->camera) track->camera->SetActive(false);
+    if (unlockNextStationModel && unlockNextStationModel->cam) unlockNextStationModel->cam->SetActive(false);
+    const int page = GetSelectedTrackNo();
+    if (page <= LevelStationCount - 1 || IsEventLevelLoaded)
+    {
+        if (TrackSystem* selected = GetSelectedTrack(); selected && selected->camera)
+            selected->camera->SetActive(true);
+    }
+    else if (unlockNextStationModel && unlockNextStationModel->cam)
+        unlockNextStationModel->cam->SetActive(true);
+}
+
+int GameManagerInGame::LastPage() const
+{
+    return IsEventLevelLoaded ? LevelStationCount - 1 : LevelStationCount;
+}
+
+void GameManagerInGame::SwipeLeft()
+{
+    if (!controlsActive || !panEnabled) return;
+    if (GetSelectedTrackNo() > 0) SetPageNo(GetSelectedTrackNo() - 1);
+    GameplayEvents::SendLeftSwipe(GetSelectedTrackNo());
+}
+
+void GameManagerInGame::SwipeRight()
+{
+    if (!controlsActive || !panEnabled) return;
+    if (GetSelectedTrackNo() >= LastPage()) return;
+    SetPageNo(GetSelectedTrackNo() + 1);
+    GameplayEvents::SendRightSwipe(GetSelectedTrackNo());
+}
+
+void GameManagerInGame::EnablePan()
+{
+    panEnabled = true;
+    Prefs().SetInt(ShownFTUEKey("SwipeEnableFTUE"), 1);
+}
+
+void GameManagerInGame::TappedUIButtonsThisFrame()
+{
+    tappingUIButtons = true;
+}
+
+void GameManagerInGame::TriedSpawningCup()
+{
+    if (triedSpawningCupWithTap) triedSpawningCupWithTap->Raise();
+}
+
+void GameManagerInGame::SetNewCupSpawnPos(engine::GameObject* cup, CoffeeCupSpawnPos* newSpawnPos)
+{
+    if (!cup || !newSpawnPos) return;
+    cup->transform()->SetParent(newSpawnPos->transform());
+    if (auto* follower = newSpawnPos->GetComponent<FauxSplineFollower>()) follower->SetEnabled(true);
+}
+
+void GameManagerInGame::UpgradeStationLevel()
+{
+    if (TrackSystem* track = GetSelectedTrack()) track->UpgradeStationLevel();
+}
+
+void GameManagerInGame::UpgradeCupSpawns()
+{
+    if (TrackSystem* track = GetSelectedTrack()) track->UpgradeCupSpawns();
+}
+
+// ---- purchases and café moves -----------------------------------------------------------------
+
+void GameManagerInGame::PurchaseTrack(int trackNo)
+{
+    if (!IsEventLevelLoaded && trackNo == LevelStationCount)
+    {
+        PurchasedLastStation();
+        return;
+    }
+    if (trackNo < 0 || trackNo >= static_cast<int>(tracks.size()) || !tracks[trackNo])
+    {
+        engine::Log::Error("No station ", trackNo, " to buy in this café");
+        return;
+    }
+    if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
+        gameCore->ProgressManager()->StartStage(trackNo, -1, {});
+    Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
+    TrackSystem& track = *tracks[trackNo];
+    track.SetEnabled(true);
+    track.SetLocked(false);
+    controlsActive = true;
+    StationUnlockHaptic(hapticsEnabled);
+    engine::Log::Info("Station ", trackNo, " bought");
+}
+
+void GameManagerInGame::PurchasedLastStation()
+{
+    // The next café: nothing of a station is stored.
+    SetAlreadyPurchasedNextCafe();
+    StationUnlockHaptic(hapticsEnabled);
+    engine::Log::Info("Next café bought");
+}
+
+void GameManagerInGame::SetAlreadyPurchasedNextCafe()
+{
+    alreadyPurchasedNextCafe = true;
+    StartCoroutine(ShowNextCafeUnlocked());
+}
+
+engine::Routine GameManagerInGame::ShowNextCafeUnlocked()
+{
+    co_yield Seconds(NEXT_CAFE_UNLOCK_DELAY);
+    if (unlockNextStationModel) unlockNextStationModel->SetAlreadyPurchased();
+}
+
+void GameManagerInGame::SetStartingCash()
+{
+    float startingCash = 0.f;
+    if (SkillsManager* skills = SkillsManager::instance.Get(); skills && skills->newStoreStartingCash)
+        startingCash = skills->newStoreStartingCash->amountAddedPerLevel *
+                       static_cast<float>(skills->newStoreStartingCash->currentLevel - 1);
+    Prefs().SetFloat(KEY_CASH, startingCash);
+    Prefs().SetFloat(NORMAL_LEVEL_CURRENCY, startingCash);
+}
+
+void GameManagerInGame::Restart()
+{
+    // The next scene builds the café from the store: everything written so far is flushed first.
+    Prefs().Save();
+    if (VTGameCore::GameManager::Exist()) VTGameCore::GameManager::Instance()->Restart();
+}
+
+void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& levelData)
+{
+    if (pageNo) pageNo->SetValue(0);
+    int index = 0;
+    for (std::size_t i = 0; i < levelList.size(); ++i)
+        if (levelList[i] == levelData)
+        {
+            index = static_cast<int>(i);
+            break;
+        }
+    Prefs().SetInt(KEY_CURRENT_LEVEL, index);
+    durationOfSession = 0.f;
+    Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
+    Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
+    SetStartingCash();
+    Restart();
+}
+
+void GameManagerInGame::GoToLevelByNumber(int levelIndex)
+{
+    if (levelIndex < 0 || levelIndex >= static_cast<int>(levelList.size()))
+    {
+        engine::Log::Error("No café ", levelIndex, " in the level list of ", levelList.size());
+        return;
+    }
+    GoToNextLevel(levelList[levelIndex]);
+}
+
+void GameManagerInGame::LoadEventLevel()
+{
+    if (money) Prefs().SetFloat(NORMAL_LEVEL_CURRENCY, money->Value());
+    Prefs().SetInt(KEY_LOAD_EVENT_LEVEL, 1);
+    durationOfSession = 0.f;
+    Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
+    Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
+    float startingCash = 0.f;
+    if (SkillsManager* skills = SkillsManager::instance.Get(); skills && skills->newStoreStartingCash)
+        startingCash = skills->newStoreStartingCash->amountAddedPerLevel *
+                       static_cast<float>(skills->newStoreStartingCash->currentLevel - 1);
+    Prefs().SetFloat(KEY_CASH, startingCash);
+    Restart();
+}
+
+void GameManagerInGame::UpdateMoneyDataForEventLevel()
+{
+    if (money) Prefs().SetFloat(EVENT_LEVEL_CURRENCY, money->Value());
+    Prefs().Save();
+}
+
+void GameManagerInGame::ReturnToNormalGameplayLevel()
+{
+    if (money) Prefs().SetFloat(EVENT_LEVEL_CURRENCY, money->Value());
+    Prefs().SetInt(KEY_LOAD_EVENT_LEVEL, 0);
+    Prefs().Save();
+    levelNo = Prefs().GetInt(KEY_CURRENT_LEVEL);
+    playerPrefsSuffix = " Level " + std::to_string(levelNo);
+    Restart();
+}
+
+void GameManagerInGame::SaveTimeStampForEventAnalytics(bool eventOpened)
+{
+    const int now = static_cast<int>(engine::Time::realtimeSinceStartup());
+    if (eventOpened)
+        Prefs().SetInt(EVENT_PLAYTIME_KEY, now);
+    else
+    {
+        // The stamp is the running time of an earlier launch after a restart: nothing to add then.
+        const int difference = now - Prefs().GetInt(EVENT_PLAYTIME_KEY, 0);
+        if (difference > 0)
+            Prefs().SetInt(TOTAL_EVENT_PLAYTIME_KEY,
+                           Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0) + difference);
+    }
+    Prefs().Save();
+}
+
+void GameManagerInGame::CheckForLeaderboardEventReward()
+{
+    const int rank = Zirodadu::Core() ? VTCore::Vantoro::GetInt(KEY_PLAYER_RANK, DEFAULT_PLAYER_RANK)
+                                      : DEFAULT_PLAYER_RANK;
+    const int claimed = Prefs().GetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
+    if (rank > 3 || claimed != 0) return;
+    SaveTimeStampForEventAnalytics(false);
+}
+
+void GameManagerInGame::OnLeaderboardRewardClaimed()
+{
+    Prefs().SetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
+    Prefs().SetFloat(EVENT_LEVEL_CURRENCY, 0.f);
+    Prefs().Save();
+}
+
+// ---- switches ---------------------------------------------------------------------------------
+
+void GameManagerInGame::SetSound(bool on)
+{
+    Prefs().SetInt(KEY_SOUND_ENABLED, on ? 1 : 0);
+    soundEnabled = on;
+}
+
+void GameManagerInGame::SetHaptics(bool on)
+{
+    Prefs().SetInt(KEY_HAPTICS_ENABLED, on ? 1 : 0);
+    hapticsEnabled = on;
+    if (auto* haptics = Zirodadu::Haptics()) haptics->SetEnabled(on);
+}
+
+void GameManagerInGame::InitiateSound()
+{
+    if (!Prefs().HasKey(KEY_SOUND_ENABLED)) return;
+    const int value = Prefs().GetInt(KEY_SOUND_ENABLED);
+    if (value == 1)
+        soundEnabled = true;
+    else if (value == 0)
+        soundEnabled = false;
+}
+
+void GameManagerInGame::InitiateHaptics()
+{
+    if (!Prefs().HasKey(KEY_HAPTICS_ENABLED)) return;
+    const int value = Prefs().GetInt(KEY_HAPTICS_ENABLED);
+    if (value == 1)
+        hapticsEnabled = true;
+    else if (value == 0)
+        hapticsEnabled = false;
+}
+
+void GameManagerInGame::MuteSound()
+{
+    if (Prefs().GetInt(KEY_SOUND_ENABLED) == 1) soundEnabled = false;
+}
+
+void GameManagerInGame::UnmuteSound()
+{
+    if (Prefs().GetInt(KEY_SOUND_ENABLED) == 1) soundEnabled = true;
+}
+
+void GameManagerInGame::UnmuteSound(const std::string&)
+{
+    UnmuteSound();
+}
+
+void GameManagerInGame::HideBanner()
+{
+    if (auto* ads = Zirodadu::Ads()) ads->SetBannerAdsEnabled(false);
+}
+
+void GameManagerInGame::ShowBanner()
+{
+    if (Zirodadu::Ads()) VTCore::Vantoro::EnableBannerAds(true);
+}
+
+// ---- play time --------------------------------------------------------------------------------
+
+void GameManagerInGame::Update()
+{
+    durationOfSession += engine::Time::deltaTime();
+    saveTimeTimer += engine::Time::deltaTime();
+    if (saveTimeTimer >= saveTimeTick)
+    {
+        Prefs().SetFloat(KEY_SESSION_DURATION, durationOfSession);
+        saveTimeTimer = 0.f;
+    }
+}
+
+void GameManagerInGame::OnDisable()
+{
+    SaveLevelSessionPlayTime();
+}
+
+void GameManagerInGame::OnApplicationQuit()
+{
+    SaveLevelSessionPlayTime();
+}
+
+void GameManagerInGame::SaveLevelSessionPlayTime()
+{
+    if (engine::Engine::TryInstance()) Prefs().SetFloat(KEY_SESSION_DURATION, durationOfSession);
+}
+
+void GameManagerInGame::ResetLevelSessionPlayTime()
+{
+    Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
+}
+
+int GameManagerInGame::GetDurationPlayedInMinutes() const
+{
+    return static_cast<int>(std::nearbyint(durationOfSession / 60.f));
+}
+
+// ---- permanent boosters -----------------------------------------------------------------------
+
+void GameManagerInGame::UnlockAutoCupsPermanentUpgrade()
+{
+    Prefs().SetInt(ShownFTUEKey("AutoCupFTUE"), 1);
+    Prefs().SetInt(ShownFTUEKey("AutoCupsGlobalFTUE"), 1);
+    Prefs().SetInt(KEY_PERMANENT_AUTO_CUPS, 1);
+    Prefs().Save();
+}
+
+void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
+{
+    Prefs().SetInt(ShownFTUEKey("RVLoopSpeedFTUE"), 1);
+    Prefs().SetInt(ShownFTUEKey("RVLoopSpeedGlobalFTUE"), 1);
+    Prefs().SetInt(KEY_PERMANENT_FAST_BELT, 1);
+    Prefs().Save();
+}
+
+void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()
+{
+    Prefs().SetInt(KEY_PERMANENT_INFINITE_CUPS, 1);
+}
+
+std::shared_ptr<const LevelData> GameManagerInGame::GetCurrentLevelData() const
+{
+    if (IsEventLevelLoaded) return m_eventLevelData;
+    if (levelNo < 0 || levelNo >= static_cast<int>(levelList.size())) return nullptr;
+    return levelList[levelNo];
+}
+
+std::string GameManagerInGame::GetCafeType() const
+{
+    const auto level = GetCurrentLevelData();
+    return level ? LevelData::GetDescriptionFromEnumCafe(level->_cafeType) : std::string{};
+}
+
+} // namespace Tazzaroll

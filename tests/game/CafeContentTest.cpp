@@ -1,0 +1,139 @@
+#include "game/simulation/CafeContent.h"
+#include "core/json/JsonSerializer.h"
+#include "core/variant/Variant.h"
+#include "engine/core/Resources.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace
+{
+using Tazzaroll::CafeContent;
+using VTCore::Variant;
+
+class CafeContentTest : public testsupport::EngineTest
+{
+protected:
+    // The packaged files, as the loader reads them.
+    std::map<std::string, std::string> Packaged()
+    {
+        std::map<std::string, std::string> files;
+        for (const char* path :
+             {CafeContent::LEVELS_PATH, CafeContent::STATION_PRICES_PATH, CafeContent::INFINITY_PRICES_PATH,
+              CafeContent::STATION_PATH, CafeContent::STATION_TYPES_PATH, CafeContent::CAFES_PATH,
+              CafeContent::TUNING_PATH, CafeContent::SKILLS_PATH})
+            files[path] = engine::Resources::LoadText(path).value_or("");
+        return files;
+    }
+
+    static void Edit(std::map<std::string, std::string>& files, const std::string& path,
+                     const std::function<void(Variant&)>& change)
+    {
+        Variant doc = VTCore::JsonSerializer::JsonDecode(files[path]);
+        change(doc);
+        files[path] = *VTCore::JsonSerializer::JsonEncode(doc);
+    }
+};
+
+TEST_F(CafeContentTest, PackagedDataHoldsTogether)
+{
+    std::string error;
+    auto content = CafeContent::Parse(Packaged(), error);
+    ASSERT_TRUE(content) << error;
+    EXPECT_EQ(content->LevelList().size(), 5u);
+    EXPECT_EQ(content->m_eventLevelData->stations.size(), 5u);
+    EXPECT_EQ(content->stationTypes.size(), 16u);
+    EXPECT_EQ(content->skills.size(), 8u);
+    // Café 0 prices from its own tables, equal in value to the general ones.
+    EXPECT_EQ(*content->trackPriceDatasInOrderCafe1[3].baseRecipePricesBasedOnStationLevel,
+              *content->trackPriceDatasInOrder[3].baseRecipePricesBasedOnStationLevel);
+}
+
+struct Broken
+{
+    const char* name;
+    const char* file;
+    std::function<void(Variant&)> change;
+    const char* reason;
+};
+
+TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
+{
+    auto stationOf = [](Variant& doc, int index) -> Variant&
+    { return (*doc["stationTypes"].TryGetList())[index]; };
+    const Broken cases[] = {
+        {"missing template", CafeContent::STATION_TYPES_PATH,
+         [](Variant& doc)
+         { doc["stationTypes"].TryGetList()->erase(doc["stationTypes"].TryGetList()->begin() + 3); },
+         "no template \"Station Types/Bagels Station\""},
+        {"too few spawn positions", CafeContent::LEVELS_PATH,
+         [](Variant& doc) { doc["stationSpawnPositions"].TryGetList()->pop_back(); },
+         "5 spawn positions needed, 4 given"},
+        {"short price table", CafeContent::STATION_PRICES_PATH,
+         [](Variant& doc)
+         {
+             (*doc["trackPriceDatasInOrderCafe1"].TryGetList())[1]["baseRecipePricesBasedOnStationLevel"]
+                 .TryGetList()
+                 ->pop_back();
+         },
+         "café 0 (Port Crema): station 1 \"Bagels\": base prices for 10 station levels"},
+        {"machine adds too short", CafeContent::INFINITY_PRICES_PATH,
+         [](Variant& doc)
+         {
+             auto& adds =
+                 *(*doc["eventCafeMachineUnlockData"].TryGetList())[0]["baseMoneyAddedPerEachMachineInOrder"]
+                      .TryGetList();
+             adds.resize(2);
+         },
+         "event café (Infinity Pier): station 0 \"Donuts\": machine adds for 2 machines"},
+        {"machine type twice", CafeContent::STATION_TYPES_PATH,
+         [&](Variant& doc)
+         { (*stationOf(doc, 0)["machines"].TryGetList())[1]["machineType"] = Variant("CoffeeFillStation"); },
+         "machine type \"CoffeeFillStation\" appears twice"},
+        {"machine id twice on buttons", CafeContent::STATION_TYPES_PATH,
+         [&](Variant& doc) { (*stationOf(doc, 0)["machines"].TryGetList())[1]["machineID"] = Variant(0); },
+         "two buy buttons unlock machine id 0"},
+        {"station twice in a café", CafeContent::LEVELS_PATH,
+         [](Variant& doc)
+         {
+             auto& stations =
+                 (*(*doc["levelPacks"].TryGetList())[0]["levelDatas"].TryGetList())[2]["stations"];
+             (*stations.TryGetList())[1] = Variant("Donuts");
+         },
+         "café 2 (Emberfield): station 1 \"Donuts\" appears twice"},
+        {"unknown station type", CafeContent::LEVELS_PATH,
+         [](Variant& doc) { (*doc["eventLevelData"]["stations"].TryGetList())[0] = Variant("Waffles"); },
+         "unknown station type \"Waffles\""},
+        {"missing field", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc.TryGetTable()->Erase("timerSpeed"); },
+         "Cafe/Station: missing \"timerSpeed\""},
+    };
+    for (const Broken& broken : cases)
+    {
+        auto files = Packaged();
+        Edit(files, broken.file, broken.change);
+        std::string error;
+        EXPECT_FALSE(CafeContent::Parse(files, error)) << broken.name;
+        EXPECT_NE(error.find(broken.reason), std::string::npos) << broken.name << ": " << error;
+    }
+}
+
+TEST_F(CafeContentTest, UnreadableOrMissingFilesAreRefused)
+{
+    auto files = Packaged();
+    files[CafeContent::TUNING_PATH] = "{ not json";
+    std::string error;
+    EXPECT_FALSE(CafeContent::Parse(files, error));
+    EXPECT_EQ(error, "Cafe/Tuning: not a JSON object");
+
+    files = Packaged();
+    files.erase(CafeContent::SKILLS_PATH);
+    EXPECT_FALSE(CafeContent::Parse(files, error));
+    EXPECT_EQ(error, "Cafe/Skills: missing");
+}
+
+} // namespace

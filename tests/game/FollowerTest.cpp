@@ -1,0 +1,136 @@
+#include "CafeFixture.h"
+
+#include "engine/packages/pool/ObjectPool.h"
+#include "engine/packages/splines/Spline.h"
+#include "engine/packages/splines/SplineFollower.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/FauxSplineFollower.h"
+#include "game/simulation/Recipe.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Tazzaroll::FauxSplineFollower;
+using Tazzaroll::Recipe;
+
+class FollowerTest : public gametest::CafeTest
+{
+protected:
+    // A carrier of station 0, placed at `percent`, not riding.
+    FauxSplineFollower& Carrier(double percent)
+    {
+        auto& track = Track(0);
+        engine::GameObject* object =
+            engine::ObjectPool::Spawn(track.spawnCupPos->gameObject(), {}, engine::Quaternion::identity());
+        auto* carrier = object->GetComponent<FauxSplineFollower>();
+        carrier->follow = false;
+        carrier->SetPercent(percent);
+        return *carrier;
+    }
+};
+
+TEST_F(FollowerTest, CarrierAtTheLoopEndContinuesFromItsStart)
+{
+    StartCafePastIntro();
+    auto& carrier = Carrier(0.99999);
+    carrier.speed = 3.f;
+    carrier.follow = true;
+    Step(1, DT);
+    // The travel stops at the end, the next frame starts over.
+    EXPECT_NEAR(
+        (carrier.transform()->position() - (Track(0).trackSpline->EvaluatePosition(1.0) + carrier.offset))
+            .magnitude(),
+        0.f, 1e-4f);
+    const double atEnd = carrier.GetDistanceTravelled();
+    EXPECT_TRUE(atEnd == static_cast<double>(FauxSplineFollower::WRAP_PERCENT) || atEnd < 1e-6) << atEnd;
+    Step(1, DT);
+    EXPECT_NEAR(carrier.Project(), 3.f * DT / Track(0).trackSpline->length(), 1e-3);
+}
+
+TEST_F(FollowerTest, Resting_carrierDoesNotMoveNorSell)
+{
+    StartCafePastIntro();
+    auto& carrier = Carrier(0.3);
+    const auto before = carrier.transform()->position();
+    carrier.speed = 3.f;
+    Step(5, DT);
+    EXPECT_NEAR((carrier.transform()->position() - before).magnitude(), 0.f, 1e-5f);
+}
+
+TEST_F(FollowerTest, SaleWindowIsInclusive)
+{
+    auto& manager = StartCafePastIntro();
+    struct Row
+    {
+        double below, above; // the window around the carrier's projection
+        bool sold;
+    };
+    for (const Row row :
+         {Row{0.0, 0.1, true}, Row{-0.1, 0.0, true}, Row{1e-9, 0.1, false}, Row{-0.1, -1e-9, false}})
+    {
+        auto& track = Track(0);
+        StepSeconds(3.0, DT);
+        ASSERT_FALSE(track.availableCups.empty());
+        Recipe* dish = track.availableCups.front().Get();
+        track.MoveCupToBelt();
+        StepSeconds(0.6, DT); // the jump lands
+        FauxSplineFollower* carrier = track.lastCupSplineFollower.Get();
+        ASSERT_TRUE(carrier);
+        carrier->follow = false;
+        const double p = carrier->Project();
+        carrier->percentToWinMin = p + row.below;
+        carrier->percentToWinMax = p + row.above;
+        dish->recipeDone = true;
+        const float before = manager.money->Value();
+        carrier->GetDistanceTravelled();
+        EXPECT_EQ(manager.money->Value() > before, row.sold) << row.below << " " << row.above;
+        Step(1, DT);
+    }
+}
+
+TEST_F(FollowerTest, WindowedProjectionAnswersAsTheWholeLoop)
+{
+    StartCafePastIntro();
+    const auto* spline = Track(0).trackSpline.Get();
+    for (double percent = 0.0; percent < 1.0; percent += 0.0137)
+    {
+        auto& carrier = Carrier(percent);
+        EXPECT_DOUBLE_EQ(carrier.Project(), spline->Project(carrier.transform()->position(), 0.0, 1.0))
+            << percent;
+        engine::Destroy(carrier.gameObject());
+    }
+}
+
+TEST_F(FollowerTest, SpawnerMakesTheFirstDishAtOnceAndTheNextAfterItsTimer)
+{
+    StartCafe();
+    auto& track = Track(0);
+    // Made at the end of the first frame, waiting 0.2 s later.
+    Step(1, DT);
+    EXPECT_TRUE(track.availableCups.empty());
+    StepSeconds(0.25, DT);
+    ASSERT_EQ(track.availableCups.size(), 1u);
+    auto& spawner = *track._trackSystemInWorldHUD->cupSpawners[0];
+    EXPECT_FALSE(spawner.spawning);
+
+    track.MoveCupToBelt();
+    EXPECT_TRUE(spawner.spawning);
+    EXPECT_TRUE(spawner.timerGO->activeSelf());
+    const double fill = 1.0 / spawner.timerSpeed;
+    StepSeconds(fill - 0.1, DT);
+    EXPECT_TRUE(spawner.spawning);
+    StepSeconds(0.2, DT);
+    EXPECT_FALSE(spawner.spawning);
+    EXPECT_FALSE(spawner.timerGO->activeSelf());
+    EXPECT_TRUE(track.availableCups.empty());
+    StepSeconds(0.25, DT);
+    EXPECT_EQ(track.availableCups.size(), 1u);
+    // The other spawners are not bought: they never fill.
+    EXPECT_EQ(spawner.GetAmountOtherCupsSpawning(), 0);
+}
+
+} // namespace

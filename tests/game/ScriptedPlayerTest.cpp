@@ -1,0 +1,39 @@
+#include "support/ScriptedPlayer.h"
+#include "app/BootScene.h"
+#include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ScriptedPlayerTest : public testsupport::EngineTest
+{
+};
+
+// The whole game, booted offline, played for a minute.
+TEST_F(ScriptedPlayerTest, MinuteOfPlayBuildsTheCafeAndRunsTheBelt)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 60.0);
+    EXPECT_TRUE(log.Contains("Café built: Port Crema (level 0), 4 stations"));
+    EXPECT_TRUE(log.Contains("Intro ended on page 0"));
+    EXPECT_TRUE(log.Contains("Placed a dish on belt 0"));
+    EXPECT_TRUE(log.Contains("Belt 0 sped up"));
+    EXPECT_TRUE(log.Contains("Belt 0 back to"));
+    EXPECT_GT(player.taps(), 40);
+    EXPECT_GT(player.holds(), 5);
+    for (const auto& line : log.lines())
+        // Services that later work adds report themselves missing; anything else is a fault.
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace

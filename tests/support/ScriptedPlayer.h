@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/input/InputSimulator.h"
+
+namespace engine
+{
+class Engine;
+} // namespace engine
+
+namespace testsupport
+{
+
+// Plays the café as a person would, through the engine's input alone: it taps the selected belt
+// about once a second and now and then holds it down for a while.
+class ScriptedPlayer
+{
+public:
+    // Every holdEvery-th action is a hold of holdSeconds instead of a tap.
+    explicit ScriptedPlayer(int holdEvery = 7, float holdSeconds = 1.5f);
+
+    // Runs `seconds` of frames of `dt`, playing meanwhile.
+    void Play(engine::Engine& engine, double seconds, float dt = 1.f / 30.f);
+
+    int taps() const { return m_taps; }
+    int holds() const { return m_holds; }
+
+private:
+    engine::InputSimulator m_input;
+    int m_holdEvery;
+    float m_holdSeconds;
+    int m_actions = 0;
+    int m_taps = 0;
+    int m_holds = 0;
+    // Time until the next action, and how long the current press lasts.
+    double m_untilNext = 1.0;
+    double m_pressLeft = 0.0;
+    bool m_pressed = false;
+};
+
+} // namespace testsupport
