@@ -2,23 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
 namespace engine
 {
-
-void Tweens::SetDefaultEase(Ease ease)
-{
-    TweenManager::Instance().m_defaultEase = ease == Ease::Unset ? Ease::OutQuad : ease;
-}
-
-Ease Tweens::DefaultEase()
-{
-    const TweenManager* manager = TweenManager::TryInstance();
-    return manager ? manager->m_defaultEase : Ease::OutQuad;
-}
 
 TweenManager* TweenManager::TryInstance()
 {
@@ -272,46 +260,6 @@ float Tween::elapsed() const
 {
     const auto* record = TweenManager::FindRecord(*this);
     return record && record->started ? static_cast<float>(record->elapsed - record->delay) : 0.f;
-}
-
-int Tweens::Kill(const void* target, bool complete)
-{
-    TweenManager* manager = TweenManager::TryInstance();
-    return manager ? manager->Kill(target, nullptr, complete) : 0;
-}
-
-int Tweens::Kill(const void* target, TweenProperty property, bool complete)
-{
-    TweenManager* manager = TweenManager::TryInstance();
-    return manager ? manager->Kill(target, &property, complete) : 0;
-}
-
-int Tweens::Kill(const GameObject* target, bool complete)
-{
-    return target ? Kill(static_cast<const void*>(target->transform()), complete) : 0;
-}
-
-int Tweens::Kill(const GameObject* target, TweenProperty property, bool complete)
-{
-    return target ? Kill(static_cast<const void*>(target->transform()), property, complete) : 0;
-}
-
-bool Tweens::IsTweening(const void* target)
-{
-    const TweenManager* manager = TweenManager::TryInstance();
-    return manager && manager->IsTweening(target, nullptr);
-}
-
-bool Tweens::IsTweening(const void* target, TweenProperty property)
-{
-    const TweenManager* manager = TweenManager::TryInstance();
-    return manager && manager->IsTweening(target, &property);
-}
-
-int Tweens::ActiveCount()
-{
-    const TweenManager* manager = TweenManager::TryInstance();
-    return manager ? manager->ActiveCount() : 0;
 }
 
 } // namespace engine

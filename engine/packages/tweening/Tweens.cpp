@@ -1,10 +1,11 @@
+#include "engine/packages/tweening/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
-#include "engine/packages/tweening/Tween.h"
 #include "engine/packages/tweening/TweenManager.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -446,6 +447,57 @@ Tween Tweens::Jump(Transform* target, const Vector3& to, float power, int jumps,
     if (!target) return Missing("Jump");
     return Start(target, local ? TweenProperty::LocalPosition : TweenProperty::Position,
                  std::make_unique<JumpTrack>(target, to, power, jumps, local), duration);
+}
+
+void Tweens::SetDefaultEase(Ease ease)
+{
+    TweenManager::Instance().m_defaultEase = ease == Ease::Unset ? Ease::OutQuad : ease;
+}
+
+Ease Tweens::DefaultEase()
+{
+    const TweenManager* manager = TweenManager::TryInstance();
+    return manager ? manager->m_defaultEase : Ease::OutQuad;
+}
+
+int Tweens::Kill(const void* target, bool complete)
+{
+    TweenManager* manager = TweenManager::TryInstance();
+    return manager ? manager->Kill(target, nullptr, complete) : 0;
+}
+
+int Tweens::Kill(const void* target, TweenProperty property, bool complete)
+{
+    TweenManager* manager = TweenManager::TryInstance();
+    return manager ? manager->Kill(target, &property, complete) : 0;
+}
+
+int Tweens::Kill(const GameObject* target, bool complete)
+{
+    return target ? Kill(static_cast<const void*>(target->transform()), complete) : 0;
+}
+
+int Tweens::Kill(const GameObject* target, TweenProperty property, bool complete)
+{
+    return target ? Kill(static_cast<const void*>(target->transform()), property, complete) : 0;
+}
+
+bool Tweens::IsTweening(const void* target)
+{
+    const TweenManager* manager = TweenManager::TryInstance();
+    return manager && manager->IsTweening(target, nullptr);
+}
+
+bool Tweens::IsTweening(const void* target, TweenProperty property)
+{
+    const TweenManager* manager = TweenManager::TryInstance();
+    return manager && manager->IsTweening(target, &property);
+}
+
+int Tweens::ActiveCount()
+{
+    const TweenManager* manager = TweenManager::TryInstance();
+    return manager ? manager->ActiveCount() : 0;
 }
 
 } // namespace engine
