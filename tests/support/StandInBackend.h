@@ -79,9 +79,9 @@ public:
             Envelope,
             OuterFailure, // {"status": outerStatus, "message": outerMessage}
             Raw,          // body as it stands
-            // Drops the connection without a byte. libcurl sends a request again, once, when a
-            // reused connection closes unanswered: script it twice (or ALWAYS) for the client
-            // to see the failure whatever connection it used.
+            // Drops the connection without a byte. libcurl sends a GET or HEAD again, once, when
+            // a reused connection closes unanswered: script it twice (or ALWAYS) for the client
+            // to see the failure whatever connection it used. A POST or PUT is never resent.
             ClosedConnection,
         };
 
