@@ -242,6 +242,41 @@ void Server::WriteOutCache(bool threaded)
     if (m_serverCache) m_serverCache->WriteOutSerializeCache(threaded);
 }
 
+void Server::ClearCache()
+{
+    if (m_ownedCache) m_ownedCache->Clear();
+}
+
+void Server::NukeLocalCache()
+{
+    if (m_ownedCache) m_ownedCache->NukeLocalCache();
+}
+
+void Server::SetCacheItemImportant(std::string_view key, bool isImportant)
+{
+    if (m_ownedCache) m_ownedCache->SetCacheItemImportant(key, isImportant);
+}
+
+void Server::RemoveServerObject(const ServerObjectDocument& document)
+{
+    if (m_serverCache && document.objectID) m_serverCache->RemoveObject(*document.objectID);
+}
+
+std::shared_ptr<ServerObjectDocument> Server::GetObjectFromCache(std::string_view key)
+{
+    const auto item = m_ownedCache ? m_ownedCache->GetObject(key) : nullptr;
+    if (!item || !item->objectData) return nullptr;
+    item->objectData->Populate();
+    return item->objectData;
+}
+
+bool Server::AddCreatedObject(const std::shared_ptr<ServerObjectDocument>& object)
+{
+    if (!m_ownedCache) return false;
+    m_ownedCache->AddCreatedObject(object);
+    return true;
+}
+
 // ---- Environment and time ---------------------------------------------------------------------
 
 void Server::SetURLForEnviroment()
