@@ -48,7 +48,9 @@ struct Server::Exchange
 namespace
 {
 
-// A version made of two to four dotted decimal numbers; no value for other text.
+// A version: decimal numbers joined by dots, as many as it has ("2", "1.9", "1.9.1.1120.3"),
+// compared part by part, so that a version is lower than the same one with more parts. No value
+// for other text.
 std::optional<std::vector<long>> ParseVersion(std::string_view text)
 {
     std::vector<long> parts;
@@ -65,7 +67,6 @@ std::optional<std::vector<long>> ParseVersion(std::string_view text)
         if (dot == text.size()) break;
         start = dot + 1;
     }
-    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
     return parts;
 }
 
@@ -564,6 +565,8 @@ void Server::AuthRequest(QueueItem& item)
     Request& request = item.request;
     const std::string_view httpMethod = HttpMethodOf(request);
     const bool isGet = request.method == METHOD_GET;
+    // HEAD carries no body, so its envelope travels in the query whatever the method.
+    const bool envelopeInQuery = isGet || request.doHeadRequest;
 
     std::string uri;
     std::optional<Variant::Table> payload;
@@ -574,7 +577,7 @@ void Server::AuthRequest(QueueItem& item)
         if (request.unAuthPayload)
             for (const auto& [key, value] : *request.unAuthPayload)
                 payload->Set(key, value);
-        if (isGet)
+        if (envelopeInQuery)
             uri.append("?").append(SerializePayload(*payload));
         else if (!m_authDetails.authPlayerId.empty())
             uri.append(QUERY_AUTH_PLAYER_ID).append(EscapeURL(m_authDetails.authPlayerId));
