@@ -43,15 +43,26 @@ public:
     }
 };
 
-// "player_created": the new player with the device it was created on.
+// "player_created": the new player with its segments and the device it was created on.
 class PlayerCreatedSchema : public VTAnalytics::Analytics::ClosedSchema
 {
 public:
     static constexpr float TABLET_SCREEN_SIZE = 6.75f;
+    static constexpr const char* KEY_SEGMENT_ID = "game_segment_id";
 
-    PlayerCreatedSchema(const std::optional<std::string>& country, std::optional<bool> reinstall)
+    PlayerCreatedSchema(const std::optional<std::string>& country,
+                        const std::optional<std::vector<std::string>>& segmentIDs,
+                        std::optional<bool> reinstall)
         : ClosedSchema(PlayerHandler::EVENT_PLAYER_CREATED)
     {
+        // The segments the creation answer handed out, joined as the segment id is stored.
+        if (segmentIDs && !segmentIDs->empty())
+        {
+            std::string joined;
+            for (const std::string& id : *segmentIDs)
+                joined += (joined.empty() ? "" : ",") + id;
+            SetDictValue(KEY_SEGMENT_ID, Variant(joined));
+        }
         const int width = engine::Screen::width();
         const int height = engine::Screen::height();
         const float dpi = engine::Screen::dpi();
@@ -316,7 +327,7 @@ void PlayerHandler::SendPlayerCreatedEvent() const
 {
     VTCore::Zirodadu::AnalyticsAccess* analytics = VTCore::Zirodadu::Analytics();
     if (!analytics || !m_player) return;
-    analytics->AddEvent(PlayerCreatedSchema(m_player->country, m_player->reinstall));
+    analytics->AddEvent(PlayerCreatedSchema(m_player->country, m_segmentIDs, m_player->reinstall));
 }
 
 void PlayerHandler::SendADIDEvent(const std::string& hash) const

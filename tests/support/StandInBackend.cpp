@@ -526,9 +526,14 @@ StandInBackend::Answer StandInBackend::BuiltIn(const Call& call)
         {
             if (player.id != id) continue;
             if (!get)
+            {
                 for (const char* field :
                      {"country", "push_notification_token", "advertising_id", "vendor_id"})
                     if (const Variant* value = call.args().Find(field)) player.document[field] = *value;
+                // An update makes the record newer, so that it replaces the client's cached copy.
+                player.document["updated_on"] =
+                    std::max(ServerTimeLocked(), player.document["updated_on"].AsLong() + 1);
+            }
             Variant resources = Variant::MakeTable();
             resources["object_id"] = player.id;
             resources[player.id] = player.document;

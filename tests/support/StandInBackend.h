@@ -35,7 +35,8 @@ namespace testsupport
 //
 // Built in: POST "users" creates a player and answers with its "player" document, its
 // creation key and, when set, "extra_data"; GET "users/<id>" answers with that player's document
-// and PUT "users/<id>" first takes the arguments that name fields of it; GET "games-settings"
+// and PUT "users/<id>" first takes the arguments that name fields of it (and moves its
+// "updated_on" on); GET "games-settings"
 // answers with the settings document. Every other endpoint answers 404 unless a test routes or scripts it.
 //
 // Answers are served from, in this order: a scripted answer for the method and endpoint
