@@ -322,6 +322,16 @@ std::vector<test::LocalHttpServer::Request> StandInBackend::rawRequests() const
     return m_server->requests();
 }
 
+void StandInBackend::ClearLog()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_calls.clear();
+        m_calls.shrink_to_fit();
+    }
+    m_server->ClearLog();
+}
+
 std::vector<StandInBackend::Player> StandInBackend::players() const
 {
     std::lock_guard lock(m_mutex);

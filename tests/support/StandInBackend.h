@@ -194,6 +194,8 @@ public:
     bool WaitForCalls(std::size_t count, std::chrono::milliseconds timeout) const;
     // Every request the server received, also to paths that are no endpoint of this backend.
     std::vector<test::LocalHttpServer::Request> rawRequests() const;
+    // Forgets every logged request (a long run measures the client, not the log).
+    void ClearLog();
 
     std::vector<Player> players() const;
     std::optional<Player> FindPlayer(std::string_view id) const;
