@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "services/consent/GDPRAccess.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/levels/LevelManager.h"
@@ -163,20 +164,29 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
 {
     Boot();
     VTCore::EventsQueue* queue = Zirodadu::Core()->EventsQueue();
-    std::vector<int> ran;
+    std::vector<std::string> ran;
     const int owner = 0;
-    // Stand-ins for the ads start, the notification-permission request and the subscription
-    // offer; the consent popup (1) is queued by the consent manager in the second phase.
-    for (int priority : {5, 3, 4})
+    const auto permissionAsked = []
+    {
+        const auto& requests = platform::Permission::Requests();
+        return std::find(requests.begin(), requests.end(),
+                         platform::notifications::kPostNotificationsPermission) != requests.end();
+    };
+    // Stand-ins for the ads start (3) and the subscription offer (5), whose managers do not exist
+    // yet; the consent popup (1) and the notification-permission request (4) are the real ones,
+    // queued in the second phase.
+    for (int priority : {5, 3})
     {
         const std::string operation = "action" + std::to_string(priority);
-        queue->Subscribe(VTCore::EventsQueue::Event(&owner, operation,
-                                                    [&, priority, operation]
-                                                    {
-                                                        ran.push_back(priority);
-                                                        queue->Unsubscribe(VTCore::EventsQueue::Event(
-                                                            &owner, operation, {}));
-                                                    }),
+        queue->Subscribe(VTCore::EventsQueue::Event(
+                             &owner, operation,
+                             [&, priority, operation]
+                             {
+                                 if (permissionAsked() && std::find(ran.begin(), ran.end(), "4") == ran.end())
+                                     ran.push_back("4");
+                                 ran.push_back(std::to_string(priority));
+                                 queue->Unsubscribe(VTCore::EventsQueue::Event(&owner, operation, {}));
+                             }),
                          priority);
     }
     bool splashCompleted = false;
@@ -188,8 +198,10 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
     }
     ASSERT_TRUE(splashCompleted);
     EXPECT_NE(Zirodadu::GDPR(), nullptr);
-    // The consent popup signed off first, or nothing after it would have run.
-    EXPECT_EQ(ran, (std::vector<int>{3, 4, 5}));
+    StepSeconds(1.0);
+    // The consent popup signed off first, or nothing after it would have run; the permission
+    // request ran between the two stand-ins and signed off too.
+    EXPECT_EQ(ran, (std::vector<std::string>{"3", "4", "5"}));
 }
 
 // Offline: the settings wait runs out, the main scene activates and the first stage starts; the
