@@ -26,6 +26,7 @@
 #include "services/levels/LevelManager.h"
 #include "services/screens/Screen.h"
 #include "services/screens/ScreenManager.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,74 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
     // The consent popup signed off first, or nothing after it would have run; the permission
     // request ran between the two stand-ins and signed off too.
     EXPECT_EQ(ran, (std::vector<std::string>{"3", "4", "5"}));
+}
+
+// The boot's steps, its pause fan-out and its quit sequence, in the order they ran, as the boot
+// traces them; managers that do not exist yet (analytics, attribution, ads, store, social, crash
+// reporting) have no step of their own.
+TEST_F(BootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
+{
+    testsupport::LogCapture log;
+    const auto steps = [&]
+    {
+        constexpr std::string_view prefix = "Bootstrap: ";
+        std::vector<std::string> found;
+        for (const auto& line : log.lines())
+            if (line.level == engine::LogLevel::Debug && line.text.starts_with(prefix))
+                found.push_back(line.text.substr(prefix.size()));
+        log.Clear();
+        return found;
+    };
+    Boot();
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"InitNTPTime",
+                                                 "InitGeo",
+                                                 "InitDebugger",
+                                                 "InitCore",
+                                                 "InitEventsQueue",
+                                                 "InitSaveData",
+                                                 "InitAppDelegateLoudspeaker",
+                                                 "InitDeviceSettingsManager",
+                                                 "InitCoreUI",
+                                                 "InitInput",
+                                                 "InitNetworkManager",
+                                                 "InitIDFAManager",
+                                                 "CreateWebResourcesManager",
+                                                 "CreateLocalPushNotificationManager",
+                                                 "InitServer",
+                                                 "InitGameSettings",
+                                                 "InitGameCore",
+                                                 "InitSplash",
+                                                 "InitAnalytics",
+                                                 "InitLocalisation"}));
+    for (int frame = 0; frame < 2000 && !Boots()->afterSplashDone(); ++frame)
+        Step();
+    ASSERT_TRUE(Boots()->afterSplashDone());
+    EXPECT_EQ(steps(), (std::vector<std::string>{
+                           "InitAfterSplash", "InitWebResourcesManager", "InitGDPR", "InitAttribution",
+                           "InitLocalPushNotification", "InitAds", "InitCrossPromotion", "InitMarket",
+                           "InitRating", "InitAudio", "InitHaptics", "InitSocial", "InitCrashReport",
+                           "SetCrossLinks", "InitSceneExecutionOrder", "AskAndroidPermissions"}));
+
+    Engine().SetApplicationFocus(false);
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{"pause LocalPushNotification", "pause highPriorityOnApplicationPause",
+                                        "pause UseStatsManager", "pause ProgressManager", "pause SaveToDisk",
+                                        "pause GameSettingsManager", "pause GDPRManager", "pause Server",
+                                        "pause lowPriorityOnApplicationPause"}));
+    Engine().SetApplicationFocus(true);
+    EXPECT_EQ(steps(), (std::vector<std::string>{
+                           "resume LocalPushNotification", "resume highPriorityOnApplicationPause",
+                           "resume UseStatsManager", "resume ProgressManager", "resume GameSettingsManager",
+                           "resume GDPRManager", "resume Server", "resume CheckSessionIDChanged",
+                           "resume lowPriorityOnApplicationPause"}));
+
+    Engine().RequestQuit();
+    Step();
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{"quit NTPServerTimeManager", "quit highPriorityOnApplicationQuit",
+                                        "quit SaveToDisk", "quit Server", "quit BaseBank",
+                                        "quit lowPriorityOnApplicationQuit"}));
 }
 
 // Offline: the settings wait runs out, the main scene activates and the first stage starts; the
