@@ -15,7 +15,10 @@
 #include "server/ServerBucket.h"
 #include "server/ServerEvents.h"
 #include "server/ServerInterface.h"
+#include "services/consent/GDPRAccess.h"
+#include "services/consent/GDPRManager.h"
 #include "support/LogCapture.h"
+#include "support/SettingsFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,45 @@ TEST_F(PlayerHandlerTest, TheAdvertisingIdAndThePushTokenGoOutOnlyWhenTheyChange
         if (c.hashEvent)
             EXPECT_EQ(*hashed.back().parameters.Find("game_advertiser_id"), Variant(c.hashEvent));
     }
+}
+
+TEST_F(PlayerHandlerTest, EveryUpdateHandsTheConsentRecordOver)
+{
+    testsupport::SettingsFeed settings;
+    Boot();
+    CompleteSplash();
+    ASSERT_TRUE(StepUntil([&] { return UpdateAnswered(1); }));
+    // The consent service is running with the remote settings, and the player agreed earlier.
+    m_save->SetBool("agreed_", "1.0", true);
+    m_save->SetLong("time_agreed_", "1.0", 5000);
+    VTGDPR::GDPRManager consent;
+    consent.Initialise(m_device);
+    Zirodadu::InitialiseGDPRZirodadu(&consent);
+    settings.Deliver(VTGameSettings::GameSettings());
+    ASSERT_TRUE(consent.HasGivenConsent());
+
+    // The backend has revoked the answer since; its record comes with the next update's answer.
+    const std::string id = PlayerId();
+    backend.SetRoute("PUT", "users/" + id,
+                     [this, id](const Call&)
+                     {
+                         Variant resources = Variant::MakeTable();
+                         resources["object_id"] = id;
+                         Variant player = backend.FindPlayer(id)->document;
+                         player["updated_on"] = backend.ServerTimeMillis() + 1000;
+                         resources[id] = player;
+                         const Variant revoked(Variant::Table{
+                             {"consent_id", "1.0"}, {"status", "admin_revoked"}, {"device_time", 1}});
+                         resources["consent"] = Variant(Variant::Table{{"object_id", "consent-1"},
+                                                                       {"object_type", "gdpr_consent_record"},
+                                                                       {"consents", Variant::List{revoked}}});
+                         return Answer::Envelope(200, std::move(resources));
+                     });
+    VTCore::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Raise("token-9");
+    ASSERT_TRUE(StepUntil([&] { return UpdateAnswered(2); }));
+    EXPECT_FALSE(consent.HasGivenConsent()) << "the record of the update's answer was applied";
+    EXPECT_EQ(m_save->GetLong("time_agreed_", "1.0", -1), 0);
+    m_services = {};
 }
 
 TEST_F(PlayerHandlerTest, AFailedCreationIsLoggedAndNotRepeatedInTheRun)
