@@ -48,7 +48,9 @@ struct Server::Exchange
 namespace
 {
 
-// A version made of two to four dotted decimal numbers; no value for other text.
+// A version: decimal numbers joined by dots, as many as it has ("2", "1.9", "1.9.1.1120.3"),
+// compared part by part, so that a version is lower than the same one with more parts. No value
+// for other text.
 std::optional<std::vector<long>> ParseVersion(std::string_view text)
 {
     std::vector<long> parts;
@@ -65,7 +67,6 @@ std::optional<std::vector<long>> ParseVersion(std::string_view text)
         if (dot == text.size()) break;
         start = dot + 1;
     }
-    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
     return parts;
 }
 
@@ -240,6 +241,41 @@ void Server::DoOnApplicationPause(bool pause)
 void Server::WriteOutCache(bool threaded)
 {
     if (m_serverCache) m_serverCache->WriteOutSerializeCache(threaded);
+}
+
+void Server::ClearCache()
+{
+    if (m_ownedCache) m_ownedCache->Clear();
+}
+
+void Server::NukeLocalCache()
+{
+    if (m_ownedCache) m_ownedCache->NukeLocalCache();
+}
+
+void Server::SetCacheItemImportant(std::string_view key, bool isImportant)
+{
+    if (m_ownedCache) m_ownedCache->SetCacheItemImportant(key, isImportant);
+}
+
+void Server::RemoveServerObject(const ServerObjectDocument& document)
+{
+    if (m_serverCache && document.objectID) m_serverCache->RemoveObject(*document.objectID);
+}
+
+std::shared_ptr<ServerObjectDocument> Server::GetObjectFromCache(std::string_view key)
+{
+    const auto item = m_ownedCache ? m_ownedCache->GetObject(key) : nullptr;
+    if (!item || !item->objectData) return nullptr;
+    item->objectData->Populate();
+    return item->objectData;
+}
+
+bool Server::AddCreatedObject(const std::shared_ptr<ServerObjectDocument>& object)
+{
+    if (!m_ownedCache) return false;
+    m_ownedCache->AddCreatedObject(object);
+    return true;
 }
 
 // ---- Environment and time ---------------------------------------------------------------------
@@ -529,6 +565,8 @@ void Server::AuthRequest(QueueItem& item)
     Request& request = item.request;
     const std::string_view httpMethod = HttpMethodOf(request);
     const bool isGet = request.method == METHOD_GET;
+    // HEAD carries no body, so its envelope travels in the query whatever the method.
+    const bool envelopeInQuery = isGet || request.doHeadRequest;
 
     std::string uri;
     std::optional<Variant::Table> payload;
@@ -539,7 +577,7 @@ void Server::AuthRequest(QueueItem& item)
         if (request.unAuthPayload)
             for (const auto& [key, value] : *request.unAuthPayload)
                 payload->Set(key, value);
-        if (isGet)
+        if (envelopeInQuery)
             uri.append("?").append(SerializePayload(*payload));
         else if (!m_authDetails.authPlayerId.empty())
             uri.append(QUERY_AUTH_PLAYER_ID).append(EscapeURL(m_authDetails.authPlayerId));

@@ -32,6 +32,7 @@ struct CacheSearchCriteria;
 class IServerCache;
 class ServerCache;
 class ServerCacheHost;
+class ServerObjectDocument;
 struct QueueItem;
 class ResponseObjectHandler;
 
@@ -273,6 +274,28 @@ public:
     void SaveNewPlayerCreatedAuthDetails(ResponseObjectHandler* handler);
 
     void WriteOutCache(bool threaded);
+    // The backend cache's own operations. All but RemoveServerObject need the cache this Server
+    // made: with a cache given from outside they do nothing and find nothing.
+    // Drops every entry that is not important (or waited for by a queued request).
+    void ClearCache();
+    // Empties the cache and deletes its binary files.
+    void NukeLocalCache();
+    void SetCacheItemImportant(std::string_view key, bool isImportant);
+    // Drops the document's entry, found by its object id.
+    void RemoveServerObject(const ServerObjectDocument& document);
+    // The cached document under key, fully parsed; null without an entry.
+    std::shared_ptr<ServerObjectDocument> GetObjectFromCache(std::string_view key);
+    // The same when it is a T; null otherwise.
+    template <typename T> std::shared_ptr<T> GetObjectFromCache(std::string_view key)
+    {
+        return std::dynamic_pointer_cast<T>(GetObjectFromCache(key));
+    }
+    // A new temporary document of class T with a locally made id, cached under that id.
+    template <typename T> std::shared_ptr<T> CreateServerObject()
+    {
+        auto object = std::make_shared<T>();
+        return AddCreatedObject(object) ? object : nullptr;
+    }
 
     // The envelope and sending.
     // A new install id, the game edition "android", every auth value saved.
@@ -323,6 +346,8 @@ private:
     struct Exchange;
     using ItemPtr = std::shared_ptr<QueueItem>;
 
+    // False without the cache this Server made.
+    bool AddCreatedObject(const std::shared_ptr<ServerObjectDocument>& object);
     void RegisterServerObjects();
     void AddObjectsTypesToKeepInCache();
     void InitialiseCache();

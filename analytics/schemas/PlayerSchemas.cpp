@@ -9,11 +9,20 @@ namespace VTAnalytics::Analytics
 {
 
 PlayerCreatedSchema::PlayerCreatedSchema(const std::optional<std::string>& country,
+                                         const std::optional<std::vector<std::string>>& segmentIDs,
                                          std::optional<bool> reinstall,
                                          const std::optional<std::string>& attributionDeviceID)
     : ClosedSchema(EVENT_NAME)
 {
     using P = AnalyticParameterTypes;
+    // The segments the creation answer handed out, joined as the segment id is stored.
+    if (segmentIDs && !segmentIDs->empty())
+    {
+        std::string joined;
+        for (const std::string& id : *segmentIDs)
+            joined += (joined.empty() ? "" : ",") + id;
+        SetDictValue(P::GameSegmentID, joined);
+    }
     const int width = engine::Screen::width();
     const int height = engine::Screen::height();
     const float dpi = engine::Screen::dpi();

@@ -4,6 +4,7 @@
 #include "core/ui/PopUpServices.h"
 
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace VTAnalytics::Analytics
@@ -30,7 +31,8 @@ public:
     // Screens with a larger diagonal (inches) are tablets.
     static constexpr float TABLET_SCREEN_SIZE = 6.75f;
 
-    PlayerCreatedSchema(const std::optional<std::string>& country, std::optional<bool> reinstall,
+    PlayerCreatedSchema(const std::optional<std::string>& country,
+                        const std::optional<std::vector<std::string>>& segmentIDs, std::optional<bool> reinstall,
                         const std::optional<std::string>& attributionDeviceID = std::nullopt);
 };
 

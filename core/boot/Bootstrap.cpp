@@ -34,6 +34,7 @@
 #include "core/web/WebImage.h"
 #include "core/web/WebResourcesManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -78,6 +79,13 @@ NetworkTimeServer& TimeServer()
 }
 
 const bool s_resetRegistered = (engine::Engine::AddResetHook(&Bootstrap::ResetStaticState), true);
+
+// The boot's steps and fan-outs as they run, at debug level: the order of a start-up, a pause
+// or a quit can be read from the log.
+template <typename... Parts> void Trace(const Parts&... parts)
+{
+    engine::Log::Debug("Bootstrap: ", parts...);
+}
 
 // A section of the current settings document, as a manager reads it; null without the settings
 // access or without the section. The settings manager keeps its document alive until the next one
@@ -143,6 +151,7 @@ void Bootstrap::Awake()
 
 void Bootstrap::InitNTPTime()
 {
+    Trace("InitNTPTime");
     if (m_ntpServerTimeManager) return;
     const NetworkTimeServer& server = TimeServer();
     m_ntpServerTimeManager = std::make_unique<NTPServerTimeManager>(server.host, server.port);
@@ -153,16 +162,19 @@ void Bootstrap::InitNTPTime()
 
 void Bootstrap::InitGeo()
 {
+    Trace("InitGeo");
     if (!m_geoManager) m_geoManager = std::make_unique<Geo::GeoManager>();
 }
 
 void Bootstrap::InitDebugger()
 {
+    Trace("InitDebugger");
     Debugger::Init();
 }
 
 void Bootstrap::InitCore()
 {
+    Trace("InitCore");
     InitEventsQueue();
     InitSaveData();
     InitAppDelegateLoudspeaker();
@@ -181,11 +193,13 @@ void Bootstrap::InitCore()
 
 void Bootstrap::InitEventsQueue()
 {
+    Trace("InitEventsQueue");
     m_eventsQueue = std::make_unique<EventsQueue>();
 }
 
 void Bootstrap::InitSaveData()
 {
+    Trace("InitSaveData");
     // The backend client's bucket is made by the save store with the framework's own.
     VTServer::ServerBucket::Register();
     m_saveDataManager = std::make_unique<SaveDataManager>();
@@ -202,6 +216,7 @@ void Bootstrap::InitSaveData()
 
 void Bootstrap::InitAppDelegateLoudspeaker()
 {
+    Trace("InitAppDelegateLoudspeaker");
     engine::GameObject* object = engine::GameObject::Create(AppDelegateLoudspeaker::OBJECT_NAME);
     engine::DontDestroyOnLoad(object);
     m_appDelegateLoudspeaker = object->AddComponent<AppDelegateLoudspeaker>();
@@ -212,6 +227,7 @@ void Bootstrap::InitAppDelegateLoudspeaker()
 
 void Bootstrap::InitDeviceSettingsManager()
 {
+    Trace("InitDeviceSettingsManager");
     engine::GameObject* object =
         engine::GameObject::Create(DeviceSettingsManager::OBJECT_NAME, ParentTransform());
     engine::DontDestroyOnLoad(object);
@@ -220,12 +236,14 @@ void Bootstrap::InitDeviceSettingsManager()
 
 void Bootstrap::InitCoreUI()
 {
+    Trace("InitCoreUI");
     m_coreUI = std::make_unique<CoreUI>();
     m_coreUI->Initialise(m_coreUIInterface.Get());
 }
 
 void Bootstrap::InitInput()
 {
+    Trace("InitInput");
     CoreInputInterface* inputInterface = m_inputInterface.Get();
     if (!inputInterface) return;
     engine::GameObject* object = engine::GameObject::Create(INPUT_CONTROLLER_OBJECT_NAME);
@@ -236,29 +254,34 @@ void Bootstrap::InitInput()
 
 void Bootstrap::InitNetworkManager()
 {
+    Trace("InitNetworkManager");
     m_networkSettingsManager = std::make_unique<Network::NetworkSettingsManager>(
         m_coreUIInterface.Get(), std::make_unique<Network::NetworkSettings>());
 }
 
 void Bootstrap::InitIDFAManager()
 {
+    Trace("InitIDFAManager");
     m_idfaManager = std::make_unique<VTIDFAManager>();
     m_idfaManager->Initialise(m_coreUIInterface.Get(), m_deviceSettingsManager.Get(), m_eventsQueue.get());
 }
 
 void Bootstrap::CreateWebResourcesManager()
 {
+    Trace("CreateWebResourcesManager");
     m_webResourcesManager = std::make_unique<WebResourcesManager>();
     m_webResourcesManager->LoadListFromDisk();
 }
 
 void Bootstrap::CreateLocalPushNotificationManager()
 {
+    Trace("CreateLocalPushNotificationManager");
     m_localPushNotificationManager = std::make_unique<LocalPushNotificationManager>(m_eventsQueue.get());
 }
 
 void Bootstrap::InitServer()
 {
+    Trace("InitServer");
     VTServer::ServerServices services =
         VTServer::InitServer(m_serverInterface.Get(), m_deviceSettingsManager.Get());
     m_clientABTestSystem = std::move(services.abTests);
@@ -273,6 +296,7 @@ VTServer::ServerCache* Bootstrap::serverCache() const
 
 void Bootstrap::InitGameSettings()
 {
+    Trace("InitGameSettings");
     m_gameSettingsManager = std::make_unique<VTGameSettings::GameSettingsManager>();
     m_gameSettingsManager->Initialise(nullptr);
     Zirodadu::InitialiseGameSettingsZirodadu(m_gameSettingsManager.get());
@@ -284,6 +308,7 @@ void Bootstrap::InitGameSettings()
 
 void Bootstrap::InitGameCore()
 {
+    Trace("InitGameCore");
     engine::Canvas* canvas = m_coreUIInterface ? m_coreUIInterface->GetCanvas() : nullptr;
     m_loadManager = std::make_unique<VTGameCore::VTLoadManager>();
     m_loadManager->Initialise(m_gameCoreInterface.Get(), canvas ? canvas->gameObject() : nullptr);
@@ -299,6 +324,7 @@ void Bootstrap::InitGameCore()
 
 void Bootstrap::InitSplash()
 {
+    Trace("InitSplash");
     m_splashInterface = gameObject()->GetComponent<SplashScreen::SplashScreenInterface>();
     if (SplashScreen::SplashScreenInterface* splash = m_splashInterface.Get())
         splash->Initialise([this] { InitAfterSplash(); });
@@ -308,6 +334,7 @@ void Bootstrap::InitSplash()
 
 void Bootstrap::InitAnalytics()
 {
+    Trace("InitAnalytics");
     m_analyticsManager = std::make_unique<VTAnalytics::Analytics::AnalyticsManager>();
     m_analyticsManager->Initialize();
     Zirodadu::InitialiseAnalyticsZirodadu(m_analyticsManager.get());
@@ -318,6 +345,7 @@ void Bootstrap::InitAnalytics()
 
 void Bootstrap::InitLocalisation()
 {
+    Trace("InitLocalisation");
     m_textManager = std::make_unique<VTLocalisation::TextManager>();
     m_textManager->Initialise();
     Zirodadu::InitialiseLocalisationZirodadu(m_textManager.get());
@@ -327,6 +355,7 @@ void Bootstrap::InitLocalisation()
 
 void Bootstrap::InitAfterSplash()
 {
+    Trace("InitAfterSplash");
     if (m_afterSplashDone) return;
     m_afterSplashDone = true;
     InitWebResourcesManager();
@@ -348,11 +377,13 @@ void Bootstrap::InitAfterSplash()
 
 void Bootstrap::InitWebResourcesManager()
 {
+    Trace("InitWebResourcesManager");
     if (m_webResourcesManager) m_webResourcesManager->LoadListFromDisk();
 }
 
 void Bootstrap::InitGDPR()
 {
+    Trace("InitGDPR");
     m_gdprManager = std::make_unique<VTGDPR::GDPRManager>();
     m_gdprManager->SetSettingsSource([] { return CurrentSection(&VTGameSettings::GameSettings::gdpr); });
     m_gdprManager->Initialise(m_deviceSettingsManager.Get());
@@ -361,18 +392,21 @@ void Bootstrap::InitGDPR()
 
 void Bootstrap::InitAttribution()
 {
+    Trace("InitAttribution");
     // The attribution manager comes with attribution; its access answers without it.
     Zirodadu::InitialiseAttributionZirodadu(nullptr);
 }
 
 void Bootstrap::InitLocalPushNotification()
 {
+    Trace("InitLocalPushNotification");
     // Queues the notification-permission request with priority 4.
     if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().Initialise();
 }
 
 void Bootstrap::InitAds()
 {
+    Trace("InitAds");
     // The AdsManager component comes with the ads layer, on a scene object "AdsManager" under the
     // boot object's parent; its access answers without it.
     Zirodadu::InitialiseAdsZirodadu(nullptr);
@@ -380,23 +414,27 @@ void Bootstrap::InitAds()
 
 void Bootstrap::InitCrossPromotion()
 {
+    Trace("InitCrossPromotion");
     Zirodadu::InitialiseCrossPromotionZirodadu();
 }
 
 void Bootstrap::InitMarket()
 {
+    Trace("InitMarket");
     // The store manager comes with the store; its access answers without it.
     Zirodadu::InitialiseMarketZirodadu(nullptr);
 }
 
 void Bootstrap::InitRating()
 {
+    Trace("InitRating");
     m_ratingsManager = std::make_unique<VTRating::RatingsManager>(m_ratingInterface.Get());
     Zirodadu::InitialiseRatingZirodadu(m_ratingsManager.get());
 }
 
 void Bootstrap::InitAudio()
 {
+    Trace("InitAudio");
     m_audioManager = std::make_unique<VTAudio::AudioManager>();
     m_audioManager->SetAudioSettingsSource(
         [] { return CurrentSection(&VTGameSettings::GameSettings::audioSettings); });
@@ -406,6 +444,7 @@ void Bootstrap::InitAudio()
 
 void Bootstrap::InitHaptics()
 {
+    Trace("InitHaptics");
     engine::GameObject* object =
         engine::GameObject::Create(VTHaptics::HapticsManager::OBJECT_NAME, ParentTransform());
     engine::DontDestroyOnLoad(object);
@@ -416,28 +455,33 @@ void Bootstrap::InitHaptics()
 
 void Bootstrap::InitSocial()
 {
+    Trace("InitSocial");
     // The social SDK glue comes with the store and analytics subsystem.
 }
 
 void Bootstrap::InitCrashReport()
 {
+    Trace("InitCrashReport");
     // The crash-reporting glue comes with the store and analytics subsystem.
 }
 
 void Bootstrap::SetCrossLinks()
 {
+    Trace("SetCrossLinks");
     // The ads manager's CoreInitialisationCompleted comes with the ads layer.
     if (m_baseBank) m_baseBank->InitialiseBank(m_gameCoreInterface.Get());
 }
 
 void Bootstrap::InitSceneExecutionOrder()
 {
+    Trace("InitSceneExecutionOrder");
     for (const engine::Ref<engine::GameObject>& object : m_sceneExecutionOrder)
         if (engine::GameObject* live = object.Get()) live->SetActive(true);
 }
 
 void Bootstrap::AskAndroidPermissions()
 {
+    Trace("AskAndroidPermissions");
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
     if (store.GetInt(PERMISSIONS_ASKED_KEY, 0) != 0) return;
     // Asked again at the next boot: the key is written only when a request may follow.
@@ -469,34 +513,99 @@ void Bootstrap::SaveAndFlush()
 
 void Bootstrap::ApplicationPause(bool pause)
 {
+    const char* fanOut = pause ? "pause " : "resume ";
     // Schedules the notifications on pause and cancels them on resume.
     if (m_localPushNotificationManager)
+    {
+        Trace(fanOut, "LocalPushNotification");
         m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
-    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
+    }
+    if (m_analyticsManager)
+    {
+        Trace(fanOut, "AnalyticsManager.AppSuspendHasBegun");
+        m_analyticsManager->AppSuspendHasBegun(pause);
+    }
+    Trace(fanOut, "highPriorityOnApplicationPause");
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
-    if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
-    if (m_progressManager) m_progressManager->DoOnApplicationPause(pause);
+    if (m_useStatsManager)
+    {
+        Trace(fanOut, "UseStatsManager");
+        m_useStatsManager->DoOnApplicationPause(pause);
+    }
+    if (m_progressManager)
+    {
+        Trace(fanOut, "ProgressManager");
+        m_progressManager->DoOnApplicationPause(pause);
+    }
     // The attribution manager's pause step comes with attribution.
-    if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
-    if (pause) SaveAndFlush();
+    if (m_analyticsManager)
+    {
+        Trace(fanOut, "AnalyticsManager");
+        m_analyticsManager->DoOnApplicationPause(pause);
+    }
+    if (pause)
+    {
+        Trace(fanOut, "SaveToDisk");
+        SaveAndFlush();
+    }
     // The ads manager's pause step comes with the ads layer.
-    if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
-    if (m_gdprManager) m_gdprManager->DoOnApplicationPause(pause);
-    if (m_server) m_server->DoOnApplicationPause(pause);
+    if (m_gameSettingsManager)
+    {
+        Trace(fanOut, "GameSettingsManager");
+        m_gameSettingsManager->DoOnApplicationPause(pause);
+    }
+    if (m_gdprManager)
+    {
+        Trace(fanOut, "GDPRManager");
+        m_gdprManager->DoOnApplicationPause(pause);
+    }
+    if (m_server)
+    {
+        Trace(fanOut, "Server");
+        m_server->DoOnApplicationPause(pause);
+    }
     // The social and crash-reporting glue's pause steps come with them.
-    if (!pause && m_useStatsManager) m_useStatsManager->CheckSessionIDChanged();
+    if (!pause && m_useStatsManager)
+    {
+        Trace(fanOut, "CheckSessionIDChanged");
+        m_useStatsManager->CheckSessionIDChanged();
+    }
+    Trace(fanOut, "lowPriorityOnApplicationPause");
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);
 }
 
 void Bootstrap::ApplicationQuit()
 {
-    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(true);
-    if (m_ntpServerTimeManager) m_ntpServerTimeManager->DoOnApplicationQuit();
+    if (m_analyticsManager)
+    {
+        Trace("quit AnalyticsManager.AppSuspendHasBegun");
+        m_analyticsManager->AppSuspendHasBegun(true);
+    }
+    if (m_ntpServerTimeManager)
+    {
+        Trace("quit NTPServerTimeManager");
+        m_ntpServerTimeManager->DoOnApplicationQuit();
+    }
+    Trace("quit highPriorityOnApplicationQuit");
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
+    Trace("quit SaveToDisk");
     SaveAndFlush();
-    if (m_analyticsManager) m_analyticsManager->DoOnApplicationQuit();
-    if (m_server) m_server->DoOnApplicationQuit();
-    if (m_baseBank) m_baseBank->Dispose();
+    if (m_analyticsManager)
+    {
+        Trace("quit AnalyticsManager");
+        m_analyticsManager->DoOnApplicationQuit();
+    }
+    if (m_server)
+    {
+        Trace("quit Server");
+        m_server->DoOnApplicationQuit();
+    }
+    if (m_baseBank)
+    {
+        Trace("quit BaseBank");
+        m_baseBank->Dispose();
+    }
+    Trace("quit lowPriorityOnApplicationQuit");
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

@@ -142,6 +142,11 @@ void NTPServerTimeManager::StopWaitRoutine()
     m_waitRoutine = {};
 }
 
+std::size_t NTPServerTimeManager::UnjoinedWorkerCount() const
+{
+    return m_stoppedThreads.size() + (m_timeRequestThread.joinable() ? 1 : 0);
+}
+
 bool NTPServerTimeManager::IsRequestThreadRunning() const
 {
     return m_request && m_request->m_threadRunning.load(std::memory_order_acquire);

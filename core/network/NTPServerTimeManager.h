@@ -66,6 +66,8 @@ public:
 
     // Whether the current attempt's worker is still busy.
     bool IsRequestThreadRunning() const;
+    // Worker threads started and not yet joined, the current one included.
+    std::size_t UnjoinedWorkerCount() const;
 
     // The transmit time of a valid server reply (see above); none for anything else.
     static std::optional<DateTime> ReadTransmitTime(std::span<const std::uint8_t> reply);

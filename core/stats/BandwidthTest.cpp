@@ -1,16 +1,19 @@
 #include "core/stats/BandwidthTest.h"
 
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/stats/LowEndDeviceTests.h"
 #include "core/web/ContentDelivery.h"
 #include "engine/core/Clock.h"
 #include "engine/net/WebRequest.h"
-#include "settings/sections/GameSettings.h"
+#include "settings/manager/GameSettingsEvents.h"
 
 namespace VTCore
 {
 
 BandwidthTest::BandwidthTest()
 {
+    m_settingsToken =
+        VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Add([this] { HandleGameSettingsUpdated(); });
     // The switch is always off at construction, so the test never starts here.
     if (m_isLowEndDeviceSupportTestEnabled) DoOnApplicationPause(true);
 }
@@ -18,6 +21,7 @@ BandwidthTest::BandwidthTest()
 BandwidthTest::~BandwidthTest()
 {
     *m_alive = false;
+    VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Remove(m_settingsToken);
     if (m_downloadFileForTestCoroutine && CoroutineHelper::Exist())
         CoroutineHelper::Instance()->Stop(*m_downloadFileForTestCoroutine);
 }
@@ -27,10 +31,9 @@ std::string BandwidthTest::DOWNLOAD_URL()
     return ContentDelivery::BaseUrl() + DOWNLOAD_PATH;
 }
 
-void BandwidthTest::HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings)
+void BandwidthTest::HandleGameSettingsUpdated()
 {
-    if (settings && settings->xPromoSettings)
-        m_isLowEndDeviceSupportTestEnabled = settings->xPromoSettings->enableLowEndDeviceSupportTest;
+    m_isLowEndDeviceSupportTestEnabled = CurrentLowEndDeviceSupportSwitch(m_isLowEndDeviceSupportTestEnabled);
 }
 
 void BandwidthTest::DoOnApplicationPause(bool paused)

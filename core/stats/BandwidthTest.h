@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace VTGameSettings
-{
-class GameSettings;
-} // namespace VTGameSettings
 
 namespace VTCore
 {
@@ -30,9 +26,9 @@ public:
 
     static std::string DOWNLOAD_URL();
 
-    // Takes the switch from a new settings document (kept when the document or its section
-    // is missing).
-    void HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings);
+    // Takes the switch from the settings document that just arrived (kept when the document
+    // or its section is missing); subscribed at construction.
+    void HandleGameSettingsUpdated();
     void DoOnApplicationPause(bool paused);
     float GetBandWidthTestDownloadSpeed() const { return m_downloadSpeed; }
     bool isRunning() const { return m_downloadFileForTestCoroutine.has_value(); }
@@ -45,6 +41,7 @@ private:
     float m_downloadSpeed = 0.f;
     std::optional<engine::Coroutine> m_downloadFileForTestCoroutine;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    engine::EventToken m_settingsToken;
 };
 
 } // namespace VTCore

@@ -2,10 +2,11 @@
 
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/gamecore/GameCoreEvents.h"
+#include "core/stats/LowEndDeviceTests.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "settings/sections/GameSettings.h"
+#include "settings/manager/GameSettingsEvents.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ FramerateTest::FramerateTest() : m_screenRefreshRate(engine::Screen::refreshRate
     m_startedToken = GameCoreEvents::GameStageStarted.Add([this] { HandleStageStartedEvent(); }, this);
     m_completedToken = GameCoreEvents::GameStageCompleted.Add([this] { HandleStageCompletedEvent(); }, this);
     m_failedToken = GameCoreEvents::GameStageFailed.Add([this] { HandleStageCompletedEvent(); }, this);
+    m_settingsToken =
+        VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Add([this] { HandleGameSettingsUpdated(); });
 }
 
 FramerateTest::~FramerateTest()
@@ -26,13 +29,13 @@ FramerateTest::~FramerateTest()
     GameCoreEvents::GameStageStarted.Remove(m_startedToken);
     GameCoreEvents::GameStageCompleted.Remove(m_completedToken);
     GameCoreEvents::GameStageFailed.Remove(m_failedToken);
+    VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Remove(m_settingsToken);
     StopMeasuring();
 }
 
-void FramerateTest::HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings)
+void FramerateTest::HandleGameSettingsUpdated()
 {
-    if (settings && settings->xPromoSettings)
-        m_isLowEndDeviceSupportTestEnabled = settings->xPromoSettings->enableLowEndDeviceSupportTest;
+    m_isLowEndDeviceSupportTestEnabled = CurrentLowEndDeviceSupportSwitch(m_isLowEndDeviceSupportTestEnabled);
 }
 
 void FramerateTest::StopMeasuring()

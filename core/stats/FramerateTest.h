@@ -5,11 +5,6 @@
 
 #include <optional>
 
-namespace VTGameSettings
-{
-class GameSettings;
-} // namespace VTGameSettings
-
 namespace VTCore
 {
 
@@ -22,7 +17,9 @@ public:
     FramerateTest(const FramerateTest&) = delete;
     FramerateTest& operator=(const FramerateTest&) = delete;
 
-    void HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings);
+    // Takes the switch from the settings document that just arrived (kept when the document
+    // or its section is missing); subscribed at construction.
+    void HandleGameSettingsUpdated();
     void HandleStageStartedEvent();
     // Also the handler of a failed stage.
     void HandleStageCompletedEvent();
@@ -41,6 +38,7 @@ private:
     engine::EventToken m_startedToken;
     engine::EventToken m_completedToken;
     engine::EventToken m_failedToken;
+    engine::EventToken m_settingsToken;
 };
 
 } // namespace VTCore

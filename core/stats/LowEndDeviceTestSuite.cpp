@@ -1,6 +1,8 @@
 #include "core/stats/LowEndDeviceTestSuite.h"
 
 #include "core/stats/UseStatsManager.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/sections/GameSettings.h"
 
 #include <memory>
 
@@ -12,11 +14,12 @@ void LowEndDeviceTestSuite::Install()
     UseStatsManager::SetLowEndDeviceTestsFactory([] { return std::make_unique<LowEndDeviceTestSuite>(); });
 }
 
-void LowEndDeviceTestSuite::HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings)
+bool CurrentLowEndDeviceSupportSwitch(bool previous)
 {
-    m_bandwidthTest.HandleGameSettingsUpdated(settings);
-    m_framerateTest.HandleGameSettingsUpdated(settings);
-    m_memoryInfoTest.HandleGameSettingsUpdated(settings);
+    Zirodadu::GameSettingsAccess* access = Zirodadu::GameSettings();
+    const auto settings = access ? access->GetGameSettings() : nullptr;
+    if (!settings || !settings->xPromoSettings) return previous;
+    return settings->xPromoSettings->enableLowEndDeviceSupportTest;
 }
 
 void LowEndDeviceTestSuite::DoOnApplicationPause(bool paused)

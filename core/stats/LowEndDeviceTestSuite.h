@@ -15,9 +15,6 @@ public:
     // Makes the use statistics create a suite when they initialise.
     static void Install();
 
-    // Passes a new settings document to each test.
-    void HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings);
-
     void DoOnApplicationPause(bool paused) override;
     float GetDownloadSpeed() const override { return m_bandwidthTest.GetBandWidthTestDownloadSpeed(); }
     float GetAverageFPSPerStage() const override { return m_framerateTest.GetAverageFPS(); }

@@ -3,6 +3,10 @@
 namespace VTCore
 {
 
+// The switch "enableLowEndDeviceSupportTest" of the current settings document, read by each
+// test when a document arrives; previous when the document or its section is missing.
+bool CurrentLowEndDeviceSupportSwitch(bool previous);
+
 // The low-end device measurements as the use statistics hand them out: download speed, the
 // average frame rate of the last measured stage, free disk space and free memory. The use
 // statistics create them when they initialise and pass every pause notification on.

@@ -1,20 +1,27 @@
 #include "core/stats/MemoryInfoTest.h"
 
+#include "core/stats/LowEndDeviceTests.h"
 #include "core/stats/meminfo.h"
-#include "settings/sections/GameSettings.h"
+#include "settings/manager/GameSettingsEvents.h"
 
 namespace VTCore
 {
 
 MemoryInfoTest::MemoryInfoTest(std::string memInfoPath) : m_memInfoPath(std::move(memInfoPath))
 {
+    m_settingsToken =
+        VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Add([this] { HandleGameSettingsUpdated(); });
     PerformMemoryInfoTests();
 }
 
-void MemoryInfoTest::HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings)
+MemoryInfoTest::~MemoryInfoTest()
 {
-    if (settings && settings->xPromoSettings)
-        m_isLowEndDeviceSupportTestEnabled = settings->xPromoSettings->enableLowEndDeviceSupportTest;
+    VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Remove(m_settingsToken);
+}
+
+void MemoryInfoTest::HandleGameSettingsUpdated()
+{
+    m_isLowEndDeviceSupportTestEnabled = CurrentLowEndDeviceSupportSwitch(m_isLowEndDeviceSupportTestEnabled);
 }
 
 void MemoryInfoTest::DoOnApplicationPause(bool pause)

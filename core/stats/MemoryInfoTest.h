@@ -1,11 +1,8 @@
 #pragma once
 
-#include <string>
+#include "engine/core/Event.h"
 
-namespace VTGameSettings
-{
-class GameSettings;
-} // namespace VTGameSettings
+#include <string>
 
 namespace VTCore
 {
@@ -18,8 +15,13 @@ public:
 
     // The memory information file is the system's unless a test names another.
     explicit MemoryInfoTest(std::string memInfoPath = "/proc/meminfo");
+    ~MemoryInfoTest();
+    MemoryInfoTest(const MemoryInfoTest&) = delete;
+    MemoryInfoTest& operator=(const MemoryInfoTest&) = delete;
 
-    void HandleGameSettingsUpdated(const VTGameSettings::GameSettings* settings);
+    // Takes the switch from the settings document that just arrived (kept when the document
+    // or its section is missing); subscribed at construction.
+    void HandleGameSettingsUpdated();
     void DoOnApplicationPause(bool pause);
     void PerformMemoryInfoTests();
     void CalculateAvailableSpaceOnDisk();
@@ -33,6 +35,7 @@ private:
     int m_availableDiskSpaceInMB = 0;
     long long m_availableDiskSpaceInBytes = 0;
     int m_availableRAMSpaceInMB = 0;
+    engine::EventToken m_settingsToken;
 };
 
 } // namespace VTCore

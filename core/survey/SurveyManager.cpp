@@ -11,6 +11,8 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "platform/webview/WebView.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GameSettings.h"
 
 namespace VTGameCore
@@ -45,13 +47,22 @@ int GamesThisBoot()
 }
 } // namespace
 
+SurveyManager::SurveyManager()
+{
+    m_settingsToken =
+        VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Add([this] { HandleGameSettingsUpdate(); });
+}
+
 SurveyManager::~SurveyManager()
 {
+    VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Remove(m_settingsToken);
     DestroySurveyObject();
 }
 
-void SurveyManager::HandleGameSettingsUpdate(const VTGameSettings::GameSettings* settings)
+void SurveyManager::HandleGameSettingsUpdate()
 {
+    VTCore::Zirodadu::GameSettingsAccess* access = VTCore::Zirodadu::GameSettings();
+    const auto settings = access ? access->GetGameSettings() : nullptr;
     if (settings && settings->surveyGameSettings) m_surveySettings = *settings->surveyGameSettings;
 }
 

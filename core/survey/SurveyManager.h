@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "settings/sections/SurveyGameSettings.h"
 
@@ -36,14 +37,15 @@ public:
     static constexpr const char* DONE_BUTTON_TEXT = "Exit";
     static constexpr float SHOW_DURATION = 0.4f;
 
-    SurveyManager() = default;
+    // Listens for new settings documents from the start.
+    SurveyManager();
     ~SurveyManager();
     SurveyManager(const SurveyManager&) = delete;
     SurveyManager& operator=(const SurveyManager&) = delete;
 
-    // Takes the survey section of a new settings document; keeps the previous one when the
-    // document or its section is missing.
-    void HandleGameSettingsUpdate(const VTGameSettings::GameSettings* settings);
+    // Takes the survey section of the settings document that just arrived; keeps the previous
+    // one when the document or its section is missing.
+    void HandleGameSettingsUpdate();
     bool CanShowSurvey() const;
     bool IsSurveySystemEnabled() const;
     // Opens the survey without asking CanShowSurvey; counts and reports only a survey shown.
@@ -63,6 +65,7 @@ private:
     engine::Ref<platform::WebView> m_webView;
     engine::Ref<engine::GameObject> m_webViewObject;
     std::optional<VTGameSettings::SurveyGameSettings> m_surveySettings;
+    engine::EventToken m_settingsToken;
 };
 
 } // namespace VTGameCore

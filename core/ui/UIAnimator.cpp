@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 namespace VTCore
 {
 
@@ -125,6 +127,24 @@ void UIAnimator::Update()
     const int activeHash = m_activeUIAnimState ? m_activeUIAnimState->GetAnimNameHash() : -1;
     if (info.shortNameHash != activeHash)
         if (StatePtr state = GetAnimStateFromAnimationNameHash(info.shortNameHash)) Activate(state);
+}
+
+void UIAnimator::LateUpdate()
+{
+    engine::Animator* animator = m_animator.Get();
+    // Only a position the animator wrote this frame is offset; anything else would drift.
+    if (!animator || !animator->animatedLocalPosition()) return;
+    const engine::Vector3 animated = *animator->animatedLocalPosition();
+    if (m_isRelativePosition)
+    {
+        transform()->SetLocalPosition(animated + m_startPosition);
+    }
+    else if (m_isOverrideFirstPosition)
+    {
+        const float t = m_animStarted ? animator->GetCurrentAnimatorStateInfo(m_layer).normalizedTime : 0.f;
+        const float f = t < 0.f ? 0.f : std::min(t, 1.f);
+        transform()->SetLocalPosition(animated + (m_startPosition - animated) * (1.f - f));
+    }
 }
 
 void UIAnimator::AnimationFinished()

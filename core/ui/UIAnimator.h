@@ -18,9 +18,9 @@ namespace VTCore
 {
 
 // Plays named animation states of a UI object's animator and reports once when the state
-// played has finished (run to its end, left for another state, or has an empty clip). The
-// position flags of a state are kept with the play; the engine's animator animates no
-// positions, so there is no animated position to offset yet.
+// played has finished (run to its end, left for another state, or has an empty clip). A state
+// whose clip animates the position can move relative to where the object stood when it was
+// played, or start there and reach the animated position by its end.
 class UIAnimator : public BaseBehaviour
 {
     ENGINE_COMPONENT(UIAnimator, "VTCore.UIAnimator")
@@ -83,6 +83,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // After the frame's animation: the position offsets of the active state.
+    void LateUpdate() override;
 
 private:
     void Activate(StatePtr state);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -375,6 +376,7 @@ void Animator::Update(float deltaTime)
             EvaluateTransitions(l, previous);
         }
     }
+    ApplyPosition();
     if (m_fired.empty() && m_finished.empty()) return;
 
     std::vector<AnimationEvent> events;
@@ -481,6 +483,27 @@ void Animator::ConsumeTriggers(const AnimatorTransition& transition)
             if (m_controller->parameters[i].nameHash() == hash &&
                 m_controller->parameters[i].type == AnimatorControllerParameterType::Trigger)
                 m_values[i].b = false;
+    }
+}
+
+void Animator::ApplyPosition()
+{
+    m_animatedLocalPosition.reset();
+    for (int l = 0; l < static_cast<int>(m_layers.size()); ++l)
+    {
+        const Playback& playback = m_layers[static_cast<size_t>(l)].current;
+        if (playback.state < 0) continue;
+        const AnimatorState& state = StateAt(l, playback.state);
+        if (!state.localPosition) continue;
+        // A looping clip starts over each cycle; any other holds its last frame.
+        const float cycle =
+            state.loop ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0f);
+        const float seconds = cycle * state.length;
+        const PositionCurves& curves = *state.localPosition;
+        m_animatedLocalPosition =
+            Vector3(curves.x.Evaluate(seconds), curves.y.Evaluate(seconds), curves.z.Evaluate(seconds));
+        transform()->SetLocalPosition(*m_animatedLocalPosition);
+        return;
     }
 }
 

@@ -3,9 +3,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Event.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +138,9 @@ public:
     void Update(float deltaTime);
     // Back to the default states with default parameters.
     void Rebind();
+    // The local position the last update gave the object: that of the lowest layer whose
+    // current state has position curves; none when no playing state animates the position.
+    const std::optional<Vector3>& animatedLocalPosition() const { return m_animatedLocalPosition; }
 
     // (layer, shortNameHash): raised once per play, in the update in which the state's
     // normalised time first reaches 1.
@@ -197,6 +202,7 @@ private:
     void ConsumeTriggers(const AnimatorTransition& transition);
     bool CanDrive(const char* what) const;
     AnimatorStateInfo InfoFor(int layer, const Playback& playback) const;
+    void ApplyPosition();
     const AnimatorState& StateAt(int layer, int index) const;
 
     ParameterValue* FindValue(int id, AnimatorControllerParameterType type, std::string_view name,
@@ -213,6 +219,7 @@ private:
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<std::vector<StateHashes>> m_hashes;
+    std::optional<Vector3> m_animatedLocalPosition;
     std::vector<LayerRuntime> m_layers;
     std::vector<ParameterValue> m_values;
     std::vector<FiredEvent> m_fired;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/animation/AnimationCurve.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +85,17 @@ struct AnimatorTransition
     float offset = 0.0f; // normalised start time of the destination
 };
 
+// The local position a clip animates: one curve per axis over the clip's seconds.
+struct PositionCurves
+{
+    AnimationCurve x;
+    AnimationCurve y;
+    AnimationCurve z;
+};
+
 // A state of a layer: a clip of `length` seconds played at `speed`, looping or not.
-// A state without a clip still runs for `length` but reports no clip.
+// A state without a clip still runs for `length` but reports no clip. A state with position
+// curves moves its object's local position while it plays.
 struct AnimatorState
 {
     std::string name;
@@ -94,6 +106,7 @@ struct AnimatorState
     std::string tag;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;
+    std::optional<PositionCurves> localPosition;
 
     int nameHash() const { return HashAnimatorName(name); }
 };

@@ -361,6 +361,11 @@ void WebRequestWorker::Begin(const std::shared_ptr<WebTransfer>& transfer)
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        // libcurl sends a request again on its own when a reused connection closes before the
+        // answer begins, though the server may have acted on it. A request that is not
+        // idempotent takes a connection of its own, which is never retried that way, so it
+        // reaches the network at most once per Send.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         break;
     }
 

@@ -121,6 +121,15 @@ std::optional<std::string> StringOrNull(const VariantTable& table, std::string_v
 
 // The resource name of a diff: its file name without an extension. A version's last number is
 // not an extension ("1.0.1.0" names "1.0.1.0", not "1.0.1").
+// A player id as a log line may show it: all but its last four characters hidden (all of a
+// shorter one).
+std::string MaskedId(std::string_view id)
+{
+    constexpr std::size_t SHOWN = 4;
+    if (id.size() <= SHOWN) return std::string(id.size(), '*');
+    return std::string(id.size() - SHOWN, '*') + std::string(id.substr(id.size() - SHOWN));
+}
+
 std::string DiffResourceName(std::string_view fileName)
 {
     const std::size_t dot = fileName.rfind('.');
@@ -691,7 +700,7 @@ void ServerCache::WriteOutSerializeCache(bool threaded)
         return;
     }
     m_server->RecordNonFatal("WriteOutSerializeCache failed, vendorID: " + m_server->GetVendorID() +
-                                 ", playerID: " + m_server->GetAuthPlayerID(),
+                                 ", playerID: " + MaskedId(m_server->GetAuthPlayerID()),
                              "WriteOutSerializeCache");
 }
 

@@ -101,6 +101,8 @@ public:
         AddCreatedObject(object);
         return object;
     }
+    // Gives object a locally made id (which marks it temporary) and caches it under that id.
+    void AddCreatedObject(const DocumentPtr& object);
     // The cached documents of the criteria's class (or derived) whose fields match, in cache order.
     std::vector<DocumentPtr> SearchCache(const CacheSearchCriteria& cacheSearch) const;
 
@@ -173,7 +175,6 @@ private:
         std::vector<std::uint8_t> content;
     };
 
-    void AddCreatedObject(const DocumentPtr& object);
     std::filesystem::path DataPath() const;
     void ApplyFileToLoadPreference();
 

@@ -274,7 +274,8 @@ void PlayerHandler::SendPlayerCreatedEvent() const
 {
     VTCore::Zirodadu::AnalyticsAccess* analytics = VTCore::Zirodadu::Analytics();
     if (!analytics || !m_player) return;
-    analytics->AddEvent(VTAnalytics::Analytics::PlayerCreatedSchema(m_player->country, m_player->reinstall));
+    analytics->AddEvent(
+        VTAnalytics::Analytics::PlayerCreatedSchema(m_player->country, m_segmentIDs, m_player->reinstall));
 }
 
 void PlayerHandler::SendADIDEvent(const std::string& hash) const

@@ -16,6 +16,7 @@
 #include "services/consent/ConsentFormManager.h"
 #include "services/consent/GDPREvents.h"
 #include "services/localisation/LocalisationAccess.h"
+#include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GDPR.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ GDPRManager::~GDPRManager()
 {
     *m_self = nullptr;
     VTCore::DeviceSettings::IDFAReceived.Remove(m_idfaSubscription);
+    VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Remove(m_settingsSubscription);
 }
 
 const VTGameSettings::GDPR& GDPRManager::Settings() const
@@ -63,6 +65,11 @@ void GDPRManager::Initialise(VTCore::DeviceSettingsManager* deviceSettingsManage
     // The form's dismissal is posted to the main-thread dispatcher.
     VTCore::ActionsDispatcher::Initialize();
 
+    m_settingsSubscription = VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Add(
+        [weak = std::weak_ptr<GDPRManager*>(m_self)]
+        {
+            if (auto self = weak.lock(); self && *self) (*self)->HandleGameSettingsUpdated();
+        });
     m_idfaSubscription = VTCore::DeviceSettings::IDFAReceived.Add(
         [weak = std::weak_ptr<GDPRManager*>(m_self)](bool tracking)
         {

@@ -50,9 +50,8 @@ public:
     static constexpr int QUEUE_PRIORITY = 1;
     static constexpr float DELAYED_EVENT_SECONDS = 2.0f;
 
-    // The consent section of the remote settings document. The settings manager does not
-    // exist yet: until it joins, the section comes from this source, and without one (or
-    // without a section) the section's constructor defaults hold.
+    // The consent section of the current settings document; without a source (or without a
+    // section) the section's constructor defaults hold.
     using SettingsSource = std::function<const VTGameSettings::GDPR*()>;
 
     // The consent requests go through the backend client's queue.
@@ -86,7 +85,7 @@ public:
     // The backend's record from the player response; null for none.
     void SetConsentRecord(const VTServer::GDPRConsentRecord* record);
 
-    // Run at every arrival of the remote settings document.
+    // Run at every arrival of the remote settings document (subscribed by Initialise).
     void HandleGameSettingsUpdated();
     void UpdateRecord();
     void UpdateConsentRecord(const VTServer::GDPRConsentRecord* record, bool agreed, int64_t timeStamp,
@@ -112,6 +111,7 @@ private:
     bool m_consentGiven = false;
     bool m_hasGameSettings = false;
     SettingsSource m_settingsSource;
+    engine::EventToken m_settingsSubscription;
     engine::EventToken m_idfaSubscription;
     // Advertising-id answers can outlive this object; they check it first.
     std::shared_ptr<GDPRManager*> m_self;

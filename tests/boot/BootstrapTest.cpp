@@ -20,11 +20,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "services/consent/GDPRAccess.h"
 #include "services/haptics/HapticsManager.h"
 #include "services/levels/LevelManager.h"
 #include "services/screens/Screen.h"
 #include "services/screens/ScreenManager.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -163,20 +165,29 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
 {
     Boot();
     VTCore::EventsQueue* queue = Zirodadu::Core()->EventsQueue();
-    std::vector<int> ran;
+    std::vector<std::string> ran;
     const int owner = 0;
-    // Stand-ins for the ads start, the notification-permission request and the subscription
-    // offer; the consent popup (1) is queued by the consent manager in the second phase.
-    for (int priority : {5, 3, 4})
+    const auto permissionAsked = []
+    {
+        const auto& requests = platform::Permission::Requests();
+        return std::find(requests.begin(), requests.end(),
+                         platform::notifications::kPostNotificationsPermission) != requests.end();
+    };
+    // Stand-ins for the ads start (3) and the subscription offer (5), whose managers do not exist
+    // yet; the consent popup (1) and the notification-permission request (4) are the real ones,
+    // queued in the second phase.
+    for (int priority : {5, 3})
     {
         const std::string operation = "action" + std::to_string(priority);
-        queue->Subscribe(VTCore::EventsQueue::Event(&owner, operation,
-                                                    [&, priority, operation]
-                                                    {
-                                                        ran.push_back(priority);
-                                                        queue->Unsubscribe(VTCore::EventsQueue::Event(
-                                                            &owner, operation, {}));
-                                                    }),
+        queue->Subscribe(VTCore::EventsQueue::Event(
+                             &owner, operation,
+                             [&, priority, operation]
+                             {
+                                 if (permissionAsked() && std::find(ran.begin(), ran.end(), "4") == ran.end())
+                                     ran.push_back("4");
+                                 ran.push_back(std::to_string(priority));
+                                 queue->Unsubscribe(VTCore::EventsQueue::Event(&owner, operation, {}));
+                             }),
                          priority);
     }
     bool splashCompleted = false;
@@ -188,8 +199,80 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
     }
     ASSERT_TRUE(splashCompleted);
     EXPECT_NE(Zirodadu::GDPR(), nullptr);
-    // The consent popup signed off first, or nothing after it would have run.
-    EXPECT_EQ(ran, (std::vector<int>{3, 4, 5}));
+    StepSeconds(1.0);
+    // The consent popup signed off first, or nothing after it would have run; the permission
+    // request ran between the two stand-ins and signed off too.
+    EXPECT_EQ(ran, (std::vector<std::string>{"3", "4", "5"}));
+}
+
+// The boot's steps, its pause fan-out and its quit sequence, in the order they ran, as the boot
+// traces them; managers that do not exist yet (analytics, attribution, ads, store, social, crash
+// reporting) have no step of their own.
+TEST_F(BootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
+{
+    testsupport::LogCapture log;
+    const auto steps = [&]
+    {
+        constexpr std::string_view prefix = "Bootstrap: ";
+        std::vector<std::string> found;
+        for (const auto& line : log.lines())
+            if (line.level == engine::LogLevel::Debug && line.text.starts_with(prefix))
+                found.push_back(line.text.substr(prefix.size()));
+        log.Clear();
+        return found;
+    };
+    Boot();
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"InitNTPTime",
+                                                 "InitGeo",
+                                                 "InitDebugger",
+                                                 "InitCore",
+                                                 "InitEventsQueue",
+                                                 "InitSaveData",
+                                                 "InitAppDelegateLoudspeaker",
+                                                 "InitDeviceSettingsManager",
+                                                 "InitCoreUI",
+                                                 "InitInput",
+                                                 "InitNetworkManager",
+                                                 "InitIDFAManager",
+                                                 "CreateWebResourcesManager",
+                                                 "CreateLocalPushNotificationManager",
+                                                 "InitServer",
+                                                 "InitGameSettings",
+                                                 "InitGameCore",
+                                                 "InitSplash",
+                                                 "InitAnalytics",
+                                                 "InitLocalisation"}));
+    for (int frame = 0; frame < 2000 && !Boots()->afterSplashDone(); ++frame)
+        Step();
+    ASSERT_TRUE(Boots()->afterSplashDone());
+    EXPECT_EQ(steps(), (std::vector<std::string>{
+                           "InitAfterSplash", "InitWebResourcesManager", "InitGDPR", "InitAttribution",
+                           "InitLocalPushNotification", "InitAds", "InitCrossPromotion", "InitMarket",
+                           "InitRating", "InitAudio", "InitHaptics", "InitSocial", "InitCrashReport",
+                           "SetCrossLinks", "InitSceneExecutionOrder", "AskAndroidPermissions"}));
+
+    Engine().SetApplicationFocus(false);
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{
+                  "pause LocalPushNotification", "pause AnalyticsManager.AppSuspendHasBegun",
+                  "pause highPriorityOnApplicationPause", "pause UseStatsManager", "pause ProgressManager",
+                  "pause AnalyticsManager", "pause SaveToDisk", "pause GameSettingsManager",
+                  "pause GDPRManager", "pause Server", "pause lowPriorityOnApplicationPause"}));
+    Engine().SetApplicationFocus(true);
+    EXPECT_EQ(steps(),
+              (std::vector<std::string>{
+                  "resume LocalPushNotification", "resume AnalyticsManager.AppSuspendHasBegun",
+                  "resume highPriorityOnApplicationPause", "resume UseStatsManager", "resume ProgressManager",
+                  "resume AnalyticsManager", "resume GameSettingsManager", "resume GDPRManager",
+                  "resume Server", "resume CheckSessionIDChanged", "resume lowPriorityOnApplicationPause"}));
+
+    Engine().RequestQuit();
+    Step();
+    EXPECT_EQ(steps(), (std::vector<std::string>{
+                           "quit AnalyticsManager.AppSuspendHasBegun", "quit NTPServerTimeManager",
+                           "quit highPriorityOnApplicationQuit", "quit SaveToDisk", "quit AnalyticsManager",
+                           "quit Server", "quit BaseBank", "quit lowPriorityOnApplicationQuit"}));
 }
 
 // Offline: the settings wait runs out, the main scene activates and the first stage starts; the

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "settings/sections/GameSettings.h"
 #include "support/LocalHttpServer.h"
+#include "support/SettingsFeed.h"
 #include "support/TempDir.h"
 
 #include <chrono>
@@ -39,7 +40,16 @@ protected:
         file.delay = 50ms;
         m_server.Answer("GET", std::string("/") + VTCore::BandwidthTest::DOWNLOAD_PATH, file);
         engine::Screen::SetRefreshRate(60);
+        m_feed.emplace();
     }
+    void TearDown() override
+    {
+        m_feed.reset();
+        SaveStoreTest::TearDown();
+    }
+
+    // The settings manager accepts a document with the switch; every test hears it.
+    void SwitchTo(bool on) { m_feed->Deliver(SettingsWithSwitch(on)); }
 
     // Runs frames of `dt` until the condition holds; the worker thread answers in real time.
     bool StepUntil(const std::function<bool()>& done, float dt)
@@ -55,25 +65,23 @@ protected:
     }
 
     test::LocalHttpServer m_server{test::LocalHttpServer::Scheme::Http};
+    std::optional<testsupport::SettingsFeed> m_feed;
 };
 
 TEST_F(LowEndDeviceTest, WithTheSwitchOffAPauseMeasuresNothing)
 {
     LowEndDeviceTestSuite suite;
-    const auto off = SettingsWithSwitch(false);
-    suite.HandleGameSettingsUpdated(&off);
+    SwitchTo(false);
     suite.DoOnApplicationPause(true);
     Step(5);
     EXPECT_EQ(m_server.requestCount(), 0u);
     EXPECT_EQ(suite.GetAvailableDiskSpaceInMB(), 0);
     EXPECT_EQ(suite.GetAvailableRAMSpaceInMB(), 0);
 
-    // A document without the section keeps the switch as it was.
-    const auto on = SettingsWithSwitch(true);
-    suite.HandleGameSettingsUpdated(&on);
-    VTGameSettings::GameSettings bare;
-    suite.HandleGameSettingsUpdated(&bare);
-    suite.HandleGameSettingsUpdated(nullptr);
+    // A document without the section, and an answer without a document, keep the switch.
+    SwitchTo(true);
+    m_feed->Deliver(VTGameSettings::GameSettings());
+    m_feed->DeliverEmpty();
     suite.DoOnApplicationPause(true);
     EXPECT_TRUE(m_server.WaitForRequests(1, 5s));
 }
@@ -81,8 +89,7 @@ TEST_F(LowEndDeviceTest, WithTheSwitchOffAPauseMeasuresNothing)
 TEST_F(LowEndDeviceTest, BandwidthIsTheKnownFileSizeOverItsDownloadTime)
 {
     LowEndDeviceTestSuite suite;
-    const auto settings = SettingsWithSwitch(true);
-    suite.HandleGameSettingsUpdated(&settings);
+    SwitchTo(true);
     suite.DoOnApplicationPause(true);
     // The download takes half a second on the engine's clock; frames of no time then wait
     // for the answer.
@@ -101,8 +108,7 @@ TEST_F(LowEndDeviceTest, BandwidthIsTheKnownFileSizeOverItsDownloadTime)
 TEST_F(LowEndDeviceTest, AZeroDownloadTimeGivesNoSpeed)
 {
     LowEndDeviceTestSuite suite;
-    const auto settings = SettingsWithSwitch(true);
-    suite.HandleGameSettingsUpdated(&settings);
+    SwitchTo(true);
     suite.DoOnApplicationPause(true);
     ASSERT_TRUE(StepUntil([&] { return !suite.bandwidthTest().isRunning(); }, 0.f));
     EXPECT_EQ(suite.GetDownloadSpeed(), 0.f);
@@ -112,8 +118,7 @@ TEST_F(LowEndDeviceTest, AFailedDownloadIsNotRepeated)
 {
     VTCore::ContentDelivery::SetBaseUrl(m_server.Url("/missing/"));
     LowEndDeviceTestSuite suite;
-    const auto settings = SettingsWithSwitch(true);
-    suite.HandleGameSettingsUpdated(&settings);
+    SwitchTo(true);
     suite.DoOnApplicationPause(true);
     ASSERT_TRUE(m_server.WaitForRequests(1, 5s));
     Step(30);
@@ -132,8 +137,7 @@ TEST_F(LowEndDeviceTest, FrameRateIsTheStagesAverageClampedToTheScreen)
         float expected;
     };
     LowEndDeviceTestSuite suite;
-    const auto settings = SettingsWithSwitch(true);
-    suite.HandleGameSettingsUpdated(&settings);
+    SwitchTo(true);
     for (const Case& c : {Case{10, 1.f / 30.f, 30.f}, Case{1, 1.f / 240.f, 60.f}, Case{20, 1.f / 45.f, 45.f}})
     {
         SCOPED_TRACE(c.dt);
@@ -164,7 +168,7 @@ TEST_F(LowEndDeviceTest, TheSwitchOffMeasuresNoFrameRate)
     EXPECT_EQ(suite.GetAverageFPSPerStage(), 0.f);
 }
 
-TEST(MemInfoTest, ReadsFreeAndCachedMemoryInMegabytes)
+TEST_F(LowEndDeviceTest, MemInfoReadsFreeAndCachedMemoryInMegabytes)
 {
     testsupport::TempDir dir{"meminfo"};
     const std::string path = (dir.path() / "meminfo").string();
@@ -191,16 +195,14 @@ TEST(MemInfoTest, ReadsFreeAndCachedMemoryInMegabytes)
 
     VTCore::MemoryInfoTest test(path);
     EXPECT_EQ(test.GetAvailableRAMSpaceInMB(), 0); // switch off
-    const auto settings = SettingsWithSwitch(true);
-    test.HandleGameSettingsUpdated(&settings);
+    VTCore::MemoryInfoTest missing((dir.path() / "absent").string());
+    SwitchTo(true);
     test.DoOnApplicationPause(true);
     EXPECT_EQ(test.GetAvailableRAMSpaceInMB(), 300);
     EXPECT_GE(test.GetAvailableDiskSpaceInMB(), 0);
 
     EXPECT_FALSE(VTCore::meminfo::getMemInfo((dir.path() / "absent").string()));
     EXPECT_EQ(VTCore::meminfo::minf.memfree, 0);
-    VTCore::MemoryInfoTest missing((dir.path() / "absent").string());
-    missing.HandleGameSettingsUpdated(&settings);
     missing.DoOnApplicationPause(true);
     EXPECT_EQ(missing.GetAvailableRAMSpaceInMB(), 0);
     EXPECT_EQ(VTCore::meminfo::mVal("no digits"), 0);

@@ -1,6 +1,7 @@
 #include "core/network/NTPServerTimeManager.h"
 #include "core/time/TimeUtils.h"
 #include "engine/core/Application.h"
+#include "engine/net/UdpSocket.h"
 #include "support/EngineTest.h"
 #include "support/LocalUdpResponder.h"
 
@@ -203,8 +204,16 @@ TEST_F(NTPServerTimeManagerTest, QuitEndsAWorkerBlockedOnTheSocket)
     m_manager->Initialise();
     ASSERT_TRUE(m_server.WaitForDatagrams(1, 5s));
     EXPECT_TRUE(m_manager->IsRequestThreadRunning());
-    m_manager->DoOnApplicationQuit(); // joins the worker
-    EXPECT_FALSE(m_manager->IsRequestThreadRunning());
+    ASSERT_EQ(m_manager->UnjoinedWorkerCount(), 1u);
+    const std::uint16_t clientPort = m_server.received().front().port;
+    {
+        engine::UdpSocket taken;
+        EXPECT_FALSE(taken.Bind(clientPort)) << "the worker's socket holds its port while it waits";
+    }
+    m_manager->DoOnApplicationQuit();
+    EXPECT_EQ(m_manager->UnjoinedWorkerCount(), 0u) << "the worker was joined";
+    engine::UdpSocket freed;
+    EXPECT_TRUE(freed.Bind(clientPort)) << "the worker's socket was closed";
     StepSeconds(6.0, 0.25f);
     EXPECT_EQ(m_completed, 0);
     EXPECT_EQ(m_server.received().size(), 1u);

@@ -12,6 +12,7 @@
 #include "platform/webview/WebView.h"
 #include "settings/sections/GameSettings.h"
 #include "support/RecordingAnalytics.h"
+#include "support/SettingsFeed.h"
 
 namespace
 {
@@ -28,16 +29,18 @@ protected:
         m_stats = std::make_unique<VTCore::UseStatsManager>();
         m_stats->Initialise(m_save.get());
         Zirodadu::Reset();
+        m_feed.emplace();
         Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr);
         Zirodadu::InitialiseGameCoreZirodadu(nullptr, nullptr, nullptr);
         m_analytics = std::make_unique<testsupport::RecordingAnalytics>();
-        Survey().HandleGameSettingsUpdate(&m_settings);
+        m_feed->Deliver(m_settings);
     }
     void ShutDown() override
     {
         Zirodadu::Reset();
         m_analytics.reset();
+        m_feed.reset();
         m_stats.reset();
         SaveStoreTest::ShutDown();
     }
@@ -56,10 +59,12 @@ protected:
         s.loopShowAfterXBoots = loopBoots;
         s.firstShowAfterXGames = firstGames;
         s.loopShowAfterXGames = loopGames;
-        Survey().HandleGameSettingsUpdate(&m_settings);
+        m_feed->Deliver(m_settings);
     }
 
     VTGameSettings::GameSettings m_settings;
+    // The settings manager behind the facade: the survey hears each document it accepts.
+    std::optional<testsupport::SettingsFeed> m_feed;
     std::unique_ptr<VTCore::UseStatsManager> m_stats;
     std::unique_ptr<testsupport::RecordingAnalytics> m_analytics;
 };
@@ -143,7 +148,7 @@ TEST_F(SurveyTest, ASurveyWithoutAnAddressIsNeitherCountedNorReported)
         EXPECT_FALSE(Survey().webView());
         EXPECT_FALSE(engine::GameObject::Find(SurveyManager::SURVEY_OBJECT_NAME));
     }
-    Zirodadu::GameCore()->GetSurveyManager()->HandleGameSettingsUpdate(nullptr);
+    m_feed->DeliverEmpty();
     Survey().ShowSurvey();
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_TIMES_SHOWN), 0);
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_GAME_POPUP_TIMES_SHOWN), 0);

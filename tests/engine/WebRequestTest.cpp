@@ -249,6 +249,41 @@ TEST_F(WebRequestTest, ConnectionClosedWithoutAnswerIsAConnectionError)
     EXPECT_EQ(request.text(), "");
 }
 
+TEST_F(WebRequestTest, AKeptAliveConnectionClosingAsAPostOrPutArrivesSendsItOnce)
+{
+    server.Answer("GET", "/warm", LocalHttpServer::Reply{});
+    LocalHttpServer::Reply drop;
+    drop.closeConnection = true;
+    server.Answer("POST", "/once", drop);
+    server.Answer("PUT", "/once", drop);
+
+    for (const Method method : {Method::Post, Method::Put})
+    {
+        const std::string name = method == Method::Post ? "POST" : "PUT";
+        // A finished GET leaves its connection open for the next request to the same host.
+        const auto warm = Get("/warm");
+        ASSERT_TRUE(WaitDone(*warm)) << name;
+        ASSERT_EQ(warm->result(), Result::Success) << name;
+
+        int outcomes = 0;
+        WebRequest request(method, server.Url("/once"));
+        request.SetBody(std::string("{\"order\":1}"));
+        request.SetOnCompleted([&](WebRequest&) { ++outcomes; });
+        request.Send();
+        ASSERT_TRUE(WaitDone(request)) << name;
+        WebRequest::DispatchCompleted();
+        EXPECT_EQ(request.result(), Result::ConnectionError) << name;
+        EXPECT_EQ(outcomes, 1) << name;
+        // A later request proves the server has logged everything this one caused.
+        const auto after = Get("/warm");
+        ASSERT_TRUE(WaitDone(*after)) << name;
+        int received = 0;
+        for (const auto& logged : server.requests())
+            received += logged.method == name && logged.path == "/once";
+        EXPECT_EQ(received, 1) << name << " reached the server more than once";
+    }
+}
+
 TEST_F(WebRequestTest, ErrorStatusKeepsBodyAndReportsStatusLine)
 {
     LocalHttpServer::Reply failure;

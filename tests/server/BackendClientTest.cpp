@@ -11,6 +11,8 @@
 #include "server/ServerBucket.h"
 #include "server/ServerEvents.h"
 #include "server/ServerInterface.h"
+#include "services/consent/GDPRAccess.h"
+#include "services/consent/GDPRManager.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "settings/sections/GameSettings.h"
@@ -168,6 +170,57 @@ TEST_F(ClientTest, SegmentIdsAreKeptOnlyWhenTheyAreAListOfStrings)
     }
     handler.UpdatePlayerSegments(Variant::Table{{"other", 1}});
     EXPECT_EQ(handler.GetSegmentId(), "");
+}
+
+// The consent service as the boot makes it in phase two, talking through the backend client: the
+// settings manager's GameSettingsUpdated sends the device's consent state, and the consent
+// record that comes with the player is reconciled.
+TEST_F(ClientTest, SettingsArrivalSendsTheConsentStateAndTheRecordRevokesAnAnswer)
+{
+    backend.Script("PUT", "gdpr/consent", Answer::Envelope(200, Variant::MakeTable()),
+                   testsupport::StandInBackend::ALWAYS);
+    auto gdpr = std::make_unique<VTGDPR::GDPRManager>();
+    gdpr->Initialise(nullptr);
+    Zirodadu::InitialiseGDPRZirodadu(gdpr.get());
+    ASSERT_TRUE(StepUntil([&] { return !CallsTo("gdpr/consent").empty(); }));
+    const auto sent = CallsTo("gdpr/consent");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].http.method, "PUT");
+    EXPECT_TRUE(sent[0].isSigned);
+    const Variant& list = sent[0].args()["consent_list"];
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_EQ(list[0]["consent_id"].AsString(), VTGDPR::GDPRManager::DEVICE_CONSENT);
+
+    // The player agreed earlier; the backend has revoked that answer since.
+    m_save->SetBool("agreed_", "1.0", true);
+    m_save->SetLong("time_agreed_", "1.0", 5000);
+    const std::string id = Core().GetAuthPlayer().authPlayerId;
+    gdpr.reset();
+    Restart();
+    backend.SetRoute("GET", "users/" + id,
+                     [this, id](const testsupport::StandInBackend::Call&)
+                     {
+                         Variant resources = Variant::MakeTable();
+                         resources["object_id"] = id;
+                         resources[id] = backend.FindPlayer(id)->document;
+                         resources["consent"] = Variant(Variant::Table{
+                             {"object_id", "consent-1"},
+                             {"object_type", "gdpr_consent_record"},
+                             {"consents", Variant::List{Variant(Variant::Table{{"consent_id", "1.0"},
+                                                                               {"status", "admin_revoked"},
+                                                                               {"device_time", 1000}})}}});
+                         return Answer::Envelope(200, std::move(resources));
+                     });
+    gdpr = std::make_unique<VTGDPR::GDPRManager>();
+    gdpr->Initialise(nullptr);
+    Zirodadu::InitialiseGDPRZirodadu(gdpr.get());
+    ASSERT_TRUE(m_save->GetBool("agreed_", "1.0", false));
+    // The first read fetches the settings; the player answer brings the record.
+    Zirodadu::GameSettings()->GetGameSettings();
+    ASSERT_TRUE(StepUntil([&] { return !m_save->GetBool("agreed_", "1.0", true); }));
+    EXPECT_EQ(m_save->GetLong("time_agreed_", "1.0", -1), 0);
+    EXPECT_FALSE(Zirodadu::GDPR()->HasGivenConsent());
+    gdpr.reset();
 }
 
 // ---- Client A/B tests ---------------------------------------------------------------------------

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -18,10 +22,34 @@ namespace
 
 // 2,000 requests against the stand-in backend: one in ten answered 500, one in twenty answered only
 // after its caller's response time-out, one in fifty dropped without an answer before it is answered.
-// Every caller must hear exactly one outcome, and the queue's bookkeeping must empty again.
+// Every caller must hear exactly one outcome, the queue's bookkeeping must empty again, and the
+// process's memory must come back near where it stood.
 class BackendLoadTest : public ServerTest
 {
 protected:
+    // Each answer carries this much padding, so that keeping every answer would show. Blocks this
+    // large are mapped one by one and given back when freed (MMAP_THRESHOLD below), so a freed
+    // answer leaves no fragments in the heap that resident size would still count.
+    static constexpr std::size_t ANSWER_PADDING = 64 * 1024;
+    static constexpr int MMAP_THRESHOLD = 32 * 1024;
+    // Keeping the answers of the 1,600 requests after the baseline would add six times this in
+    // padding alone (and each answer is held as text and as decoded values).
+    static constexpr long MEMORY_TOLERANCE_BYTES = 16L * 1024 * 1024;
+
+    // Resident size in bytes, after handing freed heap pages back to the system.
+    static long ResidentBytes()
+    {
+        malloc_trim(0);
+        long pages = 0;
+        long resident = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r"))
+        {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        return resident * ::sysconf(_SC_PAGESIZE);
+    }
+
     enum class Kind
     {
         Ok,
@@ -67,7 +95,8 @@ TEST_F(BackendLoadTest, EveryCallerHearsExactlyOneOutcomeAndNothingIsLeftBehind)
             case Kind::Ok:
                 break;
             }
-            return Answer::Envelope(200, Variant(Variant::Table{{"n", n}}));
+            return Answer::Envelope(
+                200, Variant(Variant::Table{{"n", n}, {"pad", std::string(ANSWER_PADDING, 'x')}}));
         });
 
     server = std::make_unique<Server>();
@@ -93,9 +122,18 @@ TEST_F(BackendLoadTest, EveryCallerHearsExactlyOneOutcomeAndNothingIsLeftBehind)
     };
     // In waves, as a game sends them: the stand-in serves each kept-alive connection on a thread of
     // its own, so thousands of connections at once would only measure its thread pool.
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+    // The baseline is taken once the first waves have warmed up the pools, arenas and threads.
+    constexpr int BASELINE_AFTER = 400;
+    long baseline = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int wave = 0; wave < REQUESTS; wave += WAVE)
     {
+        if (wave == BASELINE_AFTER)
+        {
+            backend.ClearLog();
+            baseline = ResidentBytes();
+        }
         for (int n = wave; n < wave + WAVE; ++n)
         {
             Server::Request request = MakeRequest("GET", "load", Variant::Table{{"n", n}});
@@ -143,9 +181,31 @@ TEST_F(BackendLoadTest, EveryCallerHearsExactlyOneOutcomeAndNothingIsLeftBehind)
     EXPECT_TRUE(server->GetRequestQueue().empty());
     EXPECT_EQ(server->PendingExchanges(), 0u);
     EXPECT_EQ(server->ProcessingAnswers(), 0u);
+#if defined(__SANITIZE_ADDRESS__)
+    const bool sanitized = true;
+#elif defined(__has_feature)
+    const bool sanitized = __has_feature(address_sanitizer);
+#else
+    const bool sanitized = false;
+#endif
+    // The cache keeps every answer by design until it is cleared; what stays after that is kept
+    // by nobody.
+    server->ClearCache();
+    backend.ClearLog();
+    const long after = ResidentBytes();
+    std::cout << "[ load ] resident " << baseline / 1024 << " KiB after " << BASELINE_AFTER << " requests, "
+              << after / 1024 << " KiB after " << REQUESTS << "\n";
+    if (!sanitized)
+    {
+        ASSERT_GT(baseline, 0) << "/proc/self/statm unreadable";
+        EXPECT_LT(after - baseline, MEMORY_TOLERANCE_BYTES) << "memory grew with the requests";
+    }
     std::cout << "[ load ] " << REQUESTS << " requests in " << seconds << " s: " << REQUESTS / seconds
               << " requests/s\n";
     RecordProperty("requests_per_second", std::to_string(REQUESTS / seconds));
+    // The address sanitizer holds freed memory back in its quarantine, so resident size says
+    // nothing about leaks there; its own leak check covers that build.
+    if (sanitized) GTEST_SKIP() << "resident size not checked under the address sanitizer";
 }
 
 } // namespace

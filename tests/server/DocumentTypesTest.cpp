@@ -20,6 +20,9 @@
 #include "server/documents/ProductSpecialOffer.h"
 #include "server/documents/PurchaseRule.h"
 #include "server/json/JSON.h"
+#include "services/crosspromotion/documents/XPromoCreative.h"
+#include "services/crosspromotion/documents/XPromoPredict.h"
+#include "services/crosspromotion/documents/XPromoStruct.h"
 #include "settings/model/ServerObjectFactory.h"
 #include "settings/sections/GameSettings.h"
 
@@ -415,6 +418,9 @@ TEST_F(BackendDocuments, RegistryKnowsEveryFrameworkName)
         {"consume_response_operation", typeid(ConsumptionOperations)},
         {"cross_promotion_ad", typeid(CrossPromotionAd)},
         {"cross_promotion_location", typeid(CrossPromotionLocationInfo)},
+        {"xpromo_struct", typeid(VTCrossPromotion::XPromoStruct)},
+        {"xpromo_creative", typeid(VTCrossPromotion::XPromoCreative)},
+        {"xpromo_predict_creative", typeid(VTCrossPromotion::XPromoPredict)},
         {"gdpr_consent_record", typeid(GDPRConsentRecord)},
     };
     for (const auto& [name, type] : names)

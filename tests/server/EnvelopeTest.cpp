@@ -153,6 +153,27 @@ TEST_F(EnvelopeTest, OnceThePlayerExistsRequestsAreSignedAndNamed)
     EXPECT_EQ(post.args(), Variant(Variant::Table{{"amount", 5}}));
 }
 
+TEST_F(EnvelopeTest, AHeadRequestCarriesItsEnvelopeInTheQueryWhateverItsMethod)
+{
+    StartServer();
+    CreatePlayer();
+    for (const char* method : {"GET", "POST", "PUT"})
+    {
+        const std::size_t before = backend.callCount();
+        Server::Request request = MakeRequest(method, "echo", {{"probe", method}});
+        request.doHeadRequest = true;
+        Heard heard;
+        Queue(std::move(request), heard);
+        ASSERT_TRUE(StepUntil([&] { return backend.callCount() > before; })) << method;
+        const Call call = backend.calls()[before];
+        EXPECT_EQ(call.http.method, "HEAD") << method;
+        EXPECT_TRUE(call.http.body.empty()) << method;
+        EXPECT_EQ(call.verdict, Verdict::Accepted) << method << ": " << call.problem;
+        EXPECT_TRUE(call.isSigned) << method;
+        EXPECT_EQ(call.args(), Variant(Variant::Table{{"probe", method}})) << method;
+    }
+}
+
 TEST_F(EnvelopeTest, ARetrySendsTheSameSignedData)
 {
     StartServer();

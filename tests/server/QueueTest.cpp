@@ -508,6 +508,33 @@ TEST_F(QueueTest, AThrowingCallbackDoesNotStarveTheCallersAfterIt)
     }
 }
 
+TEST_F(QueueTest, APostCutOffOnAKeptAliveConnectionReachesTheBackendOncePerSend)
+{
+    StartServer();
+    CreatePlayer();
+    // The connection of a finished request stays open for the next one.
+    Heard warm;
+    Queue(MakeRequest("GET", "echo"), warm);
+    ASSERT_TRUE(StepUntil([&] { return warm.Done(); }));
+    // The backend drops the connection as the POST arrives, then answers the queue's own retry.
+    backend.Script("POST", "echo", Answer::ClosedConnection());
+    Heard heard;
+    const std::string key = Queue(MakeRequest("POST", "echo", {{"purchase", 1}}), heard);
+    ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+    ASSERT_TRUE(Item(key));
+    const int sends = Item(key)->sends;
+    // Whatever was still on its way has arrived by the time a later request is answered.
+    Heard later;
+    Queue(MakeRequest("GET", "echo", {{"n", 2}}), later);
+    ASSERT_TRUE(StepUntil([&] { return later.Done(); }));
+    EXPECT_EQ(heard.events, std::vector<std::string>{"finished"});
+    EXPECT_EQ(sends, 2) << "the queue retried the unanswered send";
+    std::size_t posts = 0;
+    for (const auto& call : CallsTo("echo"))
+        posts += call.http.method == "POST";
+    EXPECT_EQ(posts, static_cast<std::size_t>(sends)) << "every send of the queue reached the backend once";
+}
+
 TEST_F(QueueTest, PlainRetriesAreLimitedForcedOnesAreNot)
 {
     StartServer();

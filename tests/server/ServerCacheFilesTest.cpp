@@ -386,11 +386,39 @@ TEST_F(CacheFilesTest, AFailedWriteKeepsTheCopiesAndIsReported)
     EXPECT_TRUE(log.Contains("Failed to serialize. Reason: ", engine::LogLevel::Error));
     ASSERT_EQ(host.nonFatals.size(), 1u);
     EXPECT_EQ(host.nonFatals[0].first,
-              "WriteOutSerializeCache failed, vendorID: vendor-7, playerID: player-9");
+              "WriteOutSerializeCache failed, vendorID: vendor-7, playerID: ****er-9");
     EXPECT_EQ(host.nonFatals[0].second, "WriteOutSerializeCache");
     EXPECT_EQ(LoadedGeneration(*cache), 2) << "the memory cache is unchanged";
     fs::remove(Data() / "orvex_cache.dat.gz1.tmp");
     EXPECT_EQ(LoadFresh(), 1);
+}
+
+TEST_F(CacheFilesTest, TheBackendClientsFailedWriteLogsThePlayerIdMasked)
+{
+    struct Case
+    {
+        std::string playerId;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"5f3a9c2e-player-0042", "****************0042"},
+        {"abcd", "****"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        Server server;
+        server.Initialise(nullptr);
+        if (!c.playerId.empty()) server.GetAuthPlayer().SaveAuth(c.playerId, "creation-key");
+        fs::create_directories(Data() / "orvex_cache.dat.gz1.tmp"); // nothing can be written there
+        testsupport::LogCapture log;
+        server.WriteOutCache(false);
+        EXPECT_TRUE(log.Contains("WriteOutSerializeCache failed, vendorID: ", engine::LogLevel::Error))
+            << c.playerId;
+        EXPECT_TRUE(log.Contains("playerID: " + c.shown, engine::LogLevel::Error)) << c.playerId;
+        if (c.playerId.size() > 4) EXPECT_FALSE(log.Contains(c.playerId)) << c.playerId;
+        fs::remove_all(Data() / "orvex_cache.dat.gz1.tmp");
+    }
 }
 
 TEST_F(CacheFilesTest, AThreadedWriteLandsOnceItsTaskHasRun)

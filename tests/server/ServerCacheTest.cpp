@@ -401,4 +401,46 @@ TEST_F(ServerCacheTest, NukingDeletesTheBinaryFilesOnly)
     EXPECT_TRUE(std::filesystem::exists(data / "orvex_cache.txt"));
 }
 
+// The backend client's own forwarders reach the cache it made.
+TEST_F(ServerCacheTest, TheClientForwardsTheCacheOperationsToItsOwnCache)
+{
+    Server server;
+    server.Initialise(nullptr);
+    ServerCache& own = *server.GetOwnedServerCache();
+
+    const auto made = server.CreateServerObject<Bank>();
+    ASSERT_TRUE(made && made->objectID);
+    EXPECT_TRUE(made->isTempObject);
+    EXPECT_EQ(made->objectType, std::optional<std::string>("bank"));
+    EXPECT_EQ(server.GetObjectFromCache(*made->objectID), made);
+    EXPECT_EQ(server.GetObjectFromCache<Bank>(*made->objectID), made);
+    EXPECT_FALSE(server.GetObjectFromCache<Player>(*made->objectID)) << "not a player";
+    EXPECT_FALSE(server.GetObjectFromCache("absent"));
+
+    // A document parsed lazily comes back fully parsed.
+    auto lazy = std::make_shared<Player>();
+    lazy->ParseResponse(Json(R"({"object_id":"p","object_type":"player","country":"IT"})"), false);
+    own.SetObject("p", lazy);
+    const auto player = server.GetObjectFromCache<Player>("p");
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->IsPopulated());
+    EXPECT_EQ(player->country, std::optional<std::string>("IT"));
+
+    server.SetCacheItemImportant(*made->objectID, true);
+    server.ClearCache();
+    EXPECT_TRUE(server.GetObjectFromCache(*made->objectID)) << "important entries survive";
+    EXPECT_FALSE(server.GetObjectFromCache("p"));
+
+    server.RemoveServerObject(*made);
+    EXPECT_FALSE(server.GetObjectFromCache(*made->objectID));
+
+    own.SetObject("b", Document("b"));
+    server.WriteOutCache(false);
+    const std::filesystem::path newest = engine::Application::persistentDataPath() / "orvex_cache.dat.gz1";
+    ASSERT_TRUE(std::filesystem::exists(newest));
+    server.NukeLocalCache();
+    EXPECT_EQ(own.CachedObjects().Size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(newest));
+}
+
 } // namespace

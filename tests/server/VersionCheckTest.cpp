@@ -85,14 +85,16 @@ TEST_F(VersionCheckTest, TheCacheIsKeptWhileTheVersionStaysAndCleanedWhenItChang
     const std::string installId = server->GetAuthPlayer().authInstallId;
 
     // An update in frozen mode patches the cache with the packaged diffs newer than the old version.
-    WriteDiffVersions("0.9.0.0\n1.1.0.0\r\nnot a version\n1.2.0.0\n1.0.0.0\n1.1\n\n");
+    // Any number of dotted parts is a version; fewer parts rank below the same version with more.
+    WriteDiffVersions("0.9.0.0\n1.1.0.0\r\nnot a version\n1.2.0.0\n1.0.0.0\n1.1\n2\n1.0.0.0.1\n1.0\n1..2\n"
+                      "1.0.0.0.\n-1.5\n\n");
     store.SetInt("freezeRequests", 1);
     game.overwrite = true;
     StartAt("1.2.0.0");
     EXPECT_TRUE(server->IsNewVersion());
     EXPECT_FALSE(server->IsNewInstallation());
     EXPECT_EQ(cache.cleanLoads, 2);
-    EXPECT_EQ(cache.diffVersions, (std::vector<std::string>{"1.1.0.0", "1.2.0.0", "1.1"}));
+    EXPECT_EQ(cache.diffVersions, (std::vector<std::string>{"1.1.0.0", "1.2.0.0", "1.1", "2", "1.0.0.0.1"}));
     EXPECT_EQ(cache.keptTypes, (std::vector<std::string>{"base_inventory", "bank"}));
     EXPECT_EQ(store.GetString("installed_on_version_key"), "1.0.0.0");
     EXPECT_EQ(server->GetAuthPlayer().authGameEditionId, "tazzaroll");

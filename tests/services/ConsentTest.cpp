@@ -20,6 +20,7 @@
 #include "settings/sections/GDPR.h"
 #include "support/BackendEnvelope.h"
 #include "support/LogCapture.h"
+#include "support/SettingsFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,7 @@ protected:
     void TearDown() override
     {
         manager.reset();
+        feed.reset();
         VTCore::PopUpServices::Install(nullptr);
         Fixture::TearDown();
     }
@@ -141,6 +143,7 @@ protected:
     void Restart()
     {
         manager.reset();
+        feed.reset();
         VTCore::PopUpServices::Install(nullptr);
         this->RestartProcess();
         canTrackEvents.clear();
@@ -151,6 +154,16 @@ protected:
     }
 
     void CompleteSplash() { VTCore::Events::CoreEvents::SendOnSplashScreenCompleted(true); }
+
+    // The settings manager accepts a document carrying the consent section; the consent
+    // manager hears it as it does in the game.
+    void DeliverSettings()
+    {
+        if (!feed) feed = std::make_unique<testsupport::SettingsFeed>();
+        VTGameSettings::GameSettings document;
+        document.gdpr = remote;
+        feed->Deliver(document);
+    }
 
     bool StoredConsent() const { return this->m_save->GetBool("agreed_", "1.0", false); }
     int StoredConsentInt() const { return this->m_save->GetInt("agreed_", "1.0", -1); }
@@ -164,6 +177,7 @@ protected:
         return script;
     }
 
+    std::unique_ptr<testsupport::SettingsFeed> feed;
     std::unique_ptr<GDPRManager> manager;
     VTGameSettings::GDPR remote;
     RecordingPopUpServices popups;
@@ -424,7 +438,7 @@ TEST_F(ConsentTest, AnAdministrativeRevocationClearsTheStoredAnswerAndSendsNothi
     m_save->SetLong("time_agreed_", "1.0", 5000);
     CreateManager();
     Step(3);
-    manager->HandleGameSettingsUpdated();
+    DeliverSettings();
     sent.clear();
     canTrackEvents.clear();
 
@@ -450,7 +464,7 @@ TEST_F(ConsentTest, ALocalAnswerNewerThanTheRecordIsSentAgainUnderThePurposeStri
     Zirodadu::GDPR()->SetConsentRecord(&older);
     EXPECT_TRUE(sent.empty()) << "nothing before the remote settings have arrived";
 
-    manager->HandleGameSettingsUpdated();
+    DeliverSettings();
     EXPECT_EQ(sent, (std::vector<SentUpdate>{{"device_constent", true, deviceTime},
                                              {"1111", true, 5000},
                                              {"device_constent", true, deviceTime}}));

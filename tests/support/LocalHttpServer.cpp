@@ -221,6 +221,13 @@ std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const
     return m_log;
 }
 
+void LocalHttpServer::ClearLog()
+{
+    std::lock_guard lock(m_mutex);
+    m_log.clear();
+    m_log.shrink_to_fit();
+}
+
 std::size_t LocalHttpServer::requestCount() const
 {
     std::lock_guard lock(m_mutex);

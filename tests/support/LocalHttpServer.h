@@ -86,6 +86,8 @@ public:
     void Answer(std::string method, std::string path, Reply reply);
 
     std::vector<Request> requests() const;
+    // Forgets the logged requests; counts start again from zero.
+    void ClearLog();
     std::size_t requestCount() const;
     // Waits until at least count requests have arrived; false on time-out.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;

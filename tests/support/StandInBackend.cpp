@@ -322,6 +322,16 @@ std::vector<test::LocalHttpServer::Request> StandInBackend::rawRequests() const
     return m_server->requests();
 }
 
+void StandInBackend::ClearLog()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_calls.clear();
+        m_calls.shrink_to_fit();
+    }
+    m_server->ClearLog();
+}
+
 std::vector<StandInBackend::Player> StandInBackend::players() const
 {
     std::lock_guard lock(m_mutex);
@@ -526,9 +536,14 @@ StandInBackend::Answer StandInBackend::BuiltIn(const Call& call)
         {
             if (player.id != id) continue;
             if (!get)
+            {
                 for (const char* field :
                      {"country", "push_notification_token", "advertising_id", "vendor_id"})
                     if (const Variant* value = call.args().Find(field)) player.document[field] = *value;
+                // An update makes the record newer, so that it replaces the client's cached copy.
+                player.document["updated_on"] =
+                    std::max(ServerTimeLocked(), player.document["updated_on"].AsLong() + 1);
+            }
             Variant resources = Variant::MakeTable();
             resources["object_id"] = player.id;
             resources[player.id] = player.document;

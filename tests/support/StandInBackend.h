@@ -35,7 +35,8 @@ namespace testsupport
 //
 // Built in: POST "users" creates a player and answers with its "player" document, its
 // creation key and, when set, "extra_data"; GET "users/<id>" answers with that player's document
-// and PUT "users/<id>" first takes the arguments that name fields of it; GET "games-settings"
+// and PUT "users/<id>" first takes the arguments that name fields of it (and moves its
+// "updated_on" on); GET "games-settings"
 // answers with the settings document. Every other endpoint answers 404 unless a test routes or scripts it.
 //
 // Answers are served from, in this order: a scripted answer for the method and endpoint
@@ -79,9 +80,9 @@ public:
             Envelope,
             OuterFailure, // {"status": outerStatus, "message": outerMessage}
             Raw,          // body as it stands
-            // Drops the connection without a byte. libcurl sends a request again, once, when a
-            // reused connection closes unanswered: script it twice (or ALWAYS) for the client
-            // to see the failure whatever connection it used.
+            // Drops the connection without a byte. libcurl sends a GET or HEAD again, once, when
+            // a reused connection closes unanswered: script it twice (or ALWAYS) for the client
+            // to see the failure whatever connection it used. A POST or PUT is never resent.
             ClosedConnection,
         };
 
@@ -193,6 +194,8 @@ public:
     bool WaitForCalls(std::size_t count, std::chrono::milliseconds timeout) const;
     // Every request the server received, also to paths that are no endpoint of this backend.
     std::vector<test::LocalHttpServer::Request> rawRequests() const;
+    // Forgets every logged request (a long run measures the client, not the log).
+    void ClearLog();
 
     std::vector<Player> players() const;
     std::optional<Player> FindPlayer(std::string_view id) const;
