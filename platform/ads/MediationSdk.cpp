@@ -304,6 +304,12 @@ void MediationSdk::InitializeSdk()
         engine::Log::Error("Mediation SDK: started without an SDK key");
         return;
     }
+    // Started once; a start after the initialisation answers again.
+    if (S().initialised)
+    {
+        Later(0.0, [] { OnSdkInitializedEvent.Raise(S().configuration); });
+        return;
+    }
     if (S().started) return;
     S().started = true;
     if (!S().initialisationDelay) return;
