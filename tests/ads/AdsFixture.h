@@ -100,6 +100,11 @@ protected:
             if (event.name == "ad_impression_unified") found.push_back(event);
         return found;
     }
+    // The recording provider behind the analytics access.
+    testsupport::RecordingProvider& provider()
+    {
+        return static_cast<testsupport::RecordingProvider&>(*m_analytics->Providers().front());
+    }
     static std::string Text(const testsupport::RecordedEvent& event, const char* key)
     {
         const auto* value = event.parameters.Find(key);
