@@ -36,7 +36,7 @@ public:
         std::string appID;
     };
 
-    // A new session id after more than this long in the background (ms).
+    // A new session id once the app has been in the background at least this long (ms).
     static constexpr std::int64_t SESSION_TIMEOUT_MS = 120001;
 
     // The game session id, sent as "game_session_id".

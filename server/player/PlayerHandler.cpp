@@ -9,9 +9,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Zirodadu.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "server/Server.h"
 #include "server/ServerBucket.h"
 #include "server/ServerEvents.h"
@@ -22,7 +20,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace VTServer
 {
