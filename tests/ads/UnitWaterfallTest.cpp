@@ -239,6 +239,30 @@ TEST_F(UnitWaterfallTest, EndOfVideoOrders)
     }
 }
 
+TEST_F(UnitWaterfallTest, AVideoThatFailsToDisplayEndsItsAttemptAndReloads)
+{
+    ReceiveSettings(UnitsJson("", Row("r1"), ""));
+    Sdk::SetDefaultLoad(Sdk::LoadOutcome::Fill(Ad("r1", 0.01, "REWARDED")));
+    StartAdapter(false, true, false);
+    Step();
+    std::vector<std::string> failures;
+    AdsProviderBase::OnRewardedVideoAdShowFailedEvent.Add(
+        [&](int code, const std::string& message)
+        { failures.push_back(std::to_string(code) + " " + message); });
+    Sdk::ScriptShow("r1", {{Sdk::ShowStep::Kind::DisplayFailed, 0.2, {520, "Display failed"}}});
+    events.clear();
+    provider().trace.clear();
+    adapter->ShowRewardedVideo("booster", nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(failures, (std::vector<std::string>{"520 Display failed"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"fullscreen finished 2"}));
+    ASSERT_EQ(Impressions().size(), 2u);
+    EXPECT_EQ(Text(Impressions()[0], "app_ad_type"), "error");
+    EXPECT_EQ(Text(Impressions()[1], "app_ad_type"), "loaded"); // reloaded at once
+    EXPECT_EQ(std::count(provider().trace.begin(), provider().trace.end(), "flush"), 0);
+    EXPECT_TRUE(adapter->IsRewardedVideoAvailable("booster"));
+}
+
 TEST_F(UnitWaterfallTest, ASettingsUpdateKeepsOrDropsLoadedUnits)
 {
     ReceiveSettings(UnitsJson("", Row("r1") + "," + Row("r2"), ""));
