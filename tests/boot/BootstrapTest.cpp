@@ -350,9 +350,9 @@ TEST_F(BootTest, TheUseStatisticsTimeFullScreenAdsFromTheAdsBus)
     Boot();
     Step();
     VTCore::UseStatsManager* stats = Boots()->useStatsManager();
-    VTAds::AdEvents::SendOnFullscreenAdStartedEvent("provider");
+    VTAds::AdEvents::SendFullscreenAdStartedEvent("provider");
     StepSeconds(2.0);
-    VTAds::AdEvents::SendOnFullscreenAdFinishedEvent(VTAds::AdType::REWARD);
+    VTAds::AdEvents::SendFullscreenAdFinishedEvent(VTAds::AdType::REWARD);
     EXPECT_GT(stats->GetSessionRewardAdWatchedDuration(), 0);
     EXPECT_EQ(stats->GetSessionInterstitialAdWatchedDuration(), 0);
 }
