@@ -4,6 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+python3 "$root/scripts/check_includes.py"
 jobs=$(nproc)
 
 run_suite() {
