@@ -769,7 +769,7 @@ public:
             SerializeInteger(value.AsLong());
             return true;
         case Variant::Type::Float:
-            return SerializeNumber(static_cast<double>(value.AsFloat()));
+            return SerializeFloat(value.AsFloat());
         case Variant::Type::Double:
             return SerializeNumber(value.AsDouble());
         case Variant::Type::Bool:
@@ -1013,6 +1013,81 @@ private:
             --digitCount;
         PutGeneral(value < 0, digits, digitCount, exponent);
         return true;
+    }
+
+    // A float is written as the double it widens to. Most floats take the short way below; the
+    // rest, and every double, take SerializeNumber's.
+    bool SerializeFloat(float value)
+    {
+        std::uint64_t rounded = 0;
+        int exponent = 0;
+        if (!RoundFloat(value, rounded, exponent)) return SerializeNumber(static_cast<double>(value));
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
+        int digitCount = static_cast<int>(end - digits);
+        while (digitCount > 1 && digits[digitCount - 1] == '0')
+            --digitCount;
+        PutGeneral(value < 0, digits, digitCount, exponent);
+        return true;
+    }
+
+    // The 15 significant digits (as an integer of exactly 15 digits) and the decimal exponent of a
+    // float that is not whole and whose magnitude lies in [1e-5, 1e15), rounded half to even.
+    // Such a float is m / 2^q with m below 2^24 and q below 42, so m * 10^p / 2^q with p at most
+    // 19 is exact in 128 bits. False for any other value.
+    static bool RoundFloat(float value, std::uint64_t& rounded, int& exponent)
+    {
+        static constexpr std::array<std::uint64_t, 20> POWERS_OF_TEN = []
+        {
+            std::array<std::uint64_t, 20> powers{};
+            std::uint64_t power = 1;
+            for (std::uint64_t& entry : powers)
+            {
+                entry = power;
+                power *= 10; // wraps after the last entry, unused
+            }
+            return powers;
+        }();
+        const float magnitude = std::fabs(value);
+        if (!(magnitude >= 1e-5f && magnitude < 1e15f) || magnitude == std::trunc(magnitude)) return false;
+        int binaryExponent = 0;
+        const auto mantissa =
+            static_cast<std::uint32_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 24));
+        const int shift = 24 - binaryExponent;
+        if (shift <= 0 || shift >= 64) return false;
+        using Wide = unsigned __int128;
+        int decimal = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+        // The estimate of the decimal exponent may be one off near powers of ten.
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            const int power = 14 - decimal;
+            if (power < 0 || power > 19) return false;
+            const Wide scaled = static_cast<Wide>(mantissa) * POWERS_OF_TEN[static_cast<std::size_t>(power)];
+            std::uint64_t digits = static_cast<std::uint64_t>(scaled >> shift);
+            const Wide remainder = scaled & ((static_cast<Wide>(1) << shift) - 1);
+            const Wide half = static_cast<Wide>(1) << (shift - 1);
+            if (remainder > half || (remainder == half && (digits & 1) != 0)) ++digits;
+            if (digits == POWERS_OF_TEN[15])
+            {
+                rounded = POWERS_OF_TEN[14]; // rounded up to the next power of ten
+                exponent = decimal + 1;
+                return true;
+            }
+            if (digits > POWERS_OF_TEN[15])
+            {
+                ++decimal;
+                continue;
+            }
+            if (digits < POWERS_OF_TEN[14])
+            {
+                --decimal;
+                continue;
+            }
+            rounded = digits;
+            exponent = decimal;
+            return true;
+        }
+        return false;
     }
 
     // The 15-digit rounding of a normal double from its shortest round-trip digits S, which lie
