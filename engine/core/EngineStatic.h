@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 
+#include <memory>
 #include <utility>
 
 namespace engine
@@ -23,19 +24,30 @@ template <typename T> class EngineStatic
 {
 public:
     EngineStatic() : EngineStatic(T{}) {}
-    explicit EngineStatic(T initial) : m_initial(std::move(initial)), m_value(m_initial)
+    explicit EngineStatic(T initial) : m_state(std::make_shared<State>(std::move(initial)))
     {
-        Engine::AddResetHook([this] { m_value = m_initial; });
+        // The hook only observes the value: an engine torn down after this static (one held by
+        // another static) finds it gone and leaves it be.
+        Engine::AddResetHook(
+            [state = std::weak_ptr<State>(m_state)]
+            {
+                if (const std::shared_ptr<State> alive = state.lock()) alive->value = alive->initial;
+            });
     }
     EngineStatic(const EngineStatic&) = delete;
     EngineStatic& operator=(const EngineStatic&) = delete;
 
-    T& operator*() noexcept { return m_value; }
-    T* operator->() noexcept { return &m_value; }
+    T& operator*() noexcept { return m_state->value; }
+    T* operator->() noexcept { return &m_state->value; }
 
 private:
-    const T m_initial;
-    T m_value;
+    struct State
+    {
+        explicit State(T first) : initial(std::move(first)), value(initial) {}
+        const T initial;
+        T value;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace engine
