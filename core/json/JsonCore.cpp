@@ -171,6 +171,15 @@ Variant ReadBySpelling(std::string_view text, bool& success)
     const bool hasPoint = text.find('.') != std::string_view::npos;
     const bool hasLowerExponent = text.find('e') != std::string_view::npos;
     const bool hasUpperExponent = text.find('E') != std::string_view::npos;
+    if (hasPoint && !hasLowerExponent && !hasUpperExponent && text.find('+') == std::string_view::npos &&
+        text.find('-', 1) == std::string_view::npos)
+    {
+        // The common decimal: a float straight from the text, as the full path below gives it.
+        float value = 0.0f;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (ec == std::errc() && ptr == end) return Variant(value);
+    }
     if (hasPoint || hasLowerExponent || hasUpperExponent)
     {
         std::string normalized;
