@@ -1,6 +1,7 @@
 // JSON read and write of the framework's serializer beside two common libraries, on the same
 // texts in the same run: a ~1 MB settings-like document and three generated corpus shapes.
 // Every text is the framework writer's compact output, which is standard JSON.
+#include "server/json/JSON.h"
 #include "core/json/JsonSerializer.h"
 
 #include <benchmark/benchmark.h>
@@ -216,6 +217,32 @@ void EncodeOurs(benchmark::State& state, Corpus corpus)
     Report(state, text.size());
 }
 
+// The backend client's codec, on the same core with its own policy.
+void DecodeBackend(benchmark::State& state, Corpus corpus)
+{
+    const std::string& text = CorpusText(corpus);
+    for (auto _ : state)
+    {
+        bool success = false;
+        Variant value = VTServer::JSON::JsonDecode(text, success);
+        if (!success) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(value);
+    }
+    Report(state, text.size());
+}
+
+void EncodeBackend(benchmark::State& state, Corpus corpus)
+{
+    const std::string& text = CorpusText(corpus);
+    const Variant value = VTServer::JSON::JsonDecode(text);
+    for (auto _ : state)
+    {
+        std::optional<std::string> out = VTServer::JSON::JsonEncode(value);
+        benchmark::DoNotOptimize(out);
+    }
+    Report(state, text.size());
+}
+
 #ifdef TAZZAROLL_BENCH_NLOHMANN
 void DecodeNlohmann(benchmark::State& state, Corpus corpus)
 {
@@ -279,6 +306,8 @@ void EncodeRapidJson(benchmark::State& state, Corpus corpus)
 
 JSON_BENCHMARKS(DecodeOurs);
 JSON_BENCHMARKS(EncodeOurs);
+JSON_BENCHMARKS(DecodeBackend);
+JSON_BENCHMARKS(EncodeBackend);
 #ifdef TAZZAROLL_BENCH_NLOHMANN
 JSON_BENCHMARKS(DecodeNlohmann);
 JSON_BENCHMARKS(EncodeNlohmann);

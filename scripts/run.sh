@@ -4,7 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DTAZZAROLL_TESTS=OFF -DTAZZAROLL_BENCH=OFF >/dev/null
-cmake --build "$root/build" --parallel "$(nproc)" --target tazzaroll
+source "$root/scripts/jobs.sh"
+cmake --build "$root/build" --parallel "$(build_jobs 1000)" --target tazzaroll
 if [ $# -eq 0 ]; then
   # With a display the game plays in its window until it is closed; without, 30 simulated seconds.
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

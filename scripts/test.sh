@@ -4,15 +4,17 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-jobs=$(nproc)
+python3 "$root/scripts/check_includes.py"
+source "$root/scripts/jobs.sh"
 
+# MB: memory a compiler job of the build may take.
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 mb=$2; shift 2
   cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$jobs"
-  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+  cmake --build "$dir" --parallel "$(build_jobs "$mb")"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
 }
 
-run_suite "$root/build"
+run_suite "$root/build" 1000
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite "$root/build-asan" -DTAZZAROLL_SANITIZE=ON -DTAZZAROLL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  run_suite "$root/build-asan" 1500 -DTAZZAROLL_SANITIZE=ON -DTAZZAROLL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -34,6 +34,7 @@
 #include "core/web/WebImage.h"
 #include "core/web/WebResourcesManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineStatic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -74,8 +75,8 @@ struct NetworkTimeServer
 
 NetworkTimeServer& TimeServer()
 {
-    static NetworkTimeServer server;
-    return server;
+    static engine::EngineStatic<NetworkTimeServer> server;
+    return *server;
 }
 
 const bool s_resetRegistered = (engine::Engine::AddResetHook(&Bootstrap::ResetStaticState), true);
@@ -116,7 +117,6 @@ void Bootstrap::SetNetworkTimeServer(std::string host, std::uint16_t port)
 void Bootstrap::ResetStaticState()
 {
     s_instance = nullptr;
-    TimeServer() = NetworkTimeServer{};
 }
 
 engine::Transform* Bootstrap::ParentTransform() const

@@ -7,6 +7,7 @@
 #include "core/stats/UseStatsManager.h"
 #include "core/time/TimeUtils.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineStatic.h"
 #include "engine/core/Log.h"
 
 namespace VTGameCore
@@ -21,11 +22,9 @@ namespace
 
 ProgressManager::LevelProgressEventSink& Sink()
 {
-    static ProgressManager::LevelProgressEventSink sink;
-    return sink;
+    static engine::EngineStatic<ProgressManager::LevelProgressEventSink> sink;
+    return *sink;
 }
-
-const bool s_resetRegistered = (engine::Engine::AddResetHook(&ProgressManager::ResetStaticState), true);
 
 const char* StateName(ProgressManager::ProgressState state)
 {
@@ -94,14 +93,8 @@ void ProgressManager::SetLevelProgressEventSink(LevelProgressEventSink sink)
     Sink() = std::move(sink);
 }
 
-void ProgressManager::ResetStaticState()
-{
-    Sink() = nullptr;
-}
-
 ProgressManager::ProgressManager()
 {
-    (void)s_resetRegistered;
     CurrentLevel = GetInt(BucketGameCore::PROGRESS_MANAGER_LEVEL_INDEX, 0);
     CurrentStage = GetInt(BucketGameCore::PROGRESS_MANAGER_STAGE_INDEX, 0);
 

@@ -73,7 +73,6 @@ public:
     // Receives each level-progress event; the analytics layer installs it. Without one the
     // events are only logged.
     static void SetLevelProgressEventSink(LevelProgressEventSink sink);
-    static void ResetStaticState();
 
 private:
     void SendLevelProgressEvent(int level, int stage, ProgressState state, std::int64_t playTime,

@@ -18,6 +18,7 @@
 #include "core/save/buckets/BucketSubscription.h"
 #include "core/save/buckets/BucketUseStats.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineStatic.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -34,8 +35,8 @@ namespace
 
 SaveDataManager::BucketFactory& ServerBucketFactory()
 {
-    static SaveDataManager::BucketFactory factory;
-    return factory;
+    static engine::EngineStatic<SaveDataManager::BucketFactory> factory;
+    return *factory;
 }
 
 std::string StoredKey(const std::string& key, const std::string& subKey)

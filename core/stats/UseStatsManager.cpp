@@ -6,6 +6,7 @@
 #include "core/save/buckets/BucketUseStats.h"
 #include "core/utils/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineStatic.h"
 
 #include <ctime>
 
@@ -21,14 +22,14 @@ constexpr const char* NO_LEVEL_CLIENT_ID = "NONE";
 
 UseStatsManager::LowEndDeviceTestsFactory& LowEndFactory()
 {
-    static UseStatsManager::LowEndDeviceTestsFactory factory;
-    return factory;
+    static engine::EngineStatic<UseStatsManager::LowEndDeviceTestsFactory> factory;
+    return *factory;
 }
 
 UseStatsManager::SessionIdSource& SessionSource()
 {
-    static UseStatsManager::SessionIdSource source;
-    return source;
+    static engine::EngineStatic<UseStatsManager::SessionIdSource> source;
+    return *source;
 }
 
 const bool s_resetRegistered = (engine::Engine::AddResetHook(&UseStatsManager::ResetStaticState), true);
@@ -71,8 +72,6 @@ void UseStatsManager::SetAnalyticsSessionIdSource(SessionIdSource source)
 void UseStatsManager::ResetStaticState()
 {
     OnAdDisplayedDurationEvent.Clear();
-    LowEndFactory() = nullptr;
-    SessionSource() = nullptr;
 }
 
 std::int64_t UseStatsManager::Now()

@@ -6,6 +6,7 @@
 #include "core/time/TimeUtils.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineStatic.h"
 #include "engine/math/Random.h"
 
 #include <charconv>
@@ -21,11 +22,9 @@ constexpr const char* ABSENT = "\x1F";
 
 VendorID::DeviceIdentifierSource& Source()
 {
-    static VendorID::DeviceIdentifierSource source;
-    return source;
+    static engine::EngineStatic<VendorID::DeviceIdentifierSource> source;
+    return *source;
 }
-
-const bool s_resetRegistered = (engine::Engine::AddResetHook([] { Source() = nullptr; }), true);
 
 std::string DeviceIdentifier()
 {
@@ -37,7 +36,6 @@ std::string DeviceIdentifier()
 
 void VendorID::SetDeviceIdentifierSource(DeviceIdentifierSource source)
 {
-    (void)s_resetRegistered;
     Source() = std::move(source);
 }
 

@@ -23,12 +23,6 @@ namespace VTCore
 {
 namespace
 {
-const bool s_hooksInstalled = []
-{
-    BaseBehaviour::SetCancelRequestHook([](const std::string& key) { WebImage::CancelRequest(key); });
-    return true;
-}();
-
 // Decodes UTF-8 into UTF-16 code units; a malformed byte stands for itself.
 std::u16string ToUtf16(const std::string& text)
 {
@@ -104,9 +98,22 @@ void WebImage::Reset()
 
 namespace
 {
+void CancelThroughWebImage(const std::string& cancelKey)
+{
+    WebImage::CancelRequest(cancelKey);
+}
+
+// Every engine starts with clean requests and with components cancelling through web images,
+// whatever a test installed in between.
 const bool s_resetRegistered = []
 {
-    engine::Engine::AddResetHook([] { WebImage::Reset(); });
+    BaseBehaviour::SetCancelRequestHook(&CancelThroughWebImage);
+    engine::Engine::AddResetHook(
+        []
+        {
+            WebImage::Reset();
+            BaseBehaviour::SetCancelRequestHook(&CancelThroughWebImage);
+        });
     return true;
 }();
 } // namespace

@@ -60,12 +60,20 @@ public:
     void OnFrameStart() override { NativeBridge::DeliverPending(); }
 };
 
-// Every engine gets the delivery system when it starts.
-const bool g_registered = [] {
-    engine::Engine::AddResetHook([] {
-        if (auto* engine = engine::Engine::TryInstance())
-            engine->System<NativeMessageSystem>();
-    });
+// Every engine gets the delivery system when it starts; messages and UI actions still queued for
+// the previous engine's objects are dropped with it.
+const bool g_registered = []
+{
+    engine::Engine::AddResetHook(
+        []
+        {
+            {
+                std::lock_guard lock(State().mutex);
+                State().messages.clear();
+                State().uiActions.clear();
+            }
+            if (auto* engine = engine::Engine::TryInstance()) engine->System<NativeMessageSystem>();
+        });
     return true;
 }();
 } // namespace
@@ -75,8 +83,7 @@ static std::shared_ptr<NativeClass> FindClass(const std::string& className)
 {
     std::lock_guard lock(State().mutex);
     auto it = State().classes.find(className);
-    if (it == State().classes.end())
-        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    if (it == State().classes.end()) throw NativeCallError("java.lang.ClassNotFoundException: " + className);
     return it->second;
 }
 
@@ -118,14 +125,16 @@ bool NativeBridge::HasClass(const std::string& className)
     return State().classes.count(className) > 0;
 }
 
-NativeValue NativeBridge::Record(const std::string& className, const std::string& method, const NativeArgs& args)
+NativeValue NativeBridge::Record(const std::string& className, const std::string& method,
+                                 const NativeArgs& args)
 {
     std::lock_guard lock(State().mutex);
     State().calls.push_back({className, method, args});
     return {};
 }
 
-NativeValue NativeBridge::CallStatic(const std::string& className, const std::string& method, const NativeArgs& args)
+NativeValue NativeBridge::CallStatic(const std::string& className, const std::string& method,
+                                     const NativeArgs& args)
 {
     Record(className, method, args);
     const auto cls = FindClass(className);
@@ -139,11 +148,9 @@ NativeValue NativeBridge::GetStatic(const std::string& className, const std::str
     {
         std::lock_guard lock(State().mutex);
         auto it = State().classes.find(className);
-        if (it != State().classes.end())
-            cls = it->second;
+        if (it != State().classes.end()) cls = it->second;
     }
-    if (!cls)
-        throw NativeCallError("java.lang.ClassNotFoundException: " + className);
+    if (!cls) throw NativeCallError("java.lang.ClassNotFoundException: " + className);
     return cls->GetStatic(field);
 }
 
@@ -154,10 +161,10 @@ NativeObjectPtr NativeBridge::New(const std::string& className, const NativeArgs
     return cls->Construct(args);
 }
 
-NativeValue NativeBridge::Call(const NativeObjectPtr& object, const std::string& method, const NativeArgs& args)
+NativeValue NativeBridge::Call(const NativeObjectPtr& object, const std::string& method,
+                               const NativeArgs& args)
 {
-    if (!object)
-        throw NativeCallError("java.lang.NullPointerException: " + method);
+    if (!object) throw NativeCallError("java.lang.NullPointerException: " + method);
     Record(object->ClassName(), method, args);
     return object->Call(method, args);
 }
@@ -182,7 +189,8 @@ void NativeBridge::RunOnUiThread(std::function<void()> action)
     }
 }
 
-void NativeBridge::SendMessage(const std::string& objectName, const std::string& method, const std::string& payload)
+void NativeBridge::SendMessage(const std::string& objectName, const std::string& method,
+                               const std::string& payload)
 {
     {
         std::lock_guard lock(State().mutex);

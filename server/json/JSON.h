@@ -20,11 +20,15 @@ namespace VTServer
 // their spelling:
 //   - with "." or a lower-case "e": a 32-bit float (a 64-bit double when the value is beyond the
 //     float range);
-//   - with an upper-case "E", the exponent form the writer itself produces: an integer when the
-//     value is whole and fits 64 bits (32 bits when its magnitude allows), else a double, so
-//     that every number the writer writes reads back to the same value;
+//   - with an upper-case "E" alone, the exponent form the writer itself produces: an integer
+//     when the value is whole and fits 64 bits (32 bits when its magnitude allows), else a
+//     double;
 //   - otherwise an integer: up to 9 characters 32 bits, 10 or 11 characters 32 bits when the
 //     magnitude is at most 2147483647, else 64 bits.
+// So an integer of up to 15 digits reads back as itself and the writer's exponent form keeps its
+// kind (a whole value an integer); but a number the writer gives a "." reads back as the nearest
+// 32-bit float, as the backend types such numbers: a double 0.09, read from "9E-2", is written
+// "0.09" and reads back as the float 0.09f.
 // Numbers are read and written in the invariant form whatever the process locale.
 class JSON
 {
@@ -41,7 +45,7 @@ public:
     static constexpr int TOKEN_TRUE = 9;
     static constexpr int TOKEN_FALSE = 10;
     static constexpr int TOKEN_NULL = 11;
-    // Initial capacity, in characters, of the writer's text and of the reader's string buffer.
+    // Initial capacity, in characters, of the writer's text.
     static constexpr std::size_t BUILDER_CAPACITY = 2000;
     // Containers nested deeper than this fail to read or write, so a hostile answer costs
     // bounded stack.
@@ -58,26 +62,6 @@ public:
     // The JSON text, or no value when something inside cannot be written (a number that is
     // not finite, or nesting deeper than MAX_DEPTH); nothing partial is returned.
     static std::optional<std::string> JsonEncode(const VTCore::Variant& json);
-
-private:
-    struct Reader;
-
-    static VTCore::Variant ParseValue(Reader& reader, int depth);
-    static VTCore::Variant ParseObject(Reader& reader, int depth);
-    static VTCore::Variant ParseArray(Reader& reader, int depth);
-    static VTCore::Variant ParseString(Reader& reader);
-    static VTCore::Variant ParseNumber(Reader& reader);
-    static std::size_t GetLastIndexOfNumber(const Reader& reader, std::size_t index);
-    static void EatWhitespace(const Reader& reader, std::size_t& index);
-    static int LookAhead(const Reader& reader);
-    static int NextToken(const Reader& reader, std::size_t& index);
-
-    static bool SerializeValue(const VTCore::Variant& value, std::string& builder, int depth);
-    static bool SerializeObject(const VTCore::Variant::Table& table, std::string& builder, int depth);
-    static bool SerializeArray(const VTCore::Variant::List& list, std::string& builder, int depth);
-    static void SerializeString(std::string_view text, std::string& builder);
-    static void SerializeNumber(double number, std::string& builder);
-    static bool IsNumeric(const VTCore::Variant& value);
 };
 
 } // namespace VTServer

@@ -5,6 +5,7 @@
 #include "core/stats/UseStatsManager.h"
 #include "core/time/TimeUtils.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineStatic.h"
 #include "server/ServerAccess.h"
 #include "server/ServerEvents.h"
 #include "server/response/ResponseObjectHandler.h"
@@ -21,17 +22,15 @@ namespace
 
 GameSettingsManager::GameSettingsReceivedEventSink& ReceivedSink()
 {
-    static GameSettingsManager::GameSettingsReceivedEventSink sink;
-    return sink;
+    static engine::EngineStatic<GameSettingsManager::GameSettingsReceivedEventSink> sink;
+    return *sink;
 }
 
 GameSettingsManager::LoadingStartTimeSource& LoadingStartSource()
 {
-    static GameSettingsManager::LoadingStartTimeSource source;
-    return source;
+    static engine::EngineStatic<GameSettingsManager::LoadingStartTimeSource> source;
+    return *source;
 }
-
-const bool s_resetRegistered = (engine::Engine::AddResetHook(&GameSettingsManager::ResetStaticState), true);
 
 std::int64_t Now()
 {
@@ -40,10 +39,7 @@ std::int64_t Now()
 
 } // namespace
 
-GameSettingsManager::GameSettingsManager()
-{
-    (void)s_resetRegistered;
-}
+GameSettingsManager::GameSettingsManager() {}
 
 GameSettingsManager::~GameSettingsManager()
 {
@@ -58,12 +54,6 @@ void GameSettingsManager::SetGameSettingsReceivedEventSink(GameSettingsReceivedE
 void GameSettingsManager::SetLoadingStartTimeSource(LoadingStartTimeSource source)
 {
     LoadingStartSource() = std::move(source);
-}
-
-void GameSettingsManager::ResetStaticState()
-{
-    ReceivedSink() = nullptr;
-    LoadingStartSource() = nullptr;
 }
 
 void GameSettingsManager::Initialise(IDelegate* del, std::unique_ptr<VTServer::GameSettingsServer> server)

@@ -89,8 +89,6 @@ public:
 
     static void SetGameSettingsReceivedEventSink(GameSettingsReceivedEventSink sink);
     static void SetLoadingStartTimeSource(LoadingStartTimeSource source);
-    // Every new engine starts without a sink and a start-time source.
-    static void ResetStaticState();
 
 private:
     // Forgets a fetch outstanding for longer than the refresh interval; then whether one is.

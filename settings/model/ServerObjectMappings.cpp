@@ -1,5 +1,6 @@
 #include "settings/model/ServerObjectMappings.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <cxxabi.h>
@@ -8,6 +9,14 @@
 
 namespace VTServer
 {
+
+namespace
+{
+// A key warns once per engine: every engine (one in the game, one per test) starts a new round.
+std::atomic<unsigned> s_warningRound{1};
+const bool s_resetRegistered =
+    (engine::Engine::AddResetHook([] { s_warningRound.fetch_add(1, std::memory_order_relaxed); }), true);
+} // namespace
 
 std::string_view ValueKindName(ValueKind kind) noexcept
 {
@@ -42,8 +51,9 @@ void FieldSite::Warn(std::string_view reason) const
 
 ServerObjectMap::ServerObjectMap(std::string typeName, std::vector<MapObject> entries)
     : m_typeName(std::move(typeName)), m_entries(std::move(entries)),
-      m_warned(std::make_unique<std::atomic<bool>[]>(m_entries.size()))
+      m_warned(std::make_unique<std::atomic<unsigned>[]>(m_entries.size()))
 {
+    (void)s_resetRegistered;
     m_keys.reserve(m_entries.size());
     m_index.reserve(m_entries.size());
     for (std::size_t i = 0; i < m_entries.size(); ++i)
@@ -61,7 +71,9 @@ const MapObject* ServerObjectMap::Find(std::string_view key) const noexcept
 
 void ServerObjectMap::WarnOnce(std::size_t index, std::string_view reason) const
 {
-    if (index >= m_entries.size() || m_warned[index].exchange(true, std::memory_order_relaxed)) return;
+    if (index >= m_entries.size()) return;
+    const unsigned round = s_warningRound.load(std::memory_order_relaxed);
+    if (m_warned[index].exchange(round, std::memory_order_relaxed) == round) return;
     engine::Log::Warning("Server object ", m_typeName, ", key \"", m_entries[index].key, "\": ", reason);
 }
 

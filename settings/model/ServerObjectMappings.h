@@ -36,7 +36,8 @@ enum class ValueKind
 std::string_view ValueKindName(ValueKind kind) noexcept;
 
 // Where a value is being parsed: the class map and the position of its key. Bad input is
-// reported through it, once per class and key for the life of the process.
+// reported through it, once per class and key for the life of the engine (of the process, in
+// the game).
 struct FieldSite
 {
     const ServerObjectMap* map;
@@ -98,7 +99,7 @@ public:
     // nullptr for an undeclared key.
     const MapObject* Find(std::string_view key) const noexcept;
 
-    // Logs reason for the key at index, the first time only.
+    // Logs reason for the key at index, the first time in each engine only.
     void WarnOnce(std::size_t index, std::string_view reason) const;
 
 private:
@@ -115,7 +116,8 @@ private:
     std::vector<MapObject> m_entries;
     std::vector<std::string> m_keys;
     std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> m_index;
-    std::unique_ptr<std::atomic<bool>[]> m_warned;
+    // Per key, the warning round in which it last warned.
+    std::unique_ptr<std::atomic<unsigned>[]> m_warned;
 };
 
 namespace detail

@@ -20,14 +20,7 @@ public:
     std::optional<std::vector<std::string>> banner;
     std::optional<std::vector<std::string>> native;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("interstitial", &AdPlacementProviderWaterfall::interstitial);
-        m.Map("playable", &AdPlacementProviderWaterfall::playable);
-        m.Map("reward", &AdPlacementProviderWaterfall::reward);
-        m.Map("banner", &AdPlacementProviderWaterfall::banner);
-        m.Map("native", &AdPlacementProviderWaterfall::native);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

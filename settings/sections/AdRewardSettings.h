@@ -59,12 +59,7 @@ public:
     std::int32_t durationAutoCups = 0;
     std::optional<std::string> location;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("canShow", &RvAutoCups::canShow);
-        m.Map("durationAutoCups", &RvAutoCups::durationAutoCups);
-        m.Map("location", &RvAutoCups::location);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The VIP reward of the cash booster: cash and coffee-coin amounts, cool-down after a watched
@@ -76,12 +71,7 @@ public:
     std::int32_t coffeeCoinReward = 0;
     std::int32_t cooldownAfterWatched = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("cashReward", &RvCashBooster2::cashReward);
-        m.Map("coffeeCoinReward", &RvCashBooster2::coffeeCoinReward);
-        m.Map("cooldownAfterWatched", &RvCashBooster2::cooldownAfterWatched);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // "durationLoopSpeed": length of the belt-speed boost in ms.
@@ -92,12 +82,7 @@ public:
     std::int32_t durationLoopSpeed = 0;
     std::optional<std::string> location;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("canShow", &RvLoopSpeed::canShow);
-        m.Map("durationLoopSpeed", &RvLoopSpeed::durationLoopSpeed);
-        m.Map("location", &RvLoopSpeed::location);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The value multiplier of a wheel re-spin.
@@ -106,10 +91,7 @@ class RvRespinWheel2 : public VTServer::ServerObject<RvRespinWheel2>
 public:
     std::int32_t reSpinValueMultiplier = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("reSpinValueMultiplier", &RvRespinWheel2::reSpinValueMultiplier);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // "triggerThreshold": the fraction of a station's full cup stock at or below which the restock
@@ -121,12 +103,7 @@ public:
     std::optional<std::string> location;
     float triggerThreshold = 0.0f;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("canShow", &RvRestockCups::canShow);
-        m.Map("location", &RvRestockCups::location);
-        m.Map("triggerThreshold", &RvRestockCups::triggerThreshold);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Whether the endless-cups offer is shown and its duration in ms.
@@ -136,11 +113,7 @@ public:
     bool canShowInfinite = false;
     std::int32_t infiniteCupsDuration = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("canShowInfinite", &RvRestockCups2::canShowInfinite);
-        m.Map("infiniteCupsDuration", &RvRestockCups2::infiniteCupsDuration);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Switches and amounts of every rewarded-video offer, one section per placement.
@@ -163,24 +136,7 @@ public:
     std::optional<RvRestockCups2> rvRestockCups2;
     std::optional<RvSleeveClaim> rvSleeveClaim;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("rvAutoCups", &AdRewardSettings::rvAutoCups);
-        m.Map("rvCashBooster", &AdRewardSettings::rvCashBooster);
-        m.Map("rvCashBooster2", &AdRewardSettings::rvCashBooster2);
-        m.Map("rvClaimShopCashReward", &AdRewardSettings::rvClaimShopCashReward);
-        m.Map("rvClaimShopCoinReward", &AdRewardSettings::rvClaimShopCoinReward);
-        m.Map("rvClaimShopLootReward", &AdRewardSettings::rvClaimShopLootReward);
-        m.Map("rvDoubleOfflineEarnings", &AdRewardSettings::rvDoubleOfflineEarnings);
-        m.Map("rvExclusiveItem", &AdRewardSettings::rvExclusiveItem);
-        m.Map("rvExtraDailyStampClaim", &AdRewardSettings::rvExtraDailyStampClaim);
-        m.Map("rvLoopSpeed", &AdRewardSettings::rvLoopSpeed);
-        m.Map("rvRespinWheel", &AdRewardSettings::rvRespinWheel);
-        m.Map("rvRespinWheel2", &AdRewardSettings::rvRespinWheel2);
-        m.Map("rvRestockCups", &AdRewardSettings::rvRestockCups);
-        m.Map("rvRestockCups2", &AdRewardSettings::rvRestockCups2);
-        m.Map("rvSleeveClaim", &AdRewardSettings::rvSleeveClaim);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -27,20 +27,7 @@ public:
     bool enableCollectButton = false;
     std::optional<std::string> backgroundColorHexCode;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("minRewardAmountInt", &AdBreakPopupSettings::minRewardAmountInt);
-        m.Map("minRewardAmountRV", &AdBreakPopupSettings::minRewardAmountRV);
-        m.Map("backgroundTransparency", &AdBreakPopupSettings::backgroundTransparency);
-        m.Map("rewardPercentageInt", &AdBreakPopupSettings::rewardPercentageInt);
-        m.Map("rewardPercentageRV", &AdBreakPopupSettings::rewardPercentageRV);
-        m.Map("enableRVOption", &AdBreakPopupSettings::enableRVOption);
-        m.Map("noRewardOffered", &AdBreakPopupSettings::noRewardOffered);
-        m.Map("autoplayIntAfterMs", &AdBreakPopupSettings::autoplayIntAfterMs);
-        m.Map("delayUntilNoThanksMs", &AdBreakPopupSettings::delayUntilNoThanksMs);
-        m.Map("enableCollectButton", &AdBreakPopupSettings::enableCollectButton);
-        m.Map("backgroundColorHexCode", &AdBreakPopupSettings::backgroundColorHexCode);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Boots before the first splash interstitial and the boot interval between them.
@@ -50,11 +37,7 @@ public:
     std::int32_t startShowingAfterBoots = 0;
     std::int32_t showEveryXBoots = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("startShowingAfterBoots", &SplashInterstitialSettings::startShowingAfterBoots);
-        m.Map("showEveryXBoots", &SplashInterstitialSettings::showEveryXBoots);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // One interstitial placement: switch, cool-down (ms), show probability, ad-break popup, and the
@@ -70,16 +53,7 @@ public:
     std::optional<std::vector<float>> impressionsThreshold;
     std::optional<std::vector<float>> noFillImpressionsThreshold;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("location", &InterstitialLocation::location);
-        m.Map("canShow", &InterstitialLocation::canShow);
-        m.Map("cooldown", &InterstitialLocation::cooldown);
-        m.Map("probability", &InterstitialLocation::probability);
-        m.Map("enableAdBreakPopup", &InterstitialLocation::enableAdBreakPopup);
-        m.Map("impressionsThreshold", &InterstitialLocation::impressionsThreshold);
-        m.Map("noFillImpressionsThreshold", &InterstitialLocation::noFillImpressionsThreshold);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // One weighted term of the player ad score; "metric" names an AdScoreMetric (APR, RAPR, LARV),
@@ -92,13 +66,7 @@ public:
     float relativeWeight = 0.0f;
     std::int64_t timeIntervalMs = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("metric", &Coefficient::metric);
-        m.Map("weight", &Coefficient::weight);
-        m.Map("relativeWeight", &Coefficient::relativeWeight);
-        m.Map("timeIntervalMs", &Coefficient::timeIntervalMs);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The player ad score of the metric-adaptive pacing policy.
@@ -109,12 +77,7 @@ public:
     float noFillThresholdScaleFactor = 0.0f;
     std::optional<std::vector<Coefficient>> coefficients;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("maxAdTimeCompensationMs", &PlayerAdScore::maxAdTimeCompensationMs);
-        m.Map("noFillThresholdScaleFactor", &PlayerAdScore::noFillThresholdScaleFactor);
-        m.Map("coefficients", &PlayerAdScore::coefficients);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The guard that blocks other ads while a rewarded video runs; times in ms.
@@ -126,13 +89,7 @@ public:
     std::int64_t overtimeToKill = 0;
     std::int64_t retryInterval = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("enabled", &RewardAdBlockerSettings::enabled);
-        m.Map("duration", &RewardAdBlockerSettings::duration);
-        m.Map("overtimeToKill", &RewardAdBlockerSettings::overtimeToKill);
-        m.Map("retryInterval", &RewardAdBlockerSettings::retryInterval);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // One ad unit. Its key "ad_unit" is snake case, unlike every other settings key.
@@ -142,11 +99,7 @@ public:
     std::optional<std::string> adUnit;
     bool enable = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("ad_unit", &Waterfall::adUnit);
-        m.Map("enable", &Waterfall::enable);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The ad units of one platform per format.
@@ -157,12 +110,7 @@ public:
     std::optional<std::vector<Waterfall>> reward;
     std::optional<std::vector<Waterfall>> banner;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("interstitial", &AdTypes::interstitial);
-        m.Map("reward", &AdTypes::reward);
-        m.Map("banner", &AdTypes::banner);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The ad units per platform and the waterfall switches.
@@ -174,13 +122,7 @@ public:
     bool enableMultipleWaterfalls = false;
     bool enableWaterfallsShuffle = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("ios", &WaterfallDataSettings::ios);
-        m.Map("android", &WaterfallDataSettings::android);
-        m.Map("enableMultipleWaterfalls", &WaterfallDataSettings::enableMultipleWaterfalls);
-        m.Map("enableWaterfallsShuffle", &WaterfallDataSettings::enableWaterfallsShuffle);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Interstitial pacing, pacing policy choice, banners and ad units; times in ms.
@@ -206,27 +148,7 @@ public:
     std::int64_t interstitialNoFillCooldownTimeMs = 0;
     std::int64_t mediatorJsonMaxCount = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("adBreakPopupSettings", &AdSettings::adBreakPopupSettings);
-        m.Map("splashInterstitialSettings", &AdSettings::splashInterstitialSettings);
-        m.Map("bannerCountUpTime", &AdSettings::bannerCountUpTime);
-        m.Map("enableDoubleIntSystem", &AdSettings::enableDoubleIntSystem);
-        m.Map("enableMetricAdaptiveAdSystem", &AdSettings::enableMetricAdaptiveAdSystem);
-        m.Map("firstTimeInterstitialStartDelay", &AdSettings::firstTimeInterstitialStartDelay);
-        m.Map("interstitialGlobalCoolDown", &AdSettings::interstitialGlobalCoolDown);
-        m.Map("interstitialLocationSettings", &AdSettings::interstitialLocationSettings);
-        m.Map("interstitialStartDelay", &AdSettings::interstitialStartDelay);
-        m.Map("playerAdScore", &AdSettings::playerAdScore);
-        m.Map("rectangularBannersEnabled", &AdSettings::rectangularBannersEnabled);
-        m.Map("regularBannersEnabled", &AdSettings::regularBannersEnabled);
-        m.Map("rewardAdBlockerSettings", &AdSettings::rewardAdBlockerSettings);
-        m.Map("rewardAdInterstitialCooldown", &AdSettings::rewardAdInterstitialCooldown);
-        m.Map("useMainWaterfallOnly", &AdSettings::useMainWaterfallOnly);
-        m.Map("waterfallDataSettings", &AdSettings::waterfallDataSettings);
-        m.Map("interstitialNoFillCooldownTimeMs", &AdSettings::interstitialNoFillCooldownTimeMs);
-        m.Map("mediatorJsonMaxCount", &AdSettings::mediatorJsonMaxCount);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -18,13 +18,7 @@ public:
     std::optional<std::string> rewardKey;
     std::optional<std::string> bannerKey;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("appKey", &AdIds::appKey);
-        m.Map("interstitialKey", &AdIds::interstitialKey);
-        m.Map("rewardKey", &AdIds::rewardKey);
-        m.Map("bannerKey", &AdIds::bannerKey);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The partner ad ids per platform.
@@ -34,11 +28,7 @@ public:
     std::optional<AdIds> appIos;
     std::optional<AdIds> appAndroid;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("appIos", &PartnerSettings::appIos);
-        m.Map("appAndroid", &PartnerSettings::appAndroid);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Application keys and ad ids of a secondary ad system the game does not carry.
@@ -51,14 +41,7 @@ public:
     bool adQuality = false;
     std::optional<PartnerSettings> partnerSettings;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("appKeyIos", &AdSettingsSecondary::appKeyIos);
-        m.Map("appKeyAndroid", &AdSettingsSecondary::appKeyAndroid);
-        m.Map("appKeyChina", &AdSettingsSecondary::appKeyChina);
-        m.Map("adQuality", &AdSettingsSecondary::adQuality);
-        m.Map("partnerSettings", &AdSettingsSecondary::partnerSettings);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -23,14 +23,7 @@ public:
     std::int64_t GetBannerRefreshTimeInSeconds() const { return bannerRefreshTimeInMS / 1000; }
     const std::optional<std::string>& GetAppKey() const { return appIdAndroid; }
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("appIdAndroid", &AdSettingsSorvia::appIdAndroid);
-        m.Map("appIdiOS", &AdSettingsSorvia::appIdiOS);
-        m.Map("bannerRefreshTimeInMS", &AdSettingsSorvia::bannerRefreshTimeInMS);
-        m.Map("retryBannerAdsRequestTimeAfterLostBid",
-              &AdSettingsSorvia::retryBannerAdsRequestTimeAfterLostBid);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -22,22 +22,13 @@ public:
         std::optional<std::vector<std::string>> providers;
         std::optional<std::vector<std::string>> events;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("isWhiteList", &List::isWhiteList);
-            m.Map("providers", &List::providers);
-            m.Map("events", &List::events);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     std::optional<std::vector<std::string>> orvexMandatoryEvents;
     std::optional<std::vector<List>> samplingLists;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("orvexMandatoryEvents", &AnalyticsSamplingSettings::orvexMandatoryEvents);
-        m.Map("samplingLists", &AnalyticsSamplingSettings::samplingLists);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -15,11 +15,7 @@ public:
     bool enableMusic = false;
     bool enableSFX = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("enableMusic", &AudioSettings::enableMusic);
-        m.Map("enableSFX", &AudioSettings::enableSFX);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

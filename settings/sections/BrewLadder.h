@@ -19,16 +19,7 @@ public:
     std::int32_t paidCashMultiplier = 0;
     std::int32_t paidMilestoneCoins = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("freeBaseCash", &BrewLadder::freeBaseCash);
-        m.Map("freeBaseCoins", &BrewLadder::freeBaseCoins);
-        m.Map("freeCashIncrease", &BrewLadder::freeCashIncrease);
-        m.Map("freeMilestoneCoins", &BrewLadder::freeMilestoneCoins);
-        m.Map("paidBaseCoins", &BrewLadder::paidBaseCoins);
-        m.Map("paidCashMultiplier", &BrewLadder::paidCashMultiplier);
-        m.Map("paidMilestoneCoins", &BrewLadder::paidMilestoneCoins);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -15,11 +15,7 @@ public:
     std::int32_t baseConveyorSpeed = 0;
     std::int32_t tapConveyorSpeed = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("baseConveyorSpeed", &ConveyorBelt::baseConveyorSpeed);
-        m.Map("tapConveyorSpeed", &ConveyorBelt::tapConveyorSpeed);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

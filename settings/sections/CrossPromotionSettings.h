@@ -16,13 +16,7 @@ public:
     bool noAdsGivesBootAds = false;
     std::int64_t videoCacheExpireTime = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("maxAdDownloadTime", &CrossPromotionSettings::maxAdDownloadTime);
-        m.Map("imageBackupDisplayTime", &CrossPromotionSettings::ambientImageBackupDisplayTime);
-        m.Map("noAdsGivesBootAds", &CrossPromotionSettings::noAdsGivesBootAds);
-        m.Map("videoCacheExpireTime", &CrossPromotionSettings::videoCacheExpireTime);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -18,12 +18,7 @@ public:
     bool enabled = false;
     std::optional<std::vector<std::int32_t>> eventValues;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("eventName", &CustomEventSettings::eventName);
-        m.Map("enabled", &CustomEventSettings::enabled);
-        m.Map("eventValues", &CustomEventSettings::eventValues);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

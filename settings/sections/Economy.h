@@ -23,19 +23,7 @@ public:
     std::int32_t station5cupSpawner1 = 0;
     std::int32_t station5cupSpawner2 = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("station1cupSpawner1", &CupSpawners::station1cupSpawner1);
-        m.Map("station1cupSpawner2", &CupSpawners::station1cupSpawner2);
-        m.Map("station2cupSpawner1", &CupSpawners::station2cupSpawner1);
-        m.Map("station2cupSpawner2", &CupSpawners::station2cupSpawner2);
-        m.Map("station3cupSpawner1", &CupSpawners::station3cupSpawner1);
-        m.Map("station3cupSpawner2", &CupSpawners::station3cupSpawner2);
-        m.Map("station4cupSpawner1", &CupSpawners::station4cupSpawner1);
-        m.Map("station4cupSpawner2", &CupSpawners::station4cupSpawner2);
-        m.Map("station5cupSpawner1", &CupSpawners::station5cupSpawner1);
-        m.Map("station5cupSpawner2", &CupSpawners::station5cupSpawner2);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Price of machine m (1 to 5) of station n (1 to 4).
@@ -63,29 +51,7 @@ public:
     std::int32_t station4machine4 = 0;
     std::int32_t station4machine5 = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("station1machine1", &MachineCosts::station1machine1);
-        m.Map("station1machine2", &MachineCosts::station1machine2);
-        m.Map("station1machine3", &MachineCosts::station1machine3);
-        m.Map("station1machine4", &MachineCosts::station1machine4);
-        m.Map("station1machine5", &MachineCosts::station1machine5);
-        m.Map("station2machine1", &MachineCosts::station2machine1);
-        m.Map("station2machine2", &MachineCosts::station2machine2);
-        m.Map("station2machine3", &MachineCosts::station2machine3);
-        m.Map("station2machine4", &MachineCosts::station2machine4);
-        m.Map("station2machine5", &MachineCosts::station2machine5);
-        m.Map("station3machine1", &MachineCosts::station3machine1);
-        m.Map("station3machine2", &MachineCosts::station3machine2);
-        m.Map("station3machine3", &MachineCosts::station3machine3);
-        m.Map("station3machine4", &MachineCosts::station3machine4);
-        m.Map("station3machine5", &MachineCosts::station3machine5);
-        m.Map("station4machine1", &MachineCosts::station4machine1);
-        m.Map("station4machine2", &MachineCosts::station4machine2);
-        m.Map("station4machine3", &MachineCosts::station4machine3);
-        m.Map("station4machine4", &MachineCosts::station4machine4);
-        m.Map("station4machine5", &MachineCosts::station4machine5);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Machine upgrade pricing: base cost, multipliers per machine level and per station, highest level.
@@ -97,13 +63,7 @@ public:
     std::int32_t multiplierStationID = 0;
     std::int32_t maxLevel = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("baseUpCost", &MachineUpgrades::baseUpCost);
-        m.Map("multiplierMachineLevel", &MachineUpgrades::multiplierMachineLevel);
-        m.Map("multiplierStationID", &MachineUpgrades::multiplierStationID);
-        m.Map("maxLevel", &MachineUpgrades::maxLevel);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // Unlock price of station n.
@@ -117,15 +77,7 @@ public:
     std::int32_t station5 = 0;
     std::int32_t station6 = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("station1", &Stations::station1);
-        m.Map("station2", &Stations::station2);
-        m.Map("station3", &Stations::station3);
-        m.Map("station4", &Stations::station4);
-        m.Map("station5", &Stations::station5);
-        m.Map("station6", &Stations::station6);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The earnings booster paid with a rewarded video: switch, multiplier, duration (ms).
@@ -136,12 +88,7 @@ public:
     std::int32_t earningsRvMultiplier = 0;
     std::int32_t earningsRvDuration = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("earningsRvEnabled", &EarningsRvSettings::earningsRvEnabled);
-        m.Map("earningsRvMultiplier", &EarningsRvSettings::earningsRvMultiplier);
-        m.Map("earningsRvDuration", &EarningsRvSettings::earningsRvDuration);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // The city price multiplier, the price tables and the time caps of the barista-pack boosts.
@@ -157,17 +104,7 @@ public:
     std::int32_t baristaPackSpeedBoostTimeCap = 0;
     std::int32_t baristaPackAutoCupsTimeCap = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("cityPriceMultiplier", &Economy::cityPriceMultiplier);
-        m.Map("cupSpawners", &Economy::cupSpawners);
-        m.Map("machineCosts", &Economy::machineCosts);
-        m.Map("machineUpgrades", &Economy::machineUpgrades);
-        m.Map("stations", &Economy::stations);
-        m.Map("earningsRvSettings", &Economy::earningsRvSettings);
-        m.Map("baristaPackSpeedBoostTimeCap", &Economy::baristaPackSpeedBoostTimeCap);
-        m.Map("baristaPackAutoCupsTimeCap", &Economy::baristaPackAutoCupsTimeCap);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -16,13 +16,7 @@ public:
     std::int32_t showAfterXGames = 0;
     bool enabled = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("showAfterXBoots", &ForceConnectionSettings::showAfterXBoots);
-        m.Map("showAfterXSessions", &ForceConnectionSettings::showAfterXSessions);
-        m.Map("showAfterXGames", &ForceConnectionSettings::showAfterXGames);
-        m.Map("enabled", &ForceConnectionSettings::enabled);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

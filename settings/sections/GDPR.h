@@ -25,12 +25,7 @@ public:
     std::optional<std::vector<std::string>> euCountries = DefaultEuCountries();
     std::optional<std::string> privacyPolicyLink;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("enabled", &GDPR::enabled);
-        m.Map("euCountries", &GDPR::euCountries);
-        m.Map("privacyPolicyLink", &GDPR::privacyPolicyLink);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -16,12 +16,7 @@ public:
     bool enableBankAnalytics = false;
     bool showNoAds = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("timeoutOnSubsequentBoots", &GameCoreSettings::timeoutOnSubsequentBoots);
-        m.Map("enableBankAnalytics", &GameCoreSettings::enableBankAnalytics);
-        m.Map("showNoAds", &GameCoreSettings::showNoAds);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -68,13 +68,7 @@ public:
         std::int32_t playerStartAmount = 0;
         std::int32_t numberOfRounds = 0;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("tournamentClientID", &Tournament::tournamentClientID);
-            m.Map("playersEliminatedPerRound", &Tournament::playersEliminatedPerRound);
-            m.Map("playerStartAmount", &Tournament::playerStartAmount);
-            m.Map("numberOfRounds", &Tournament::numberOfRounds);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     // The toolkit's tournament rounds.
@@ -85,12 +79,7 @@ public:
         std::int32_t tournamentResetIndex = 0;
         std::optional<std::vector<Tournament>> tournaments;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("tournamentIsActive", &TournamentSettings::tournamentIsActive);
-            m.Map("tournamentResetIndex", &TournamentSettings::tournamentResetIndex);
-            m.Map("tournaments", &TournamentSettings::tournaments);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     // The cafe game's own tuning.
@@ -119,36 +108,10 @@ public:
         bool permanentRvBoostVisibility = false;
         std::optional<InfinityCafeSettings> infinityCafeSettings;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("enableBankAnalytics", &GameplaySettings::enableBankAnalytics);
-            m.Map("showNoAds", &GameplaySettings::showNoAds);
-            m.Map("repeatLastXLevels", &GameplaySettings::repeatLastXLevels);
-            m.Map("startChunk", &GameplaySettings::startChunk);
-            m.Map("endChunk", &GameplaySettings::endChunk);
-            m.Map("tournamentSettings", &GameplaySettings::tournamentSettings);
-            GameplayAddMappings(m);
-        }
+        static void AddMappings(Mapper& m);
 
     private:
-        static void GameplayAddMappings(Mapper& m)
-        {
-            m.Map("brewLadder", &GameplaySettings::brewLadder);
-            m.Map("conveyorBelt", &GameplaySettings::conveyorBelt);
-            m.Map("economy", &GameplaySettings::economy);
-            m.Map("haptics", &GameplaySettings::haptics);
-            m.Map("levelOrder", &GameplaySettings::levelOrder);
-            m.Map("restockCupsFeatureEnabled", &GameplaySettings::restockCupsFeatureEnabled);
-            m.Map("spinWheel", &GameplaySettings::spinWheel);
-            m.Map("goldenCup", &GameplaySettings::goldenCup);
-            m.Map("goldenCupsRVEnabled", &GameplaySettings::goldenCupsRVEnabled);
-            m.Map("percentageGoldenCupRvIncrease", &GameplaySettings::percentageGoldenCupRvIncrease);
-            m.Map("goldenCupsRVTime", &GameplaySettings::goldenCupsRVTime);
-            m.Map("autoCupsGlobalEnabled", &GameplaySettings::autoCupsGlobalEnabled);
-            m.Map("speedBoostGlobalEnabled", &GameplaySettings::speedBoostGlobablEnabled);
-            m.Map("permanentRvBoostVisibility", &GameplaySettings::permanentRvBoostVisibility);
-            m.Map("infinityCafeSettings", &GameplaySettings::infinityCafeSettings);
-        }
+        static void GameplayAddMappings(Mapper& m);
     };
 
     // Ad locations and timings (ms) of the double and triple reward buttons of offline earnings.
@@ -163,16 +126,7 @@ public:
         std::int64_t doubleTripleButtonDelayTime = 0;
         bool resetDoubleIgnoreCount = false;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("adLocationDouble", &VideoRewardButtonSettings::adLocationDouble);
-            m.Map("adLocationTriple", &VideoRewardButtonSettings::adLocationTriple);
-            m.Map("earningsType", &VideoRewardButtonSettings::earningsType);
-            m.Map("ignoreDoubleTargetShowTriple", &VideoRewardButtonSettings::ignoreDoubleTargetShowTriple);
-            m.Map("collectButtonDelayTime", &VideoRewardButtonSettings::collectButtonDelayTime);
-            m.Map("doubleTripleButtonDelayTime", &VideoRewardButtonSettings::doubleTripleButtonDelayTime);
-            m.Map("resetDoubleIgnoreCount", &VideoRewardButtonSettings::resetDoubleIgnoreCount);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     // The settings of one upgrade of the toolkit's upgrade manager; no key of this game's document
@@ -196,22 +150,7 @@ public:
             bool forceUpgradeOnHint = true;
             std::int32_t freeUpgradeAfterUpgradingChance = 100;
 
-            static void AddMappings(Mapper& m)
-            {
-                m.Map("exponential", &Cost::exponential);
-                m.Map("quadratic", &Cost::quadratic);
-                m.Map("initialValue", &Cost::initialValue);
-                m.Map("increaseValue", &Cost::increaseValue);
-                m.Map("numberOfUpgradesUnaffordableBeforeFreeOffer",
-                      &Cost::numberOfUpgradesUnaffordableBeforeFreeOffer);
-                m.Map("videoRewardAdLocation", &Cost::videoRewardAdLocation);
-                m.Map("gamesPlayedThisBootBeforeAdsOffered", &Cost::gamesPlayedThisBootBeforeAdsOffered);
-                m.Map("adPersistsWhenIgnored", &Cost::adPersistsWhenIgnored);
-                m.Map("attemptsWhilstAvailableBeforeUpgradeHint",
-                      &Cost::attemptsWhilstAvailableBeforeUpgradeHint);
-                m.Map("forceUpgradeOnHint", &Cost::forceUpgradeOnHint);
-                m.Map("freeUpgradeAfterUpgradingChance", &Cost::freeUpgradeAfterUpgradingChance);
-            }
+            static void AddMappings(Mapper& m);
         };
 
         // The value curve of an upgrade.
@@ -225,15 +164,7 @@ public:
             float maxValue = -1.0f;
             float decay = 0.0f;
 
-            static void AddMappings(Mapper& m)
-            {
-                m.Map("exponential", &Value::exponential);
-                m.Map("quadratic", &Value::quadratic);
-                m.Map("initialValue", &Value::initialValue);
-                m.Map("increaseValue", &Value::increaseValue);
-                m.Map("maxValue", &Value::maxValue);
-                m.Map("decay", &Value::decay);
-            }
+            static void AddMappings(Mapper& m);
         };
 
         // Whether and where the upgrade's level is capped.
@@ -244,12 +175,7 @@ public:
             bool cappedInternal = false;
             std::int32_t maxLevel = 0;
 
-            static void AddMappings(Mapper& m)
-            {
-                m.Map("isCapped", &LevelCapSettings::isCapped);
-                m.Map("cappedInternal", &LevelCapSettings::cappedInternal);
-                m.Map("maxLevel", &LevelCapSettings::maxLevel);
-            }
+            static void AddMappings(Mapper& m);
         };
 
         // How the upgrade's value decays while the player is away.
@@ -261,13 +187,7 @@ public:
             float decay = 0.0f;
             bool enabled = false;
 
-            static void AddMappings(Mapper& m)
-            {
-                m.Map("minValue", &DecaySettings::minValue);
-                m.Map("maxValue", &DecaySettings::maxValue);
-                m.Map("decay", &DecaySettings::decay);
-                m.Map("enabled", &DecaySettings::enabled);
-            }
+            static void AddMappings(Mapper& m);
         };
 
         std::optional<Cost> cost;
@@ -279,17 +199,7 @@ public:
         std::int32_t order = -1;
         std::optional<DecaySettings> decaySettings;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("cost", &UpgradeSettings::cost);
-            m.Map("value", &UpgradeSettings::value);
-            m.Map("levelCapSettings", &UpgradeSettings::levelCapSettings);
-            m.Map("minTimeAway", &UpgradeSettings::minTimeAway);
-            m.Map("maxTimeAway", &UpgradeSettings::maxTimeAway);
-            m.Map("freeUpgradeAfterUpgrading", &UpgradeSettings::freeUpgradeAfterUpgrading);
-            m.Map("order", &UpgradeSettings::order);
-            m.Map("decaySettings", &UpgradeSettings::decaySettings);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     // The conversion-value scheme of the attribution SDK, revenue averages, send switches, idle
@@ -309,20 +219,7 @@ public:
         bool sendRevenueToTrakko = false;
         std::int32_t idleThresholdSeconds = 0;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("systemDisableAfterHours", &TrakkoAttributionSettings::systemDisableAfterHours);
-            m.Map("attributionWindow", &TrakkoAttributionSettings::attributionWindow);
-            m.Map("conversionMethod", &TrakkoAttributionSettings::conversionMethod);
-            m.Map("conversionTable", &TrakkoAttributionSettings::conversionTable);
-            m.Map("conversionTableWithStrings", &TrakkoAttributionSettings::conversionTableWithStrings);
-            m.Map("averageRVAdRevenue", &TrakkoAttributionSettings::averageRVAdRevenue);
-            m.Map("averageIntAdRevenue", &TrakkoAttributionSettings::averageIntAdRevenue);
-            m.Map("sendDataToTrakko", &TrakkoAttributionSettings::sendDataToTrakko);
-            m.Map("customEventsSettings", &TrakkoAttributionSettings::customEventSettings);
-            m.Map("sendRevenueToTrakko", &TrakkoAttributionSettings::sendRevenueToTrakko);
-            m.Map("idleThresholdSeconds", &TrakkoAttributionSettings::idleThresholdSeconds);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     // A second conversion-value scheme; nothing reads it.
@@ -335,14 +232,7 @@ public:
         float averageRVAdRevenue = 0.0f;
         float averageIntAdRevenue = 0.0f;
 
-        static void AddMappings(Mapper& m)
-        {
-            m.Map("attributionWindow", &CohortAttributionSettings::attributionWindow);
-            m.Map("conversionMethod", &CohortAttributionSettings::conversionMethod);
-            m.Map("conversionTable", &CohortAttributionSettings::conversionTable);
-            m.Map("averageRVAdRevenue", &CohortAttributionSettings::averageRVAdRevenue);
-            m.Map("averageIntAdRevenue", &CohortAttributionSettings::averageIntAdRevenue);
-        }
+        static void AddMappings(Mapper& m);
     };
 
     std::optional<AdPlacementProviderWaterfall> adPlacementProviderWaterfall;

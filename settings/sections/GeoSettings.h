@@ -17,11 +17,7 @@ public:
     bool initialiseGeoSDK = false;
     std::optional<std::vector<std::string>> geoCountries;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("initialiseGeoSDK", &GeoSettings::initialiseGeoSDK);
-        m.Map("geoCountries", &GeoSettings::geoCountries);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

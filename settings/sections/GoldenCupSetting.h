@@ -20,17 +20,7 @@ public:
     float goldenCupsValueMultiplier = 0.0f;
     float goldenCupsMinimumBaseValue = 0.0f;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("goldenCupsEnabled", &GoldenCupSetting::goldenCupsEnabled);
-        m.Map("basepercentageGoldenCups", &GoldenCupSetting::basepercentageGoldenCups);
-        m.Map("percentageGoldenCupsIncrease", &GoldenCupSetting::percentageGoldenCupsIncrease);
-        m.Map("goldenCupsRvMultiplier", &GoldenCupSetting::goldenCupsRvMultiplier);
-        m.Map("goldenCupsRVEnabled", &GoldenCupSetting::goldenCupsRVEnabled);
-        m.Map("goldenCupsRVTime", &GoldenCupSetting::goldenCupsRVTime);
-        m.Map("goldenCupsValueMultiplier", &GoldenCupSetting::goldenCupsValueMultiplier);
-        m.Map("goldenCupsMinimumBaseValue", &GoldenCupSetting::goldenCupsMinimumBaseValue);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

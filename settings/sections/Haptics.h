@@ -15,12 +15,7 @@ public:
     bool spinWheel = false;
     bool stationUnlock = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("placeCup", &Haptics::placeCup);
-        m.Map("spinWheel", &Haptics::spinWheel);
-        m.Map("stationUnlock", &Haptics::stationUnlock);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -14,7 +14,7 @@ class BaristaPackAB1 : public VTServer::ServerObject<BaristaPackAB1>
 public:
     bool newPricePointShown = false;
 
-    static void AddMappings(Mapper& m) { m.Map("newPricePointShown", &BaristaPackAB1::newPricePointShown); }
+    static void AddMappings(Mapper& m);
 };
 
 // In-app purchase tests.
@@ -23,7 +23,7 @@ class IapSettings : public VTServer::ServerObject<IapSettings>
 public:
     std::optional<BaristaPackAB1> baristaPackAB1;
 
-    static void AddMappings(Mapper& m) { m.Map("baristaPackAB1", &IapSettings::baristaPackAB1); }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -18,15 +18,7 @@ public:
     float recipePriceLevelMultiplier = 0.0f;
     std::int32_t playerScoreFactor = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("machineUnlockPriceMultiplier", &InfinityCafeSettings::machineUnlockPriceMultiplier);
-        m.Map("cupUnlockPriceMultiplier", &InfinityCafeSettings::cupUnlockPriceMultiplier);
-        m.Map("stationUnlockPriceMultiplier", &InfinityCafeSettings::stationUnlockPriceMultiplier);
-        m.Map("machineUpgradeCostMultiplier", &InfinityCafeSettings::machineUpgradeCostMultiplier);
-        m.Map("recipePriceLevelMultiplier", &InfinityCafeSettings::recipePriceLevelMultiplier);
-        m.Map("playerScoreFactor", &InfinityCafeSettings::playerScoreFactor);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -16,11 +16,7 @@ public:
     std::int32_t leagueMaxScore = 0;
     std::int32_t leagueMinPromotionRank = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("leagueMaxScore", &LeagueDataSettings::leagueMaxScore);
-        m.Map("minPromotionRank", &LeagueDataSettings::leagueMinPromotionRank);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 // A league schedule: lengths in hours, leagues, score curve.
@@ -35,16 +31,7 @@ public:
     float powerFactor = 0.0f;
     std::int32_t bufferTimeInHours = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("leagueTimeInHours", &LeagueSetting::leagueTimeInHours);
-        m.Map("noOfLeague", &LeagueSetting::noOfLeague);
-        m.Map("leagueData", &LeagueSetting::leagueData);
-        m.Map("initialLeaderScoreGap", &LeagueSetting::initialLeaderScoreGap);
-        m.Map("scoreDiffConstant", &LeagueSetting::scoreDiffConstant);
-        m.Map("powerFactor", &LeagueSetting::powerFactor);
-        m.Map("bufferTimeInHours", &LeagueSetting::bufferTimeInHours);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -13,7 +13,7 @@ class LevelOrder : public VTServer::ServerObject<LevelOrder>
 public:
     std::int32_t levelPack = 0;
 
-    static void AddMappings(Mapper& m) { m.Map("levelPack", &LevelOrder::levelPack); }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -18,13 +18,7 @@ public:
     std::optional<std::string> publishingLink;
     std::optional<std::string> publishingBannerURI;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("appstoreIOSURL", &Links::appstoreIOSURL);
-        m.Map("appstoreAndroidURL", &Links::appstoreAndroidURL);
-        m.Map("publishingLink", &Links::publishingLink);
-        m.Map("publishingBannerURI", &Links::publishingBannerURI);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

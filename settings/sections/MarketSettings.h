@@ -16,11 +16,7 @@ public:
     std::optional<std::string> noAdsClientID;
     std::optional<std::string> noAdsCloseBannerClientID;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("noAdsClientID", &MarketSettings::noAdsClientID);
-        m.Map("noAdsIDForBannerClose", &MarketSettings::noAdsCloseBannerClientID);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

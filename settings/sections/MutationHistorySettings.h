@@ -14,11 +14,7 @@ public:
     std::int32_t defaultTimeOut = 10;
     std::int32_t defaultPositiveMutationsCount = 10;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("defaultTimeOut", &MutationHistorySettings::defaultTimeOut);
-        m.Map("defaultPositiveMutationsCount", &MutationHistorySettings::defaultPositiveMutationsCount);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

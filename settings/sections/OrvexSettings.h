@@ -15,10 +15,7 @@ class OrvexSettings : public VTServer::ServerObject<OrvexSettings>
 public:
     std::optional<std::string> productCodeForLocaleIOS;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("productCodeForLocaleIOS", &OrvexSettings::productCodeForLocaleIOS);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

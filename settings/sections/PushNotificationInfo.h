@@ -18,13 +18,7 @@ public:
     std::optional<std::string> message;
     std::optional<std::string> messageId;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("timeInMilliSeconds", &PushNotificationInfo::timeInMilliSeconds);
-        m.Map("title", &PushNotificationInfo::title);
-        m.Map("message", &PushNotificationInfo::message);
-        m.Map("messageId", &PushNotificationInfo::messageId);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -16,13 +16,7 @@ public:
     std::int32_t sessionsRequired = 0;
     std::int32_t playsRequired = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("registerForNotifications", &PushNotificationSettings::registerForNotifications);
-        m.Map("bootsRequired", &PushNotificationSettings::bootsRequired);
-        m.Map("sessionsRequired", &PushNotificationSettings::sessionsRequired);
-        m.Map("playsRequired", &PushNotificationSettings::playsRequired);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

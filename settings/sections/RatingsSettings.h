@@ -16,13 +16,7 @@ public:
     std::int32_t ratingReviewThreshold = 4;
     std::int32_t showAfterXGames = 2;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("enabled", &RatingsSettings::enabled);
-        m.Map("native", &RatingsSettings::native);
-        m.Map("ratingReviewThreshold", &RatingsSettings::ratingReviewThreshold);
-        m.Map("showAfterXGames", &RatingsSettings::showAfterXGames);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 class RatingExtension

@@ -15,12 +15,7 @@ public:
     std::int32_t spinWheelTarget = 0;
     std::int32_t spinWheelTime = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("spinWheelBaseValues", &SpinWheel::spinWheelBaseValues);
-        m.Map("spinWheelTarget", &SpinWheel::spinWheelTarget);
-        m.Map("spinWheelTime", &SpinWheel::spinWheelTime);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -18,13 +18,7 @@ public:
     std::optional<std::string> apiEndPoint;
     bool debugMode = false;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("enabled", &StreamUploadSettings::enabled);
-        m.Map("countToSend", &StreamUploadSettings::countToSend);
-        m.Map("apiEndPoint", &StreamUploadSettings::apiEndPoint);
-        m.Map("debugMode", &StreamUploadSettings::debugMode);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

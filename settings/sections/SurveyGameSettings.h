@@ -21,16 +21,7 @@ public:
     std::int32_t loopShowAfterXBoots = 0;
     std::int32_t loopShowAfterXGames = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("enabled", &SurveyGameSettings::enabled);
-        m.Map("surveyUrl", &SurveyGameSettings::surveyUrl);
-        m.Map("timesToShowSurvey", &SurveyGameSettings::timesToShowSurvey);
-        m.Map("firstShowAfterXBoots", &SurveyGameSettings::firstShowAfterXBoots);
-        m.Map("firstShowAfterXGames", &SurveyGameSettings::firstShowAfterXGames);
-        m.Map("loopShowAfterXBoots", &SurveyGameSettings::loopShowAfterXBoots);
-        m.Map("loopShowAfterXGames", &SurveyGameSettings::loopShowAfterXGames);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

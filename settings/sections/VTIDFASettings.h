@@ -18,15 +18,7 @@ public:
     bool useVantoroStyleOnSoft = true;
     bool showOnOldOS = true;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("delayGDPRshow", &VTIDFASettings::delayGDPRshow);
-        m.Map("enabled", &VTIDFASettings::enabled);
-        m.Map("softForceAccept", &VTIDFASettings::softForceAccept);
-        m.Map("showSoftMessage", &VTIDFASettings::showSoftMessage);
-        m.Map("useVantoroStyleOnSoft", &VTIDFASettings::useVantoroStyleOnSoft);
-        m.Map("showOnOldOS", &VTIDFASettings::showOnOldOS);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

@@ -13,7 +13,7 @@ class WebImageSettings : public VTServer::ServerObject<WebImageSettings>
 public:
     std::int64_t imageCacheTimeout = 0;
 
-    static void AddMappings(Mapper& m) { m.Map("imageCacheTimeout", &WebImageSettings::imageCacheTimeout); }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

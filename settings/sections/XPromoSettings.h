@@ -29,24 +29,7 @@ public:
     bool useAdExclusiveFlag = false;
     std::int64_t xPromoNoFillCooldown = 0;
 
-    static void AddMappings(Mapper& m)
-    {
-        m.Map("privacyURL", &XPromoSettings::privacyURL);
-        m.Map("testingAdsResetTime", &XPromoSettings::testingAdsResetTime);
-        m.Map("systemMemorySize", &XPromoSettings::systemMemorySize);
-        m.Map("systemVersion", &XPromoSettings::systemVersion);
-        m.Map("appstoreWebsiteUserAgent", &XPromoSettings::appstoreWebsiteUserAgent);
-        m.Map("interstitialNoFillAllowed", &XPromoSettings::interstitialNoFillAllowed);
-        m.Map("rewardNoFillAllowed", &XPromoSettings::rewardNoFillAllowed);
-        m.Map("onlyNoFillMode", &XPromoSettings::onlyNoFillMode);
-        m.Map("simulationMode", &XPromoSettings::simulationMode);
-        m.Map("enableXPromo", &XPromoSettings::enableXPromo);
-        m.Map("enableLowEndDeviceSupportTest", &XPromoSettings::enableLowEndDeviceSupportTest);
-        m.Map("testingAdProbabilityMargin", &XPromoSettings::testingAdProbabilityMargin);
-        m.Map("testingAdExclusiveProbability", &XPromoSettings::testingAdExclusiveProbability);
-        m.Map("useAdExclusiveFlag", &XPromoSettings::useAdExclusiveFlag);
-        m.Map("xPromoNoFillCooldown", &XPromoSettings::xPromoNoFillCooldown);
-    }
+    static void AddMappings(Mapper& m);
 };
 
 } // namespace VTGameSettings

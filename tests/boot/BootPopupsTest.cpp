@@ -1,11 +1,11 @@
 #include "BootFixture.h"
 
 #include "core/ui/CoreUIInterface.h"
+#include "core/ui/PopupForceUpgrade.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/glue/LocalisationKeys.h"
-#include "server/PopupForceUpgrade.h"
 #include "server/Server.h"
 #include "server/ServerInterface.h"
 #include "services/localisation/LocalisationAccess.h"

@@ -373,3 +373,31 @@ TEST(JsonSerializer, LocaleDoesNotChangeNumbers)
     EXPECT_EQ(text, "[0.5, 1234567.25, 1E+20, -3]");
     EXPECT_EQ(back, (Variant::List{0.5f, 1234567.25f, 1e20f}));
 }
+
+TEST(JsonSerializer, FloatsAreWrittenAsTheDoublesTheyWidenTo)
+{
+    // Floats have a short way to their 15 digits; it must give the doubles' text, halfway cases
+    // (2001 / 2^17 ends in a 5 at the 16th digit) and roundings up to a power of ten included.
+    std::vector<float> floats = {2001.0f / 131072.0f, 0.1f,      -0.3f,      1e-5f,
+                                 9.99999e-6f,         99999.99f, 0.0999999f, 999999999999999.9f,
+                                 123456.7f,           -1.5e-5f};
+    std::mt19937 random(7);
+    std::uint32_t low = 0, high = 0;
+    const float lowFloat = 1e-6f, highFloat = 1e16f;
+    std::memcpy(&low, &lowFloat, sizeof low);
+    std::memcpy(&high, &highFloat, sizeof high);
+    std::uniform_int_distribution<std::uint32_t> bits(low, high);
+    for (int i = 0; i < 100000; ++i)
+    {
+        const std::uint32_t pattern = bits(random);
+        float value = 0.0f;
+        std::memcpy(&value, &pattern, sizeof value);
+        floats.push_back(i % 2 == 0 ? value : -value);
+    }
+    int mismatches = 0;
+    for (const float value : floats)
+        if (Encode(Variant(value)) != Encode(Variant(static_cast<double>(value))) && ++mismatches <= 5)
+            ADD_FAILURE() << Encode(Variant(value)) << " for the double "
+                          << Encode(Variant(static_cast<double>(value)));
+    EXPECT_EQ(mismatches, 0);
+}

@@ -407,7 +407,10 @@ public:
 
 TEST(ServerObjectMappings, RegisteringAClassDeclaresEveryClassItHoldsOnce)
 {
-    EXPECT_EQ(Leaf::s_declarations, 0);
+    // Key maps live as long as the process: only its first run of this test sees Leaf undeclared.
+    static bool s_ranBefore = false;
+    EXPECT_EQ(Leaf::s_declarations, s_ranBefore ? 1 : 0);
+    s_ranBefore = true;
     ServerObjectFactory::RegisterType<Tree>("test_tree");
     EXPECT_EQ(Leaf::s_declarations, 1);
     Leaf a, b;

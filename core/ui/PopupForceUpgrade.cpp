@@ -1,4 +1,4 @@
-#include "server/PopupForceUpgrade.h"
+#include "core/ui/PopupForceUpgrade.h"
 
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Application.h"

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Fails on an include that points the wrong way and prints the offending line.
+
+Rules (DESIGN, "Layout"):
+  - Libraries, from the ground up: engine <- platform <- framework <- game <- devtools <- app.
+    A file includes only from its own library or one to its left.
+  - Inside the framework, its base (the value type, text, JSON, codecs and crypto, the event
+    types, the server object model) includes nothing else of the framework.
+  - The managers of ads/, analytics/ and market/ are included only from their own folder, the
+    boot (core/boot/) and the facade (core/facade/); everyone else reaches them through the
+    facade's access objects, their events or an interface of their own.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+LIBRARIES = [
+    ("engine", ["engine"]),
+    ("platform", ["platform"]),
+    ("framework", ["core", "services", "settings", "server", "ads", "market", "analytics", "toolkit"]),
+    ("game", ["game"]),
+    ("devtools", ["devtools"]),
+    ("app", ["app"]),
+]
+FRAMEWORK_BASE = [
+    "core/variant",
+    "core/text",
+    "core/json",
+    "core/crypto",
+    "core/events",
+    "server/json",
+    "settings/model",
+]
+COMPOSITION_ROOTS = ["core/boot", "core/facade"]
+GUARDED_FOLDERS = ["ads", "analytics", "market"]
+MANAGER = re.compile(r"(^|/)[A-Za-z0-9]*Manager\.h$")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def library_of(path):
+    top = path.split("/", 1)[0]
+    for rank, (name, folders) in enumerate(LIBRARIES):
+        if top in folders:
+            return rank, name
+    return None, None
+
+
+def under(path, folders):
+    return any(path == f or path.startswith(f + "/") for f in folders)
+
+
+def resolve(source, target):
+    """The included file as a path from the root, or None when it is no file of ours."""
+    if (ROOT / target).exists():
+        return target
+    local = (ROOT / source).parent / target
+    if local.exists():
+        return str(local.resolve().relative_to(ROOT))
+    return None
+
+
+def check(source, line_no, line, target):
+    rank, _ = library_of(source)
+    target_rank, target_lib = library_of(target)
+    if target_rank is None:
+        return None
+    if target_rank > rank:
+        return f"{target_lib} is to the right of {library_of(source)[1]}"
+    if under(source, FRAMEWORK_BASE) and target_lib == "framework" and not under(target, FRAMEWORK_BASE):
+        return "the framework's base includes nothing else of the framework"
+    for folder in GUARDED_FOLDERS:
+        if (
+            under(target, [folder])
+            and MANAGER.search(target)
+            and not under(source, [folder] + COMPOSITION_ROOTS)
+        ):
+            return f"only {folder}/, the boot and the facade include a manager of {folder}/"
+    return None
+
+
+def main():
+    failures = 0
+    folders = [f for _, fs in LIBRARIES for f in fs]
+    for folder in folders:
+        base = ROOT / folder
+        if not base.is_dir():
+            continue
+        for path in sorted(base.rglob("*")):
+            if path.suffix not in (".h", ".cpp") or not path.is_file():
+                continue
+            source = str(path.relative_to(ROOT))
+            for line_no, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                target = resolve(source, match.group(1))
+                if target is None:
+                    continue
+                reason = check(source, line_no, line, target)
+                if reason:
+                    print(f"{source}:{line_no}: {line.strip()}  ({reason})")
+                    failures += 1
+    if failures:
+        print(f"{failures} include(s) against the include rules", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
