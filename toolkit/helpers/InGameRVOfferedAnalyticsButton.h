@@ -20,6 +20,13 @@ public:
     bool m_accepted = false;
     int m_evKey = -1;
 
+    InGameRVOfferedAnalyticsButton() = default;
+    // A copy reports an offer of its own.
+    InGameRVOfferedAnalyticsButton(const InGameRVOfferedAnalyticsButton& other)
+        : BaseBehaviour(other), m_offerReward(other.m_offerReward), m_adLocation(other.m_adLocation)
+    {
+    }
+
     void SetOfferReward(const std::string& value) { m_offerReward = value; }
     void SetAdLocation(const std::string& adLocation) { m_adLocation = adLocation; }
     void OnButtonClicked() { m_accepted = true; }

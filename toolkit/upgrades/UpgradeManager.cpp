@@ -281,15 +281,16 @@ void UpgradeManager::CheckOfflineEarnings()
 {
     const int now = Now32();
     const int stamp = Vantoro::GetInt(Keys::WHILE_AWAY_TIME_STAMP, now);
-    int away = now - stamp;
+    // In 64 bits: a stamp from a far past or future must not wrap the difference around.
+    std::int64_t away = static_cast<std::int64_t>(now) - stamp;
     if (!(static_cast<float>(away) > m_minTimeAway)) return;
-    if (static_cast<float>(away) > m_maxTimeAway) away = static_cast<int>(m_maxTimeAway);
+    if (static_cast<float>(away) > m_maxTimeAway) away = static_cast<std::int64_t>(m_maxTimeAway);
     if (OfflineEarningsPopUp::IsShowing()) return;
     auto* popup = VTCore::PopUpBase::ShowPopup<OfflineEarningsPopUp>(OfflineEarningsPopUp::PREFAB_NAME, {});
     if (!popup) return;
     const VideoRewardButtonSettings* settings =
         m_offlineEarningsButtonSettings ? &*m_offlineEarningsButtonSettings : nullptr;
-    popup->Configure(away, GetValue(m_offlineEarningsKey, -1), settings);
+    popup->Configure(static_cast<int>(away), GetValue(m_offlineEarningsKey, -1), settings);
 }
 
 void UpgradeManager::OnApplicationPause(bool paused)
