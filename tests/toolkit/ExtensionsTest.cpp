@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Mesh.h"
@@ -9,6 +10,7 @@
 #include "toolkit/extensions/CameraExt.h"
 #include "toolkit/extensions/ColorExt.h"
 #include "toolkit/extensions/EnumExt.h"
+#include "toolkit/extensions/GeneralExtension.h"
 #include "toolkit/extensions/MeshFilterExt.h"
 #include "toolkit/extensions/RectExt.h"
 #include "toolkit/extensions/StringExt.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -192,6 +195,21 @@ TEST_F(CameraMeshExtTest, TangentsOfATexturedQuadFollowTheTextureU)
     EXPECT_EQ(again->name(), "again");
     EXPECT_TRUE(again->vertices().empty());
     EXPECT_EQ(again->subMeshCount(), 0);
+}
+
+TEST_F(CameraMeshExtTest, DestroyedObjectsCountAsMissing)
+{
+    std::map<std::string, engine::Ref<engine::GameObject>> table{
+        {"alive", engine::GameObject::Create("Alive")},
+        {"gone", engine::GameObject::Create("Gone")},
+        {"none", nullptr}};
+    using DEZarudiza::GeneralExtension;
+    EXPECT_TRUE(GeneralExtension::HasNullValues(table));
+    engine::DestroyImmediate(table["gone"].Get());
+    EXPECT_EQ(GeneralExtension::GetNullKeys(table), (std::vector<std::string>{"gone", "none"}));
+    GeneralExtension::RemoveNullValues(table);
+    EXPECT_EQ(table.size(), 1u);
+    EXPECT_FALSE(GeneralExtension::HasNullValues(table));
 }
 
 } // namespace
