@@ -3,11 +3,15 @@
 #include "analytics/AnalyticParameterTypes.h"
 #include "core/facade/Vantoro.h"
 #include "core/save/project/BucketGameplaySubmodule.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/animation/AnimatorHelper.h"
 #include "toolkit/helpers/InGameRVOfferedAnalyticsButton.h"
 #include "toolkit/upgrades/UpgradeButton.h"
+#include "toolkit/upgrades/UpgradeButtonGroup.h"
 #include "toolkit/upgrades/UpgradeData.h"
 #include "toolkit/upgrades/UpgradeManager.h"
 
@@ -159,6 +163,42 @@ TEST_F(UpgradeButtonTest, ChanceOfAVideoOfferAfterAPurchase)
         engine::Destroy(button->gameObject());
         Step();
     }
+}
+
+TEST_F(UpgradeButtonTest, AffordableButtonsShakeOneAfterAnother)
+{
+    Register();
+    m_bank->AddMoney(500, "test", "test", "");
+    const std::vector<std::string> states = {UpgradeButton::ANIM_DEFAULT,  UpgradeButton::ANIM_RV,
+                                             UpgradeButton::ANIM_DISABLED, UpgradeButton::ANIM_MAXED,
+                                             UpgradeButton::ANIM_SHAKE,    UpgradeButton::ANIM_PRESSED};
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddLayer("Base Layer");
+    for (const std::string& state : states)
+        controller->AddState(state, 0.5f);
+    auto* group = engine::GameObject::Create("Upgrades")->AddComponent<DEZarudiza::UpgradeButtonGroup>();
+    std::vector<VTGameCore::AnimatorHelper*> helpers;
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* root = engine::GameObject::Create("Button", group->transform());
+        root->AddComponent<engine::Animator>()->SetController(controller);
+        auto* helper = root->AddComponent<VTGameCore::AnimatorHelper>();
+        helper->SetStates(states);
+        helpers.push_back(helper);
+        root->AddComponent<engine::Button>();
+        root->AddComponent<UpgradeButton>()->m_upgradeType = "speed";
+    }
+    Step();
+    auto shown = [&] {
+        return std::vector<std::string>{helpers[0]->GetCurrentStateName(), helpers[1]->GetCurrentStateName()};
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{UpgradeButton::ANIM_DEFAULT, UpgradeButton::ANIM_DEFAULT}));
+    StepSeconds(2.6);
+    EXPECT_EQ(shown(), (std::vector<std::string>{UpgradeButton::ANIM_SHAKE, UpgradeButton::ANIM_DEFAULT}));
+    StepSeconds(0.3);
+    EXPECT_EQ(shown(), (std::vector<std::string>{UpgradeButton::ANIM_SHAKE, UpgradeButton::ANIM_SHAKE}));
+    StepSeconds(0.3);
+    EXPECT_EQ(shown()[0], UpgradeButton::ANIM_DEFAULT) << "back once the shake ends";
 }
 
 } // namespace
