@@ -52,14 +52,15 @@ VideoEarningsButtons::VideoRewardButtonSettings Settings(int target, std::int64_
 class EarningsButtonsTest : public toolkittest::ToolkitTest
 {
 protected:
-    VideoEarningsButtons* MakeSet()
+    // With scriptedAds off, videos go through the facade.
+    VideoEarningsButtons* MakeSet(bool scriptedAds = true)
     {
         auto* object = engine::GameObject::Create("Earnings");
         auto* set = object->AddComponent<VideoEarningsButtons>();
         set->m_collectButton = MakeButton("Collect", object->transform());
         set->m_doubleButton = MakeButton("Double", object->transform());
         set->m_tripleButton = MakeButton("Triple", object->transform());
-        set->m_rewardAdRequest = m_ads.Hook();
+        if (scriptedAds) set->m_rewardAdRequest = m_ads.Hook();
         return set;
     }
     static bool Shown(const VideoEarningsButtons::ButtonConfig& config)
@@ -164,6 +165,19 @@ TEST_F(EarningsButtonsTest, VideoPressesCountsAndTheNetworkCheck)
     EXPECT_EQ(InfoPopups().size(), 2u);
     EXPECT_EQ(m_ads.requests.size(), 2u) << "no video without a network";
     EXPECT_EQ(clicked.size(), 2u);
+}
+
+TEST_F(EarningsButtonsTest, TheFacadesVideoWithoutAnAdsManagerFails)
+{
+    auto* set = MakeSet(false);
+    int failures = 0, successes = 0;
+    set->Config(
+        10, Settings(3), {}, [&](Type, int) { ++successes; }, false, [&] { ++failures; }, -1.f);
+    Step();
+    set->OnDoublePressed();
+    EXPECT_EQ(failures, 1) << "the ads access answers Failed";
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(InfoPopups().size(), 1u) << "with the no-ad text";
 }
 
 class OfflinePopUpTest : public toolkittest::ToolkitTest
