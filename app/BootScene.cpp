@@ -1,6 +1,7 @@
 #include "app/BootScene.h"
 
 #include "app/CafeScene.h"
+#include "app/OfflineEarningsPopUpPrefab.h"
 
 #include "core/boot/Bootstrap.h"
 #include "core/boot/SplashScreenInterface.h"
@@ -200,6 +201,7 @@ void RegisterGame()
     VTCore::LowEndDeviceTestSuite::Install();
     VTCore::CorePopupTemplates::Register();
     VTRating::RatePopUpTemplate::Register();
+    Tazzaroll::OfflineEarningsPopUpPrefab::Register();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/display/RenderTarget.h"
+#include "engine/input/Cursor.h"
 
 #include <SDL.h>
 
@@ -104,6 +105,7 @@ void Window::Present(const RenderTarget& frame)
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_renderer);
+    SDL_ShowCursor(Cursor::visible() ? SDL_ENABLE : SDL_DISABLE);
 }
 
 } // namespace engine::display

@@ -87,6 +87,18 @@ void SceneManager::Unregister(const std::string& name) { Registry().erase(name);
 
 bool SceneManager::IsRegistered(const std::string& name) { return Registry().count(name) > 0; }
 
+std::vector<std::string> SceneManager::RegisteredNames()
+{
+    std::vector<std::pair<int, std::string>> ordered;
+    for (const auto& [name, registered] : Registry())
+        ordered.emplace_back(registered.buildIndex, name);
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<std::string> names;
+    for (auto& entry : ordered)
+        names.push_back(std::move(entry.second));
+    return names;
+}
+
 void SceneManager::AddBeforeFirstSceneLoad(std::function<void()> hook)
 {
     BeforeFirstLoadHooks().push_back(std::move(hook));

@@ -74,6 +74,8 @@ public:
     static void Register(const std::string& name, Builder builder, int loadFrames = 2);
     static void Unregister(const std::string& name);
     static bool IsRegistered(const std::string& name);
+    // The registered names in build order.
+    static std::vector<std::string> RegisteredNames();
     // Runs once per engine, just before its first scene starts loading.
     static void AddBeforeFirstSceneLoad(std::function<void()> hook);
 
