@@ -5,11 +5,16 @@
 #include "core/variant/Variant.h"
 #include "engine/core/Application.h"
 #include "engine/storage/PreferenceStore.h"
+#include "market/InventoryItemManager.h"
+#include "market/LootboxManager.h"
+#include "market/MarketManager.h"
 #include "market/MutationHistoryManager.h"
+#include "market/ProductManager.h"
 #include "server/ServerAccess.h"
 #include "server/ServerTestFixture.h"
 #include "server/cache/ServerCache.h"
 #include "server/cache/ServerHost.h"
+#include "server/documents/Product.h"
 #include "server/response/ResponseObjectHandler.h"
 #include "support/RecordingAnalytics.h"
 
@@ -60,12 +65,24 @@ protected:
     }
     void StopServices()
     {
+        market.reset();
         Zirodadu::Reset();
         analytics.reset();
         server.reset();
         m_cache.reset();
         m_host.reset();
     }
+
+    // The market's managers, wired and started as the market's start wires them.
+    VTMarket::Market::MarketManager& StartMarket()
+    {
+        market = std::make_unique<VTMarket::Market::MarketManager>();
+        market->Initialise();
+        return *market;
+    }
+    MutationHistoryManager& Log() { return *market->GetMutationHistoryManager(); }
+    VTMarket::Market::InventoryItemManager& Inventory() { return *market->GetInventoryItemManager(); }
+    VTMarket::Market::ProductManager& Products() { return *market->GetProductManager(); }
 
     // The queued uploads of the log, oldest first: the mutation indexes each carries.
     std::vector<std::vector<int>> QueuedSends()
@@ -123,6 +140,7 @@ protected:
     VTServer::ServerCache m_answerCache;
     std::vector<std::unique_ptr<VTServer::ResponseObjectHandler>> m_answers;
     std::unique_ptr<testsupport::RecordingAnalytics> analytics;
+    std::unique_ptr<VTMarket::Market::MarketManager> market;
 };
 
 } // namespace markettest
