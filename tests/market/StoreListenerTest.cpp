@@ -121,6 +121,19 @@ TEST_F(StoreListenerTest, AFailedInitialisationIsSilentAndTheNextFetchTriesAgain
     EXPECT_EQ(PurchaseService::InitializationCount(), 2);
 }
 
+TEST_F(StoreListenerTest, TheRunsDefaultOutcomeOutlivesANewEngine)
+{
+    PurchaseService::SetRunDefaultPurchaseOutcome(
+        PurchaseOutcome::Fail(PurchaseFailureReason::USER_CANCELLED));
+    RestartEngine();
+    PurchaseService::SetStoreProduct("gems", {"$1.99", "USD", 1.99});
+    FetchAndInitialise();
+    store.BuyProductID("gems");
+    Step();
+    PurchaseService::SetRunDefaultPurchaseOutcome(PurchaseOutcome::Complete());
+    EXPECT_EQ(recorder.heard.back(), "failed:USER_CANCELLED");
+}
+
 TEST_F(StoreListenerTest, TheCommandLineOutcomesParse)
 {
     EXPECT_FALSE(PurchaseOutcome::Parse("complete")->failure.has_value());
