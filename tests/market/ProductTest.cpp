@@ -16,17 +16,28 @@ using platform::iap::PurchaseService;
 using ProductPtr = std::shared_ptr<VTServer::Product>;
 using Result = VTMarket::Market::ProductManager::PurchaseResult;
 
+// A catalogue product: its code, whether the store sells it, its order and the rest as named.
 struct Spec
 {
+    using Costs = std::vector<std::pair<std::string, int>>;
+    using Effects = std::vector<std::tuple<std::string, std::string, int>>;
+    Spec(std::string code, bool store = false, int order = 0, bool consumable = true, std::string type = "",
+         Costs costs = {}, Effects effects = {}, bool showInShop = true, bool active = true,
+         std::string category = "")
+        : code(std::move(code)), store(store), order(order), consumable(consumable), type(std::move(type)),
+          costs(std::move(costs)), effects(std::move(effects)), showInShop(showInShop), active(active),
+          category(std::move(category))
+    {
+    }
     std::string code;
-    bool store = false;
-    int order = 0;
-    bool consumable = true;
+    bool store;
+    int order;
+    bool consumable;
     std::string type;
-    std::vector<std::pair<std::string, int>> costs;
-    std::vector<std::tuple<std::string, std::string, int>> effects;
-    bool showInShop = true;
-    bool active = true;
+    Costs costs;
+    Effects effects;
+    bool showInShop;
+    bool active;
     std::string category;
 };
 
@@ -365,7 +376,9 @@ TEST_F(ProductTest, ACompletionWithNothingInProgressStillGrantsAndAnnounces)
     EXPECT_EQ(EventNames(), std::vector<std::string>{"iap_complete"});
     EXPECT_TRUE(PurchaseService::PendingPurchases().empty());
     // A completion for a product the catalogue does not hold is ignored.
-    Products().OnAppStorePurchasedComplete(platform::iap::Product{"elsewhere"});
+    platform::iap::Product elsewhere;
+    elsewhere.id = "elsewhere";
+    Products().OnAppStorePurchasedComplete(elsewhere);
     EXPECT_EQ(purchased, 1);
 }
 
