@@ -211,9 +211,14 @@ TEST_F(MutationLogTest, OfflineEntriesAreKeptAndTheFirstOnlineEntrySendsThemAll)
     ASSERT_TRUE(Bank("coin", -2));
     EXPECT_TRUE(QueuedSends().empty());
     EXPECT_EQ(m_log->GetBankMutation("coin"), 3);
+    // A cap refuses an offline entry that would leave the sum at or below it.
+    m_log->SetMutationCap("coin", ObjectType::BANK, 1);
+    EXPECT_FALSE(Bank("coin", -2));
+    EXPECT_TRUE(Bank("coin", 1));
+    EXPECT_EQ(m_log->GetBankMutation("coin"), 4);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     ASSERT_TRUE(Bank("gem", 1));
-    EXPECT_EQ(QueuedSends(), (std::vector<std::vector<int>>{{2, 3, 4}}));
+    EXPECT_EQ(QueuedSends(), (std::vector<std::vector<int>>{{2, 3, 4, 5}}));
 }
 
 TEST_F(MutationLogTest, AnUnreadableStoredEntryIsSkippedAndKept)

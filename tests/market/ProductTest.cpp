@@ -149,8 +149,18 @@ protected:
 
 TEST_F(ProductTest, AStoreProductShowsNoPriceUntilTheStoreMergesItsOwn)
 {
-    Products().GetProductsSuccess(Answer({MakeProduct({"gems", true}), MakeProduct({"coins", false})}));
+    // A price text left from an earlier merge stays, unless the price is the placeholder 0.01.
+    const ProductPtr placeholder = MakeProduct({"noads", true});
+    placeholder->localizedPrice = "$0.01";
+    placeholder->price = 0.01;
+    const ProductPtr kept = MakeProduct({"vip", true});
+    kept->localizedPrice = "$9.99";
+    kept->price = 9.99;
+    Products().GetProductsSuccess(
+        Answer({MakeProduct({"gems", true}), MakeProduct({"coins", false}), placeholder, kept}));
     EXPECT_EQ(Products().GetProductWithCode("gems")->localizedPrice, "-");
+    EXPECT_EQ(placeholder->localizedPrice, "-");
+    EXPECT_EQ(kept->localizedPrice, "$9.99");
     EXPECT_FALSE(Products().GetProductWithCode("coins")->localizedPrice.has_value());
     EXPECT_EQ(productsFetched, 0);
     Step();
@@ -160,6 +170,7 @@ TEST_F(ProductTest, AStoreProductShowsNoPriceUntilTheStoreMergesItsOwn)
     EXPECT_DOUBLE_EQ(gems->price, 1.99);
     EXPECT_EQ(Products().GetStoreVerifiedProduct("gems"), gems);
     EXPECT_EQ(Products().GetProductWithClientID("client-gems"), gems);
+    EXPECT_EQ(placeholder->localizedPrice, "4,99 €");
     EXPECT_EQ(productsFetched, 1);
 }
 
