@@ -381,7 +381,9 @@ void MutationHistoryManager::MutationSuccess(VTServer::ResponseObjectHandler* ha
     const std::shared_ptr<VTServer::MutationHistoryData> data =
         handler->GetHit<VTServer::MutationHistoryData>(*handler->GetOrder().front());
     if (!data) return;
-    Acknowledge(data->currentMutationIndex);
+    // The backend cannot have taken an entry that was never made; taking its word for one would
+    // leave later entries at or below the acknowledged index, never sent and lost at the next start.
+    Acknowledge(std::min(data->currentMutationIndex, m_currentMutationIndex - 1));
     RequestSendToServer(false);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +242,7 @@ class MutationLogBackendTest : public MutationLogTest
 {
 protected:
     void SetUp() override { MarketTest::SetUp(); }
+    std::atomic<int> m_overstate{0};
 };
 
 TEST_F(MutationLogBackendTest, TheBackendReceivesTheQueueAndItsAcknowledgementClearsTheLog)
@@ -250,7 +252,8 @@ TEST_F(MutationLogBackendTest, TheBackendReceivesTheQueueAndItsAcknowledgementCl
                      [this](const testsupport::StandInBackend::Call& call)
                      {
                          const Variant& queue = call.args()["queue"];
-                         const int newest = queue.AsList().back()["mutation_index"].AsInt();
+                         // Beyond what was sent: the log takes no more than it made.
+                         const int newest = queue.AsList().back()["mutation_index"].AsInt() + m_overstate;
                          const std::int64_t now = backend.ServerTimeMillis();
                          return testsupport::StandInBackend::Answer::Envelope(
                              200, Variant(Variant::Table{
@@ -293,6 +296,15 @@ TEST_F(MutationLogBackendTest, TheBackendReceivesTheQueueAndItsAcknowledgementCl
     EXPECT_FALSE(engine::PreferenceStore::Current().HasKey("transhist_transaction_1"));
     EXPECT_FALSE(engine::PreferenceStore::Current().HasKey("transhist_transaction_2"));
     EXPECT_EQ(m_log->GetBankMutation("coin"), 0);
+
+    m_overstate = 5;
+    ASSERT_TRUE(Bank("coin", -7));
+    ASSERT_TRUE(StepUntil([&] { return m_log->GetPendingMutations().empty(); }));
+    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 3);
+    ASSERT_TRUE(Bank("gem", -1));
+    EXPECT_EQ(m_log->GetPendingMutations().size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return m_log->GetPendingMutations().empty(); }));
+    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 4);
 }
 
 TEST_F(MutationLogTest, TheNextStartSendsWhatAnEarlierRunLeft)
