@@ -17,6 +17,9 @@
 #include "settings/sections/GameSettings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string_view>
 
 namespace VTMarket::Market
 {
@@ -135,9 +138,25 @@ void MutationHistoryManager::LoadMutationTreeFromDisk()
     m_inventoryMutationValue.clear();
     m_lastMutation.reset();
     m_lastMutationIsValid = false;
-    for (std::int32_t index = m_lastMutationIndexSent + 1; index < m_currentMutationIndex; ++index)
+    // The stored entries, found by their keys: a damaged index key could otherwise make the range
+    // to walk billions long.
+    const std::string_view prefix = TRANSACTION;
+    std::vector<std::int32_t> indexes;
+    for (const std::string& key : Prefs().Keys())
     {
-        if (!TransactionExistOnDisk(index)) continue;
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        std::int32_t index = 0;
+        const char* first = key.data() + prefix.size();
+        const char* last = key.data() + key.size();
+        const auto [end, error] = std::from_chars(first, last, index);
+        if (error != std::errc() || end != last ||
+            std::to_string(index) != std::string_view(first, last - first))
+            continue;
+        if (index > m_lastMutationIndexSent && index < m_currentMutationIndex) indexes.push_back(index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (const std::int32_t index : indexes)
+    {
         std::optional<Mutation> mutation = LoadTransactionFromDisk(index);
         // An unreadable entry stays stored for a later version to read; it is not counted.
         if (!mutation)
@@ -204,6 +223,12 @@ bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::strin
                                          const std::string& key, std::int32_t amount,
                                          const std::optional<std::string>& description)
 {
+    // Indexes are never reused; a log whose index key reached the end takes nothing more.
+    if (m_currentMutationIndex == std::numeric_limits<std::int32_t>::max())
+    {
+        engine::Log::Error("MutationHistoryManager: no mutation index is left; the entry is refused");
+        return false;
+    }
     if (HasInternet())
     {
         AddMutationInternal(objectType, mutationType, key, amount, description);

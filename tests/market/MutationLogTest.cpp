@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +236,22 @@ TEST_F(MutationLogTest, AnUnreadableStoredEntryIsSkippedAndKept)
     EXPECT_EQ(QueuedSends(), (std::vector<std::vector<int>>{{1}}));
     EXPECT_EQ(prefs.GetString("transhist_transaction_2"), "{not json");
     EXPECT_TRUE(prefs.HasKey("transhist_transaction_3"));
+}
+
+TEST_F(MutationLogTest, ADamagedIndexKeyStillLoadsOnlyTheStoredEntries)
+{
+    engine::PreferenceStore& prefs = engine::PreferenceStore::Current();
+    prefs.SetInt(MutationHistoryManager::MUTATION_INDEX, std::numeric_limits<std::int32_t>::max());
+    prefs.SetString("transhist_transaction_2",
+                    Mutation{2, 5, "transaction", "none", ObjectType::BANK, "coin"}.ToJson());
+    prefs.SetString("transhist_transaction_02",
+                    Mutation{2, 9, "transaction", "none", ObjectType::BANK, "coin"}.ToJson());
+    prefs.SetString("transhist_transaction_x", "{}");
+    StartLog();
+    EXPECT_EQ(m_log->GetBankMutation("coin"), 5);
+    EXPECT_EQ(QueuedSends(), (std::vector<std::vector<int>>{{2}}));
+    EXPECT_FALSE(Bank("coin", 1));
+    EXPECT_EQ(m_log->GetBankMutation("coin"), 5);
 }
 
 // A real player at the stand-in backend, which the log's uploads reach over HTTPS.
