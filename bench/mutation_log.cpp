@@ -54,7 +54,8 @@ void BM_AddMutationNewEntry(benchmark::State& state)
 }
 BENCHMARK(BM_AddMutationNewEntry)->Unit(benchmark::kMicrosecond);
 
-// Coin grants merged into one entry, rewritten each time.
+// Coin grants merged into one entry, rewritten each time; every 100 a spend ends the entry, as a
+// send decision does in play, so its description stays the length a player's has.
 void BM_AddMutationMerged(benchmark::State& state)
 {
     Fixture fixture;
@@ -71,6 +72,11 @@ void BM_AddMutationMerged(benchmark::State& state)
         if (++added % kEntriesPerFrame == 0)
         {
             state.PauseTiming();
+            fixture.log.AddMutation(ObjectType::BANK, MutationHistoryManager::TYPE_TRANSACTION, "coin", -1,
+                                    std::nullopt);
+            fixture.Acknowledge();
+            fixture.log.AddMutation(ObjectType::BANK, MutationHistoryManager::TYPE_TRANSACTION, "coin", 1,
+                                    std::nullopt);
             fixture.engine->Tick(1.f / 60.f);
             state.ResumeTiming();
         }
