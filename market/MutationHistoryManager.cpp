@@ -408,7 +408,9 @@ void MutationHistoryManager::MutationSuccess(VTServer::ResponseObjectHandler* ha
     if (!data) return;
     // The backend cannot have taken an entry that was never made; taking its word for one would
     // leave later entries at or below the acknowledged index, never sent and lost at the next start.
-    Acknowledge(std::min(data->currentMutationIndex, m_currentMutationIndex - 1));
+    // Nor does a late answer to an earlier send take back a later acknowledgement.
+    Acknowledge(
+        std::max(m_lastMutationIndexSent, std::min(data->currentMutationIndex, m_currentMutationIndex - 1)));
     RequestSendToServer(false);
 }
 

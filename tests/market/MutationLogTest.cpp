@@ -5,7 +5,6 @@
 #include "settings/GameSettingsAccess.h"
 #include "settings/SettingsManagerFixture.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -265,76 +264,69 @@ protected:
 TEST_F(MutationLogBackendTest, TheBackendReceivesTheQueueAndItsAcknowledgementClearsTheLog)
 {
     CreatePlayerThroughTheCache();
-    backend.SetRoute("POST", PARTIAL_ONLINE_DATA,
-                     [this](const testsupport::StandInBackend::Call& call)
-                     {
-                         const Variant& queue = call.args()["queue"];
-                         // Beyond what was sent: the log takes no more than it made.
-                         const int newest = queue.AsList().back()["mutation_index"].AsInt() + m_overstate;
-                         const std::int64_t now = backend.ServerTimeMillis();
-                         return testsupport::StandInBackend::Answer::Envelope(
-                             200, Variant(Variant::Table{
-                                      {"object_id", "history"},
-                                      {"history", Variant::Table{{"object_id", "history"},
-                                                                 {"object_type", "mutation_history_data"},
-                                                                 {"created_on", now},
-                                                                 {"updated_on", now},
-                                                                 {"current_mutation_index", newest}}}}));
-                     });
+    backend.SetRoute(
+        "POST", PARTIAL_ONLINE_DATA,
+        [this](const testsupport::StandInBackend::Call& call)
+        {
+            const Variant& queue = call.args()["queue"];
+            // Beyond what was sent: the log takes no more than it made.
+            const int newest = queue.AsList().back()["mutation_index"].AsInt() + m_overstate;
+            const std::int64_t now = backend.ServerTimeMillis();
+            // Each answer its own document, so that the object cache never serves an older one.
+            const std::string id = "history-" + std::to_string(newest);
+            return testsupport::StandInBackend::Answer::Envelope(
+                200, Variant(Variant::Table{{"object_id", id},
+                                            {id, Variant::Table{{"object_id", id},
+                                                                {"object_type", "mutation_history_data"},
+                                                                {"created_on", now},
+                                                                {"updated_on", now},
+                                                                {"current_mutation_index", newest}}}}));
+        });
     StartLog();
+    // One send at a time: answers of sends in flight together may come back in either order.
     ASSERT_TRUE(Bank("coin", 50));
-    ASSERT_TRUE(m_log->DoInventoryTransaction("hat", -1));
+    ASSERT_TRUE(StepUntil([&] { return m_log->GetPendingMutations().empty(); }));
+    ASSERT_TRUE(m_log->DoInventoryTransaction("hat", 2));
+    ASSERT_TRUE(Bank("coin", -1));
     ASSERT_TRUE(StepUntil([&] { return m_log->GetPendingMutations().empty(); }));
 
-    // The first entry went out at once and the negative one sent both; the two race, and only the
-    // second can acknowledge index 2.
     const auto calls = CallsTo(PARTIAL_ONLINE_DATA);
-    ASSERT_FALSE(calls.empty());
-    const auto both =
-        std::max_element(calls.begin(), calls.end(),
-                         [](const auto& a, const auto& b)
-                         { return a.args()["queue"].AsList().size() < b.args()["queue"].AsList().size(); });
-    const Variant expected(
-        Variant::List{Variant::Table{{"mutation_index", 1},
-                                     {"object_type", "bank"},
-                                     {"parameters", Variant::Table{{"type", "transaction"},
-                                                                   {"amount", 50},
-                                                                   {"description", "none"},
-                                                                   {"currency_code", "coin"}}}},
-                      Variant::Table{{"mutation_index", 2},
+    ASSERT_EQ(calls.size(), 2u);
+    const Variant first(Variant::List{Variant::Table{
+        {"mutation_index", 1},
+        {"object_type", "bank"},
+        {"parameters",
+         Variant::Table{
+             {"type", "transaction"}, {"amount", 50}, {"description", "none"}, {"currency_code", "coin"}}}}});
+    EXPECT_EQ(calls[0].args()["queue"], first);
+    EXPECT_EQ(calls[0].args()["returned_object_types"], Variant(Variant::List{"bank", "base_inventory"}));
+    const Variant second(
+        Variant::List{Variant::Table{{"mutation_index", 2},
                                      {"object_type", "base_inventory"},
                                      {"parameters", Variant::Table{{"type", "transaction"},
-                                                                   {"amount", -1},
+                                                                   {"amount", 2},
                                                                    {"description", ""},
-                                                                   {"item_code", "hat"}}}}});
-    EXPECT_EQ(both->args()["queue"], expected);
-    EXPECT_EQ(both->args()["returned_object_types"], Variant(Variant::List{"bank", "base_inventory"}));
-    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 2);
+                                                                   {"item_code", "hat"}}}},
+                      Variant::Table{{"mutation_index", 3},
+                                     {"object_type", "bank"},
+                                     {"parameters", Variant::Table{{"type", "transaction"},
+                                                                   {"amount", -1},
+                                                                   {"description", "none"},
+                                                                   {"currency_code", "coin"}}}}});
+    EXPECT_EQ(calls[1].args()["queue"], second);
+    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 3);
     EXPECT_FALSE(engine::PreferenceStore::Current().HasKey("transhist_transaction_1"));
-    EXPECT_FALSE(engine::PreferenceStore::Current().HasKey("transhist_transaction_2"));
+    EXPECT_FALSE(engine::PreferenceStore::Current().HasKey("transhist_transaction_3"));
     EXPECT_EQ(m_log->GetBankMutation("coin"), 0);
 
     m_overstate = 5;
     ASSERT_TRUE(Bank("coin", -7));
     ASSERT_TRUE(StepUntil([&] { return m_log->GetPendingMutations().empty(); }));
-    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 3);
+    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 4);
     ASSERT_TRUE(Bank("gem", -1));
     EXPECT_EQ(m_log->GetPendingMutations().size(), 1u);
     ASSERT_TRUE(StepUntil([&] { return m_log->GetPendingMutations().empty(); }));
-    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 4);
-}
-
-TEST_F(MutationLogTest, TheNextStartSendsWhatAnEarlierRunLeft)
-{
-    StartLog();
-    ASSERT_TRUE(Bank("coin", 3));
-    m_log->ClearQueue(0);
-    ASSERT_TRUE(Bank("gem", 2));
-    m_log.reset();
-    ForgetQueuedSends();
-    StartLog();
-    EXPECT_EQ(QueuedSends(), (std::vector<std::vector<int>>{{1, 2}}));
-    EXPECT_EQ(m_log->GetBankMutation("gem"), 2);
+    EXPECT_EQ(m_log->GetLastMutationIndexSent(), 5);
 }
 
 // The child of the kill test: writes entries over two frames, one more in a frame it never

@@ -17,13 +17,13 @@ using ProductPtr = std::shared_ptr<VTServer::Product>;
 using Result = VTMarket::Market::ProductManager::PurchaseResult;
 
 // A catalogue product: its code, whether the store sells it, its order and the rest as named.
-struct Spec
+struct Row
 {
     using Costs = std::vector<std::pair<std::string, int>>;
     using Effects = std::vector<std::tuple<std::string, std::string, int>>;
-    Spec(std::string code, bool store = false, int order = 0, bool consumable = true, std::string type = "",
-         Costs costs = {}, Effects effects = {}, bool showInShop = true, bool active = true,
-         std::string category = "")
+    Row(std::string code, bool store = false, int order = 0, bool consumable = true, std::string type = "",
+        Costs costs = {}, Effects effects = {}, bool showInShop = true, bool active = true,
+        std::string category = "")
         : code(std::move(code)), store(store), order(order), consumable(consumable), type(std::move(type)),
           costs(std::move(costs)), effects(std::move(effects)), showInShop(showInShop), active(active),
           category(std::move(category))
@@ -41,22 +41,22 @@ struct Spec
     std::string category;
 };
 
-ProductPtr MakeProduct(const Spec& spec)
+ProductPtr MakeProduct(const Row& row)
 {
     auto product = std::make_shared<VTServer::Product>();
-    product->objectID = "product-" + spec.code;
-    product->code = spec.code;
-    product->clientID = "client-" + spec.code;
-    product->name = "The " + spec.code;
-    product->requiresStoreReceipt = spec.store;
-    product->order = spec.order;
-    product->consumable = spec.consumable;
-    if (!spec.type.empty()) product->productType = spec.type;
-    product->showInShop = spec.showInShop;
-    product->active = spec.active;
-    if (!spec.category.empty()) product->category = spec.category;
-    if (!spec.costs.empty() || !spec.store) product->costs.emplace();
-    for (const auto& [currency, value] : spec.costs)
+    product->objectID = "product-" + row.code;
+    product->code = row.code;
+    product->clientID = "client-" + row.code;
+    product->name = "The " + row.code;
+    product->requiresStoreReceipt = row.store;
+    product->order = row.order;
+    product->consumable = row.consumable;
+    if (!row.type.empty()) product->productType = row.type;
+    product->showInShop = row.showInShop;
+    product->active = row.active;
+    if (!row.category.empty()) product->category = row.category;
+    if (!row.costs.empty() || !row.store) product->costs.emplace();
+    for (const auto& [currency, value] : row.costs)
     {
         VTServer::Product::Cost cost;
         cost.relatedCode = currency;
@@ -64,7 +64,7 @@ ProductPtr MakeProduct(const Spec& spec)
         product->costs->push_back(cost);
     }
     product->sideEffects.emplace();
-    for (const auto& [type, code, quantity] : spec.effects)
+    for (const auto& [type, code, quantity] : row.effects)
     {
         VTServer::Product::SideEffect effect;
         effect.relatedObjectType = type;
@@ -106,13 +106,13 @@ protected:
     }
 
     // A catalogue answer, then a frame for the store to answer.
-    void Catalogue(const std::vector<Spec>& specs,
+    void Catalogue(const std::vector<Row>& rows,
                    const std::vector<std::shared_ptr<VTServer::ServerObjectDocument>>& helpers = {},
                    bool fromCache = false)
     {
         std::vector<std::shared_ptr<VTServer::ServerObjectDocument>> hits;
-        for (const Spec& spec : specs)
-            hits.push_back(MakeProduct(spec));
+        for (const Row& row : rows)
+            hits.push_back(MakeProduct(row));
         VTServer::ResponseObjectHandler* answer = Answer(hits, helpers);
         if (fromCache)
             Products().GetProductsCacheSuccess(answer);
