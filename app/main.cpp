@@ -1,6 +1,11 @@
 #include "app/GameApp.h"
+#include "platform/iap/PurchaseService.h"
 
 #include <CLI/CLI.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -31,7 +36,22 @@ int main(int argc, char** argv)
     cli.add_flag("--headless", options.headless, "Open no window; the frames run on simulated time");
     cli.add_option("--screenshot", options.screenshot,
                    "Write the frame after the last one run as a PNG (works without a display)");
+    std::vector<std::string> standIns;
+    cli.add_option("--standin", standIns,
+                   "How a platform stand-in behaves: store.purchase=complete|cancel|fail")
+        ->check(
+            [](const std::string& setting)
+            {
+                constexpr std::string_view purchase = "store.purchase=";
+                if (setting.rfind(purchase, 0) == 0 &&
+                    platform::iap::PurchaseOutcome::Parse(setting.substr(purchase.size())))
+                    return std::string();
+                return "not a stand-in setting: " + setting;
+            });
     CLI11_PARSE(cli, argc, argv);
     options.untilWindowClosed = frames->count() == 0 && seconds->count() == 0;
+    for (const std::string& setting : standIns)
+        platform::iap::PurchaseService::SetRunDefaultPurchaseOutcome(
+            *platform::iap::PurchaseOutcome::Parse(setting.substr(setting.find('=') + 1)));
     return tazzaroll::app::Run(options);
 }
