@@ -55,7 +55,8 @@ void Zirodadu::Reset()
 
 void Zirodadu::MissingManager(const char* operation)
 {
-    engine::Log::Error("Zirodadu.", operation, ": its manager is missing");
+    // Several managers do not exist in every build; their callers answer neutrally.
+    engine::Log::Debug("Zirodadu.", operation, ": its manager is missing");
 }
 
 Zirodadu::AdsAccess* Zirodadu::Ads()

@@ -166,7 +166,7 @@ public:
 private:
     Zirodadu();
 
-    // A required operation found its manager missing: log it; the caller answers neutrally.
+    // An operation found its manager missing (a debug line); the caller answers neutrally.
     static void MissingManager(const char* operation);
     template <typename Result = void> static Result Missing(const char* operation)
     {
