@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/storage/PreferenceStore.h"
 #include "server/BackendAddresses.h"
 #include "server/IServerCache.h"
@@ -342,8 +343,11 @@ std::string Server::QueueRequest(Request request, std::string groupId,
         {
             item->request.cachedTimestamp = cached->creationTime;
             if (cached->handler) m_serverCache->SetWriteToDisk(*cached->handler, item->request.cacheToDisk);
-            const bool fresh =
-                frozen || GetServerAdjustedEpochTimeMills() - cached->creationTime < cacheTimeout;
+            // The creation time comes from the cache file: an age that does not fit counts as stale.
+            std::int64_t age = 0;
+            const bool fresh = frozen || (!__builtin_sub_overflow(GetServerAdjustedEpochTimeMills(),
+                                                                  cached->creationTime, &age) &&
+                                          age < cacheTimeout);
             const QueueCallbacks& entry = item->callbacks.front();
             if (fresh)
             {
@@ -703,6 +707,12 @@ bool Server::CheckServerKnownErrors(HTTP::Request* request, QueueItem& item)
     if (status == 0 && response->Text().empty())
     {
         // No answer from the server: the connection failed to open or broke off.
+        if (!m_unansweredLogged)
+        {
+            m_unansweredLogged = true;
+            engine::Log::Info("Server: no answer from ", engine::WebRequest::LogSafeUrl(item.uri),
+                              "; requests wait and are sent again");
+        }
         RetryUnanswered(item);
         return true;
     }
@@ -714,10 +724,17 @@ bool Server::CheckServerKnownErrors(HTTP::Request* request, QueueItem& item)
         return true;
     case LIVE_REDIRECT_ERROR:
         if (m_authDetails.authPlayerId.empty())
+        {
             ProcessRedirect();
+            // Nothing else slows these down: a backend that keeps answering 421 would be asked
+            // at every tick.
+            RetryUnanswered(item);
+        }
         else
+        {
             ProcessProcessing();
-        RetryQueueItem(item, true);
+            RetryQueueItem(item, true);
+        }
         return true;
     case VERSION_ERROR:
         ProcessUpdateAvailable();
@@ -848,6 +865,7 @@ engine::Routine Server::ProcessResponseRecieved(std::unique_ptr<HTTP::Request> r
         co_return;
     }
     item->unansweredInARow = 0;
+    m_unansweredLogged = false;
     const int httpStatus = response->status();
     const std::string httpStatusText = response->message();
     if (!backend)
@@ -889,8 +907,13 @@ void Server::ProcessEnvelope(Variant inner, int httpStatus, const std::string& h
 {
     ResponseEnvelope::Result result =
         ResponseEnvelope::ReadInner(std::move(inner), httpStatus, httpStatusText);
-    if (result.serverTime)
+    // Every later request and clock reading adds the offset, so a time far off any real date (or
+    // one that would overflow the sum) is not taken.
+    if (result.serverTime && *result.serverTime >= MIN_SERVER_TIME && *result.serverTime <= MAX_SERVER_TIME)
         m_lastServerTimeOffset = *result.serverTime - VTCore::TimeUtils::GetEpochTimeMills();
+    else if (result.serverTime || result.serverTimeUnreadable)
+        engine::Log::Warning("Server: the answer's \"", ResponseEnvelope::KEY_TIME,
+                             "\" is no plausible time and is ignored");
     switch (result.outcome)
     {
     case ResponseEnvelope::Outcome::Success:
