@@ -147,6 +147,30 @@ TEST_F(StatusPolicyTest, AnAnswerTimeFarFromAnyRealDateIsIgnored)
     EXPECT_NEAR(static_cast<double>(server->GetUTCOffset()), 3'600'000.0, 60'000.0);
 }
 
+TEST_F(StatusPolicyTest, AnAnswerThatNeverCompletesEndsAtTheResponseTimeOutLikeASilentOne)
+{
+    StartServer();
+    for (const bool dripping : {false, true})
+    {
+        SCOPED_TRACE(dripping ? "dripping" : "silent");
+        const std::string endpoint = dripping ? "drip" : "silent";
+        Answer answer = Answer::Envelope(200, Variant::MakeTable());
+        if (dripping)
+            answer.Dripping(std::chrono::milliseconds(20));
+        else
+            answer.WithDelay(std::chrono::milliseconds(60'000));
+        Heard heard;
+        const std::string key = QueueScripted(endpoint, answer, heard, 2.f);
+        ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+        ASSERT_EQ(heard.events, std::vector<std::string>{"error"});
+        EXPECT_EQ(Variant(heard.errors[0])["code"], Variant(-100));
+        EXPECT_EQ(Item(key)->status, QueueStatus::TIMEOUT);
+        // The exchange itself ends with the queue, whatever the server still sends.
+        ASSERT_TRUE(StepUntil([&] { return server->PendingExchanges() == 0; }));
+        EXPECT_TRUE(server->GetRequestQueue().empty());
+    }
+}
+
 // The server interface of a scene, counting how often the client asks for the upgrade popup.
 class CountingInterface : public VTServer::ServerInterface
 {
