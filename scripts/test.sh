@@ -8,11 +8,12 @@ jobs=$(nproc)
 
 run_suite() {
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  # Tests on whatever an earlier configure (the run script's) chose; a run without tests fails.
+  cmake -S "$root" -B "$dir" -G Ninja -DTAZZAROLL_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" --parallel "$jobs"
-  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300 --no-tests=error
 }
 
-run_suite "$root/build"
+run_suite "$root/build" -DTAZZAROLL_BENCH=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-asan" -DTAZZAROLL_SANITIZE=ON -DTAZZAROLL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
