@@ -15,7 +15,7 @@ const bool s_resetRegistered = (engine::Engine::AddResetHook([] { s_pendingEvent
 // The analytics manager does not exist yet.
 void Zirodadu::AnalyticsAccess::FlushSession()
 {
-    Missing("AnalyticsAccess::FlushSession");
+    MissingOptional("AnalyticsAccess::FlushSession");
 }
 
 void Zirodadu::AnalyticsAccess::AddEvent(const VTAnalytics::Analytics::ClosedSchema& event)
@@ -24,7 +24,7 @@ void Zirodadu::AnalyticsAccess::AddEvent(const VTAnalytics::Analytics::ClosedSch
     if (s_pendingEventHook)
         s_pendingEventHook(event);
     else
-        Missing("AnalyticsAccess::AddEvent");
+        MissingOptional("AnalyticsAccess::AddEvent");
 }
 
 void Zirodadu::AnalyticsAccess::SetPendingEventHook(PendingEventHook hook)

@@ -28,7 +28,7 @@ public:
     template <typename T> T* GetOrJoinEvent()
     {
         static_assert(std::is_base_of_v<VTAnalytics::Analytics::OpenSchema, T>, "an open event type");
-        MissingManager("AnalyticsAccess::GetOrJoinEvent");
+        MissingManager("AnalyticsAccess::GetOrJoinEvent", true);
         return nullptr;
     }
 
