@@ -157,7 +157,13 @@ void Server::Initialise(IDelegate* del)
     SetURLForEnviroment();
 
     m_authDetails.LoadFromPlayerPreferences();
-    if (m_authDetails.authInstallId.empty()) NewInstall();
+    if (m_authDetails.authInstallId.empty())
+    {
+        if (m_authDetails.identityUnreadable)
+            engine::Log::Warning(
+                "Server: the stored identity cannot be read; this install starts as a new one");
+        NewInstall();
+    }
 
     RegisterServerObjects();
     StartQueue();
