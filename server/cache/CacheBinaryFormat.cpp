@@ -511,7 +511,8 @@ void CacheBinaryFormat::Serialize(const ServerCache::CacheSerializer& serializer
     for (const auto& [id, document] : serializer.cacheObjects)
     {
         writer.String(id);
-        writer.String(document ? ServerObjectFactory::GetObjectType(typeid(*document)).value_or("") : "");
+        const ServerObjectDocument* held = document.get();
+        writer.String(held ? ServerObjectFactory::GetObjectType(typeid(*held)).value_or("") : "");
         writer.Bool(document && document->isTempObject);
         if (document)
             writer.Document(*document);

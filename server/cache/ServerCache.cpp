@@ -687,7 +687,8 @@ void ServerCache::WriteOutCachedObjectsSerialize(CacheSerializer& serializer) co
     {
         const DocumentPtr& document = item->objectData;
         if (!document || !document->ShouldWriteToDisk()) continue;
-        if (!ServerObjectFactory::GetObjectType(typeid(*document))) continue;
+        const ServerObjectDocument& held = *document;
+        if (!ServerObjectFactory::GetObjectType(typeid(held))) continue;
         serializer.cacheObjects.Set(id, document);
     }
 }
