@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the readers for a short while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -17,3 +17,4 @@ run_suite() {
 run_suite "$root/build" -DTAZZAROLL_BENCH=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-asan" -DTAZZAROLL_SANITIZE=ON -DTAZZAROLL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+"$root/tests/fuzz/run.sh" 20
