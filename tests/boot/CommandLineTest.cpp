@@ -4,6 +4,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <csignal>
@@ -117,6 +118,35 @@ TEST(CommandLineTest, InterruptAndTerminateRunTheQuitSequenceAndSaveTheSession)
         engine::PreferenceStore store(profile / "prefs.db");
         EXPECT_TRUE(store.HasKey(VTCore::BucketUseStats::BUCKET_KEY));
     }
+}
+
+TEST(CommandLineTest, AProfileLockedByAnotherProcessRunsWithoutSavingOverIt)
+{
+    testsupport::TempDir dir;
+    const fs::path profile = dir / "profile";
+    const fs::path output = dir / "output.txt";
+    {
+        Child first({"--data-dir", profile.string(), "--seconds", "1"}, output);
+        ASSERT_EQ(first.Wait(60s), 0) << ReadAll(output);
+    }
+    const fs::path file = profile / "prefs.db";
+    const std::string before = ReadAll(file);
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Child locked({"--data-dir", profile.string(), "--seconds", "1"}, output);
+    const std::optional<int> code = locked.Wait(60s);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    ASSERT_EQ(code, 0) << ReadAll(output);
+
+    const std::string log = ReadAll(output);
+    const auto said = log.find("saves nothing");
+    EXPECT_NE(said, std::string::npos) << log;
+    EXPECT_EQ(log.find("saves nothing", said + 1), std::string::npos) << "said once: " << log;
+    EXPECT_EQ(log.find("could not be written"), std::string::npos) << log;
+    EXPECT_EQ(ReadAll(file), before) << "the stored profile is untouched";
 }
 
 TEST(CommandLineTest, UnusableOptionsAreOnePlainErrorBeforeTheBoot)
