@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 
 #include "app/BootScene.h"
+#include "core/facade/CoreAccess.h"
 #include "core/facade/Zirodadu.h"
+#include "core/stats/UseStatsManager.h"
 #include "core/gamecore/GameCoreAccess.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -18,14 +20,48 @@
 #include "platform/device/DeviceProfile.h"
 #include "server/BackendAddresses.h"
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tazzaroll::app
 {
 namespace
 {
+namespace fs = std::filesystem;
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal)
+{
+    // A second request means the person will not wait for the quit sequence.
+    if (g_stopSignal != 0) ::_exit(128 + signal);
+    g_stopSignal = signal;
+}
+
+std::string FolderProblem(const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return "it is not a folder";
+    if (!fs::exists(status) && !fs::create_directories(folder, ec) && ec)
+        return "it cannot be created (" + ec.message() + ")";
+    // Permissions alone do not tell (a superuser writes anyway, a read-only mount does not).
+    const fs::path probe = folder / (".tazzaroll-write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("it is not writable (") + std::strerror(errno) + ")";
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
 // The splash gate let the main scene activate (the stage scenes then load beside it).
 bool MainSceneActive()
 {
@@ -53,7 +89,7 @@ void RunUntil(engine::Engine& engine, const RunOptions& options, Display& displa
     const auto frameBudget = std::chrono::duration<double>(budget);
     auto last = clock::now();
     double elapsed = 0;
-    while (!engine.HasQuit() && !done() && elapsed < limitSeconds)
+    while (!engine.HasQuit() && g_stopSignal == 0 && !done() && elapsed < limitSeconds)
     {
         if (window)
         {
@@ -87,10 +123,60 @@ bool ApplyProgressOverride(const RunOptions& options)
     if (options.stage) gameCore->ProgressManager()->OverrideStage(*options.stage);
     return true;
 }
+
+// One line that sums the run up.
+void LogSummary(double wallSeconds)
+{
+    int boots = 0;
+    if (VTCore::Zirodadu::CoreAccess* core = VTCore::Zirodadu::Core(); core && core->GetUseStats())
+        boots = core->GetUseStats()->GetNumberOfBoots();
+    int level = 0;
+    int stage = 0;
+    VTCore::Zirodadu::GameCoreAccess* gameCore = VTCore::Zirodadu::GameCore();
+    if (gameCore && gameCore->ProgressManager())
+    {
+        level = gameCore->ProgressManager()->GetCurrentLevel();
+        stage = gameCore->ProgressManager()->GetCurrentStage();
+    }
+    const engine::Scene active = engine::SceneManager::Get().GetActiveScene();
+    engine::Log::Info("Run over: boot ", boots, ", level ", level, " stage ", stage, ", scene \"",
+                      active.IsValid() ? active.name() : std::string("none"), "\", ",
+                      engine::Time::frameCount(), " frames, ", engine::Time::unscaledTime(), " s simulated, ",
+                      wallSeconds, " s wall time");
+}
 } // namespace
+
+std::string CheckRunOptions(const RunOptions& options)
+{
+    if (options.dataDirectory.empty()) return "--data-dir is empty";
+    if (std::string problem = FolderProblem(options.dataDirectory); !problem.empty())
+        return "--data-dir " + options.dataDirectory + " cannot hold the player profile: " + problem;
+    std::error_code ec;
+    if (!fs::is_directory(options.resourcesDirectory, ec))
+        return "--resources " + options.resourcesDirectory + " is not a folder";
+    if (!fs::is_regular_file(fs::path(options.resourcesDirectory) / kResourcesMarker, ec))
+        return "--resources " + options.resourcesDirectory + " does not hold the game's resources (no " +
+               kResourcesMarker + ")";
+    return {};
+}
+
+void InstallStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = &OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int StopSignal()
+{
+    return static_cast<int>(g_stopSignal);
+}
 
 int Run(const RunOptions& options)
 {
+    const auto wallStart = std::chrono::steady_clock::now();
     engine::EngineOptions engineOptions;
     engineOptions.dataDirectory = options.dataDirectory;
     engineOptions.resourcesDirectory = options.resourcesDirectory;
@@ -143,10 +229,13 @@ int Run(const RunOptions& options)
     else
     {
         RunUntil(engine, options, display, kBootLimitSeconds, &MainSceneActive);
-        booted = MainSceneActive();
+        booted = MainSceneActive() || g_stopSignal != 0;
         if (!booted)
             engine::Log::Error("The main scene did not become active within ", kBootLimitSeconds, " s");
     }
+    if (g_stopSignal != 0)
+        engine::Log::Info("Stopping on ", g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM",
+                          "; saving (a second one stops at once)");
 
     bool shot = true;
     if (!options.screenshot.empty())
@@ -157,8 +246,8 @@ int Run(const RunOptions& options)
 
     // The quit fan-out saves the buckets and flushes the preference store.
     if (!engine.HasQuit()) engine.RequestQuit();
-    engine::Log::Info("Ran ", engine::Time::frameCount(), " frames, ", engine::Time::unscaledTime(),
-                      " s; main scene active: ", MainSceneActive() ? "yes" : "no");
+    LogSummary(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+    if (g_stopSignal != 0) return 128 + g_stopSignal;
     return booted && shot ? 0 : 1;
 }
 

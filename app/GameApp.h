@@ -21,6 +21,8 @@ struct RunOptions
     double seconds = 0.0;
     float fixedDeltaTime = 0.02f;
     float frameDeltaTime = 1.f / 60.f;
+    // Frames follow the wall clock. Runs with a backend do by default (see fastClock), since
+    // simulated time would outrun its answers.
     bool realtime = false;
     // Without it the game opens its window when a display is there, and runs against the
     // real clock while the window shows.
@@ -29,10 +31,29 @@ struct RunOptions
     bool untilWindowClosed = false;
     // Where to write the frame after the last one run, as a PNG; empty for none.
     std::string screenshot;
+    // With a backend, run on the simulated clock all the same.
+    bool fastClock = false;
 };
 
 // Simulated seconds a boot may take to reach the active main scene before it counts as failed.
 inline constexpr double kBootLimitSeconds = 120.0;
+// The longest run the command line accepts, in seconds of game time (one week).
+inline constexpr double kMaxRunSeconds = 7 * 24 * 3600.0;
+// A run expected to take longer than this many seconds of wall time says so before it starts.
+inline constexpr double kLongRunNoticeSeconds = 60.0;
+// A file every copy of the game's resources holds.
+inline constexpr const char* kResourcesMarker = "Configs/Levels/LevelLists.json";
+
+// Checks what the options name on disk before anything boots: the data directory (made if
+// missing) must be a writable folder and the resources folder must hold the game's resources.
+// Empty when they are usable, else one sentence saying what is wrong.
+std::string CheckRunOptions(const RunOptions& options);
+
+// From now on the first SIGINT or SIGTERM ends the run through the quit sequence (everything is
+// saved), a second one ends the process at once.
+void InstallStopSignals();
+// The signal that asked the run to stop, 0 when none did.
+int StopSignal();
 
 // Builds the engine, registers the game, boots the first scene and runs frames until the limits
 // or a quit; the quit sequence then saves and flushes. 0 on success.

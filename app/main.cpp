@@ -3,12 +3,52 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace
+{
+
+std::string Plain(double value)
+{
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A number option between low and high, checked on its text so that every fault is said plainly
+// ("abc", "nan", "1e400" and "-1" each get a sentence, never a conversion error or a 309-digit bound).
+CLI::Validator Within(double low, double high, bool whole)
+{
+    return CLI::Validator(
+        [=](std::string& text) -> std::string
+        {
+            char* end = nullptr;
+            errno = 0;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size()) return "'" + text + "' is not a number";
+            if (!std::isfinite(value) || errno == ERANGE) return "'" + text + "' is not a finite number";
+            if (whole && value != std::floor(value)) return "'" + text + "' is not a whole number";
+            if (value < low || value > high)
+                return "'" + text + "' is out of range: give a number from " + Plain(low) + " to " +
+                       Plain(high);
+            return {};
+        },
+        Plain(low) + " to " + Plain(high));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    using tazzaroll::app::kMaxRunSeconds;
     tazzaroll::app::RunOptions options;
     options.headless = false;
     CLI::App cli{"Tazzaroll"};
@@ -16,23 +56,29 @@ int main(int argc, char** argv)
     cli.add_option("--resources", options.resourcesDirectory, "Packaged resources directory");
     cli.add_option("--backend", options.backend,
                    "Backend base address (https://host:port/, or http:// to a loopback host); "
-                   "without it the game runs offline");
+                   "without it the game runs offline. With it the clock runs at real speed, "
+                   "since simulated time would outrun the answers (see --fast-clock)");
     auto* level =
         cli.add_option("--level", options.level, "Start at this level (stored as the current level)")
-            ->check(CLI::NonNegativeNumber);
+            ->check(Within(0, 1e6, true));
     cli.add_option("--stage", options.stage, "Start at this stage (stored as the current stage)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Within(0, 1e6, true))
         ->needs(level);
-    auto* frames = cli.add_option("--frames", options.frames, "Number of frames to run");
+    auto* frames = cli.add_option("--frames", options.frames, "Number of frames to run")->check(Within(0, 1e8, true));
     auto* seconds =
         cli.add_option("--seconds", options.seconds,
                        "Seconds to run; with neither this nor --frames, boot to the main scene and "
-                       "exit (with the window: run until it is closed)");
+                       "exit (with the window: run until it is closed)")
+            ->check(Within(0, kMaxRunSeconds, false));
     cli.add_option("--fixed-dt", options.fixedDeltaTime, "Fixed physics step in seconds")
-        ->check(CLI::PositiveNumber);
+        ->check(Within(0.001, 1, false));
     cli.add_option("--dt", options.frameDeltaTime, "Frame time step in seconds for headless runs")
-        ->check(CLI::PositiveNumber);
-    cli.add_flag("--realtime", options.realtime, "Run against the wall clock instead of simulated time");
+        ->check(Within(0.0001, 1, false));
+    auto* realtime =
+        cli.add_flag("--realtime", options.realtime, "Run against the wall clock instead of simulated time");
+    cli.add_flag("--fast-clock", options.fastClock,
+                 "Run on the simulated clock even with --backend (answers then arrive late in game time)")
+        ->excludes(realtime);
     cli.add_flag("--headless", options.headless, "Open no window; the frames run on simulated time");
     cli.add_option("--screenshot", options.screenshot,
                    "Write the frame after the last one run as a PNG (works without a display)");
@@ -53,5 +99,21 @@ int main(int argc, char** argv)
     for (const std::string& setting : standIns)
         platform::iap::PurchaseService::SetRunDefaultPurchaseOutcome(
             *platform::iap::PurchaseOutcome::Parse(setting.substr(setting.find('=') + 1)));
+
+    if (!options.backend.empty() && !options.fastClock) options.realtime = true;
+    if (const std::string problem = tazzaroll::app::CheckRunOptions(options); !problem.empty())
+    {
+        std::cerr << "tazzaroll: " << problem << "\n";
+        return 2;
+    }
+    if (options.realtime)
+    {
+        const double wall = options.frames > 0 ? options.frames * static_cast<double>(options.frameDeltaTime)
+                                               : options.seconds;
+        if (wall > tazzaroll::app::kLongRunNoticeSeconds)
+            std::cerr << "tazzaroll: this run takes about " << Plain(std::round(wall / 60)) << " minutes of "
+                      << "wall time; Ctrl-C ends it early and saves\n";
+    }
+    tazzaroll::app::InstallStopSignals();
     return tazzaroll::app::Run(options);
 }

@@ -1,6 +1,8 @@
 // A full headless boot to the active main scene on the simulated clock, in process and as the
 // built program (`--seconds 0`), on a profile that has booted once (a later boot).
 #include "app/GameApp.h"
+#include "bench/ScratchDir.h"
+#include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,18 +12,20 @@
 
 namespace
 {
+// A fresh profile of this run, booted once, removed at exit.
 std::filesystem::path Profile()
 {
-    static const std::filesystem::path path = []
+    static bench::ScratchDir dir{"boot-bench"};
+    static const bool booted = []
     {
-        auto dir = std::filesystem::temp_directory_path() / "tazzaroll-bench-boot";
-        std::filesystem::remove_all(dir);
+        // Each boot sums itself up at info level; the figures are what matters here.
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
         tazzaroll::app::RunOptions first;
-        first.dataDirectory = dir.string();
-        tazzaroll::app::Run(first);
-        return dir;
+        first.dataDirectory = dir.path().string();
+        return tazzaroll::app::Run(first) == 0;
     }();
-    return path;
+    (void)booted;
+    return dir.path();
 }
 
 void BM_BootInProcess(benchmark::State& state)

@@ -7,44 +7,44 @@ namespace VTCore
 
 int Zirodadu::MarketAccess::GetBalanceForCurrency(const std::string&) const
 {
-    return Missing<int>("MarketAccess::GetBalanceForCurrency");
+    return MissingOptional<int>("MarketAccess::GetBalanceForCurrency");
 }
 void Zirodadu::MarketAccess::DoCurrencyTransaction(const std::string&, int, const std::string&)
 {
-    Missing("MarketAccess::DoCurrencyTransaction");
+    MissingOptional("MarketAccess::DoCurrencyTransaction");
 }
 bool Zirodadu::MarketAccess::ShowIAPS() const
 {
-    return Missing<bool>("MarketAccess::ShowIAPS");
+    return MissingOptional<bool>("MarketAccess::ShowIAPS");
 }
 bool Zirodadu::MarketAccess::TryToShowSpecialOfferAtLocation(const std::string&, bool)
 {
-    return Missing<bool>("MarketAccess::TryToShowSpecialOfferAtLocation");
+    return MissingOptional<bool>("MarketAccess::TryToShowSpecialOfferAtLocation");
 }
 bool Zirodadu::MarketAccess::TryShowGameSubscriptionPopUp()
 {
-    return Missing<bool>("MarketAccess::TryShowGameSubscriptionPopUp");
+    return MissingOptional<bool>("MarketAccess::TryShowGameSubscriptionPopUp");
 }
 bool Zirodadu::MarketAccess::ShowUserRequestedSubscriptionFullScreenPopUp()
 {
-    return Missing<bool>("MarketAccess::ShowUserRequestedSubscriptionFullScreenPopUp");
+    return MissingOptional<bool>("MarketAccess::ShowUserRequestedSubscriptionFullScreenPopUp");
 }
 bool Zirodadu::MarketAccess::GetSubscriptionsEnabled() const
 {
-    return Missing<bool>("MarketAccess::GetSubscriptionsEnabled");
+    return MissingOptional<bool>("MarketAccess::GetSubscriptionsEnabled");
 }
 void Zirodadu::MarketAccess::OpenAppSubscriptions()
 {
-    Missing("MarketAccess::OpenAppSubscriptions");
+    MissingOptional("MarketAccess::OpenAppSubscriptions");
 }
 void Zirodadu::MarketAccess::PurchaseLootbox(const std::string&,
                                              std::function<void(const std::string&, bool)>)
 {
-    Missing("MarketAccess::PurchaseLootbox");
+    MissingOptional("MarketAccess::PurchaseLootbox");
 }
 std::string Zirodadu::MarketAccess::GetInventoryCategoryCode(const std::string&) const
 {
-    return Missing<std::string>("MarketAccess::GetInventoryCategoryCode");
+    return MissingOptional<std::string>("MarketAccess::GetInventoryCategoryCode");
 }
 
 } // namespace VTCore

@@ -8,6 +8,7 @@ packages=(
   libpng-dev libjpeg-dev curl
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   nlohmann-json3-dev rapidjson-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

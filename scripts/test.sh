@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the readers for a short while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -10,11 +10,13 @@ source "$root/scripts/jobs.sh"
 # MB: memory a compiler job of the build may take.
 run_suite() {
   local dir=$1 mb=$2; shift 2
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  # Tests on whatever an earlier configure (the run script's) chose; a run without tests fails.
+  cmake -S "$root" -B "$dir" -G Ninja -DTAZZAROLL_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" --parallel "$(build_jobs "$mb")"
-  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300 --no-tests=error
 }
 
-run_suite "$root/build" 1000
+run_suite "$root/build" 1000 -DTAZZAROLL_BENCH=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-asan" 1500 -DTAZZAROLL_SANITIZE=ON -DTAZZAROLL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+"$root/tests/fuzz/run.sh" 20

@@ -32,8 +32,8 @@ struct QueueItem
     int numRetries = 0;
     // Sends so far; a response time-out only ends the send that started it.
     int sends = 0;
-    // Answers lost on the way (HTTP 0, empty body) in a row, and the real time
-    // (Time::realtimeSinceStartup) before which the item is not sent again.
+    // Answers lost on the way (HTTP 0, empty body), or redirects before a player exists, in a row,
+    // and the real time (Time::realtimeSinceStartup) before which the item is not sent again.
     int unansweredInARow = 0;
     double notBefore = 0.0;
     std::vector<QueueCallbacks> callbacks;

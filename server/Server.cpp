@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/storage/PreferenceStore.h"
 #include "server/BackendAddresses.h"
 #include "server/IServerCache.h"
@@ -157,7 +158,13 @@ void Server::Initialise(IDelegate* del)
     SetURLForEnviroment();
 
     m_authDetails.LoadFromPlayerPreferences();
-    if (m_authDetails.authInstallId.empty()) NewInstall();
+    if (m_authDetails.authInstallId.empty())
+    {
+        if (m_authDetails.identityUnreadable)
+            engine::Log::Warning(
+                "Server: the stored identity cannot be read; this install starts as a new one");
+        NewInstall();
+    }
 
     RegisterServerObjects();
     StartQueue();
@@ -378,8 +385,11 @@ std::string Server::QueueRequest(Request request, std::string groupId,
         {
             item->request.cachedTimestamp = cached->creationTime;
             if (cached->handler) m_serverCache->SetWriteToDisk(*cached->handler, item->request.cacheToDisk);
-            const bool fresh =
-                frozen || GetServerAdjustedEpochTimeMills() - cached->creationTime < cacheTimeout;
+            // The creation time comes from the cache file: an age that does not fit counts as stale.
+            std::int64_t age = 0;
+            const bool fresh = frozen || (!__builtin_sub_overflow(GetServerAdjustedEpochTimeMills(),
+                                                                  cached->creationTime, &age) &&
+                                          age < cacheTimeout);
             const QueueCallbacks& entry = item->callbacks.front();
             if (fresh)
             {
@@ -741,6 +751,12 @@ bool Server::CheckServerKnownErrors(HTTP::Request* request, QueueItem& item)
     if (status == 0 && response->Text().empty())
     {
         // No answer from the server: the connection failed to open or broke off.
+        if (!m_unansweredLogged)
+        {
+            m_unansweredLogged = true;
+            engine::Log::Info("Server: no answer from ", engine::WebRequest::LogSafeUrl(item.uri),
+                              "; requests wait and are sent again");
+        }
         RetryUnanswered(item);
         return true;
     }
@@ -752,10 +768,17 @@ bool Server::CheckServerKnownErrors(HTTP::Request* request, QueueItem& item)
         return true;
     case LIVE_REDIRECT_ERROR:
         if (m_authDetails.authPlayerId.empty())
+        {
             ProcessRedirect();
+            // Nothing else slows these down: a backend that keeps answering 421 would be asked
+            // at every tick.
+            RetryUnanswered(item);
+        }
         else
+        {
             ProcessProcessing();
-        RetryQueueItem(item, true);
+            RetryQueueItem(item, true);
+        }
         return true;
     case VERSION_ERROR:
         ProcessUpdateAvailable();
@@ -886,6 +909,7 @@ engine::Routine Server::ProcessResponseRecieved(std::unique_ptr<HTTP::Request> r
         co_return;
     }
     item->unansweredInARow = 0;
+    m_unansweredLogged = false;
     const int httpStatus = response->status();
     const std::string httpStatusText = response->message();
     if (!backend)
@@ -927,8 +951,13 @@ void Server::ProcessEnvelope(Variant inner, int httpStatus, const std::string& h
 {
     ResponseEnvelope::Result result =
         ResponseEnvelope::ReadInner(std::move(inner), httpStatus, httpStatusText);
-    if (result.serverTime)
+    // Every later request and clock reading adds the offset, so a time far off any real date (or
+    // one that would overflow the sum) is not taken.
+    if (result.serverTime && *result.serverTime >= MIN_SERVER_TIME && *result.serverTime <= MAX_SERVER_TIME)
         m_lastServerTimeOffset = *result.serverTime - VTCore::TimeUtils::GetEpochTimeMills();
+    else if (result.serverTime || result.serverTimeUnreadable)
+        engine::Log::Warning("Server: the answer's \"", ResponseEnvelope::KEY_TIME,
+                             "\" is no plausible time and is ignored");
     switch (result.outcome)
     {
     case ResponseEnvelope::Outcome::Success:

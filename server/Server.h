@@ -125,6 +125,9 @@ public:
     // An item the server never answered (HTTP 0, empty body) waits before it is sent again:
     // QUEUE_REFRESH_TIME after the first loss, doubling with each loss in a row, at most this.
     static constexpr float NO_ANSWER_RETRY_PAUSE_MAX = 30.f;
+    // The range of the answers' "time" (epoch ms) that is taken: 2000-01-01 to 2200-01-01.
+    static constexpr std::int64_t MIN_SERVER_TIME = 946'684'800'000;
+    static constexpr std::int64_t MAX_SERVER_TIME = 7'258'118'400'000;
 
     // Answer and error codes the queue itself uses.
     static constexpr int NO_CODE_RETURNED = -1;
@@ -380,6 +383,8 @@ private:
     std::unique_ptr<ServerCache> m_ownedCache;
     bool m_hasInternet = true;
     bool m_offlineLogged = false;
+    // Said once until the backend answers again.
+    bool m_unansweredLogged = false;
     bool m_queuePaused = false;
     std::int64_t m_lastServerTimeOffset = 0;
     bool m_isNewVersion = false;

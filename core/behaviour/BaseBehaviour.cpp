@@ -7,9 +7,11 @@ namespace
 BaseBehaviour::CancelRequestHook s_cancelRequest = nullptr; // main thread only
 } // namespace
 
-void BaseBehaviour::SetCancelRequestHook(CancelRequestHook hook)
+BaseBehaviour::CancelRequestHook BaseBehaviour::SetCancelRequestHook(CancelRequestHook hook)
 {
+    const CancelRequestHook previous = s_cancelRequest;
     s_cancelRequest = hook;
+    return previous;
 }
 
 void BaseBehaviour::CancelRequests()

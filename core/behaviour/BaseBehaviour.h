@@ -17,7 +17,8 @@ public:
     // Cancels one cancel key's pending web-image requests. Web images install it; until then
     // cancelling has nothing to reach.
     using CancelRequestHook = void (*)(const std::string& cancelKey);
-    static void SetCancelRequestHook(CancelRequestHook hook);
+    // Answers the hook it replaces.
+    static CancelRequestHook SetCancelRequestHook(CancelRequestHook hook);
 
     // Cancels every remembered request group in order and forgets them.
     void CancelRequests();

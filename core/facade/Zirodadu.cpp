@@ -53,9 +53,12 @@ void Zirodadu::Reset()
     s_instance.reset();
 }
 
-void Zirodadu::MissingManager(const char* operation)
+void Zirodadu::MissingManager(const char* operation, bool optional)
 {
-    engine::Log::Error("Zirodadu.", operation, ": its manager is missing");
+    if (optional)
+        engine::Log::Debug("Zirodadu.", operation, ": its manager is missing");
+    else
+        engine::Log::Error("Zirodadu.", operation, ": its manager is missing");
 }
 
 Zirodadu::AdsAccess* Zirodadu::Ads()
@@ -135,8 +138,7 @@ void Zirodadu::InitialiseServerZirodadu(VTServer::Server* server,
     Install(Instance().m_serverAccess, server, clientABTestSystem, playerHandler);
 }
 
-void Zirodadu::InitialiseGameSettingsZirodadu(
-    VTGameSettings::GameSettingsManager* gameSettingsManager)
+void Zirodadu::InitialiseGameSettingsZirodadu(VTGameSettings::GameSettingsManager* gameSettingsManager)
 {
     Install(Instance().m_gameSettingsAccess, gameSettingsManager);
 }

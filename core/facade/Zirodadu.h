@@ -146,8 +146,7 @@ public:
     static void InitialiseServerZirodadu(VTServer::Server* server,
                                          VTServer::ClientABTestSystem* clientABTestSystem,
                                          VTServer::PlayerHandler* playerHandler);
-    static void
-    InitialiseGameSettingsZirodadu(VTGameSettings::GameSettingsManager* gameSettingsManager);
+    static void InitialiseGameSettingsZirodadu(VTGameSettings::GameSettingsManager* gameSettingsManager);
     static void InitialiseGameCoreZirodadu(VTGameCore::VTLoadManager* loadManager,
                                            VTGameCore::ProgressManager* progressManager,
                                            VTGameCore::BaseBank* baseBank);
@@ -166,11 +165,17 @@ public:
 private:
     Zirodadu();
 
-    // A required operation found its manager missing: log it; the caller answers neutrally.
-    static void MissingManager(const char* operation);
+    // An operation found its manager missing: an error line, or a debug line for a manager that
+    // this build does not make yet (optional); the caller answers neutrally.
+    static void MissingManager(const char* operation, bool optional = false);
     template <typename Result = void> static Result Missing(const char* operation)
     {
         MissingManager(operation);
+        return Result();
+    }
+    template <typename Result = void> static Result MissingOptional(const char* operation)
+    {
+        MissingManager(operation, true);
         return Result();
     }
 

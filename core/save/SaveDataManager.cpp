@@ -374,7 +374,9 @@ void SaveDataManager::SaveToDisk()
 
 void SaveDataManager::Flush()
 {
-    if (!engine::PreferenceStore::Current().Save())
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    // A store that could not be read at start saves nothing by design, and said so then.
+    if (!store.Save() && store.CanSave())
         engine::Log::Error("The preference store could not be written; the changes stay pending");
 }
 

@@ -136,6 +136,8 @@ public:
     // Advances every layer by `deltaTime` seconds (scaled by speed), fires the animation
     // events passed, takes transitions whose conditions hold, and reports finished states.
     void Update(float deltaTime);
+    // The frame callback stays visible beside the stepping overload.
+    using Behaviour::Update;
     // Back to the default states with default parameters.
     void Rebind();
     // The local position the last update gave the object: that of the lowest layer whose

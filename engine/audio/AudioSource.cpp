@@ -91,7 +91,7 @@ void AudioSource::Record(const std::shared_ptr<AudioClip>& clip, float volume, b
     Engine::Instance().System<AudioSystem>().Record(std::move(record));
 }
 
-void AudioSource::Start(double dspTime)
+void AudioSource::BeginPlayback(double dspTime)
 {
     m_state = State::Playing;
     m_time = m_pitch < 0.0f ? m_clip->length() : 0.0f;
@@ -102,7 +102,7 @@ void AudioSource::Play()
 {
     if (!CanPlay("Play") || !m_clip) return;
     m_paused = false;
-    Start(AudioSettings::dspTime());
+    BeginPlayback(AudioSettings::dspTime());
 }
 
 void AudioSource::Play(uint64_t delaySamples)
@@ -122,7 +122,7 @@ void AudioSource::PlayScheduled(double dspTime)
     const double now = AudioSettings::dspTime();
     if (!(dspTime > now))
     {
-        Start(now);
+        BeginPlayback(now);
         return;
     }
     m_state = State::Scheduled;
@@ -186,7 +186,7 @@ void AudioSource::Advance(float deltaTime, double dspTime, bool listenerPaused)
             clipDelta = 0.0f;
         else
         {
-            Start(m_startAt);
+            BeginPlayback(m_startAt);
             clipDelta = static_cast<float>(dspTime - m_startAt) * m_pitch;
         }
     }

@@ -94,7 +94,7 @@ private:
     };
 
     bool CanPlay(const char* what) const;
-    void Start(double dspTime);
+    void BeginPlayback(double dspTime);
     void Record(const std::shared_ptr<AudioClip>& clip, float volume, bool oneShot, double dspTime) const;
 
     std::shared_ptr<AudioClip> m_clip;

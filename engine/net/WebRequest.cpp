@@ -159,6 +159,16 @@ void WebRequest::SetTimeout(double seconds)
     m_timeout = seconds > 0.0 ? seconds : 0.0;
 }
 
+void WebRequest::SetMaxBodySize(std::uint64_t bytes)
+{
+    if (m_transfer)
+    {
+        Log::Warning("WebRequest: body limit set after Send on ", LogSafeUrl(m_url), " is ignored");
+        return;
+    }
+    m_maxBodySize = bytes;
+}
+
 void WebRequest::SetDownloadFile(std::filesystem::path path)
 {
     if (m_transfer)
@@ -200,6 +210,7 @@ void WebRequest::Send()
         Log::Warning("WebRequest: the body of a GET or HEAD request to ", LogSafeUrl(m_url), " is not sent");
     m_body.clear();
     request.timeout = m_timeout;
+    request.maxBodySize = m_maxBodySize;
     request.downloadFile = m_downloadFile;
     request.caBundle = CaBundle();
     m_transfer = transfer;

@@ -72,6 +72,11 @@ public:
     static constexpr std::string_view kErrorMalformedUrl = "Malformed URL";
     static constexpr std::string_view kErrorShutDown = "Web requests are shut down";
     static constexpr std::string_view kErrorFileWrite = "Cannot write the download file";
+    static constexpr std::string_view kErrorBodyTooLarge = "Response body larger than the limit";
+
+    // The most body bytes a request takes unless told otherwise: far beyond any answer the game
+    // expects, yet a server sending without end cannot exhaust memory or disk.
+    static constexpr std::uint64_t kDefaultMaxBodySize = 64ull * 1024 * 1024;
 
     WebRequest(Method method, std::string url);
     // A request still in flight is aborted; the worker lets go of it safely.
@@ -89,6 +94,9 @@ public:
     void SetBody(std::span<const std::uint8_t> body);
     // Seconds for the whole exchange; 0 or less means no limit (the default).
     void SetTimeout(double seconds);
+    // Bytes of body (in memory or in the download file) past which the request ends as a
+    // ConnectionError with kErrorBodyTooLarge; 0 means no limit.
+    void SetMaxBodySize(std::uint64_t bytes);
     // Streams the body into a temporary file beside path, renamed onto path once the
     // request succeeds and removed otherwise; data() then stays empty.
     void SetDownloadFile(std::filesystem::path path);
@@ -141,6 +149,7 @@ private:
     Headers m_headers;
     std::string m_body;
     double m_timeout = 0.0;
+    std::uint64_t m_maxBodySize = kDefaultMaxBodySize;
     std::filesystem::path m_downloadFile;
     Callback m_onCompleted;
     std::shared_ptr<detail::WebTransfer> m_transfer;

@@ -30,6 +30,12 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<WebTransfer*>(user);
     const size_t length = size * count;
+    const std::uint64_t limit = transfer->request.maxBodySize;
+    if (limit > 0 && transfer->received.load(std::memory_order_relaxed) + length > limit)
+    {
+        transfer->bodyTooLarge = true;
+        return 0;
+    }
     if (transfer->file)
     {
         if (std::fwrite(data, 1, length, transfer->file) != length)
@@ -78,6 +84,12 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user)
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), announced);
         if (ec == std::errc() && end == value.data() + value.size())
         {
+            // Refused before a byte of it arrives.
+            if (transfer->request.maxBodySize > 0 && announced > transfer->request.maxBodySize)
+            {
+                transfer->bodyTooLarge = true;
+                return 0;
+            }
             transfer->expected.store(announced, std::memory_order_relaxed);
             if (!transfer->file && announced <= kMaxReserve) transfer->body.reserve(announced);
         }
@@ -104,6 +116,9 @@ std::string ErrorText(const WebTransfer& transfer, CURLcode code)
     if (code == CURLE_OPERATION_TIMEDOUT) return std::string(WebRequest::kErrorTimeout);
     // The first address was admitted as http or https, so only a redirect gets here.
     if (code == CURLE_UNSUPPORTED_PROTOCOL) return std::string(WebRequest::kErrorInsecureRedirect);
+    if (code == CURLE_WRITE_ERROR && transfer.bodyTooLarge)
+        return std::string(WebRequest::kErrorBodyTooLarge) + " of " +
+               std::to_string(transfer.request.maxBodySize) + " bytes";
     if (code == CURLE_WRITE_ERROR && transfer.fileWriteFailed)
         return std::string(WebRequest::kErrorFileWrite) + ": " + transfer.request.downloadFile.string();
     if (transfer.errorBuffer[0] != '\0') return transfer.errorBuffer;
@@ -415,7 +430,9 @@ void WebRequestWorker::Finish(CURL* easy, CURLcode code)
     {
         response.result = WebRequest::Result::Success;
     }
-    response.body = std::move(t.body);
+    // What arrived of a body past its limit is no answer, and may be large.
+    if (!t.bodyTooLarge) response.body = std::move(t.body);
+    std::string().swap(t.body);
     response.headers = std::move(t.headers);
 
     if (t.file)

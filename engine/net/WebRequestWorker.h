@@ -34,6 +34,7 @@ struct WebTransfer
         WebRequest::Headers headers;
         std::string body;
         double timeout = 0.0;
+        std::uint64_t maxBodySize = 0; // 0: no limit
         std::filesystem::path downloadFile;
         std::string caBundle;
         bool loopback = false;
@@ -50,6 +51,7 @@ struct WebTransfer
     std::FILE* file = nullptr;
     std::filesystem::path tempPath;
     bool fileWriteFailed = false;
+    bool bodyTooLarge = false;
 
     // Shared: progress counters and the one-time publication.
     std::atomic<std::uint64_t> received{0};

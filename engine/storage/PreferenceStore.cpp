@@ -16,7 +16,11 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine
 {
@@ -43,6 +47,9 @@ constexpr std::string_view kCorruptSuffix = ".corrupt-";
 // Sidecar files that belong to the database and must travel with it when it is moved aside.
 constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
 constexpr int kBusyTimeoutMs = 2000;
+// Pause between two attempts to read a file that is unavailable for the moment.
+constexpr std::chrono::milliseconds kLoadRetryPause{100};
+constexpr std::string_view kBackupPendingSuffix = ".bak-new";
 
 std::atomic<PreferenceStore*> g_current{nullptr};
 
@@ -67,14 +74,14 @@ std::string Describe(sqlite3* db, int rc)
     return text + " (code " + std::to_string(db ? sqlite3_extended_errcode(db) : rc) + ")";
 }
 
-Db Open(const fs::path& path, int flags, int& rc)
+Db Open(const fs::path& path, int flags, int& rc, int busyTimeoutMs = kBusyTimeoutMs)
 {
     sqlite3* raw = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     Db db(raw);
     if (rc == SQLITE_OK)
     {
-        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        sqlite3_busy_timeout(db.get(), busyTimeoutMs);
         sqlite3_extended_result_codes(db.get(), 1);
     }
     return db;
@@ -125,7 +132,7 @@ enum class ReadOutcome
     Unavailable, // locked, out of memory, read-only: leave the file as it is
 };
 
-// Errors that say nothing about the file's contents.
+// Errors that say nothing about the file's contents: the file may be whole, so it is left alone.
 bool IsTransient(int rc)
 {
     switch (rc & 0xff)
@@ -135,6 +142,13 @@ bool IsTransient(int rc)
     case SQLITE_NOMEM:
     case SQLITE_READONLY:
     case SQLITE_INTERRUPT:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_FULL:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
         return true;
     default:
         return false;
@@ -227,7 +241,7 @@ std::string ReadRow(sqlite3_stmt* stmt, std::string& key, StoredValue& value)
     return "unknown kind '" + kind + "'";
 }
 
-ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
+ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason, int busyTimeoutMs)
 {
     // SQLite takes some short files for empty databases and would write over them.
     if (std::string header = ReadHeader(path); !header.empty() && header != kSqliteHeader)
@@ -237,7 +251,7 @@ ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
     }
 
     int rc = SQLITE_OK;
-    Db db = Open(path, SQLITE_OPEN_READWRITE, rc);
+    Db db = Open(path, SQLITE_OPEN_READWRITE, rc, busyTimeoutMs);
     if (rc != SQLITE_OK) return Fail(db.get(), rc, reason);
 
     {
@@ -276,7 +290,7 @@ ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason)
             reason = "a database without a preferences table";
             return ReadOutcome::Unreadable;
         }
-        // An empty database (a zero-length file): make it ours.
+        // An empty database: make it ours.
         if ((rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return Fail(db.get(), rc, reason);
         return ReadOutcome::Loaded;
@@ -330,14 +344,39 @@ int BindKind(sqlite3_stmt* stmt, std::string_view kind)
     return sqlite3_bind_text(stmt, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_STATIC);
 }
 
+fs::path WithSuffix(const fs::path& path, std::string_view suffix)
+{
+    return fs::path(path.string() + std::string(suffix));
+}
+
+bool SyncFile(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Makes a rename in the file's folder durable; best effort.
+void SyncFolderOf(const fs::path& path)
+{
+    const int folder = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    (void)::fsync(folder);
+    ::close(folder);
+}
+
 } // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path path) : m_path(std::move(path))
+PreferenceStore::PreferenceStore(std::filesystem::path path, std::chrono::milliseconds loadRetry)
+    : m_path(std::move(path))
 {
     if (m_path.empty())
         Log::Error("PreferenceStore: no file given; values will not persist");
     else
-        Load();
+        Load(loadRetry);
 }
 
 PreferenceStore::PreferenceStore(InMemoryTag) {}
@@ -348,40 +387,72 @@ PreferenceStore::~PreferenceStore()
     g_current.compare_exchange_strong(self, nullptr);
 }
 
-void PreferenceStore::Load()
+void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
 {
-    struct stat info = {};
-    if (::stat(m_path.c_str(), &info) != 0)
+    const auto deadline = std::chrono::steady_clock::now() + loadRetry;
+    const int busyTimeoutMs =
+        static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(loadRetry.count(), 1, kBusyTimeoutMs));
+    const bool hasBackup = Exists(WithSuffix(m_path, kBackupSuffix));
+    bool damaged = false;
+    std::string reason;
+    for (;;)
     {
-        if (errno != ENOENT)
+        struct stat info = {};
+        ReadOutcome outcome = ReadOutcome::Unavailable;
+        if (::stat(m_path.c_str(), &info) != 0)
         {
-            Log::Error("PreferenceStore: cannot reach ", m_path.string(), ": ", std::strerror(errno));
-            return;
+            if (errno == ENOENT) break;
+            reason = std::strerror(errno);
         }
-    }
-    else
-    {
-        std::string reason;
-        switch (ReadFile(m_path, m_values, reason))
+        else if (S_ISREG(info.st_mode) && info.st_size == 0)
         {
-        case ReadOutcome::Loaded:
-            return;
-        case ReadOutcome::Unavailable:
-            Log::Error("PreferenceStore: cannot read ", m_path.string(), " now (", reason,
-                       "); starting empty");
-            return;
-        case ReadOutcome::Unreadable:
-            const fs::path aside = MoveAside(m_path);
-            if (aside.empty())
+            // What a crash right after creating the file leaves, or a copy that went wrong.
+            if (!hasBackup)
             {
-                Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason,
-                           "); starting empty");
-                return;
+                Log::Warning("PreferenceStore: ", m_path.string(),
+                             " is empty (zero length); starting a new store");
+                break;
             }
-            Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason, "); moved to ",
-                       aside.string(), ", starting a fresh store");
+            reason = "the file is empty (zero length)";
+            outcome = ReadOutcome::Unreadable;
+        }
+        else
+        {
+            outcome = ReadFile(m_path, m_values, reason, busyTimeoutMs);
+        }
+        if (outcome == ReadOutcome::Loaded) return;
+        if (outcome == ReadOutcome::Unreadable)
+        {
+            damaged = true;
             break;
         }
+        m_values.clear();
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+        {
+            // Starting empty and saving later would write over values that may be whole.
+            m_saveBlocked = true;
+            Log::Error("PreferenceStore: cannot read ", m_path.string(), " (", reason, ") after trying for ",
+                       loadRetry.count(),
+                       " ms; this run starts empty and saves nothing, so the file is kept as it is");
+            return;
+        }
+        std::this_thread::sleep_for(
+            std::min(kLoadRetryPause, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));
+    }
+
+    if (damaged)
+    {
+        const fs::path aside = MoveAside(m_path);
+        if (aside.empty())
+        {
+            m_saveBlocked = true;
+            Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason,
+                       ") and cannot be moved aside; this run starts empty and saves nothing");
+            return;
+        }
+        Log::Error("PreferenceStore: ", m_path.string(), " is unreadable (", reason, "); moved to ",
+                   aside.string(), hasBackup ? ", restoring its last good copy" : ", starting a fresh store");
     }
 
     int rc = SQLITE_OK;
@@ -389,6 +460,57 @@ void PreferenceStore::Load()
     if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         Log::Error("PreferenceStore: cannot create ", m_path.string(), ": ", Describe(db.get(), rc));
+    db.reset();
+    if (damaged && hasBackup) RecoverFromBackup();
+}
+
+bool PreferenceStore::RecoverFromBackup()
+{
+    const fs::path backup = WithSuffix(m_path, kBackupSuffix);
+    ValueMap values;
+    std::string reason;
+    if (ReadFile(backup, values, reason, kBusyTimeoutMs) != ReadOutcome::Loaded)
+    {
+        Log::Error("PreferenceStore: the last good copy ", backup.string(), " is unreadable too (", reason,
+                   "); starting a fresh store");
+        return false;
+    }
+    m_values = std::move(values);
+    for (const auto& [key, value] : m_values)
+        m_dirty.insert(key);
+    Log::Warning("PreferenceStore: restored ", m_values.size(), " values from the last good copy ",
+                 backup.string());
+    Save();
+    return true;
+}
+
+void PreferenceStore::WriteBackup()
+{
+    // Written whole under another name and renamed over the old copy, so a good copy exists at
+    // every moment.
+    const fs::path pending = WithSuffix(m_path, kBackupPendingSuffix);
+    const fs::path backup = WithSuffix(m_path, kBackupSuffix);
+    std::error_code ec;
+    fs::remove(pending, ec);
+    int rc = SQLITE_OK;
+    Db db = Open(m_path, SQLITE_OPEN_READONLY, rc);
+    Stmt vacuum;
+    if (rc == SQLITE_OK) vacuum = Prepare(db.get(), "VACUUM INTO ?1", rc);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text64(vacuum.get(), 1, pending.c_str(), pending.string().size(), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(vacuum.get())) == SQLITE_DONE) rc = SQLITE_OK;
+    const std::string error = rc == SQLITE_OK ? std::string() : Describe(db.get(), rc);
+    vacuum.reset();
+    db.reset();
+    if (!error.empty() || !SyncFile(pending) || (fs::rename(pending, backup, ec), ec))
+    {
+        Log::Warning("PreferenceStore: the last good copy ", backup.string(), " was not renewed: ",
+                     error.empty() ? (ec ? ec.message() : std::string(std::strerror(errno))) : error);
+        fs::remove(pending, ec);
+        return;
+    }
+    SyncFolderOf(backup);
 }
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const
@@ -481,6 +603,7 @@ bool PreferenceStore::Save()
         Log::Error("PreferenceStore: this store has no file; changes are kept in memory only");
         return false;
     }
+    if (m_saveBlocked) return false; // said once, at start
     std::string error;
     if (!WriteChanges(error))
     {
@@ -490,6 +613,7 @@ bool PreferenceStore::Save()
     }
     m_dirty.clear();
     m_clearAll = false;
+    WriteBackup();
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -28,9 +30,19 @@ public:
         String,
     };
 
-    // Loads the whole file. A file that cannot be read is renamed to <path>.corrupt-<epoch ms> (never
-    // deleted) and a fresh store starts; a missing file is created.
-    explicit PreferenceStore(std::filesystem::path path);
+    // How long a start waits for a file that is locked or cannot be read for the moment.
+    static constexpr std::chrono::milliseconds kDefaultLoadRetry{3000};
+    // The last good copy of the file, rewritten after each successful save.
+    static constexpr std::string_view kBackupSuffix = ".bak";
+
+    // Loads the whole file. A file that cannot be read for the moment (locked by another process,
+    // an I/O error) is retried for up to loadRetry; if it stays so, the store starts empty and never
+    // saves, so the real file is not written over. A damaged file is renamed to
+    // <path>.corrupt-<epoch ms> (never deleted) and the store starts from its last good copy
+    // (<path>.bak) if that reads, else fresh; a missing file is created, a zero-length one counts as
+    // damaged when a good copy exists and as new otherwise, logged either way.
+    explicit PreferenceStore(std::filesystem::path path,
+                             std::chrono::milliseconds loadRetry = kDefaultLoadRetry);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -52,8 +64,12 @@ public:
 
     // Writes the pending changes; true when they are on disk (or there were none). On failure the
     // changes stay pending, so the next Save retries them. When the table or the file has gone, the
-    // whole in-memory state is written again.
+    // whole in-memory state is written again. Then the last good copy is renewed. Always false for a
+    // store whose file could not be read at start.
     bool Save();
+
+    // False when the file could not be read at start, so this store keeps its changes in memory only.
+    bool CanSave() const { return !m_path.empty() && !m_saveBlocked; }
 
     Kind KindOf(const std::string& key) const;
     // Every key, sorted.
@@ -72,7 +88,9 @@ private:
     };
 
     explicit PreferenceStore(InMemoryTag);
-    void Load();
+    void Load(std::chrono::milliseconds loadRetry);
+    bool RecoverFromBackup();
+    void WriteBackup();
     void Set(const std::string& key, Value value);
     bool WriteChanges(std::string& error);
 
@@ -81,6 +99,8 @@ private:
     // Keys set or deleted since the last successful save; m_clearAll when DeleteAll came first.
     std::unordered_set<std::string> m_dirty;
     bool m_clearAll = false;
+    // The file exists but could not be read: writing would replace what it holds.
+    bool m_saveBlocked = false;
 };
 
 } // namespace engine

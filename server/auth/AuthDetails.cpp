@@ -8,7 +8,16 @@ namespace VTServer
 
 AuthDetails::AuthDetails(std::filesystem::path keyFile) : m_cipher(std::move(keyFile)) {}
 
-std::string AuthDetails::ReadProtected(std::string_view key)
+namespace
+{
+constexpr std::string_view PROTECTED_KEYS[] = {
+    AuthDetails::KEY_AUTH_CREATION_KEY,         AuthDetails::KEY_AUTH_PLAYER_ID,
+    AuthDetails::KEY_AUTH_INSTALL_ID,           AuthDetails::KEY_AUTH_GAME_EDITION_ID,
+    AuthDetails::KEY_AUTH_GAME_EDITION_VERSION, AuthDetails::KEY_SOCIAL_ACCESS_TOKEN,
+};
+} // namespace
+
+std::string AuthDetails::ReadProtected(std::string_view key, int& unreadable)
 {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
     const std::string name(key);
@@ -16,10 +25,22 @@ std::string AuthDetails::ReadProtected(std::string_view key)
     std::optional<std::string> value = m_cipher.Decrypt(key, store.GetString(name));
     if (!value)
     {
-        engine::Log::Warning("AuthDetails: the stored ", key, " cannot be decrypted and counts as missing");
+        ++unreadable;
         return {};
     }
     return std::move(*value);
+}
+
+int AuthDetails::ReadAllProtected()
+{
+    int unreadable = 0;
+    authCreationKey = ReadProtected(KEY_AUTH_CREATION_KEY, unreadable);
+    authPlayerId = ReadProtected(KEY_AUTH_PLAYER_ID, unreadable);
+    authInstallId = ReadProtected(KEY_AUTH_INSTALL_ID, unreadable);
+    authGameEditionId = ReadProtected(KEY_AUTH_GAME_EDITION_ID, unreadable);
+    authGameEditionVersion = ReadProtected(KEY_AUTH_GAME_EDITION_VERSION, unreadable);
+    socialAccessToken = ReadProtected(KEY_SOCIAL_ACCESS_TOKEN, unreadable);
+    return unreadable;
 }
 
 void AuthDetails::WriteProtected(std::string_view key, const std::string& value)
@@ -36,12 +57,26 @@ void AuthDetails::WriteProtected(std::string_view key, const std::string& value)
 void AuthDetails::LoadFromPlayerPreferences()
 {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    authCreationKey = ReadProtected(KEY_AUTH_CREATION_KEY);
-    authPlayerId = ReadProtected(KEY_AUTH_PLAYER_ID);
-    authInstallId = ReadProtected(KEY_AUTH_INSTALL_ID);
-    authGameEditionId = ReadProtected(KEY_AUTH_GAME_EDITION_ID);
-    authGameEditionVersion = ReadProtected(KEY_AUTH_GAME_EDITION_VERSION);
-    socialAccessToken = ReadProtected(KEY_SOCIAL_ACCESS_TOKEN);
+    int unreadable = ReadAllProtected();
+    // A key file replaced by another valid one: its copy may still hold the key that sealed them.
+    if (unreadable > 0 && m_cipher.SwitchToBackupKey()) unreadable = ReadAllProtected();
+    identityUnreadable = unreadable > 0;
+    if (identityUnreadable)
+    {
+        // Kept aside before anything new is saved over them; an earlier kept copy stays.
+        for (std::string_view key : PROTECTED_KEYS)
+        {
+            const std::string name(key);
+            const std::string aside = name + std::string(UNREADABLE_SUFFIX);
+            if (store.KindOf(name) == engine::PreferenceStore::Kind::String && !store.HasKey(aside))
+                store.SetString(aside, store.GetString(name));
+        }
+        store.Save();
+        engine::Log::Error(
+            "AuthDetails: ", unreadable, " stored identity values cannot be decrypted with the key in ",
+            m_cipher.KeyFilePath().string(), " (it was damaged or replaced); they are kept under '",
+            UNREADABLE_SUFFIX, "' keys and count as missing");
+    }
     authResourceVariant = store.GetString(std::string(KEY_AUTH_RESOURCE_VARIANT));
     freezeRequests = store.GetInt(std::string(KEY_FREEZE_REQUESTS)) == 1;
 }

@@ -48,9 +48,16 @@ public:
     std::string socialAccessToken;
     std::string authResourceVariant;
     bool freezeRequests = false;
+    // The last load found protected values that do not open with the key (nor its copy's): the
+    // key file was damaged or replaced. Those values read as empty; the sealed texts are kept in
+    // the store under their key + UNREADABLE_SUFFIX, so that saving new values loses nothing.
+    bool identityUnreadable = false;
+    static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
 
 private:
-    std::string ReadProtected(std::string_view key);
+    // Reads the six protected values; answers how many are stored but do not open.
+    int ReadAllProtected();
+    std::string ReadProtected(std::string_view key, int& unreadable);
     void WriteProtected(std::string_view key, const std::string& value);
 
     AuthValueCipher m_cipher;

@@ -121,30 +121,30 @@ bool AuthValueCipher::EnsureKey()
     if (m_hasKey && path == m_loadedFrom) return true;
     ForgetKey();
 
-    switch (ReadKey(path))
+    std::filesystem::path backup = path;
+    backup += BACKUP_SUFFIX;
+    switch (ReadKey(path, m_key))
     {
     case KeyFile::Loaded:
-        break;
-    case KeyFile::Missing:
-        if (!CreateKey(path)) return false;
-        break;
-    case KeyFile::Malformed:
     {
-        // Values sealed with it cannot be opened anyway; keep the file for inspection.
-        std::filesystem::path aside = path;
-        aside += ".corrupt-" + std::to_string(engine::Clock::Current().NowMilliseconds());
         std::error_code error;
-        std::filesystem::rename(path, aside, error);
-        if (error)
-        {
-            engine::Log::Error("AuthValueCipher: cannot set aside the malformed key file ", path.string(),
-                               ": ", error.message());
-            return false;
-        }
-        engine::Log::Warning("AuthValueCipher: malformed key file set aside as ", aside.string());
-        if (!CreateKey(path)) return false;
+        // Installs from before the copy existed get one now.
+        if (!std::filesystem::exists(backup, error)) WriteKey(backup, true);
         break;
     }
+    case KeyFile::Missing:
+        if (!CreateKey(path)) return false;
+        WriteKey(backup, true);
+        break;
+    case KeyFile::Malformed:
+        // Keep the file for inspection; the copy may still open what it sealed.
+        if (!SetAside(path, "malformed")) return false;
+        if (RestoreFromBackup(path)) break;
+        engine::Log::Error("AuthValueCipher: the key file was malformed and its copy is unusable; a new key "
+                           "is made, so the values sealed with the old one cannot be opened");
+        if (!CreateKey(path)) return false;
+        WriteKey(backup, true);
+        break;
     case KeyFile::Unreadable:
         return false;
     }
@@ -153,7 +153,62 @@ bool AuthValueCipher::EnsureKey()
     return true;
 }
 
-AuthValueCipher::KeyFile AuthValueCipher::ReadKey(const std::filesystem::path& path)
+bool AuthValueCipher::SetAside(const std::filesystem::path& path, const char* why)
+{
+    std::filesystem::path aside = path;
+    aside += ".corrupt-" + std::to_string(engine::Clock::Current().NowMilliseconds());
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+    {
+        engine::Log::Error("AuthValueCipher: cannot set aside the ", why, " key file ", path.string(), ": ",
+                           error.message());
+        return false;
+    }
+    engine::Log::Warning("AuthValueCipher: ", why, " key file set aside as ", aside.string());
+    return true;
+}
+
+bool AuthValueCipher::RestoreFromBackup(const std::filesystem::path& path)
+{
+    std::filesystem::path backup = path;
+    backup += BACKUP_SUFFIX;
+    if (ReadKey(backup, m_key) != KeyFile::Loaded)
+    {
+        ForgetKey();
+        return false;
+    }
+    if (!WriteKey(path, false))
+    {
+        ForgetKey();
+        return false;
+    }
+    engine::Log::Warning("AuthValueCipher: the key file is restored from its copy");
+    return true;
+}
+
+bool AuthValueCipher::SwitchToBackupKey()
+{
+    if (!EnsureKey()) return false;
+    const std::filesystem::path path = KeyFilePath();
+    std::filesystem::path backup = path;
+    backup += BACKUP_SUFFIX;
+    std::array<unsigned char, KEY_SIZE> other{};
+    const bool differs =
+        ReadKey(backup, other) == KeyFile::Loaded && CRYPTO_memcmp(other.data(), m_key.data(), KEY_SIZE) != 0;
+    OPENSSL_cleanse(other.data(), other.size());
+    if (!differs) return false;
+    if (!SetAside(path, "replaced")) return false;
+    ForgetKey();
+    m_loadedFrom.clear();
+    if (!RestoreFromBackup(path)) return false;
+    m_loadedFrom = path;
+    m_hasKey = true;
+    return true;
+}
+
+AuthValueCipher::KeyFile AuthValueCipher::ReadKey(const std::filesystem::path& path,
+                                                  std::array<unsigned char, KEY_SIZE>& key)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!fd.valid())
@@ -181,9 +236,9 @@ AuthValueCipher::KeyFile AuthValueCipher::ReadKey(const std::filesystem::path& p
                            std::strerror(errno));
         return KeyFile::Unreadable;
     }
-    if (!ReadAll(fd.get(), m_key.data(), m_key.size()))
+    if (!ReadAll(fd.get(), key.data(), key.size()))
     {
-        ForgetKey();
+        OPENSSL_cleanse(key.data(), key.size());
         engine::Log::Error("AuthValueCipher: cannot read the key file ", path.string());
         return KeyFile::Unreadable;
     }
@@ -200,9 +255,17 @@ bool AuthValueCipher::CreateKey(const std::filesystem::path& path)
         engine::Log::Error("AuthValueCipher: no random bytes for a new key");
         return false;
     }
+    if (WriteKey(path, false)) return true;
+    // Another start made one meanwhile: that key is the one.
+    const bool raced = errno == EEXIST;
+    ForgetKey();
+    return raced && ReadKey(path, m_key) == KeyFile::Loaded;
+}
 
-    // Written whole under a temporary name, then linked in place: a reader never sees half a key,
-    // and a key another start made meanwhile is never replaced.
+bool AuthValueCipher::WriteKey(const std::filesystem::path& path, bool replace)
+{
+    // Written whole under a temporary name, then linked in place (a key another start made
+    // meanwhile is never replaced) or renamed over the old file: a reader never sees half a key.
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid());
     ::unlink(temporary.c_str());
@@ -218,19 +281,20 @@ bool AuthValueCipher::CreateKey(const std::filesystem::path& path)
     {
         const int cause = errno;
         ::unlink(temporary.c_str());
-        ForgetKey();
         engine::Log::Error("AuthValueCipher: cannot write the key file ", path.string(), ": ",
                            std::strerror(cause));
+        errno = cause;
         return false;
     }
-    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
+    const bool placed = replace ? ::rename(temporary.c_str(), path.c_str()) == 0
+                                : ::link(temporary.c_str(), path.c_str()) == 0;
     const int cause = errno;
     ::unlink(temporary.c_str());
-    if (linked) return true;
-    ForgetKey();
-    if (cause == EEXIST) return ReadKey(path) == KeyFile::Loaded;
-    engine::Log::Error("AuthValueCipher: cannot create the key file ", path.string(), ": ",
-                       std::strerror(cause));
+    if (placed) return true;
+    if (cause != EEXIST)
+        engine::Log::Error("AuthValueCipher: cannot create the key file ", path.string(), ": ",
+                           std::strerror(cause));
+    errno = cause;
     return false;
 }
 

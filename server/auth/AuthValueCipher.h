@@ -14,15 +14,18 @@ namespace VTServer
 // decrypt. The stored text is Base64 of version byte, nonce, ciphertext and tag.
 //
 // The 256-bit key is kept in a file of its own, readable only by the user (mode 0600), made on
-// first use. A key file of the wrong form is set aside as <file>.corrupt-<epoch ms> and replaced;
-// one that cannot be read or made leaves the cipher without a key, so nothing is encrypted (and
-// nothing is stored in the clear by its users). Neither the key nor a value is ever logged.
+// first use, with a copy beside it (<file>.bak, same mode). A key file of the wrong form is set
+// aside as <file>.corrupt-<epoch ms> and restored from the copy, or replaced by a new key when the
+// copy is unusable too (said as an error: what the old key sealed is then lost); one that cannot
+// be read or made leaves the cipher without a key, so nothing is encrypted (and nothing is stored
+// in the clear by its users). Neither the key nor a value is ever logged.
 // Main thread only.
 class AuthValueCipher
 {
 public:
     static constexpr std::string_view KEY_FILE_NAME = "backend_auth.key";
     static constexpr std::size_t KEY_SIZE = 32;
+    static constexpr std::string_view BACKUP_SUFFIX = ".bak";
 
     // keyFile: where the key lives; empty: KEY_FILE_NAME in the application's data directory at
     // the time of first use.
@@ -40,6 +43,11 @@ public:
     // The key file in use (resolved at first use).
     std::filesystem::path KeyFilePath() const;
 
+    // For values that do not open with the key in use (a key file replaced by another valid one):
+    // when the copy holds another key, the key file is set aside, restored from the copy and that
+    // key used from now on. False when the copy holds no other key.
+    bool SwitchToBackupKey();
+
 private:
     enum class KeyFile
     {
@@ -50,8 +58,12 @@ private:
     };
 
     bool EnsureKey();
-    KeyFile ReadKey(const std::filesystem::path& path);
+    KeyFile ReadKey(const std::filesystem::path& path, std::array<unsigned char, KEY_SIZE>& key);
     bool CreateKey(const std::filesystem::path& path);
+    // Writes m_key whole to path: linked in place (never over an existing file) or renamed over it.
+    bool WriteKey(const std::filesystem::path& path, bool replace);
+    bool RestoreFromBackup(const std::filesystem::path& path);
+    static bool SetAside(const std::filesystem::path& path, const char* why);
     void ForgetKey();
 
     std::filesystem::path m_keyFile;

@@ -330,6 +330,10 @@ public:
         return Fail("bad number");
     }
 
+    // Room reserved for a claimed count: each item takes at least one byte, but an item in memory
+    // takes far more than its byte, and nested claims add up; the rest grows with what is read.
+    static std::size_t Reservation(std::size_t count) noexcept { return std::min<std::size_t>(count, 1024); }
+
     // A count of items that each take at least one byte.
     bool ItemCount(std::size_t& out)
     {
@@ -446,9 +450,10 @@ public:
         {
             std::size_t count = 0;
             if (!ItemCount(count)) return false;
-            Variant::List list(count);
-            for (Variant& element : list)
-                if (!Value(element, depth + 1)) return false;
+            Variant::List list;
+            list.reserve(Reservation(count));
+            for (std::size_t i = 0; i < count; ++i)
+                if (!Value(list.emplace_back(), depth + 1)) return false;
             out = Variant(std::move(list));
             return true;
         }
@@ -468,9 +473,13 @@ public:
     {
         std::size_t count = 0;
         if (!ItemCount(count)) return false;
-        std::vector<VariantTable::Entry> entries(count);
-        for (auto& [key, value] : entries)
+        std::vector<VariantTable::Entry> entries;
+        entries.reserve(Reservation(count));
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            auto& [key, value] = entries.emplace_back();
             if (!String(key) || !Value(value, depth + 1)) return false;
+        }
         out = VariantTable(std::move(entries));
         return true;
     }
@@ -479,9 +488,10 @@ public:
     {
         std::size_t count = 0;
         if (!ItemCount(count)) return false;
-        out.resize(count);
-        for (std::string& item : out)
-            if (!String(item)) return false;
+        out.clear();
+        out.reserve(Reservation(count));
+        for (std::size_t i = 0; i < count; ++i)
+            if (!String(out.emplace_back())) return false;
         return true;
     }
 
@@ -501,7 +511,8 @@ void CacheBinaryFormat::Serialize(const ServerCache::CacheSerializer& serializer
     for (const auto& [id, document] : serializer.cacheObjects)
     {
         writer.String(id);
-        writer.String(document ? ServerObjectFactory::GetObjectType(typeid(*document)).value_or("") : "");
+        const ServerObjectDocument* held = document.get();
+        writer.String(held ? ServerObjectFactory::GetObjectType(typeid(*held)).value_or("") : "");
         writer.Bool(document && document->isTempObject);
         if (document)
             writer.Document(*document);
@@ -592,9 +603,9 @@ CacheBinaryFormat::Deserialize(std::span<const std::uint8_t> content, ServerCach
         if (!reader.String(key) || !reader.Integer(handler->m_creationTime) ||
             !reader.OptionalString(handler->m_creationKey) || !reader.ItemCount(orderCount))
             return failed();
-        handler->m_order.resize(orderCount);
-        for (std::optional<std::string>& id : handler->m_order)
-            if (!reader.OptionalString(id)) return failed();
+        handler->m_order.reserve(Reader::Reservation(orderCount));
+        for (std::size_t n = 0; n < orderCount; ++n)
+            if (!reader.OptionalString(handler->m_order.emplace_back())) return failed();
         std::vector<std::string> hits;
         std::vector<std::string> helpers;
         if (!reader.Strings(hits) || !reader.Strings(helpers)) return failed();

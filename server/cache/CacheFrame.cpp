@@ -15,6 +15,10 @@ namespace
 
 constexpr int GZIP_WINDOW_BITS = 15 + 16;
 constexpr std::size_t COUNT_SIZE = 4;
+// Deflate shrinks data by at most about 1032 to 1; a frame claiming more than that of its bytes
+// lies. The slack covers the gzip header and trailer of tiny frames.
+constexpr std::size_t MAX_EXPANSION = 1032;
+constexpr std::size_t EXPANSION_SLACK = 64 * 1024;
 
 void Fail(std::string* error, const char* reason)
 {
@@ -90,6 +94,11 @@ std::optional<std::vector<std::uint8_t>> CacheFrame::Read(std::span<const std::u
     if (count < 0 || static_cast<std::size_t>(count) > MAX_CONTENT_SIZE)
     {
         Fail(error, "count out of range");
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(count) > (frame.size() - COUNT_SIZE) * MAX_EXPANSION + EXPANSION_SLACK)
+    {
+        Fail(error, "count beyond what the frame can hold");
         return std::nullopt;
     }
 

@@ -52,8 +52,35 @@ ServerCacheHost& NoHost()
     return host;
 }
 
+// Renames a damaged file out of the way, kept for inspection; answers the new name, empty on failure.
+fs::path SetAside(const fs::path& path)
+{
+    const std::string base =
+        path.string() + ".corrupt-" + std::to_string(engine::Clock::Current().NowMilliseconds());
+    fs::path target = base;
+    std::error_code error;
+    for (int n = 1; fs::symlink_status(target, error).type() != fs::file_type::not_found; ++n)
+        target = base + "-" + std::to_string(n);
+    fs::rename(path, target, error);
+    if (!error) return target;
+    engine::Log::Error("Cannot set ", path.filename().string(), " aside: ", error.message());
+    return {};
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path)
 {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status))
+    {
+        // A folder or device where a cache file belongs: it cannot be read, and it would stop
+        // every later write.
+        const fs::path aside = SetAside(path);
+        engine::Log::Warning("Cache file ", path.filename().string(), " is not a regular file; skipped",
+                             aside.empty() ? std::string() : ", set aside as " + aside.filename().string());
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
@@ -524,13 +551,8 @@ bool ServerCache::LoadCacheSerialized()
     }
     // Only this file is broken: the other copy and the older forms may still hold a good cache.
     engine::Log::Error("Cache file ", opened.file.filename().string(), " does not deserialise (", reason,
-                       "); it is discarded");
-    std::error_code error;
-    if (!fs::remove(opened.file, error))
-    {
-        engine::Log::Error("Cannot discard ", opened.file.filename().string(), ": ", error.message());
-        return false;
-    }
+                       "); it is set aside");
+    if (SetAside(opened.file).empty()) return false;
     LoadCache();
     return true;
 }
@@ -674,7 +696,8 @@ void ServerCache::WriteOutCachedObjectsSerialize(CacheSerializer& serializer) co
     {
         const DocumentPtr& document = item->objectData;
         if (!document || !document->ShouldWriteToDisk()) continue;
-        if (!ServerObjectFactory::GetObjectType(typeid(*document))) continue;
+        const ServerObjectDocument& held = *document;
+        if (!ServerObjectFactory::GetObjectType(typeid(held))) continue;
         serializer.cacheObjects.Set(id, document);
     }
 }
@@ -759,6 +782,18 @@ bool ServerCache::WriteFrame(WriteState& state, const fs::path& dataPath,
     {
         const std::vector<std::uint8_t> frame = CacheFrame::Build(serialized);
         fs::create_directories(dataPath);
+        for (const fs::path& slot : {newest, previous})
+        {
+            std::error_code error;
+            const fs::file_status status = fs::symlink_status(slot, error);
+            if (fs::exists(status) && !fs::is_regular_file(status))
+            {
+                const fs::path aside = SetAside(slot);
+                engine::Log::Warning("Cache file ", slot.filename().string(), " is not a regular file",
+                                     aside.empty() ? std::string()
+                                                   : "; set aside as " + aside.filename().string());
+            }
+        }
         // The new copy is complete on disk before either copy is touched; each rename replaces
         // its target at once, so a crash at any point leaves at least the last good copy.
         WriteFileDurably(pending, frame);

@@ -106,7 +106,10 @@ ResponseEnvelope::Result ResponseEnvelope::ReadInner(Variant inner, int httpStat
 
     Result result;
     if (const Variant* time = document->Find(KEY_TIME); time && !time->IsNull())
+    {
         result.serverTime = ToEpochMillis(*time);
+        result.serverTimeUnreadable = !result.serverTime;
+    }
 
     Variant* code = status->Find(KEY_CODE);
     if (!code || code->IsNull())
@@ -119,6 +122,7 @@ ResponseEnvelope::Result ResponseEnvelope::ReadInner(Variant inner, int httpStat
     {
         Result malformed = Malformed("status \"code\" is not an integer");
         malformed.serverTime = result.serverTime;
+        malformed.serverTimeUnreadable = result.serverTimeUnreadable;
         return malformed;
     }
     result.code = static_cast<int>(*wide);

@@ -51,6 +51,8 @@ public:
         VTCore::VariantTable resources;
         // "time" of a well-formed inner document, as whole epoch milliseconds.
         std::optional<std::int64_t> serverTime;
+        // "time" was there but no number of milliseconds in 64 bits.
+        bool serverTimeUnreadable = false;
     };
 
     // 200, 201, 203 and 205.

@@ -126,7 +126,9 @@ public:
         for (const std::string& id : m_helperObjectIDs.Items())
         {
             DocumentPtr object = GetHelperObject(id);
-            if (object && typeid(*object) == typeid(T))
+            if (!object) continue;
+            const ServerObjectDocument& held = *object;
+            if (typeid(held) == typeid(T))
                 found.emplace(id, std::static_pointer_cast<T>(object));
         }
         return found;

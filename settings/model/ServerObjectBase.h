@@ -13,7 +13,7 @@
 namespace VTServer
 {
 
-class QueueItem;
+struct QueueItem;
 
 namespace detail
 {

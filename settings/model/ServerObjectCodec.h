@@ -238,7 +238,9 @@ template <ServerObjectClass T> struct FieldCodec<std::optional<T>>
             WarnMismatch(site, "table", value);
             return;
         }
-        if (!field) field.emplace();
+        // Moved in rather than built in place: a nested type read inside its enclosing class does not
+        // count as default-constructible for every compiler.
+        if (!field) field = T{};
         ServerObjectAccess::ParseNested(*field, *table);
     }
 

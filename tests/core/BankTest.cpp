@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,6 +122,9 @@ TEST_F(BankTest, LocalBankAddressesTheBareKeyForAMissingCurrencyAndASubKeyOtherw
 // The same operations on both banks, starting from a balance of 80 in the reward currency.
 struct Case
 {
+    // Test listings show the case by its name rather than its bytes.
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
     const char* name;
     bool orvex;
     std::function<void(BaseBank&)> act;

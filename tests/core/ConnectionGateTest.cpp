@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 using VTCore::Zirodadu;
@@ -87,6 +88,9 @@ protected:
 
 struct GateCase
 {
+    // Test listings show the case by its name rather than its bytes.
+    friend void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
+
     const char* name;
     bool online;
     const char* settings;

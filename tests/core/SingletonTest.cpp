@@ -175,14 +175,16 @@ protected:
     {
         EngineTest::SetUp();
         g_cancelled.clear();
-        VTCore::BaseBehaviour::SetCancelRequestHook([](const std::string& key)
-                                                    { g_cancelled.push_back(key); });
+        m_previousHook = VTCore::BaseBehaviour::SetCancelRequestHook([](const std::string& key)
+                                                                     { g_cancelled.push_back(key); });
     }
     void TearDown() override
     {
-        VTCore::BaseBehaviour::SetCancelRequestHook(nullptr);
+        // The web images' hook is installed once per process; later tests rely on it.
+        VTCore::BaseBehaviour::SetCancelRequestHook(m_previousHook);
         EngineTest::TearDown();
     }
+    VTCore::BaseBehaviour::CancelRequestHook m_previousHook = nullptr;
 };
 
 TEST_F(BaseBehaviourTest, DestructionCancelsTheRememberedRequestGroupsInOrder)

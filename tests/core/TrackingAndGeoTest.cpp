@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using VTCore::Zirodadu;
@@ -112,6 +113,9 @@ protected:
 
 struct GeoCase
 {
+    // Test listings show the case by its name rather than its bytes.
+    friend void PrintTo(const GeoCase& c, std::ostream* out) { *out << c.name; }
+
     const char* name;
     const char* settings;
     const char* region;

@@ -484,7 +484,8 @@ TEST_F(VantoroTest, TextsPlaysAndOffersGoThroughTheirServices)
     // No analytics manager exists yet: no event to count into, and nothing breaks.
     testsupport::LogCapture log;
     Vantoro::IncreaseRewardAdOfferedCount();
-    EXPECT_TRUE(log.Contains("AnalyticsAccess::GetOrJoinEvent", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("AnalyticsAccess::GetOrJoinEvent", engine::LogLevel::Debug));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a manager this build lacks is no error";
     VTAnalytics::Analytics::RewardAdOfferedSchema offered;
     EXPECT_EQ(offered.EventName(), "ad_reward_offered");
     EXPECT_EQ(offered.OfferedCount(), 0);

@@ -197,8 +197,14 @@ TEST_F(ZirodaduTest, RequiredOperationsLogTheMissingManagerAndAnswerNeutrally)
     {
         testsupport::LogCapture capture;
         EXPECT_TRUE(c.neutral()) << c.operation;
-        EXPECT_TRUE(capture.Contains(std::string("Zirodadu.") + c.operation, engine::LogLevel::Error))
+        // The analytics and store managers do not exist in this build yet: a debug line only.
+        const std::string operation = c.operation;
+        const bool optional =
+            operation.starts_with("AnalyticsAccess") || operation.starts_with("MarketAccess");
+        EXPECT_TRUE(capture.Contains("Zirodadu." + operation,
+                                     optional ? engine::LogLevel::Debug : engine::LogLevel::Error))
             << c.operation;
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), optional ? 0u : 1u) << c.operation;
     }
 }
 

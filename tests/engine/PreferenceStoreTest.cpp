@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -94,6 +95,8 @@ protected:
         return static_cast<size_t>(std::count_if(
             m_logged.begin(), m_logged.end(), [level](const auto& entry) { return entry.first == level; }));
     }
+
+    fs::path Backup() const { return m_dir / "prefs.db.bak"; }
 
     std::vector<fs::path> CorruptFiles() const
     {
@@ -382,7 +385,112 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideIntactAndAFreshStoreStar
         EXPECT_EQ(restarted.Keys(), std::vector<std::string>{"fresh"});
         EXPECT_TRUE(CorruptFiles().empty());
         fs::remove(m_path);
+        fs::remove(Backup());
     }
+}
+
+TEST_F(PreferenceStoreTest, DamagedOrEmptyFileIsRestoredFromTheLastGoodCopy)
+{
+    {
+        PreferenceStore store(m_path);
+        store.SetInt("coins", 10);
+        ASSERT_TRUE(store.Save());
+        store.SetString("name", "cup");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string goodCopy = ReadBytes(Backup());
+    const std::vector<std::pair<std::string, std::string>> damages = {
+        {"garbage", std::string(3000, 'x')},
+        {"zero length", ""},
+    };
+    for (const auto& [name, bytes] : damages)
+    {
+        SCOPED_TRACE(name);
+        WriteBytes(m_path, bytes);
+        WriteBytes(Backup(), goodCopy);
+        m_logged.clear();
+        m_clock.SetNow(m_clock.NowMilliseconds() + 1000);
+        {
+            PreferenceStore store(m_path);
+            EXPECT_EQ(store.Keys(), (std::vector<std::string>{"coins", "name"}));
+            EXPECT_EQ(store.GetString("name"), "cup");
+            EXPECT_TRUE(store.CanSave());
+            EXPECT_EQ(Logged(LogLevel::Error), 1u);
+            EXPECT_EQ(Logged(LogLevel::Warning), 1u) << "the restore is reported";
+            const std::vector<fs::path> aside = CorruptFiles();
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadBytes(aside[0]), bytes);
+            fs::remove(aside[0]);
+        }
+        // Restored on disk at once, not only in memory.
+        fs::remove(Backup());
+        PreferenceStore restarted(m_path);
+        EXPECT_EQ(restarted.GetInt("coins"), 10);
+    }
+
+    // Without a good copy an empty file is a new store, said so and not moved aside.
+    fs::remove(Backup());
+    WriteBytes(m_path, "");
+    m_logged.clear();
+    PreferenceStore fresh(m_path);
+    EXPECT_TRUE(fresh.Keys().empty());
+    EXPECT_EQ(Logged(LogLevel::Warning), 1u);
+    EXPECT_TRUE(CorruptFiles().empty());
+    fresh.SetInt("k", 1);
+    EXPECT_TRUE(fresh.Save());
+    EXPECT_TRUE(fs::exists(Backup()));
+
+    // A good copy that is damaged too leaves a fresh store, with both files kept.
+    WriteBytes(m_path, "not a database at all");
+    WriteBytes(Backup(), "nor this");
+    m_logged.clear();
+    PreferenceStore bothBad(m_path);
+    EXPECT_TRUE(bothBad.Keys().empty());
+    EXPECT_EQ(Logged(LogLevel::Error), 2u);
+    EXPECT_EQ(ReadBytes(Backup()), "nor this");
+}
+
+TEST_F(PreferenceStoreTest, FileThatCannotBeReadNowIsNeverWrittenOver)
+{
+    {
+        PreferenceStore store(m_path);
+        store.SetInt("coins", 99);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ReadBytes(m_path);
+
+    // Another process holds the file locked for writing for longer than the start waits.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE preferences SET value = 5 WHERE key = 'coins'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    m_logged.clear();
+    {
+        const auto started = std::chrono::steady_clock::now();
+        PreferenceStore store(m_path, std::chrono::milliseconds(300));
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300)) << "retried";
+        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_FALSE(store.CanSave());
+        EXPECT_EQ(Logged(LogLevel::Error), 1u);
+        store.SetInt("coins", 0);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(Logged(LogLevel::Error), 1u) << "said once";
+    }
+    ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    EXPECT_TRUE(CorruptFiles().empty());
+    EXPECT_EQ(ReadBytes(m_path), before);
+    EXPECT_EQ(PreferenceStore(m_path).GetInt("coins"), 99);
+
+    // A path that cannot be reached (its folder is a file) is no empty store either.
+    const fs::path blocked = m_dir / "file" / "prefs.db";
+    WriteBytes(m_dir / "file", "x");
+    m_logged.clear();
+    PreferenceStore unreachable(blocked, std::chrono::milliseconds(0));
+    EXPECT_FALSE(unreachable.CanSave());
+    EXPECT_EQ(Logged(LogLevel::Error), 1u);
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave)

@@ -406,6 +406,59 @@ TEST_F(WebRequestTest, LargeBodyArrivesWhole)
     EXPECT_EQ(Sha256(request->text()), Sha256(payload));
 }
 
+TEST_F(WebRequestTest, ABodyPastItsLimitEndsTheRequestNotTheProcess)
+{
+    LocalHttpServer::Reply endless;
+    endless.endless = true;
+    server.Answer("GET", "/endless", endless);
+    LocalHttpServer::Reply announced;
+    announced.body = std::string(2 * 1024 * 1024, 'a');
+    server.Answer("GET", "/announced", announced);
+
+    // The default limit ends a body that never ends.
+    auto request = Get("/endless");
+    ASSERT_TRUE(WaitDone(*request));
+    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->error(), std::string(WebRequest::kErrorBodyTooLarge) + " of " +
+                                    std::to_string(WebRequest::kDefaultMaxBodySize) + " bytes");
+    EXPECT_TRUE(request->data().empty());
+    EXPECT_LE(request->downloadedBytes(), WebRequest::kDefaultMaxBodySize);
+
+    // A length announced past the limit is refused before its body; one within it arrives.
+    for (const std::uint64_t limit : {std::uint64_t{1024 * 1024}, std::uint64_t{4 * 1024 * 1024}})
+    {
+        WebRequest limited(Method::Get, server.Url("/announced"));
+        limited.SetMaxBodySize(limit);
+        limited.Send();
+        ASSERT_TRUE(WaitDone(limited));
+        if (limit < announced.body.size())
+        {
+            EXPECT_EQ(limited.result(), Result::ConnectionError);
+            EXPECT_EQ(limited.downloadedBytes(), 0u);
+        }
+        else
+        {
+            EXPECT_EQ(limited.result(), Result::Success) << limited.error();
+            EXPECT_EQ(limited.text(), announced.body);
+        }
+    }
+}
+
+TEST_F(WebRequestTest, AnAnswerThatDripsEndsAtTheTimeOutLikeASilentOne)
+{
+    LocalHttpServer::Reply drip;
+    drip.endless = true;
+    drip.drip = std::chrono::milliseconds(50);
+    server.Answer("GET", "/drip", drip);
+    WebRequest timed(Method::Get, server.Url("/drip"));
+    timed.SetTimeout(0.5);
+    timed.Send();
+    ASSERT_TRUE(WaitDone(timed));
+    EXPECT_EQ(timed.result(), Result::ConnectionError);
+    EXPECT_EQ(timed.error(), WebRequest::kErrorTimeout);
+    EXPECT_GT(timed.downloadedBytes(), 0u) << "bytes kept arriving";
+}
+
 TEST_F(WebRequestTest, TwentyRequestsInFlightAtOnceAllComplete)
 {
     constexpr std::size_t kCount = 20;

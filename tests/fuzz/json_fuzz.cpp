@@ -1,6 +1,7 @@
 // libFuzzer target for the JSON reader. Beyond not crashing, it checks that whatever reads
 // successfully is written, that the written text reads back, and that a second write of that
 // value is a fixed point (the first write may round numbers or replace malformed UTF-8).
+#include "FuzzSupport.h"
 #include "core/json/JsonSerializer.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@ using VTCore::Variant;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    fuzz::Quiet();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     bool success = false;
     const Variant value = JsonSerializer::JsonDecode(text, success);

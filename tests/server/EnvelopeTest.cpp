@@ -284,31 +284,61 @@ TEST_F(EnvelopeTest, AuthValuesSurviveARestartAndAreNotStoredInTheClear)
     EXPECT_EQ(call.verdict, Verdict::Accepted) << call.problem;
 }
 
-TEST_F(EnvelopeTest, ValuesThatCannotBeDecryptedCountAsMissing)
+TEST_F(EnvelopeTest, ADamagedOrReplacedKeyFileKeepsTheIdentityThroughItsCopy)
 {
     StartServer();
     const std::string installId = server->GetAuthPlayer().authInstallId;
     server.reset();
-    testsupport::LogCapture capture;
-
-    // Another key: every stored value is unreadable, so the install starts afresh.
+    const std::filesystem::path copy = KeyFile().string() + ".bak";
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    auto write = [](const std::filesystem::path& path, const std::string& bytes)
+    { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; };
+    auto setAside = [&]
     {
-        std::ofstream key(KeyFile(), std::ios::binary | std::ios::trunc);
-        key << "too short";
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(KeyFile().parent_path()))
+            found += entry.path().filename().string().starts_with("backend_auth.key.corrupt-");
+        return found;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::string key;
+    };
+    const std::vector<Case> cases = {{"damaged", "too short"}, {"replaced", std::string(32, 'r')}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture capture;
+        const int before = setAside();
+        write(KeyFile(), c.key);
+        m_clock.SetNow(m_clock.NowMilliseconds() + 1000);
+        StartServer();
+        EXPECT_EQ(server->GetAuthPlayer().authInstallId, installId);
+        EXPECT_TRUE(capture.Contains("restored from its copy", engine::LogLevel::Warning));
+        EXPECT_EQ(setAside(), before + 1) << "the bad file is kept";
+        server.reset();
     }
+
+    // Key and copy both bad: the values cannot be read, are kept aside, and the install starts
+    // afresh, said so.
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string sealedInstallId = store.GetString("authInstallId");
+    write(KeyFile(), "too short");
+    write(copy, std::string(32, 'c'));
+    testsupport::LogCapture capture;
     StartServer();
     const std::string second = server->GetAuthPlayer().authInstallId;
     EXPECT_EQ(second.size(), 44u);
     EXPECT_NE(second, installId);
-    EXPECT_TRUE(capture.Contains("cannot be decrypted", engine::LogLevel::Warning));
-    bool setAside = false;
-    for (const auto& entry : std::filesystem::directory_iterator(KeyFile().parent_path()))
-        setAside = setAside || entry.path().filename().string().starts_with("backend_auth.key.corrupt-");
-    EXPECT_TRUE(setAside);
+    EXPECT_TRUE(capture.Contains("cannot be decrypted", engine::LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("starts as a new one", engine::LogLevel::Warning));
+    EXPECT_EQ(store.GetString("authInstallId.unreadable"), sealedInstallId);
+    EXPECT_NE(store.GetString("authInstallId"), sealedInstallId) << "the new identity is stored";
 
     // A value moved under another key does not open there.
     server.reset();
-    engine::PreferenceStore& store = engine::PreferenceStore::Current();
     store.SetString("authPlayerId", store.GetString("authInstallId"));
     store.SetString("authCreationKey", "plain text is no protected value");
     VTServer::AuthDetails reread;

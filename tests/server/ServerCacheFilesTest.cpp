@@ -131,8 +131,64 @@ protected:
         return LoadedGeneration(*cache);
     }
 
+    // Files set aside as damaged.
+    std::vector<fs::path> Aside() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(Data()))
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+                found.push_back(entry.path());
+        return found;
+    }
+
     testsupport::TempDir m_resources{"tazzaroll-resources"};
 };
+
+TEST_F(CacheFilesTest, ASlotThatIsNoRegularFileIsSkippedForTheOtherCopy)
+{
+    for (int slot : {1, 2})
+    {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        fs::remove_all(Data());
+        WriteGeneration(4);
+        WriteGeneration(5);
+        const fs::path blocked = slot == 1 ? Newest() : Previous();
+        fs::remove(blocked);
+        fs::create_directories(blocked / "inside");
+        testsupport::LogCapture log;
+        EXPECT_EQ(LoadFresh(), slot == 1 ? 4 : 5);
+        // Writes work again, into both slots.
+        Fill(*cache, 6);
+        cache->WriteOutSerializeCache(false);
+        Fill(*cache, 7);
+        cache->WriteOutSerializeCache(false);
+        EXPECT_TRUE(log.Contains("is not a regular file", engine::LogLevel::Warning));
+        ASSERT_EQ(Aside().size(), 1u);
+        EXPECT_TRUE(fs::exists(Aside()[0] / "inside")) << "set aside whole";
+        EXPECT_TRUE(fs::is_regular_file(Newest()) && fs::is_regular_file(Previous()));
+        EXPECT_EQ(LoadFresh(), 7);
+    }
+}
+
+TEST_F(CacheFilesTest, AFrameClaimingMoreThanItsBytesCanHoldIsRefused)
+{
+    // 16 KB of compressed zeros honestly holds 16 MB at most; this one claims 200 MB.
+    Bytes frame = CacheFrame::Build(Bytes(16u << 20, 0));
+    ASSERT_LT(frame.size(), 32u << 10);
+    const std::uint32_t claim = 200u << 20;
+    for (int i = 0; i < 4; ++i)
+        frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(claim >> (8 * i));
+    std::string reason;
+    EXPECT_FALSE(CacheFrame::Read(frame, &reason));
+    EXPECT_EQ(reason, "count beyond what the frame can hold");
+
+    WriteGeneration(2);
+    WriteGeneration(3);
+    WriteBytes(Newest(), frame);
+    testsupport::LogCapture log;
+    EXPECT_EQ(LoadFresh(), 2) << "the previous copy";
+    EXPECT_TRUE(log.Contains("count beyond what the frame can hold", engine::LogLevel::Warning));
+}
 
 TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
 {
@@ -236,16 +292,20 @@ TEST_F(CacheFilesTest, AnUnreadableNewestCopyFallsBackToThePrevious)
     }
 }
 
-TEST_F(CacheFilesTest, ACopyThatDoesNotDeserialiseIsDiscardedAloneAndLogged)
+TEST_F(CacheFilesTest, ACopyThatDoesNotDeserialiseIsSetAsideAloneAndLogged)
 {
     WriteGeneration(1);
     WriteGeneration(2);
-    WriteBytes(Newest(), CacheFrame::Build(Content("no cache in here")));
+    const Bytes broken = CacheFrame::Build(Content("no cache in here"));
+    WriteBytes(Newest(), broken);
     testsupport::LogCapture log;
     EXPECT_EQ(LoadFresh(), 1);
     EXPECT_TRUE(log.Contains("orvex_cache.dat.gz1 does not deserialise", engine::LogLevel::Error));
     EXPECT_FALSE(fs::exists(Newest()));
     EXPECT_TRUE(fs::exists(Previous())) << "the intact copy is kept";
+    const std::vector<fs::path> aside = Aside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), broken) << "kept for inspection, not deleted";
 
     // A cut inside the content (a frame that is complete but whose cache is not).
     WriteGeneration(3);

@@ -1,5 +1,6 @@
 #include "server/ServerTestFixture.h"
 
+#include "core/time/TimeUtils.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "server/ServerInterface.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,78 @@ TEST_F(StatusPolicyTest, ARedirectOnceThePlayerExistsPausesInstead)
     EXPECT_EQ(Calls("moved"), 2u);
 }
 
+TEST_F(StatusPolicyTest, RedirectsBeforeThePlayerExistsAreRetriedAfterAGrowingPause)
+{
+    StartServer();
+    backend.Script("GET", "storm", Answer::Raw(421, ""), testsupport::StandInBackend::ALWAYS);
+    Heard heard;
+    Server::Request request = MakeRequest("GET", "storm");
+    request.forceDoRequest = true;
+    const std::string key =
+        server->QueueRequest(std::move(request), "", heard.Error(), heard.Finished(), nullptr, 0, -1.f);
+    const std::vector<double> pauses = {0.5, 1, 2, 4, 8};
+    for (std::size_t n = 0; n < pauses.size(); ++n)
+    {
+        ASSERT_TRUE(StepUntil([&] { return Item(key)->unansweredInARow == static_cast<int>(n + 1); })) << n;
+        EXPECT_NEAR(Item(key)->notBefore - engine::Time::realtimeSinceStartupAsDouble(), pauses[n], 0.1) << n;
+    }
+    // Half a minute more brings two more sends (16 s, then 30 s), not sixty.
+    const std::size_t sent = Calls("storm");
+    StepSeconds(30.0);
+    EXPECT_LE(Calls("storm"), sent + 2);
+    EXPECT_TRUE(heard.events.empty());
+}
+
+TEST_F(StatusPolicyTest, AnAnswerTimeFarFromAnyRealDateIsIgnored)
+{
+    StartServer();
+    const std::int64_t before = server->GetUTCOffset();
+    const std::vector<std::int64_t> times = {std::numeric_limits<std::int64_t>::max(),
+                                             std::numeric_limits<std::int64_t>::min(), -1, 0,
+                                             32'503'680'000'000'000};
+    for (std::size_t n = 0; n < times.size(); ++n)
+    {
+        testsupport::LogCapture log;
+        Heard heard;
+        QueueScripted("clock-" + std::to_string(n),
+                      Answer::Envelope(200, Variant::MakeTable()).WithTime(times[n]), heard);
+        ASSERT_TRUE(StepUntil([&] { return heard.Done(); })) << times[n];
+        EXPECT_EQ(heard.events, std::vector<std::string>{"finished"}) << times[n];
+        EXPECT_EQ(server->GetUTCOffset(), before) << times[n];
+        EXPECT_TRUE(log.Contains("is no plausible time", engine::LogLevel::Warning)) << times[n];
+        EXPECT_GT(server->GetServerAdjustedEpochTimeMills(), 0) << times[n];
+    }
+    Heard heard;
+    const std::int64_t ahead = VTCore::TimeUtils::GetEpochTimeMills() + 3'600'000;
+    QueueScripted("clock-real", Answer::Envelope(200, Variant::MakeTable()).WithTime(ahead), heard);
+    ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+    EXPECT_NEAR(static_cast<double>(server->GetUTCOffset()), 3'600'000.0, 60'000.0);
+}
+
+TEST_F(StatusPolicyTest, AnAnswerThatNeverCompletesEndsAtTheResponseTimeOutLikeASilentOne)
+{
+    StartServer();
+    for (const bool dripping : {false, true})
+    {
+        SCOPED_TRACE(dripping ? "dripping" : "silent");
+        const std::string endpoint = dripping ? "drip" : "silent";
+        Answer answer = Answer::Envelope(200, Variant::MakeTable());
+        if (dripping)
+            answer.Dripping(std::chrono::milliseconds(20));
+        else
+            answer.WithDelay(std::chrono::milliseconds(60'000));
+        Heard heard;
+        const std::string key = QueueScripted(endpoint, answer, heard, 2.f);
+        ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+        ASSERT_EQ(heard.events, std::vector<std::string>{"error"});
+        EXPECT_EQ(Variant(heard.errors[0])["code"], Variant(-100));
+        EXPECT_EQ(Item(key)->status, QueueStatus::TIMEOUT);
+        // The exchange itself ends with the queue, whatever the server still sends.
+        ASSERT_TRUE(StepUntil([&] { return server->PendingExchanges() == 0; }));
+        EXPECT_TRUE(server->GetRequestQueue().empty());
+    }
+}
+
 // The server interface of a scene, counting how often the client asks for the upgrade popup.
 class CountingInterface : public VTServer::ServerInterface
 {
@@ -151,6 +225,7 @@ TEST_F(StatusPolicyTest, AnUnansweredRequestIsRetriedAfterAGrowingPauseCappedAtT
 {
     StartServer();
     Heard heard;
+    testsupport::LogCapture log;
     backend.Script("GET", "down", Answer::ClosedConnection(), testsupport::StandInBackend::ALWAYS);
     const std::string key = QueueScripted("down", Answer::ClosedConnection(), heard);
     const std::vector<double> pauses = {0.5, 1, 2, 4, 8, 16, 30, 30};
@@ -172,6 +247,8 @@ TEST_F(StatusPolicyTest, AnUnansweredRequestIsRetriedAfterAGrowingPauseCappedAtT
     }
     EXPECT_TRUE(heard.events.empty());
     EXPECT_EQ(server->GetRequestQueue().size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info), 1u) << "the silence is said once";
+    EXPECT_TRUE(log.Contains("no answer from", engine::LogLevel::Info));
 }
 
 TEST_F(StatusPolicyTest, ALateAnswerToATimedOutItemIsDropped)

@@ -304,6 +304,23 @@ void LocalHttpServer::Handle(const httplib::Request& in, httplib::Response& out)
     out.status = reply.status;
     for (const auto& [name, value] : reply.headers)
         out.set_header(name.c_str(), value);
+    if (reply.endless)
+    {
+        const std::chrono::milliseconds drip = reply.drip;
+        out.set_chunked_content_provider(reply.contentType,
+                                         [this, drip](size_t, httplib::DataSink& sink)
+                                         {
+                                             static const std::string block(64 * 1024, 'x');
+                                             if (drip.count() > 0) WaitWhileRunning(drip);
+                                             {
+                                                 std::lock_guard lock(m_mutex);
+                                                 if (m_stopping) return false;
+                                             }
+                                             return drip.count() > 0 ? sink.write(block.data(), 1)
+                                                                     : sink.write(block.data(), block.size());
+                                         });
+        return;
+    }
     out.set_content(reply.body, reply.contentType.c_str());
 }
 

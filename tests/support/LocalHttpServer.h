@@ -63,6 +63,11 @@ public:
         bool hang = false;
         // Closes the connection without sending anything.
         bool closeConnection = false;
+        // Sends the status and headers, then a chunked body that never ends: one byte each drip
+        // when drip is set, else as fast as the client reads. Ends when the client goes away or
+        // the server stops.
+        bool endless = false;
+        std::chrono::milliseconds drip{0};
         // When set, computes the reply (on a server thread); the returned reply's own flags
         // then apply.
         std::function<Reply(const Request&)> handler;

@@ -173,6 +173,13 @@ StandInBackend::Answer& StandInBackend::Answer::WithDelay(std::chrono::milliseco
     return *this;
 }
 
+StandInBackend::Answer& StandInBackend::Answer::Dripping(std::chrono::milliseconds interval)
+{
+    endless = true;
+    drip = interval;
+    return *this;
+}
+
 StandInBackend::Answer& StandInBackend::Answer::WithHeader(std::string name, std::string value)
 {
     headers.emplace_back(std::move(name), std::move(value));
@@ -606,6 +613,8 @@ Http::Reply StandInBackend::Render(const Answer& answer) const
     reply.headers = answer.headers;
     reply.delay = answer.delay;
     reply.contentType = answer.contentType;
+    reply.endless = answer.endless;
+    reply.drip = answer.drip;
     switch (answer.form)
     {
     case Answer::Form::ClosedConnection:

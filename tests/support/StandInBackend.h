@@ -99,6 +99,9 @@ public:
         std::string contentType = "application/json";
         test::LocalHttpServer::Headers headers;
         std::chrono::milliseconds delay{0};
+        // The status line and headers, then a body that never completes (see LocalHttpServer).
+        bool endless = false;
+        std::chrono::milliseconds drip{0};
 
         static Answer Envelope(int code, VTCore::Variant resources, std::string message = "OK");
         static Answer OuterFailure(int httpStatus, int status, std::string message);
@@ -110,6 +113,8 @@ public:
         Answer& WithoutTime();
         Answer& WithoutCode();
         Answer& WithDelay(std::chrono::milliseconds wait);
+        // A body of one byte each interval, never complete.
+        Answer& Dripping(std::chrono::milliseconds interval);
         Answer& WithHeader(std::string name, std::string value);
     };
 
