@@ -36,6 +36,8 @@ FRAMEWORK_BASE = [
 COMPOSITION_ROOTS = ["core/boot", "core/facade"]
 GUARDED_FOLDERS = ["ads", "analytics", "market"]
 MANAGER = re.compile(r"(^|/)[A-Za-z0-9]*Manager\.h$")
+# Managers that are static services every caller may reach directly, as the crash-report log is.
+STATIC_SERVICES = ["analytics/crashreport/CrashReportManager.h"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -74,6 +76,7 @@ def check(source, line_no, line, target):
         if (
             under(target, [folder])
             and MANAGER.search(target)
+            and target not in STATIC_SERVICES
             and not under(source, [folder] + COMPOSITION_ROOTS)
         ):
             return f"only {folder}/, the boot and the facade include a manager of {folder}/"

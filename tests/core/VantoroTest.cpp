@@ -1,4 +1,5 @@
 #include "SaveStoreFixture.h"
+#include "support/RecordingAnalytics.h"
 
 #include "ads/AdsAccess.h"
 #include "analytics/AnalyticsAccess.h"
@@ -94,7 +95,7 @@ protected:
 
         BootAudio();
         Zirodadu::InitialiseAdsZirodadu(nullptr);
-        Zirodadu::InitialiseAnalyticsZirodadu(nullptr);
+        m_analytics = std::make_unique<testsupport::RecordingAnalytics>();
     }
 
     void BootAudio()
@@ -118,6 +119,8 @@ protected:
 
     void ShutDown() override
     {
+        Zirodadu::Reset();
+        m_analytics.reset();
         m_audio.reset();
         m_texts.reset();
         m_progress.reset();
@@ -151,6 +154,7 @@ protected:
     std::unique_ptr<VTCore::UseStatsManager> m_stats;
     std::unique_ptr<VTCore::CoreUI> m_coreUI;
     std::unique_ptr<ProgressManager> m_progress;
+    std::unique_ptr<testsupport::RecordingAnalytics> m_analytics;
     std::unique_ptr<VTLocalisation::TextManager> m_texts;
     std::unique_ptr<AudioManager> m_audio;
     std::vector<AudioClipReference> m_clips;
@@ -481,11 +485,12 @@ TEST_F(VantoroTest, TextsPlaysAndOffersGoThroughTheirServices)
     Vantoro::RecordNewPlay();
     EXPECT_EQ(Vantoro::GetInt(VTCore::BucketUseStats::TOTAL_NUMBER_OF_PLAYS, 0), 2);
 
-    // No analytics manager exists yet: no event to count into, and nothing breaks.
-    testsupport::LogCapture log;
+    // Each offer counts into the one open reward-offered event.
     Vantoro::IncreaseRewardAdOfferedCount();
-    EXPECT_TRUE(log.Contains("AnalyticsAccess::GetOrJoinEvent", engine::LogLevel::Debug));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a manager this build lacks is no error";
+    Vantoro::IncreaseRewardAdOfferedCount();
+    auto* joined = Zirodadu::Analytics()->GetOrJoinEvent<VTAnalytics::Analytics::RewardAdOfferedSchema>();
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->OfferedCount(), 2);
     VTAnalytics::Analytics::RewardAdOfferedSchema offered;
     EXPECT_EQ(offered.EventName(), "ad_reward_offered");
     EXPECT_EQ(offered.OfferedCount(), 0);

@@ -197,10 +197,9 @@ TEST_F(ZirodaduTest, RequiredOperationsLogTheMissingManagerAndAnswerNeutrally)
     {
         testsupport::LogCapture capture;
         EXPECT_TRUE(c.neutral()) << c.operation;
-        // The analytics and store managers do not exist in this build yet: a debug line only.
+        // The boot does not start the store manager yet: a debug line only.
         const std::string operation = c.operation;
-        const bool optional =
-            operation.starts_with("AnalyticsAccess") || operation.starts_with("MarketAccess");
+        const bool optional = operation.starts_with("MarketAccess");
         EXPECT_TRUE(capture.Contains("Zirodadu." + operation,
                                      optional ? engine::LogLevel::Debug : engine::LogLevel::Error))
             << c.operation;
