@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -207,6 +208,15 @@ TEST_F(EnvelopeTest, ARequestFirstSentWithoutAKeyIsSignedOnceTheKeyArrives)
     Queue(std::move(early), heard);
     ASSERT_TRUE(StepUntil([&] { return !CallsTo("echo").empty(); }));
     CreatePlayer();
+    // An attempt sent before the key arrived can still be on its way (or be resent by libcurl) and
+    // would meet the cleared scripts unsigned. The retry goes out only once the attempt before it
+    // has its answer, so a refused signed attempt means no unsigned one is left.
+    ASSERT_TRUE(StepUntil(
+        [&]
+        {
+            const auto sent = CallsTo("echo");
+            return std::any_of(sent.begin(), sent.end(), [](const Call& call) { return call.isSigned; });
+        }));
     backend.ClearScripts();
     ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
     EXPECT_EQ(heard.events, std::vector<std::string>{"finished"});
