@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     cli.add_option("--stage", options.stage, "Start at this stage (stored as the current stage)")
         ->check(Within(0, 1e6, true))
         ->needs(level);
-    auto* frames = cli.add_option("--frames", options.frames, "Number of frames to run")->check(Within(0, 1e8, true));
+    auto* frames =
+        cli.add_option("--frames", options.frames, "Number of frames to run")->check(Within(0, 1e8, true));
     auto* seconds =
         cli.add_option("--seconds", options.seconds,
                        "Seconds to run; with neither this nor --frames, boot to the main scene and "

@@ -71,10 +71,11 @@ std::shared_ptr<VTServer::Inventory> InventoryItemManager::GetInventoryObjectFro
     return m_hasInventory ? m_responseInventory : nullptr;
 }
 
-void InventoryItemManager::SetInventoryItems(const std::vector<std::shared_ptr<VTServer::InventoryItem>>& items,
-                                             const std::vector<std::shared_ptr<VTServer::InventoryGroup>>& groups,
-                                             const std::vector<std::shared_ptr<VTServer::InventoryCategory>>& categories,
-                                             const std::vector<std::shared_ptr<VTServer::ItemRarity>>& rarities)
+void InventoryItemManager::SetInventoryItems(
+    const std::vector<std::shared_ptr<VTServer::InventoryItem>>& items,
+    const std::vector<std::shared_ptr<VTServer::InventoryGroup>>& groups,
+    const std::vector<std::shared_ptr<VTServer::InventoryCategory>>& categories,
+    const std::vector<std::shared_ptr<VTServer::ItemRarity>>& rarities)
 {
     // The maps are keyed by values the backend promises unique; of two that share one, the first
     // is kept, as the list lookups find it first.
@@ -86,7 +87,8 @@ void InventoryItemManager::SetInventoryItems(const std::vector<std::shared_ptr<V
         list.push_back(item);
         const std::string code = item->code.value_or("");
         if (!byCode.emplace(code, item).second)
-            engine::Log::Warning("InventoryItemManager: a second inventory item of code ", code, " is ignored");
+            engine::Log::Warning("InventoryItemManager: a second inventory item of code ", code,
+                                 " is ignored");
     }
     m_inventoryItems = std::move(list);
     m_inventoryItemsByCode = std::move(byCode);
@@ -115,7 +117,8 @@ bool InventoryItemManager::GetPlayerOwnsInventoryItem(const VTServer::InventoryI
     return m_clientNonConsumablePurchases.count(code) > 0;
 }
 
-std::int32_t InventoryItemManager::GetPlayerInventoryQuantityOfInventoryItem(const VTServer::InventoryItem* item) const
+std::int32_t
+InventoryItemManager::GetPlayerInventoryQuantityOfInventoryItem(const VTServer::InventoryItem* item) const
 {
     if (!item) return 0;
     const std::string code = item->code.value_or("");
@@ -138,7 +141,8 @@ InventoryItemManager::GetInventoryItemsByCategory(const std::string& categoryCod
     return found;
 }
 
-std::vector<InventoryItemManager::ItemPtr> InventoryItemManager::GetInventoryItemsByRarity(const std::string& rarityCode) const
+std::vector<InventoryItemManager::ItemPtr>
+InventoryItemManager::GetInventoryItemsByRarity(const std::string& rarityCode) const
 {
     std::vector<ItemPtr> found;
     if (!m_inventoryItems) return found;
@@ -159,7 +163,8 @@ std::string InventoryItemManager::GetCategoryCode(const std::string& categoryID)
     return code;
 }
 
-InventoryItemManager::ItemPtr InventoryItemManager::GetInventoryItemWithClientID(const std::string& clientID) const
+InventoryItemManager::ItemPtr
+InventoryItemManager::GetInventoryItemWithClientID(const std::string& clientID) const
 {
     if (!m_inventoryItems) return nullptr;
     for (const ItemPtr& item : *m_inventoryItems)
@@ -186,7 +191,8 @@ InventoryItemManager::GetInventoryItemRarietyWithClientID(const std::string& cli
     return nullptr;
 }
 
-std::shared_ptr<VTServer::ItemRarity> InventoryItemManager::GetInventoryItemRarietyWithID(const std::string& rarityID) const
+std::shared_ptr<VTServer::ItemRarity>
+InventoryItemManager::GetInventoryItemRarietyWithID(const std::string& rarityID) const
 {
     for (const auto& rarity : m_itemRarities)
         if (rarity && rarity->objectID == rarityID) return rarity;
@@ -211,8 +217,8 @@ void InventoryItemManager::PurchaseInventoryItemsAndCurrenciesFromProduct(const 
             const bool currency = effect.relatedObjectType == CURRENCY_OBJECT_TYPE;
             m_mutationHistoryManager->AddMutation(currency ? MutationHistoryManager::ObjectType::BANK
                                                            : MutationHistoryManager::ObjectType::INVENTORY,
-                                                  MutationHistoryManager::TYPE_TRANSACTION, code, effect.quantity,
-                                                  std::nullopt);
+                                                  MutationHistoryManager::TYPE_TRANSACTION, code,
+                                                  effect.quantity, std::nullopt);
         }
         if (VTCore::Zirodadu::AnalyticsAccess* analytics = VTCore::Zirodadu::Analytics())
             analytics->AddEvent(VTAnalytics::Analytics::GameItemSchema(

@@ -65,9 +65,11 @@ public:
     std::string GetCategoryCode(const std::string& categoryID) const;
     ItemPtr GetInventoryItemWithClientID(const std::string& clientID) const;
     ItemPtr GetInventoryItem(const std::string& code) const;
-    std::shared_ptr<VTServer::ItemRarity> GetInventoryItemRarietyWithClientID(const std::string& clientID) const;
+    std::shared_ptr<VTServer::ItemRarity>
+    GetInventoryItemRarietyWithClientID(const std::string& clientID) const;
     std::shared_ptr<VTServer::ItemRarity> GetInventoryItemRarietyWithID(const std::string& rarityID) const;
-    std::shared_ptr<VTServer::InventoryGroup> GetInventoryItemGroupWithGroupID(const std::string& groupID) const;
+    std::shared_ptr<VTServer::InventoryGroup>
+    GetInventoryItemGroupWithGroupID(const std::string& groupID) const;
     const std::optional<std::vector<ItemPtr>>& GetInventoryItems() const { return m_inventoryItems; }
 
     void PurchaseInventoryItemsAndCurrenciesFromProduct(const VTServer::Product& product);

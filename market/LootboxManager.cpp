@@ -32,7 +32,8 @@ void LootboxManager::Purchase(const std::string& productCode, PurchaseCallback c
         success, success);
 }
 
-void LootboxManager::PurchaseSuccessCallback(const std::string& productCode, VTServer::ResponseObjectHandler* handler)
+void LootboxManager::PurchaseSuccessCallback(const std::string& productCode,
+                                             VTServer::ResponseObjectHandler* handler)
 {
     if (m_inventoryManager) m_inventoryManager->SetInventoryResponse(handler);
     Events::MarketEvents::SendInventoryFetchedEvent();
@@ -51,12 +52,13 @@ void LootboxManager::CallPurchaseCompletedCallback(const std::string& productCod
     if (callback) callback(productCode, success);
 }
 
-void LootboxManager::Consume(const std::vector<std::string>& productCodes, bool isReward, ConsumeCallback callback)
+void LootboxManager::Consume(const std::vector<std::string>& productCodes, bool isReward,
+                             ConsumeCallback callback)
 {
     if (m_consumeCompletedCallback) return;
-    m_consumeCompletedCallback =
-        callback ? std::move(callback)
-                 : [](const std::vector<std::string>&, bool, const std::optional<std::vector<InventoryTransaction>>&) {};
+    m_consumeCompletedCallback = callback ? std::move(callback)
+                                          : [](const std::vector<std::string>&, bool,
+                                               const std::optional<std::vector<InventoryTransaction>>&) {};
     std::weak_ptr<bool> alive = m_alive;
     VTServer::LootboxRequest::Consume(
         VTServer::LootboxConsumeOptions(productCodes, isReward),
@@ -92,8 +94,9 @@ void LootboxManager::ConsumeErrorCallback(const std::vector<std::string>& produc
     CallConsumeCompletedCallback(productCodes, false, std::nullopt);
 }
 
-void LootboxManager::CallConsumeCompletedCallback(const std::vector<std::string>& productCodes, bool success,
-                                                  const std::optional<std::vector<InventoryTransaction>>& transactions)
+void LootboxManager::CallConsumeCompletedCallback(
+    const std::vector<std::string>& productCodes, bool success,
+    const std::optional<std::vector<InventoryTransaction>>& transactions)
 {
     ConsumeCallback callback = std::move(m_consumeCompletedCallback);
     m_consumeCompletedCallback = nullptr;

@@ -24,8 +24,8 @@ class LootboxManager
 {
 public:
     using PurchaseCallback = std::function<void(const std::string&, bool)>;
-    using ConsumeCallback =
-        std::function<void(const std::vector<std::string>&, bool, const std::optional<std::vector<InventoryTransaction>>&)>;
+    using ConsumeCallback = std::function<void(const std::vector<std::string>&, bool,
+                                               const std::optional<std::vector<InventoryTransaction>>&)>;
 
     LootboxManager() = default;
     ~LootboxManager();
@@ -40,7 +40,8 @@ private:
     void PurchaseSuccessCallback(const std::string& productCode, VTServer::ResponseObjectHandler* handler);
     void PurchaseErrorCallback(const std::string& productCode);
     void CallPurchaseCompletedCallback(const std::string& productCode, bool success);
-    void ConsumeSuccessCallback(const std::vector<std::string>& productCodes, VTServer::ResponseObjectHandler* handler);
+    void ConsumeSuccessCallback(const std::vector<std::string>& productCodes,
+                                VTServer::ResponseObjectHandler* handler);
     void ConsumeErrorCallback(const std::vector<std::string>& productCodes);
     void CallConsumeCompletedCallback(const std::vector<std::string>& productCodes, bool success,
                                       const std::optional<std::vector<InventoryTransaction>>& transactions);

@@ -57,7 +57,8 @@ bool MarketManager::CanAffordProduct(const VTServer::Product& product) const
     return compared;
 }
 
-void MarketManager::DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description)
+void MarketManager::DoCurrencyTransaction(const std::string& currencyCode, int amount,
+                                          const std::string& description)
 {
     if (amount != 0 && m_mutationHistoryManager)
         m_mutationHistoryManager->AddMutation(MutationHistoryManager::ObjectType::BANK,

@@ -168,7 +168,8 @@ std::vector<ProductManager::ProductPtr> ProductManager::GetAllShopProducts(bool 
     std::vector<ProductPtr> shop;
     for (const ProductPtr& product : m_orvexProducts)
         if (product->showInShop && (includeInactive || product->active)) shop.push_back(product);
-    std::stable_sort(shop.begin(), shop.end(), [](const ProductPtr& a, const ProductPtr& b) { return a->order < b->order; });
+    std::stable_sort(shop.begin(), shop.end(),
+                     [](const ProductPtr& a, const ProductPtr& b) { return a->order < b->order; });
     return shop;
 }
 
@@ -180,11 +181,13 @@ std::vector<ProductManager::ProductPtr> ProductManager::GetAllShopProducts(const
     {
         if (!product->showInShop) continue;
         const auto category = m_productCategories.find(product->category.value_or(""));
-        if (!product->category || category == m_productCategories.end() || category->second->code != categoryCode)
+        if (!product->category || category == m_productCategories.end() ||
+            category->second->code != categoryCode)
             continue;
         if (includeInactive || product->active) shop.push_back(product);
     }
-    std::stable_sort(shop.begin(), shop.end(), [](const ProductPtr& a, const ProductPtr& b) { return a->order < b->order; });
+    std::stable_sort(shop.begin(), shop.end(),
+                     [](const ProductPtr& a, const ProductPtr& b) { return a->order < b->order; });
     return shop;
 }
 
@@ -227,7 +230,8 @@ void ProductManager::BuySoftCurrencyProductInternal(const ProductPtr& product)
         CallBack(product, PurchaseResult::CANNOT_AFFORD);
         return;
     }
-    if (m_inventoryItemManager) m_inventoryItemManager->PurchaseInventoryItemsAndCurrenciesFromProduct(*product);
+    if (m_inventoryItemManager)
+        m_inventoryItemManager->PurchaseInventoryItemsAndCurrenciesFromProduct(*product);
     const std::string name = product->name.value_or("");
     for (const VTServer::Product::Cost& cost : *product->costs)
         m_marketManager->DoCurrencyTransaction(cost.relatedCode.value_or(""), -cost.value, name);
@@ -268,10 +272,12 @@ void ProductManager::OnAppStorePurchasedFailed(const std::string& reason)
                                                                     static_cast<float>(taken->price)));
 }
 
-void ProductManager::SendIAPCompletedEvents(const std::string& productCode, const std::string& currencyCode, float price)
+void ProductManager::SendIAPCompletedEvents(const std::string& productCode, const std::string& currencyCode,
+                                            float price)
 {
     if (VTCore::Zirodadu::AnalyticsAccess* analytics = Analytics())
-        analytics->AddEvent(VTAnalytics::Analytics::IAPCompleteSchema(false, productCode, currencyCode, price, false));
+        analytics->AddEvent(
+            VTAnalytics::Analytics::IAPCompleteSchema(false, productCode, currencyCode, price, false));
     if (VTCore::Zirodadu::AttributionAccess* attribution = VTCore::Zirodadu::Attribution())
         attribution->SendPurchaseEvent(productCode, price, currencyCode, false, 1, "");
 }

@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 python3 "$root/scripts/check_includes.py"
+"$root/scripts/check_format.sh"
 source "$root/scripts/jobs.sh"
 
 # MB: memory a compiler job of the build may take.

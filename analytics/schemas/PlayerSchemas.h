@@ -4,8 +4,8 @@
 #include "core/ui/PopUpServices.h"
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace VTAnalytics::Analytics
 {
@@ -32,7 +32,8 @@ public:
     static constexpr float TABLET_SCREEN_SIZE = 6.75f;
 
     PlayerCreatedSchema(const std::optional<std::string>& country,
-                        const std::optional<std::vector<std::string>>& segmentIDs, std::optional<bool> reinstall,
+                        const std::optional<std::vector<std::string>>& segmentIDs,
+                        std::optional<bool> reinstall,
                         const std::optional<std::string>& attributionDeviceID = std::nullopt);
 };
 

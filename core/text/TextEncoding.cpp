@@ -92,9 +92,15 @@ std::string DecodeWithMarks(std::string bytes)
 
 } // namespace
 
-void TextEncoding::AppendUtf8(std::string& out, std::uint32_t codePoint) { AppendCodePoint(out, codePoint); }
+void TextEncoding::AppendUtf8(std::string& out, std::uint32_t codePoint)
+{
+    AppendCodePoint(out, codePoint);
+}
 
-std::string TextEncoding::DecodeBytes(std::string bytes) { return DecodeWithMarks(std::move(bytes)); }
+std::string TextEncoding::DecodeBytes(std::string bytes)
+{
+    return DecodeWithMarks(std::move(bytes));
+}
 
 std::size_t TextEncoding::DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& codePoint)
 {

@@ -15,17 +15,14 @@ void EnsureDirectory(const std::filesystem::path& path)
 {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec)
-        Log::Error("Cannot create directory ", path.string(), ": ", ec.message());
+    if (ec) Log::Error("Cannot create directory ", path.string(), ": ", ec.message());
 }
 
 bool IsValidDeviceId(const std::string& id)
 {
-    if (id.size() != 32)
-        return false;
+    if (id.size() != 32) return false;
     for (char c : id)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 } // namespace
@@ -38,7 +35,10 @@ void Application::Reset(std::filesystem::path dataPath, std::filesystem::path ca
     s_state.playing = true;
 }
 
-void Application::Shutdown() { s_state.playing = false; }
+void Application::Shutdown()
+{
+    s_state.playing = false;
+}
 
 const std::filesystem::path& Application::persistentDataPath()
 {
@@ -75,8 +75,7 @@ void Application::SetTemporaryCachePath(std::filesystem::path path)
 
 void Application::Quit()
 {
-    if (Engine* e = Engine::TryInstance())
-        e->RequestQuit();
+    if (Engine* e = Engine::TryInstance()) e->RequestQuit();
 }
 
 void Application::OpenURL(const std::string& url)
@@ -87,14 +86,12 @@ void Application::OpenURL(const std::string& url)
 
 const std::string& Application::deviceUniqueIdentifier()
 {
-    if (!s_state.deviceId.empty())
-        return s_state.deviceId;
+    if (!s_state.deviceId.empty()) return s_state.deviceId;
     const auto file = persistentDataPath() / "device_id";
     {
         std::ifstream in(file);
         std::string id;
-        if (in && std::getline(in, id) && IsValidDeviceId(id))
-            return s_state.deviceId = id;
+        if (in && std::getline(in, id) && IsValidDeviceId(id)) return s_state.deviceId = id;
     }
     std::random_device rd;
     std::uniform_int_distribution<int> hex(0, 15);
@@ -108,8 +105,7 @@ const std::string& Application::deviceUniqueIdentifier()
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
-    if (ec)
-        Log::Error("Cannot keep the device id in ", file.string(), ": ", ec.message());
+    if (ec) Log::Error("Cannot keep the device id in ", file.string(), ": ", ec.message());
     return s_state.deviceId = id;
 }
 

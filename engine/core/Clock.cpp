@@ -34,6 +34,9 @@ Clock& Clock::Current()
     return clock ? *clock : System();
 }
 
-void Clock::SetCurrent(Clock* clock) { g_current = clock; }
+void Clock::SetCurrent(Clock* clock)
+{
+    g_current = clock;
+}
 
 } // namespace engine

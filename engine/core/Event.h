@@ -58,8 +58,7 @@ public:
         std::lock_guard lock(m_mutex);
         auto it = std::find_if(m_handlers.begin(), m_handlers.end(),
                                [&](const auto& e) { return e->id == token.id; });
-        if (it == m_handlers.end())
-            return false;
+        if (it == m_handlers.end()) return false;
         m_handlers.erase(it);
         return true;
     }
@@ -87,8 +86,7 @@ public:
     {
         {
             std::lock_guard lock(m_mutex);
-            if (m_handlers.empty())
-                return;
+            if (m_handlers.empty()) return;
         }
         for (const auto& entry : Snapshot())
             entry->handler(args...);

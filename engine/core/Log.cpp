@@ -49,7 +49,13 @@ Log::Sink Log::SetSink(Sink sink)
     return previous;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
-LogLevel Log::MinimumLevel() { return g_minimum; }
+void Log::SetMinimumLevel(LogLevel level)
+{
+    g_minimum = level;
+}
+LogLevel Log::MinimumLevel()
+{
+    return g_minimum;
+}
 
 } // namespace engine

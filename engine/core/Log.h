@@ -25,13 +25,15 @@ public:
 
     template <typename... Args> static void Debug(const Args&... args) { Write(LogLevel::Debug, args...); }
     template <typename... Args> static void Info(const Args&... args) { Write(LogLevel::Info, args...); }
-    template <typename... Args> static void Warning(const Args&... args) { Write(LogLevel::Warning, args...); }
+    template <typename... Args> static void Warning(const Args&... args)
+    {
+        Write(LogLevel::Warning, args...);
+    }
     template <typename... Args> static void Error(const Args&... args) { Write(LogLevel::Error, args...); }
 
     template <typename... Args> static void Write(LogLevel level, const Args&... args)
     {
-        if (level < MinimumLevel())
-            return;
+        if (level < MinimumLevel()) return;
         std::ostringstream out;
         (out << ... << args);
         Emit(level, out.str());

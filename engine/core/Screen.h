@@ -40,8 +40,9 @@ public:
     static ScreenOrientation orientation() { return s_state.orientation; }
     static Rect safeArea()
     {
-        return s_state.hasSafeArea ? s_state.safeArea
-                                   : Rect(0.f, 0.f, static_cast<float>(s_state.width), static_cast<float>(s_state.height));
+        return s_state.hasSafeArea
+                   ? s_state.safeArea
+                   : Rect(0.f, 0.f, static_cast<float>(s_state.width), static_cast<float>(s_state.height));
     }
 
     static void SetResolution(int width, int height)

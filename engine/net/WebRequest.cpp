@@ -343,13 +343,10 @@ std::string WebRequest::LogSafeUrl(const std::string& url)
     const auto scheme = url.find("://");
     const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
     const auto pathStart = url.find_first_of("/?#", hostStart);
-    if (pathStart == std::string::npos)
-        return url;
-    if (url[pathStart] != '/')
-        return url.substr(0, pathStart) + "/...";
+    if (pathStart == std::string::npos) return url;
+    if (url[pathStart] != '/') return url.substr(0, pathStart) + "/...";
     const auto segmentEnd = url.find_first_of("/?#", pathStart + 1);
-    if (segmentEnd == std::string::npos)
-        return url;
+    if (segmentEnd == std::string::npos) return url;
     return url.substr(0, segmentEnd) + "/...";
 }
 

@@ -253,11 +253,13 @@ void WebRequestWorker::DispatchCompleted()
         }
         catch (const std::exception& e)
         {
-            Log::Error("WebRequest: completion callback for ", WebRequest::LogSafeUrl(transfer->request.url), " threw: ", e.what());
+            Log::Error("WebRequest: completion callback for ", WebRequest::LogSafeUrl(transfer->request.url),
+                       " threw: ", e.what());
         }
         catch (...)
         {
-            Log::Error("WebRequest: completion callback for ", WebRequest::LogSafeUrl(transfer->request.url), " threw");
+            Log::Error("WebRequest: completion callback for ", WebRequest::LogSafeUrl(transfer->request.url),
+                       " threw");
         }
     }
 }

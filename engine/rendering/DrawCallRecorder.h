@@ -21,8 +21,8 @@ struct DrawCall
 {
     int frame = 0;
     Ref<Camera> camera;
-    Ref<Renderer> renderer;     // null for a draw without a renderer
-    std::shared_ptr<Mesh> mesh; // for a draw without a renderer
+    Ref<Renderer> renderer;                   // null for a draw without a renderer
+    std::shared_ptr<Mesh> mesh;               // for a draw without a renderer
     Matrix4x4 matrix = Matrix4x4::identity(); // its placement
     MaterialPropertyBlock properties;         // and its values over the material's
     std::shared_ptr<Material> material;

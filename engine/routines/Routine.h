@@ -107,14 +107,14 @@ public:
         std::suspend_always yield_value(Coroutine w) { return Set(w); }
         std::suspend_always yield_value(Routine&& nested) { return Set(Nested{nested.Release()}); }
         template <typename T>
-            requires std::is_base_of_v<CustomYieldInstruction, T>
-        std::suspend_always yield_value(std::shared_ptr<T> w)
+        requires std::is_base_of_v<CustomYieldInstruction, T> std::suspend_always
+        yield_value(std::shared_ptr<T> w)
         {
             return Set(std::shared_ptr<CustomYieldInstruction>(std::move(w)));
         }
         template <typename T>
-            requires std::is_base_of_v<CustomYieldInstruction, std::decay_t<T>>
-        std::suspend_always yield_value(T&& w)
+        requires std::is_base_of_v<CustomYieldInstruction, std::decay_t<T>> std::suspend_always
+        yield_value(T&& w)
         {
             return Set(std::shared_ptr<CustomYieldInstruction>(
                 std::make_shared<std::decay_t<T>>(std::forward<T>(w))));
@@ -150,8 +150,7 @@ private:
     explicit Routine(Handle h) : m_handle(h) {}
     void Reset()
     {
-        if (m_handle)
-            m_handle.destroy();
+        if (m_handle) m_handle.destroy();
         m_handle = {};
     }
     Handle m_handle;

@@ -10,13 +10,15 @@
 namespace engine
 {
 
-RoutineScheduler::~RoutineScheduler() { DestroyAll(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    DestroyAll();
+}
 
 Coroutine RoutineScheduler::Start(Behaviour* host, Routine routine)
 {
     Routine::Handle handle = routine.Release();
-    if (!handle)
-        return {};
+    if (!handle) return {};
     auto task = std::make_unique<Task>();
     task->id = m_nextId++;
     task->handle = handle;
@@ -44,8 +46,8 @@ void RoutineScheduler::Step(Task& task)
         }
         catch (const std::exception& e)
         {
-            Log::Error("Routine on '", task.host && task.host->gameObject() ? task.host->name() : "", "' failed: ",
-                       e.what());
+            Log::Error("Routine on '", task.host && task.host->gameObject() ? task.host->name() : "",
+                       "' failed: ", e.what());
         }
         catch (...)
         {
@@ -55,8 +57,7 @@ void RoutineScheduler::Step(Task& task)
         Task* top = &task;
         while (top->parent && top->parent->phase != Phase::Finished)
             top = top->parent;
-        if (top != &task)
-            StopTask(*top);
+        if (top != &task) StopTask(*top);
         Finish(task, false);
         return;
     }
@@ -84,7 +85,8 @@ void RoutineScheduler::Arm(Task& task)
     task.handle.promise().wait = NextFrame{};
 
     std::visit(
-        [&](auto&& w) {
+        [&](auto&& w)
+        {
             using W = std::decay_t<decltype(w)>;
             if constexpr (std::is_same_v<W, NextFrame>)
             {
@@ -145,8 +147,7 @@ void RoutineScheduler::Arm(Task& task)
 
 void RoutineScheduler::Finish(Task& task, bool completed)
 {
-    if (task.phase == Phase::Finished)
-        return;
+    if (task.phase == Phase::Finished) return;
     task.phase = Phase::Finished;
     m_byId.erase(task.id);
     if (task.child)
@@ -174,8 +175,7 @@ void RoutineScheduler::Finish(Task& task, bool completed)
 
 void RoutineScheduler::StopTask(Task& task)
 {
-    if (task.phase == Phase::Finished)
-        return;
+    if (task.phase == Phase::Finished) return;
     if (task.running)
     {
         task.stopRequested = true;
@@ -193,18 +193,14 @@ bool RoutineScheduler::Ready(Task& task, int frame) const
     case Phase::EndOfFrame:
         return true;
     case Phase::Update:
-        if (frame <= task.yieldFrame)
-            return false;
+        if (frame <= task.yieldFrame) return false;
         if (task.resumeAt > 0)
         {
             const double now = task.realtime ? Time::realtimeSinceStartupAsDouble() : Time::timeAsDouble();
-            if (now < task.resumeAt)
-                return false;
+            if (now < task.resumeAt) return false;
         }
-        if (task.waitFor && m_byId.count(task.waitFor))
-            return false;
-        if (task.custom && task.custom->keepWaiting())
-            return false;
+        if (task.waitFor && m_byId.count(task.waitFor)) return false;
+        if (task.custom && task.custom->keepWaiting()) return false;
         return true;
     default:
         return false;
@@ -218,22 +214,28 @@ void RoutineScheduler::RunPhase(Phase phase)
     for (size_t i = 0; i < count; ++i)
     {
         Task* task = m_tasks[i].get();
-        if (task->phase != phase || task->stopRequested || task->running)
-            continue;
-        if (Ready(*task, frame))
-            Step(*task);
+        if (task->phase != phase || task->stopRequested || task->running) continue;
+        if (Ready(*task, frame)) Step(*task);
     }
     Collect();
 }
 
-void RoutineScheduler::RunFixedUpdate() { RunPhase(Phase::FixedUpdate); }
-void RoutineScheduler::RunUpdate() { RunPhase(Phase::Update); }
-void RoutineScheduler::RunEndOfFrame() { RunPhase(Phase::EndOfFrame); }
+void RoutineScheduler::RunFixedUpdate()
+{
+    RunPhase(Phase::FixedUpdate);
+}
+void RoutineScheduler::RunUpdate()
+{
+    RunPhase(Phase::Update);
+}
+void RoutineScheduler::RunEndOfFrame()
+{
+    RunPhase(Phase::EndOfFrame);
+}
 
 void RoutineScheduler::Collect()
 {
-    if (m_depth > 0)
-        return;
+    if (m_depth > 0) return;
     std::erase_if(m_tasks, [](const auto& t) { return t->phase == Phase::Finished; });
 }
 
@@ -257,15 +259,20 @@ void RoutineScheduler::StopAll(const Behaviour* host)
     for (size_t i = 0; i < m_tasks.size(); ++i)
     {
         Task* task = m_tasks[i].get();
-        if (task->host == host && task->phase != Phase::Finished)
-            StopTask(*task);
+        if (task->host == host && task->phase != Phase::Finished) StopTask(*task);
     }
     Collect();
 }
 
-bool RoutineScheduler::IsRunning(Coroutine coroutine) const { return FindTask(coroutine.id()) != nullptr; }
+bool RoutineScheduler::IsRunning(Coroutine coroutine) const
+{
+    return FindTask(coroutine.id()) != nullptr;
+}
 
-size_t RoutineScheduler::RunningCount() const { return m_byId.size(); }
+size_t RoutineScheduler::RunningCount() const
+{
+    return m_byId.size();
+}
 
 void RoutineScheduler::DestroyAll()
 {

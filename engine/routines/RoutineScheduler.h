@@ -51,8 +51,8 @@ private:
         uint64_t id = 0;
         Routine::Handle handle;
         Behaviour* host = nullptr;
-        Task* parent = nullptr;   // set for a nested routine
-        Task* child = nullptr;    // the nested routine this one waits for
+        Task* parent = nullptr; // set for a nested routine
+        Task* child = nullptr;  // the nested routine this one waits for
         Phase phase = Phase::Update;
         int yieldFrame = 0;
         double resumeAt = 0.0;

@@ -17,9 +17,15 @@ Component::Component(const Component& other) : Object(other) {}
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
+Transform* Component::transform() const
+{
+    return m_gameObject ? m_gameObject->transform() : nullptr;
+}
 
-const std::string& Component::name() const { return m_gameObject ? m_gameObject->name() : kNoName; }
+const std::string& Component::name() const
+{
+    return m_gameObject ? m_gameObject->name() : kNoName;
+}
 
 Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
 
@@ -32,11 +38,9 @@ bool Behaviour::isActiveAndEnabled() const
 
 void Behaviour::SetEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
+    if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive())
-        return;
+    if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
     Engine& engine = Engine::Instance();
     if (enabled)
         engine.ActivateComponent(this);
@@ -56,11 +60,13 @@ Coroutine Behaviour::StartCoroutine(Routine routine)
 
 void Behaviour::StopCoroutine(Coroutine coroutine)
 {
-    if (coroutine)
-        Engine::Instance().Routines().Stop(coroutine);
+    if (coroutine) Engine::Instance().Routines().Stop(coroutine);
 }
 
-void Behaviour::StopAllCoroutines() { Engine::Instance().Routines().StopAll(this); }
+void Behaviour::StopAllCoroutines()
+{
+    Engine::Instance().Routines().StopAll(this);
+}
 
 void Behaviour::Invoke(std::string name, std::function<void()> action, float delay)
 {
@@ -69,8 +75,7 @@ void Behaviour::Invoke(std::string name, std::function<void()> action, float del
 
 void Behaviour::InvokeRepeating(std::string name, std::function<void()> action, float delay, float repeatRate)
 {
-    if (!action)
-        return;
+    if (!action) return;
     Engine::Instance().m_invokes.push_back(
         {Ref<Behaviour>(this), std::move(name), std::move(action), Time::timeAsDouble() + delay, repeatRate});
 }
@@ -78,30 +83,26 @@ void Behaviour::InvokeRepeating(std::string name, std::function<void()> action, 
 void Behaviour::CancelInvoke()
 {
     for (auto& p : Engine::Instance().m_invokes)
-        if (p.host.Get() == this)
-            p.cancelled = true;
+        if (p.host.Get() == this) p.cancelled = true;
 }
 
 void Behaviour::CancelInvoke(const std::string& name)
 {
     for (auto& p : Engine::Instance().m_invokes)
-        if (p.host.Get() == this && p.name == name)
-            p.cancelled = true;
+        if (p.host.Get() == this && p.name == name) p.cancelled = true;
 }
 
 bool Behaviour::IsInvoking() const
 {
     for (const auto& p : Engine::Instance().m_invokes)
-        if (p.host.Get() == this && !p.cancelled)
-            return true;
+        if (p.host.Get() == this && !p.cancelled) return true;
     return false;
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const
 {
     for (const auto& p : Engine::Instance().m_invokes)
-        if (p.host.Get() == this && !p.cancelled && p.name == name)
-            return true;
+        if (p.host.Get() == this && !p.cancelled && p.name == name) return true;
     return false;
 }
 

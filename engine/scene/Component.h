@@ -25,14 +25,20 @@ template <typename T> std::unique_ptr<Component> CloneOf(const T& source);
 // Declares a component's dotted type name (used as object names and analytics values)
 // and lets Instantiate copy it.
 #define ENGINE_COMPONENT(Type, DottedName)                                                                   \
-public:                                                                                                     \
-    static constexpr std::string_view StaticTypeName() { return DottedName; }                               \
-    std::string_view TypeName() const override { return StaticTypeName(); }                                 \
-    std::unique_ptr<::engine::Component> CloneComponent() const override                                    \
-    {                                                                                                       \
-        return ::engine::detail::CloneOf(*this);                                                            \
-    }                                                                                                       \
-                                                                                                            \
+public:                                                                                                      \
+    static constexpr std::string_view StaticTypeName()                                                       \
+    {                                                                                                        \
+        return DottedName;                                                                                   \
+    }                                                                                                        \
+    std::string_view TypeName() const override                                                               \
+    {                                                                                                        \
+        return StaticTypeName();                                                                             \
+    }                                                                                                        \
+    std::unique_ptr<::engine::Component> CloneComponent() const override                                     \
+    {                                                                                                        \
+        return ::engine::detail::CloneOf(*this);                                                             \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 // A part of a game object. Components are owned by their game object, which the engine owns.

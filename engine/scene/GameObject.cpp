@@ -22,12 +22,14 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     transform->m_gameObject = go;
     transform->m_awoken = true;
     go->m_components.push_back(std::move(transform));
-    if (parent)
-        go->m_transform->SetParent(parent, false);
+    if (parent) go->m_transform->SetParent(parent, false);
     return go;
 }
 
-Scene GameObject::scene() const { return Scene(m_scene); }
+Scene GameObject::scene() const
+{
+    return Scene(m_scene);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
@@ -35,17 +37,14 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
     Engine& engine = Engine::Instance();
-    if (auto* b = dynamic_cast<Behaviour*>(raw))
-        engine.RegisterBehaviour(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) engine.RegisterBehaviour(b);
     raw->OnAttached();
-    if (m_activeInHierarchy)
-        engine.ActivateComponent(raw);
+    if (m_activeInHierarchy) engine.ActivateComponent(raw);
 }
 
 void GameObject::SetActive(bool active)
 {
-    if (m_activeSelf == active)
-        return;
+    if (m_activeSelf == active) return;
     m_activeSelf = active;
     Transform* parent = m_transform->parent();
     RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
@@ -54,8 +53,7 @@ void GameObject::SetActive(bool active)
 void GameObject::RefreshActiveInHierarchy(bool parentActive)
 {
     const bool now = parentActive && m_activeSelf && !IsDestroyRequested();
-    if (now == m_activeInHierarchy)
-        return;
+    if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
     Engine& engine = Engine::Instance();
     // Callbacks may change the hierarchy; walk copies and re-check as we go.
@@ -77,47 +75,47 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
 
 GameObject* GameObject::Find(std::string_view nameOrPath)
 {
-    if (nameOrPath.empty())
-        return nullptr;
+    if (nameOrPath.empty()) return nullptr;
     const bool fromRoot = nameOrPath.front() == '/';
-    if (fromRoot)
-        nameOrPath.remove_prefix(1);
+    if (fromRoot) nameOrPath.remove_prefix(1);
     const auto slash = nameOrPath.find('/');
     GameObject* found = nullptr;
-    Engine::Instance().ForEachGameObject([&](GameObject* go) {
-        if (found || !go->activeInHierarchy())
-            return;
-        if (slash == std::string_view::npos)
+    Engine::Instance().ForEachGameObject(
+        [&](GameObject* go)
         {
-            if (go->name() == nameOrPath && (!fromRoot || !go->transform()->parent()))
-                found = go;
-            return;
-        }
-        if (go->transform()->parent() || go->name() != nameOrPath.substr(0, slash))
-            return;
-        if (Transform* t = go->transform()->Find(nameOrPath.substr(slash + 1)); t && t->gameObject()->activeInHierarchy())
-            found = t->gameObject();
-    });
+            if (found || !go->activeInHierarchy()) return;
+            if (slash == std::string_view::npos)
+            {
+                if (go->name() == nameOrPath && (!fromRoot || !go->transform()->parent())) found = go;
+                return;
+            }
+            if (go->transform()->parent() || go->name() != nameOrPath.substr(0, slash)) return;
+            if (Transform* t = go->transform()->Find(nameOrPath.substr(slash + 1));
+                t && t->gameObject()->activeInHierarchy())
+                found = t->gameObject();
+        });
     return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag)
 {
     GameObject* found = nullptr;
-    Engine::Instance().ForEachGameObject([&](GameObject* go) {
-        if (!found && go->activeInHierarchy() && go->CompareTag(tag))
-            found = go;
-    });
+    Engine::Instance().ForEachGameObject(
+        [&](GameObject* go)
+        {
+            if (!found && go->activeInHierarchy() && go->CompareTag(tag)) found = go;
+        });
     return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag)
 {
     std::vector<GameObject*> out;
-    Engine::Instance().ForEachGameObject([&](GameObject* go) {
-        if (go->activeInHierarchy() && go->CompareTag(tag))
-            out.push_back(go);
-    });
+    Engine::Instance().ForEachGameObject(
+        [&](GameObject* go)
+        {
+            if (go->activeInHierarchy() && go->CompareTag(tag)) out.push_back(go);
+        });
     return out;
 }
 

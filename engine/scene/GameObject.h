@@ -50,16 +50,14 @@ public:
     template <typename T> T* GetComponent() const
     {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
-                return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
-                out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
         return out;
     }
     // Depth-first over this object and its descendants; inactive ones only when asked.
@@ -108,21 +106,17 @@ namespace engine
 {
 template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
-    if (!includeInactive && !m_activeInHierarchy)
-        return nullptr;
-    if (T* own = GetComponent<T>())
-        return own;
+    if (!includeInactive && !m_activeInHierarchy) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
     for (Transform* child : m_transform->children())
-        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
-            return found;
+        if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
 
 template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
-    if (!includeInactive && !m_activeInHierarchy)
-        return out;
+    if (!includeInactive && !m_activeInHierarchy) return out;
     auto own = GetComponents<T>();
     out.insert(out.end(), own.begin(), own.end());
     for (Transform* child : m_transform->children())
@@ -138,10 +132,8 @@ template <typename T> T* GameObject::GetComponentInParent(bool includeInactive) 
     for (const Transform* t = m_transform; t; t = t->parent())
     {
         const GameObject* go = t->gameObject();
-        if (!includeInactive && !go->activeInHierarchy())
-            continue;
-        if (T* found = go->GetComponent<T>())
-            return found;
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        if (T* found = go->GetComponent<T>()) return found;
     }
     return nullptr;
 }

@@ -33,12 +33,11 @@ bool SendMessage(GameObject* target, const std::string& method, const std::strin
     {
         Component* component = target->components()[i].get();
         auto* receiver = dynamic_cast<MessageReceiver*>(component);
-        if (!receiver || !component->IsAlive())
-            continue;
-        Engine::Guard(component, method.c_str(), [&] { handled |= receiver->ReceiveMessage(method, payload); });
+        if (!receiver || !component->IsAlive()) continue;
+        Engine::Guard(component, method.c_str(),
+                      [&] { handled |= receiver->ReceiveMessage(method, payload); });
     }
-    if (!handled)
-        Log::Warning("SendMessage ", method, " has no receiver on '", target->name(), "'");
+    if (!handled) Log::Warning("SendMessage ", method, " has no receiver on '", target->name(), "'");
     return handled;
 }
 

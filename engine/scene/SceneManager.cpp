@@ -39,7 +39,10 @@ const std::string kEmpty;
 
 // ---- Scene ----
 
-bool Scene::IsValid() const { return m_handle != 0 && SceneManager::Get().Find(m_handle) != nullptr; }
+bool Scene::IsValid() const
+{
+    return m_handle != 0 && SceneManager::Get().Find(m_handle) != nullptr;
+}
 
 const std::string& Scene::name() const
 {
@@ -62,18 +65,22 @@ int Scene::buildIndex() const
 std::vector<GameObject*> Scene::GetRootGameObjects() const
 {
     std::vector<GameObject*> roots;
-    if (m_handle == 0)
-        return roots;
-    Engine::Instance().ForEachGameObject([&](GameObject* go) {
-        if (!go->transform()->parent() && go->sceneHandle() == m_handle && !go->IsDestroyRequested())
-            roots.push_back(go);
-    });
+    if (m_handle == 0) return roots;
+    Engine::Instance().ForEachGameObject(
+        [&](GameObject* go)
+        {
+            if (!go->transform()->parent() && go->sceneHandle() == m_handle && !go->IsDestroyRequested())
+                roots.push_back(go);
+        });
     return roots;
 }
 
 // ---- registration ----
 
-SceneManager& SceneManager::Get() { return Engine::Instance().Scenes(); }
+SceneManager& SceneManager::Get()
+{
+    return Engine::Instance().Scenes();
+}
 
 void SceneManager::Register(const std::string& name, Builder builder, int loadFrames)
 {
@@ -83,9 +90,15 @@ void SceneManager::Register(const std::string& name, Builder builder, int loadFr
     registry[name] = Registered{std::move(builder), std::max(1, loadFrames), index};
 }
 
-void SceneManager::Unregister(const std::string& name) { Registry().erase(name); }
+void SceneManager::Unregister(const std::string& name)
+{
+    Registry().erase(name);
+}
 
-bool SceneManager::IsRegistered(const std::string& name) { return Registry().count(name) > 0; }
+bool SceneManager::IsRegistered(const std::string& name)
+{
+    return Registry().count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::RegisteredNames()
 {
@@ -110,18 +123,15 @@ SceneManager::~SceneManager() = default;
 
 const SceneManager::SceneData* SceneManager::Find(int handle) const
 {
-    if (handle == kDontDestroyOnLoad)
-        return &m_dontDestroy;
+    if (handle == kDontDestroyOnLoad) return &m_dontDestroy;
     for (const auto& s : m_scenes)
-        if (s.handle == handle)
-            return &s;
+        if (s.handle == handle) return &s;
     return nullptr;
 }
 
 int SceneManager::SceneForNewObject() const
 {
-    if (m_building)
-        return m_building;
+    if (m_building) return m_building;
     if (m_active == 0)
     {
         // Objects made before any scene loads live in an implicit first scene.
@@ -134,8 +144,7 @@ int SceneManager::SceneForNewObject() const
 
 void SceneManager::RunBeforeFirstLoad()
 {
-    if (m_firstLoadDone)
-        return;
+    if (m_firstLoadDone) return;
     m_firstLoadDone = true;
     const auto hooks = BeforeFirstLoadHooks();
     for (const auto& hook : hooks)
@@ -178,7 +187,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene)
         Log::Warning("Cannot unload a scene that is not loaded");
         return nullptr;
     }
-    const auto loaded = std::count_if(m_scenes.begin(), m_scenes.end(), [](const SceneData& s) { return s.loaded; });
+    const auto loaded =
+        std::count_if(m_scenes.begin(), m_scenes.end(), [](const SceneData& s) { return s.loaded; });
     if (loaded <= 1)
     {
         Log::Warning("Unloading the last loaded scene '", data->name, "' is not supported");
@@ -197,8 +207,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 bool SceneManager::SetActiveScene(Scene scene)
 {
     const SceneData* data = Find(scene.handle());
-    if (!data || !data->loaded || scene.handle() == kDontDestroyOnLoad)
-        return false;
+    if (!data || !data->loaded || scene.handle() == kDontDestroyOnLoad) return false;
     if (m_active != scene.handle())
     {
         Scene previous(m_active);
@@ -211,25 +220,25 @@ bool SceneManager::SetActiveScene(Scene scene)
 Scene SceneManager::GetSceneByName(const std::string& name) const
 {
     for (const auto& s : m_scenes)
-        if (s.name == name)
-            return Scene(s.handle);
+        if (s.name == name) return Scene(s.handle);
     return Scene();
 }
 
 Scene SceneManager::GetSceneAt(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_scenes.size()))
-        return Scene();
+    if (index < 0 || index >= static_cast<int>(m_scenes.size())) return Scene();
     return Scene(m_scenes[static_cast<size_t>(index)].handle);
 }
 
-int SceneManager::sceneCount() const { return static_cast<int>(m_scenes.size()); }
+int SceneManager::sceneCount() const
+{
+    return static_cast<int>(m_scenes.size());
+}
 
 void SceneManager::Perform(const std::string& name, LoadSceneMode mode)
 {
     auto it = Registry().find(name);
-    if (it == Registry().end())
-        return;
+    if (it == Registry().end()) return;
     RunBeforeFirstLoad();
     auto builder = it->second.builder;
     const int buildIndex = it->second.buildIndex;
@@ -247,8 +256,7 @@ void SceneManager::Perform(const std::string& name, LoadSceneMode mode)
     m_scenes.push_back(data);
     const Scene scene(data.handle);
     const Scene previousActive(m_active);
-    if (mode == LoadSceneMode::Single || !Find(m_active))
-        m_active = data.handle;
+    if (mode == LoadSceneMode::Single || !Find(m_active)) m_active = data.handle;
 
     m_engine.BeginActivationBatch();
     const int previousBuilding = m_building;
@@ -256,20 +264,17 @@ void SceneManager::Perform(const std::string& name, LoadSceneMode mode)
     Engine::Guard(nullptr, ("scene builder " + name).c_str(), [&] { builder(scene); });
     m_building = previousBuilding;
     for (auto& s : m_scenes)
-        if (s.handle == data.handle)
-            s.loaded = true;
+        if (s.handle == data.handle) s.loaded = true;
     m_engine.EndActivationBatch();
 
     sceneLoaded.Raise(scene, mode);
-    if (m_active != previousActive.handle())
-        activeSceneChanged.Raise(previousActive, Scene(m_active));
+    if (m_active != previousActive.handle()) activeSceneChanged.Raise(previousActive, Scene(m_active));
 }
 
 void SceneManager::UnloadNow(int handle)
 {
     const SceneData* data = Find(handle);
-    if (!data || handle == kDontDestroyOnLoad)
-        return;
+    if (!data || handle == kDontDestroyOnLoad) return;
     for (GameObject* root : Scene(handle).GetRootGameObjects())
         m_engine.DestroyGameObjectNow(root);
     std::erase_if(m_scenes, [&](const SceneData& s) { return s.handle == handle; });
@@ -298,17 +303,16 @@ void SceneManager::ProcessFrameStart()
         u.op->m_done = true;
         u.op->completed.Raise(*u.op);
     }
-    if (m_loads.empty())
-        return;
+    if (m_loads.empty()) return;
     PendingLoad& head = m_loads.front();
     if (head.framesLoaded < head.framesNeeded)
     {
         ++head.framesLoaded;
-        head.op->m_progress = 0.9f * static_cast<float>(head.framesLoaded) / static_cast<float>(head.framesNeeded);
+        head.op->m_progress =
+            0.9f * static_cast<float>(head.framesLoaded) / static_cast<float>(head.framesNeeded);
         return;
     }
-    if (!head.op->allowSceneActivation)
-        return;
+    if (!head.op->allowSceneActivation) return;
     PendingLoad load = std::move(head);
     m_loads.pop_front();
     Perform(load.name, load.mode);

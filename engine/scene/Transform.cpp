@@ -10,7 +10,10 @@ namespace engine
 {
 namespace
 {
-float SafeInverse(float s) { return s == 0.f ? 0.f : 1.f / s; }
+float SafeInverse(float s)
+{
+    return s == 0.f ? 0.f : 1.f / s;
+}
 } // namespace
 
 Transform::Transform(const Transform& other)
@@ -44,13 +47,13 @@ int Transform::GetSiblingIndex() const
         int index = 0;
         int result = 0;
         const int scene = gameObject()->sceneHandle();
-        Engine::Instance().ForEachGameObject([&](GameObject* go) {
-            if (go->transform()->m_parent || go->sceneHandle() != scene)
-                return;
-            if (go == gameObject())
-                result = index;
-            ++index;
-        });
+        Engine::Instance().ForEachGameObject(
+            [&](GameObject* go)
+            {
+                if (go->transform()->m_parent || go->sceneHandle() != scene) return;
+                if (go == gameObject()) result = index;
+                ++index;
+            });
         return result;
     }
     auto it = std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this);
@@ -59,8 +62,7 @@ int Transform::GetSiblingIndex() const
 
 void Transform::SetSiblingIndex(int index)
 {
-    if (!m_parent)
-        return;
+    if (!m_parent) return;
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -69,15 +71,13 @@ void Transform::SetSiblingIndex(int index)
 
 void Transform::SetAsLastSibling()
 {
-    if (m_parent)
-        SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+    if (m_parent) SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const
 {
     for (const Transform* t = this; t; t = t->m_parent)
-        if (t == ancestor)
-            return true;
+        if (t == ancestor) return true;
     return false;
 }
 
@@ -103,8 +103,7 @@ Transform* Transform::Find(std::string_view path) const
 
 void Transform::DetachFromParent()
 {
-    if (!m_parent)
-        return;
+    if (!m_parent) return;
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
@@ -112,8 +111,7 @@ void Transform::DetachFromParent()
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
-    if (parent == m_parent)
-        return;
+    if (parent == m_parent) return;
     if (parent && parent->IsChildOf(this))
     {
         Log::Error("Cannot make '", name(), "' a child of its own descendant '", parent->name(), "'");
@@ -143,8 +141,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        m_localScale = Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
-                               worldScale.z * SafeInverse(parentScale.z));
+        m_localScale =
+            Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
+                    worldScale.z * SafeInverse(parentScale.z));
     }
     gameObject()->RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
@@ -157,7 +156,10 @@ Vector3 Transform::position() const
     return p;
 }
 
-void Transform::SetPosition(const Vector3& p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p)
+{
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+}
 
 Quaternion Transform::rotation() const
 {
@@ -218,7 +220,10 @@ Matrix4x4 Transform::localToWorldMatrix() const
     return m;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const
+{
+    return localToWorldMatrix().inverse();
+}
 
 void Transform::Translate(const Vector3& delta, bool relativeToSelf)
 {
@@ -237,8 +242,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf)
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp)
 {
     const Vector3 dir = target - position();
-    if (dir.sqrMagnitude() < 1e-12f)
-        return;
+    if (dir.sqrMagnitude() < 1e-12f) return;
     SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 

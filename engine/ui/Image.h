@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 #include <memory>
 #include <string>

@@ -16,7 +16,8 @@ class NativeObject;
 using NativeObjectPtr = std::shared_ptr<NativeObject>;
 
 // A value crossing the native bridge: what Java methods take and return.
-using NativeValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, NativeObjectPtr>;
+using NativeValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, NativeObjectPtr>;
 using NativeArgs = std::vector<NativeValue>;
 
 // Thrown when a call cannot be made: unknown class or method. The platform's bridge raises
@@ -64,10 +65,12 @@ public:
     static bool HasClass(const std::string& className);
 
     // Throws NativeCallError for an unknown class or method.
-    static NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args = {});
+    static NativeValue CallStatic(const std::string& className, const std::string& method,
+                                  const NativeArgs& args = {});
     static NativeValue GetStatic(const std::string& className, const std::string& field);
     static NativeObjectPtr New(const std::string& className, const NativeArgs& args = {});
-    static NativeValue Call(const NativeObjectPtr& object, const std::string& method, const NativeArgs& args = {});
+    static NativeValue Call(const NativeObjectPtr& object, const std::string& method,
+                            const NativeArgs& args = {});
 
     // The application's current activity ("com.unity3d.player.UnityPlayer" style holders are not needed).
     static NativeObjectPtr CurrentActivity();
@@ -79,7 +82,8 @@ public:
 
     // A plug-in message to the components of the scene object `objectName`; safe from any
     // thread, delivered on the main thread at the start of the next frame.
-    static void SendMessage(const std::string& objectName, const std::string& method, const std::string& payload);
+    static void SendMessage(const std::string& objectName, const std::string& method,
+                            const std::string& payload);
     // Delivers what is queued (the engine does it each frame; tests may call it).
     static void DeliverPending();
 
@@ -88,13 +92,13 @@ public:
 
     template <typename T> static T As(const NativeValue& value, T fallback = T{})
     {
-        if (const T* v = std::get_if<T>(&value))
-            return *v;
+        if (const T* v = std::get_if<T>(&value)) return *v;
         return fallback;
     }
 
 private:
-    static NativeValue Record(const std::string& className, const std::string& method, const NativeArgs& args);
+    static NativeValue Record(const std::string& className, const std::string& method,
+                              const NativeArgs& args);
 };
 
 } // namespace platform

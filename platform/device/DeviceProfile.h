@@ -35,16 +35,16 @@ enum class SystemLanguage
 // Defaults come from the process locale (LANG), else British English.
 struct DeviceProfile
 {
-    std::string languageCode;  // as the device plug-in answers it, e.g. "en-GB"
-    std::string region;        // country of the SIM or network, e.g. "GB"
+    std::string languageCode; // as the device plug-in answers it, e.g. "en-GB"
+    std::string region;       // country of the SIM or network, e.g. "GB"
     SystemLanguage systemLanguage = SystemLanguage::English;
     std::vector<std::string> keyboards; // keyboard languages, e.g. "en_GB"
     std::string advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
     bool trackingAllowed = true;
     bool answerAdvertisingId = true; // whether the plug-in answers a request at all
     bool storagePermission = true;
-    std::map<std::string, bool> permissions;         // runtime permission -> granted
-    std::map<std::string, bool> permissionAnswers;   // what the player answers when asked
+    std::map<std::string, bool> permissions;       // runtime permission -> granted
+    std::map<std::string, bool> permissionAnswers; // what the player answers when asked
 
     static DeviceProfile FromLocale(const char* localeName);
     static DeviceProfile& Current();
@@ -54,9 +54,9 @@ struct DeviceProfile
 // Culture names as the platform knows them: native display names and neutral parents.
 struct CultureInfo
 {
-    std::string name;        // "pt-BR"
-    std::string nativeName;  // "português (Brasil)"
-    std::string parent;      // "pt"; empty for a neutral culture
+    std::string name;       // "pt-BR"
+    std::string nativeName; // "português (Brasil)"
+    std::string parent;     // "pt"; empty for a neutral culture
     bool IsNeutral() const { return parent.empty(); }
 
     static std::optional<CultureInfo> Find(const std::string& name);

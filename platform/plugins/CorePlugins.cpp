@@ -13,8 +13,7 @@ class BroadcastPlugin final : public NativeClass
 public:
     NativeValue CallStatic(const std::string& method, const NativeArgs& args) override
     {
-        if (method == "Start")
-            return {};
+        if (method == "Start") return {};
         return NativeClass::CallStatic(method, args);
     }
 };
@@ -25,23 +24,19 @@ public:
     NativeValue CallStatic(const std::string& method, const NativeArgs& args) override
     {
         const DeviceProfile& device = DeviceProfile::Current();
-        if (method == "GetLanguageCode")
-            return device.languageCode;
-        if (method == "GetCountryBasedOnSimCardOrNetwork")
-            return device.region;
-        if (method == "GetNumKeyboards")
-            return static_cast<int32_t>(device.keyboards.size());
+        if (method == "GetLanguageCode") return device.languageCode;
+        if (method == "GetCountryBasedOnSimCardOrNetwork") return device.region;
+        if (method == "GetNumKeyboards") return static_cast<int32_t>(device.keyboards.size());
         if (method == "GetKeyboardLanguage")
         {
             const int32_t index = args.empty() ? -1 : NativeBridge::As<int32_t>(args[0], -1);
             if (index < 0 || index >= static_cast<int32_t>(device.keyboards.size()))
-                throw NativeCallError("java.lang.IndexOutOfBoundsException: keyboard " + std::to_string(index));
+                throw NativeCallError("java.lang.IndexOutOfBoundsException: keyboard " +
+                                      std::to_string(index));
             return device.keyboards[static_cast<size_t>(index)];
         }
-        if (method == "CheckWriteExternalPermission")
-            return device.storagePermission;
-        if (method == "RequestWriteExternalStoragePermission")
-            return {};
+        if (method == "CheckWriteExternalPermission") return device.storagePermission;
+        if (method == "RequestWriteExternalStoragePermission") return {};
         return NativeClass::CallStatic(method, args);
     }
 };
@@ -60,12 +55,12 @@ public:
     }
     NativeValue Call(const std::string& method, const NativeArgs& args) override
     {
-        if (method != "methodName")
-            return NativeObject::Call(method, args);
+        if (method != "methodName") return NativeObject::Call(method, args);
         const DeviceProfile& device = DeviceProfile::Current();
         if (device.answerAdvertisingId)
             NativeBridge::SendMessage("DeviceSettingsManager", "_OnAdvertisingIDReceived",
-                                      device.advertisingId + "~" + (device.trackingAllowed ? "true" : "false"));
+                                      device.advertisingId + "~" +
+                                          (device.trackingAllowed ? "true" : "false"));
         return {};
     }
 };

@@ -128,8 +128,7 @@ public:
             DocumentPtr object = GetHelperObject(id);
             if (!object) continue;
             const ServerObjectDocument& held = *object;
-            if (typeid(held) == typeid(T))
-                found.emplace(id, std::static_pointer_cast<T>(object));
+            if (typeid(held) == typeid(T)) found.emplace(id, std::static_pointer_cast<T>(object));
         }
         return found;
     }

@@ -54,10 +54,12 @@ TEST_F(ApplicationTest, PrefabsBuildWholeBeforeTheyWake)
         int value = 0;
         void Awake() override { valueSeenInAwake = value; }
     };
-    Resources::RegisterPrefab("Popups/Probe", [](GameObject& root) {
-        root.AddComponent<Probe>()->value = 7;
-        GameObject::Create("Body", root.transform());
-    });
+    Resources::RegisterPrefab("Popups/Probe",
+                              [](GameObject& root)
+                              {
+                                  root.AddComponent<Probe>()->value = 7;
+                                  GameObject::Create("Body", root.transform());
+                              });
     GameObject* popup = Resources::Instantiate("Popups/Probe");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->name(), "Probe");

@@ -7,7 +7,8 @@
 TEST(Log, SinkReceivesFormattedMessagesAboveMinimumLevel)
 {
     std::vector<std::pair<engine::LogLevel, std::string>> seen;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel l, std::string_view m) { seen.emplace_back(l, m); });
+    auto previous =
+        engine::Log::SetSink([&](engine::LogLevel l, std::string_view m) { seen.emplace_back(l, m); });
     engine::Log::Debug("hidden");
     engine::Log::Warning("value ", 42, " at ", 1.5);
     engine::Log::SetSink(previous);

@@ -21,8 +21,7 @@ public:
     std::vector<std::string>* log = nullptr;
     void LateUpdate() override
     {
-        if (log)
-            log->push_back("late" + std::to_string(Time::frameCount()));
+        if (log) log->push_back("late" + std::to_string(Time::frameCount()));
     }
 };
 
@@ -39,7 +38,6 @@ public:
     void Mark(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::frameCount())); }
 };
 
-
 struct WaitCase
 {
     const char* name;
@@ -54,60 +52,89 @@ struct WaitCase
 TEST_F(RoutineTest, WaitsResumeInTheirFrames)
 {
     const std::vector<WaitCase> cases = {
-        {"next frame", 1.f,
-         [](auto mark) -> Routine {
+        {"next frame",
+         1.f,
+         [](auto mark) -> Routine
+         {
              mark("a");
              co_yield nullptr;
              mark("b");
              co_yield NextFrame{};
              mark("c");
          },
-         3, 0.1f, {"a@0", "b@1", "c@2"}},
-        {"scaled seconds", 1.f,
-         [](auto mark) -> Routine {
+         3,
+         0.1f,
+         {"a@0", "b@1", "c@2"}},
+        {"scaled seconds",
+         1.f,
+         [](auto mark) -> Routine
+         {
              co_yield WaitForSeconds{0.25f};
              mark("done");
          },
-         5, 0.1f, {"done@3"}},
-        {"scaled seconds never pass at time scale 0", 0.f,
-         [](auto mark) -> Routine {
+         5,
+         0.1f,
+         {"done@3"}},
+        {"scaled seconds never pass at time scale 0",
+         0.f,
+         [](auto mark) -> Routine
+         {
              co_yield WaitForSeconds{0.25f};
              mark("done");
          },
-         10, 0.1f, {}},
-        {"real seconds pass at time scale 0", 0.f,
-         [](auto mark) -> Routine {
+         10,
+         0.1f,
+         {}},
+        {"real seconds pass at time scale 0",
+         0.f,
+         [](auto mark) -> Routine
+         {
              co_yield WaitForSecondsRealtime{0.25f};
              mark("done");
          },
-         5, 0.1f, {"done@3"}},
-        {"end of frame runs after LateUpdate of the same frame", 1.f,
-         [](auto mark) -> Routine {
+         5,
+         0.1f,
+         {"done@3"}},
+        {"end of frame runs after LateUpdate of the same frame",
+         1.f,
+         [](auto mark) -> Routine
+         {
              co_yield nullptr;
              co_yield WaitForEndOfFrame{};
              mark("eof");
          },
-         2, 0.1f, {"late1", "eof@1", "late2"}},
-        {"nested routine runs first and the parent goes on when it ends", 1.f,
-         [](auto mark) -> Routine {
+         2,
+         0.1f,
+         {"late1", "eof@1", "late2"}},
+        {"nested routine runs first and the parent goes on when it ends",
+         1.f,
+         [](auto mark) -> Routine
+         {
              mark("parent");
-             co_yield [](auto m) -> Routine {
+             co_yield [](auto m) -> Routine
+             {
                  m("child");
                  co_yield nullptr;
                  m("child end");
              }(mark);
              mark("parent end");
          },
-         2, 0.1f, {"parent@0", "child@0", "child end@1", "parent end@1"}},
-        {"custom condition", 1.f,
-         [](auto mark) -> Routine {
+         2,
+         0.1f,
+         {"parent@0", "child@0", "child end@1", "parent end@1"}},
+        {"custom condition",
+         1.f,
+         [](auto mark) -> Routine
+         {
              co_yield WaitUntil([] { return Time::frameCount() >= 3; });
              mark("until");
              int n = 0;
              co_yield WaitWhile([&n] { return ++n < 2; });
              mark("while");
          },
-         5, 0.1f, {"until@3", "while@5"}},
+         5,
+         0.1f,
+         {"until@3", "while@5"}},
     };
     for (const auto& c : cases)
     {
@@ -118,8 +145,7 @@ TEST_F(RoutineTest, WaitsResumeInTheirFrames)
         Time::SetTimeScale(c.timeScale);
         const bool watchLate = std::string(c.name).find("end of frame") != std::string::npos;
         host->StartCoroutine(c.routine([this](const std::string& s) { Mark(s); }));
-        if (watchLate)
-            host->log = &log;
+        if (watchLate) host->log = &log;
         Step(c.frames, c.dt);
         EXPECT_EQ(log, c.expected);
     }
@@ -129,13 +155,15 @@ TEST_F(RoutineTest, FixedUpdateWaitResumesAfterEachFixedStep)
 {
     Time::SetFixedDeltaTime(0.05f);
     int resumes = 0;
-    host->StartCoroutine([](int& n) -> Routine {
-        for (;;)
+    host->StartCoroutine(
+        [](int& n) -> Routine
         {
-            co_yield WaitForFixedUpdate{};
-            ++n;
-        }
-    }(resumes));
+            for (;;)
+            {
+                co_yield WaitForFixedUpdate{};
+                ++n;
+            }
+        }(resumes));
     Step(1, 0.1f); // two fixed steps in one frame
     EXPECT_EQ(resumes, 2);
 }
@@ -164,14 +192,16 @@ TEST_F(RoutineTest, RoutinesEndWithTheirHost)
             ~Sentinel() { *flag = true; }
         };
         auto* h = GameObject::Create("h")->AddComponent<Host>();
-        h->StartCoroutine([](int& n, bool& d) -> Routine {
-            Sentinel s{&d};
-            for (;;)
+        h->StartCoroutine(
+            [](int& n, bool& d) -> Routine
             {
-                ++n;
-                co_yield nullptr;
-            }
-        }(ticks, destroyedLocal));
+                Sentinel s{&d};
+                for (;;)
+                {
+                    ++n;
+                    co_yield nullptr;
+                }
+            }(ticks, destroyedLocal));
         Step(2);
         c.end(h);
         Step(3);
@@ -183,10 +213,12 @@ TEST_F(RoutineTest, RoutinesEndWithTheirHost)
 TEST_F(RoutineTest, StartCoroutineRunsTheFirstSegmentAndReturnsAHandle)
 {
     bool ran = false;
-    Coroutine handle = host->StartCoroutine([](bool& r) -> Routine {
-        r = true;
-        co_yield WaitForSeconds{1.f};
-    }(ran));
+    Coroutine handle = host->StartCoroutine(
+        [](bool& r) -> Routine
+        {
+            r = true;
+            co_yield WaitForSeconds{1.f};
+        }(ran));
     EXPECT_TRUE(ran);
     EXPECT_TRUE(Engine().Routines().IsRunning(handle));
     host->StopCoroutine(handle);
@@ -202,16 +234,20 @@ TEST_F(RoutineTest, StartCoroutineRunsTheFirstSegmentAndReturnsAHandle)
 TEST_F(RoutineTest, WaitingOnAnotherRoutineAndContainingFailures)
 {
     testsupport::LogCapture capture;
-    Coroutine worker = host->StartCoroutine([](RoutineTest* t) -> Routine {
-        co_yield nullptr;
-        co_yield nullptr;
-        t->Mark("worker");
-    }(this));
-    host->StartCoroutine([](RoutineTest* t, Coroutine w) -> Routine {
-        co_yield w;
-        t->Mark("waiter");
-        throw std::runtime_error("routine fault");
-    }(this, worker));
+    Coroutine worker = host->StartCoroutine(
+        [](RoutineTest* t) -> Routine
+        {
+            co_yield nullptr;
+            co_yield nullptr;
+            t->Mark("worker");
+        }(this));
+    host->StartCoroutine(
+        [](RoutineTest* t, Coroutine w) -> Routine
+        {
+            co_yield w;
+            t->Mark("waiter");
+            throw std::runtime_error("routine fault");
+        }(this, worker));
     Step(4);
     EXPECT_EQ(log, (std::vector<std::string>{"worker@2", "waiter@2"}));
     EXPECT_TRUE(capture.Contains("routine fault", LogLevel::Error));
@@ -221,8 +257,10 @@ TEST_F(RoutineTest, WaitingOnAnotherRoutineAndContainingFailures)
 TEST_F(RoutineTest, InvokeAndInvokeRepeating)
 {
     int once = 0, repeated = 0;
-    host->Invoke("once", [&] { ++once; }, 0.2f);
-    host->InvokeRepeating("tick", [&] { ++repeated; }, 0.1f, 0.1f);
+    host->Invoke(
+        "once", [&] { ++once; }, 0.2f);
+    host->InvokeRepeating(
+        "tick", [&] { ++repeated; }, 0.1f, 0.1f);
     EXPECT_TRUE(host->IsInvoking("tick"));
     Step(5, 0.1f);
     EXPECT_EQ(once, 1);

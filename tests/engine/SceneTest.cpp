@@ -99,11 +99,13 @@ TEST_F(SceneTest, LoadInsideAFrameHappensAtItsEndAndRoutinesCanAwaitAsyncLoads)
         bool done = false;
         void Start() override
         {
-            StartCoroutine([](Loader* self) -> Routine {
-                auto op = SceneManager::Get().LoadSceneAsync("Overlay", LoadSceneMode::Additive);
-                co_yield op;
-                self->done = true;
-            }(this));
+            StartCoroutine(
+                [](Loader* self) -> Routine
+                {
+                    auto op = SceneManager::Get().LoadSceneAsync("Overlay", LoadSceneMode::Additive);
+                    co_yield op;
+                    self->done = true;
+                }(this));
         }
     };
     SceneManager::Get().LoadScene("Menu");

@@ -1,6 +1,6 @@
+#include "platform/bridge/NativeBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MessageReceiver.h"
-#include "platform/bridge/NativeBridge.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/plugins/CorePlugins.h"
 #include "support/EngineTest.h"
@@ -20,8 +20,10 @@ public:
     std::vector<std::string> received;
     void Awake() override
     {
-        RegisterMessage("_OnAdvertisingIDReceived", [this](const std::string& p) { received.push_back("id:" + p); });
-        RegisterMessage("_OnProductLocaleFetched", [this](const std::string& p) { received.push_back("cc:" + p); });
+        RegisterMessage("_OnAdvertisingIDReceived",
+                        [this](const std::string& p) { received.push_back("id:" + p); });
+        RegisterMessage("_OnProductLocaleFetched",
+                        [this](const std::string& p) { received.push_back("cc:" + p); });
     }
 };
 
@@ -41,7 +43,8 @@ TEST_F(NativeBridgeTest, PluginMessagesReachTheNamedObjectsComponentsOnTheMainTh
 {
     auto* receiver = engine::GameObject::Create("DeviceSettingsManager")->AddComponent<Receiver>();
     auto* other = engine::GameObject::Create("Other")->AddComponent<Receiver>();
-    std::thread native([] { NativeBridge::SendMessage("DeviceSettingsManager", "_OnProductLocaleFetched", "DE"); });
+    std::thread native(
+        [] { NativeBridge::SendMessage("DeviceSettingsManager", "_OnProductLocaleFetched", "DE"); });
     native.join();
     EXPECT_TRUE(receiver->received.empty()) << "delivery waits for the main thread";
     Step();
@@ -62,16 +65,25 @@ TEST_F(NativeBridgeTest, DevicePluginsAnswerFromTheProfile)
     device.languageCode = "pt-BR";
     device.region = "BR";
     device.keyboards = {"pt_BR", "en_GB"};
-    EXPECT_EQ(NativeBridge::As<std::string>(NativeBridge::CallStatic(kDeviceLocationClass, "GetLanguageCode")), "pt-BR");
-    EXPECT_EQ(NativeBridge::As<std::string>(NativeBridge::CallStatic(kDeviceLocationClass, "GetCountryBasedOnSimCardOrNetwork")), "BR");
-    EXPECT_EQ(NativeBridge::As<int32_t>(NativeBridge::CallStatic(kDeviceLocationClass, "GetNumKeyboards")), 2);
-    EXPECT_EQ(NativeBridge::As<std::string>(NativeBridge::CallStatic(kDeviceLocationClass, "GetKeyboardLanguage", {int32_t{1}})), "en_GB");
-    EXPECT_THROW(NativeBridge::CallStatic(kDeviceLocationClass, "GetKeyboardLanguage", {int32_t{5}}), NativeCallError);
+    EXPECT_EQ(
+        NativeBridge::As<std::string>(NativeBridge::CallStatic(kDeviceLocationClass, "GetLanguageCode")),
+        "pt-BR");
+    EXPECT_EQ(NativeBridge::As<std::string>(
+                  NativeBridge::CallStatic(kDeviceLocationClass, "GetCountryBasedOnSimCardOrNetwork")),
+              "BR");
+    EXPECT_EQ(NativeBridge::As<int32_t>(NativeBridge::CallStatic(kDeviceLocationClass, "GetNumKeyboards")),
+              2);
+    EXPECT_EQ(NativeBridge::As<std::string>(
+                  NativeBridge::CallStatic(kDeviceLocationClass, "GetKeyboardLanguage", {int32_t{1}})),
+              "en_GB");
+    EXPECT_THROW(NativeBridge::CallStatic(kDeviceLocationClass, "GetKeyboardLanguage", {int32_t{5}}),
+                 NativeCallError);
     EXPECT_THROW(NativeBridge::CallStatic("com.missing.Plugin", "Start"), NativeCallError);
     EXPECT_THROW(NativeBridge::CallStatic(kBroadcastClass, "Stop"), NativeCallError);
 
     auto* receiver = engine::GameObject::Create("DeviceSettingsManager")->AddComponent<Receiver>();
-    auto client = NativeBridge::As<NativeObjectPtr>(NativeBridge::CallStatic(kAdvertisingIdClass, "getInstance"));
+    auto client =
+        NativeBridge::As<NativeObjectPtr>(NativeBridge::CallStatic(kAdvertisingIdClass, "getInstance"));
     ASSERT_TRUE(client);
     NativeBridge::Call(client, "methodName", {NativeBridge::CurrentActivity()});
     Step();

@@ -7,7 +7,9 @@ LogCapture::LogCapture() : m_previousLevel(engine::Log::MinimumLevel())
 {
     engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     m_previous = engine::Log::SetSink(
-        [this](engine::LogLevel level, std::string_view text) { m_lines.push_back({level, std::string(text)}); });
+        [this](engine::LogLevel level, std::string_view text) {
+            m_lines.push_back({level, std::string(text)});
+        });
 }
 
 LogCapture::~LogCapture()
@@ -19,8 +21,7 @@ LogCapture::~LogCapture()
 bool LogCapture::Contains(const std::string& fragment, engine::LogLevel atLeast) const
 {
     for (const auto& line : m_lines)
-        if (line.level >= atLeast && line.text.find(fragment) != std::string::npos)
-            return true;
+        if (line.level >= atLeast && line.text.find(fragment) != std::string::npos) return true;
     return false;
 }
 
