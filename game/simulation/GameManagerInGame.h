@@ -27,6 +27,7 @@ class CoffeeCupSpawnPos;
 class Skill;
 class TrackSystem;
 class UnlockNextCafeStation;
+class UnlockableMachineController;
 
 // The café level's scene singleton: builds the café from its level data when the game starts,
 // then owns the currencies and their persistence, the selected page and the input flags, the
@@ -100,6 +101,7 @@ public:
     int levelNo = 0;
     std::string playerPrefsSuffix;
     std::vector<engine::Ref<TrackSystem>> tracks;
+    std::vector<engine::Ref<UnlockableMachineController>> unlockableMachineControllersInLevel;
     int LevelStationCount = 0;
     engine::Ref<CafeController> currentLevelCafe;
     engine::Ref<UnlockNextCafeStation> unlockNextStationModel;
@@ -214,6 +216,8 @@ public:
     void SpawnStationsInEventCafe();
     void SpawnEventCafe();
     void SetPriceDataForStation(TrackSystem& track);
+    void CheckMachinesUnlocked();
+    void CheckFTUEUpgradingMachines();
     void SetAutoCupsUnlocked();
 
     // Unlock prices of the station's machine and cup-spawner buy buttons: the base cost times the

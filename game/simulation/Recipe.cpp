@@ -13,6 +13,7 @@
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -233,6 +234,38 @@ void Recipe::MoveTo(const engine::Vector3& target, float seconds, std::function<
     engine::Tweens::Position(transform(), target, seconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete(std::move(onComplete));
+}
+
+float Recipe::Speed() const
+{
+    return trackSystem ? trackSystem->currentTrackSpeed : 1.f;
+}
+
+int Recipe::MachineLevelOf(const engine::GameObject* machine)
+{
+    const Machine* component = machine ? machine->GetComponent<Machine>() : nullptr;
+    return component ? component->currentMachineLevel : 0;
+}
+
+void Recipe::AddStepPrice(int k, const engine::GameObject* machine)
+{
+    // The café's load check guarantees every step's entry; a shorter table adds nothing.
+    if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
+        k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
+        return;
+    AddPrice((*trackSystem->baseValueAddedPerMachine)[k], MachineLevelOf(machine));
+}
+
+engine::Routine Recipe::WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine)
+{
+    co_yield engine::WaitForSeconds{seconds};
+    AddStepPrice(k, machine.Get());
+}
+
+void Recipe::PlayStepSound(Clip clip) const
+{
+    if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
+        VTCore::Vantoro::PlayOneShotSFX(&(audio->AudioSoundList()->*clip), 1.f, dishChannel, 1.f);
 }
 
 void Recipe::OnDisable()
