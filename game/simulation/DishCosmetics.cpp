@@ -32,26 +32,37 @@ float CappedAnimationSpeed(const TrackSystem* track)
 
 void AnimateSwirlingSpline::ResetReveal()
 {
-    if (spline) spline->SetEnabled(true);
-    if (splineMesh)
+    if (splineComputer) splineComputer->SetEnabled(true);
+    if (spline)
     {
-        splineMesh->SetEnabled(true);
-        splineMesh->SetClipTo(0);
+        spline->SetEnabled(true);
+        spline->SetClipTo(0);
     }
+}
+
+void AnimateSwirlingSpline::OnEnable()
+{
+    if (spline) spline->SetClipTo(0);
 }
 
 void AnimateSwirlingSpline::Update()
 {
-    if (!splineMesh) return;
-    const double end = std::min(1.0, splineMesh->clipTo() +
-                                         CappedAnimationSpeed(trackSystem.Get()) * TimeManager::DeltaTime());
-    splineMesh->SetClipTo(end);
-    if (end >= 1.0)
+    if (!spline) return;
+    if (spline->clipTo() < 1.0)
     {
-        splineMesh->SetEnabled(false);
-        if (spline) spline->SetEnabled(false);
-        SetEnabled(false);
+        const float s = CappedAnimationSpeed(trackSystem.Get());
+        spline->SetClipTo(
+            std::min(1.0, spline->clipTo() + static_cast<double>(s * TimeManager::DeltaTime())));
+        if (!spline->enabled()) spline->SetEnabled(true);
     }
+    if (spline->clipTo() >= 1.0 && enabled()) DisableSpline();
+}
+
+void AnimateSwirlingSpline::DisableSpline()
+{
+    if (splineComputer) splineComputer->SetEnabled(false);
+    if (spline) spline->SetEnabled(false);
+    SetEnabled(false);
 }
 
 void SwirlingSplineMeshController::Awake()

@@ -33,14 +33,16 @@ class AnimateSwirlingSpline : public engine::Behaviour
 {
     ENGINE_COMPONENT(AnimateSwirlingSpline, "Tazzaroll.AnimateSwirlingSpline")
 public:
-    engine::Ref<engine::SplineMesh> splineMesh;
-    engine::Ref<engine::Spline> spline;
+    engine::Ref<engine::Spline> splineComputer;
+    engine::Ref<engine::SplineMesh> spline;
     engine::Ref<TrackSystem> trackSystem;
 
+    void DisableSpline();
     // Back to nothing drawn, mesh and spline on again.
     void ResetReveal();
 
 protected:
+    void OnEnable() override;
     void Update() override;
 };
 

@@ -25,6 +25,7 @@
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockNextCafeStation.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/AudioGlue.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "services/haptics/HapticsAccess.h"
@@ -469,6 +470,7 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
     showingIntroCam = false;
     showedIntroCamAlready = true;
     if (engine::GameObject* fakeAO = engine::GameObject::Find(FAKE_AO_NAME)) fakeAO->SetActive(false);
+    EnableSelectedAudioChannel();
     engine::Log::Info("Intro ended on page ", pageNo ? pageNo->Value() : 0);
     co_yield engine::WaitForEndOfFrame{};
 
@@ -557,6 +559,7 @@ int GameManagerInGame::GetSelectedTrackNo() const
 void GameManagerInGame::SetPageNo(int pageNoVal)
 {
     if (pageNo) pageNo->SetValue(pageNoVal);
+    EnableSelectedAudioChannel();
     SetCam();
     StartCoroutine(SetCurrentlySwiping());
 }
@@ -569,6 +572,12 @@ engine::Routine GameManagerInGame::SetCurrentlySwiping()
     // Each routine clears the flag when it ends, also when pages change faster.
     --m_swipingRoutines;
     currentlySwiping = false;
+}
+
+void GameManagerInGame::EnableSelectedAudioChannel()
+{
+    if (TrackSystem* selected = GetSelectedTrack(); selected && m_audioController)
+        m_audioController->EnableAudioChannel(selected->m_soundChannel);
 }
 
 void GameManagerInGame::SetCam()

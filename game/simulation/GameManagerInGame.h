@@ -21,6 +21,7 @@ class GameObject;
 namespace Tazzaroll
 {
 
+class AudioController;
 class CafeController;
 class CafeContent;
 class CoffeeCupSpawnPos;
@@ -102,6 +103,7 @@ public:
     std::string playerPrefsSuffix;
     std::vector<engine::Ref<TrackSystem>> tracks;
     std::vector<engine::Ref<UnlockableMachineController>> unlockableMachineControllersInLevel;
+    engine::Ref<AudioController> m_audioController;
     int LevelStationCount = 0;
     engine::Ref<CafeController> currentLevelCafe;
     engine::Ref<UnlockNextCafeStation> unlockNextStationModel;
@@ -163,6 +165,8 @@ public:
     TrackSystem* GetSelectedTrack() const;
     int GetSelectedTrackNo() const;
     void SetCam();
+    // The selected station's sounds become the audible ones.
+    void EnableSelectedAudioChannel();
     void EnablePan();
     void TappedUIButtonsThisFrame();
     void TriedSpawningCup();

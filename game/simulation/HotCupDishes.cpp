@@ -269,7 +269,7 @@ engine::Routine HotChocolateController::AddChocolateSyrup(engine::Ref<engine::Ga
 {
     if (machine && chocolate)
         if (auto* swirl = machine->GetComponentInChildren<SwirlingSplineMeshController>(true))
-            swirl->BeginSwirlingSplineMesh(chocolate->splineMesh.Get());
+            swirl->BeginSwirlingSplineMesh(chocolate->spline.Get());
     co_yield engine::WaitForSeconds{CHOCOLATE_WAIT / Speed()};
     if (chocolate)
     {

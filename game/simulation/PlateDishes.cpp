@@ -35,7 +35,7 @@ void BeginSwirl(engine::GameObject* machine, AnimateSwirlingSpline* reveal)
 {
     if (!machine || !reveal) return;
     if (auto* swirl = machine->GetComponentInChildren<SwirlingSplineMeshController>(true))
-        swirl->BeginSwirlingSplineMesh(reveal->splineMesh.Get());
+        swirl->BeginSwirlingSplineMesh(reveal->spline.Get());
 }
 
 void StartReveal(AnimateSwirlingSpline* reveal)
