@@ -3,8 +3,10 @@
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/pool/ObjectPool.h"
+#include "engine/packages/shareddata/SharedValue.h"
 #include "engine/packages/tweening/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -188,6 +190,9 @@ void Recipe::SendOffRecipe()
     {
         if (carrier) trackSystem->CheckRemoveLastSplineFollower(carrier);
         trackSystem->AddCash(price);
+        engine::Log::Info("Sold a dish on station ", trackSystem->trackID, " for ", PriceText(price),
+                          m_isGolden ? " (golden)" : "", ", cash ",
+                          trackSystem->money ? PriceText(trackSystem->money->Value()) : std::string("-"));
     }
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
+#include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -125,15 +126,25 @@ void UnlockableMachineController::TryPurchaseMachine()
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->tappingUIButtons = true;
     if (!money || money->Value() < static_cast<float>(cost)) return;
     money->SetValue(money->Value() - static_cast<float>(cost));
-    engine::Log::Info("Bought ", isCupSpawn ? "cup spawner " : "machine ", machineID, " of station ",
-                      trackSystem ? trackSystem->trackID : -1, " for ", cost, ", cash ", money->Value());
+    const Machine* machine =
+        machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>(true) : nullptr;
+    const std::string what = machine ? "machine " + std::string(Machine::NameOf(machine->machineType))
+                                     : "cup spawner " + std::to_string(machineID);
+    engine::Log::Info("Bought ", what, " on station ", trackSystem ? trackSystem->trackID : -1, " for ", cost,
+                      ", cash ", Recipe::PriceText(money->Value()));
     UnlockMachine();
 }
 
 void UnlockableMachineController::UnlockMachine()
 {
-    // The tutorial step counts as seen once a machine is bought.
+    // The tutorial step counts as seen once a machine is bought; as its close does, every other
+    // button then shows.
+    const bool firstUnlock = Prefs().GetInt(KEY_UNLOCK_FTUE_SHOWN) != 1;
     Prefs().SetInt(KEY_UNLOCK_FTUE_SHOWN, 1);
+    if (firstUnlock)
+        for (UnlockableMachineController* button :
+             engine::FindObjectsOfType<UnlockableMachineController>(true))
+            if (button != this) button->ActivateUnlockButton();
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->machinePurchase, 1.f, SOUND_CHANNEL, 1.f);
     Prefs().SetInt(playerPrefsName, 1);
