@@ -38,12 +38,13 @@ engine::Color ColorOf(const engine::Renderer* renderer)
 
 void SetColor(engine::Renderer* renderer, const engine::Color& color)
 {
-    if (renderer) renderer->material()->SetColor(color);
+    if (auto material = renderer ? renderer->material() : nullptr) material->SetColor(color);
 }
 
 void ColorTo(engine::Renderer* renderer, const engine::Color& color, float seconds)
 {
-    if (renderer) engine::Tweens::MaterialColor(renderer->material(), color, seconds);
+    if (auto material = renderer ? renderer->material() : nullptr)
+        engine::Tweens::MaterialColor(material, color, seconds);
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown)

@@ -353,7 +353,8 @@ void Milker::Awake()
 
 void Milker::Milk()
 {
-    if (milkShootCR) return;
+    // An inactive milker could not run the routine that clears the flag.
+    if (milkShootCR || !isActiveAndEnabled()) return;
     milkShootCR = true;
     StartCoroutine(ShootMilk());
 }
