@@ -2,10 +2,13 @@
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/packages/pool/ObjectPool.h"
 #include "engine/packages/tweening/Tweens.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +19,7 @@
 #include "game/simulation/TrackSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tazzaroll
 {
@@ -556,6 +560,56 @@ engine::Routine IceMachineController::DropIceCR(ObjectList iceCubes)
         }
         co_yield engine::WaitForSeconds{ICE_GAP_SECONDS / speed};
     }
+}
+
+// Swirl mesh ---------------------------------------------------------------------------------
+
+void IceCreamGenerator::Start()
+{
+    mesh = std::make_shared<engine::Mesh>();
+    auto* filter = gameObject()->GetComponent<engine::MeshFilter>();
+    if (!filter) filter = gameObject()->AddComponent<engine::MeshFilter>();
+    filter->SetMesh(mesh);
+    generateTimer = 0.f;
+}
+
+void IceCreamGenerator::Update()
+{
+    if (generateTimer >= generateTime) return;
+    generateTimer += engine::Time::deltaTime();
+    GenerateIceCream();
+}
+
+void IceCreamGenerator::GenerateIceCream()
+{
+    const int n = std::max(1, resolution);
+    const int w = n + 1;
+    const float a = generateTime > 0.f ? generateTimer / generateTime : 1.f;
+    const float t = engine::Time::time();
+    vertices.assign(static_cast<std::size_t>(w * w), engine::Vector3());
+    normals.assign(vertices.size(), engine::Vector3::up());
+    std::vector<engine::Vector2> uv(vertices.size());
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+        {
+            const float x = (static_cast<float>(j) / n - 0.5f) * radius;
+            const float y = (static_cast<float>(i) / n - 0.5f) * radius;
+            vertices[i * w + j] = engine::Vector3(x, y, a * swirlSize * std::sin(t + 2.f * x));
+            uv[i * w + j] = engine::Vector2(static_cast<float>(j) / n, static_cast<float>(i) / n);
+        }
+    triangles.clear();
+    triangles.reserve(static_cast<std::size_t>(6 * n * n));
+    for (int r = 0; r < n; ++r)
+        for (int k = 0; k < n; ++k)
+            for (const int index : {k + w * r, k + w * (r + 1), k + w * r + 1, k + w * (r + 1),
+                                    k + w * (r + 1) + 1, k + w * r + 1})
+                triangles.push_back(index);
+    if (!mesh) return;
+    mesh->Clear();
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(normals);
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(triangles);
 }
 
 } // namespace Tazzaroll

@@ -12,6 +12,7 @@ namespace engine
 {
 class Animator;
 class GameObject;
+class Mesh;
 class ParticleSystem;
 class Transform;
 } // namespace engine
@@ -309,6 +310,28 @@ protected:
 
 private:
     engine::Routine DropIceCR(ObjectList iceCubes);
+};
+
+// A sheet whose ripple grows for `generateTime` seconds after its first frame, then stays.
+class IceCreamGenerator : public engine::Behaviour
+{
+    ENGINE_COMPONENT(IceCreamGenerator, "Tazzaroll.IceCreamGenerator")
+public:
+    int resolution = 10;
+    float radius = 1.f;
+    float swirlSize = 0.1f;
+    float generateTime = 2.f;
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<engine::Vector3> vertices;
+    std::vector<engine::Vector3> normals;
+    std::vector<int> triangles;
+    float generateTimer = 0.f;
+
+    void GenerateIceCream();
+
+protected:
+    void Start() override;
+    void Update() override;
 };
 
 } // namespace Tazzaroll

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -342,6 +343,30 @@ TEST_F(DishStepTest, SpoonHandOverUsesOnePointPerObject)
     EXPECT_FALSE(landed);
     StepSeconds(0.07, DT);
     EXPECT_TRUE(landed);
+}
+
+} // namespace
+} // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+TEST_F(DishStepTest, SwirlMeshGrowsThenKeepsItsShape)
+{
+    auto* generator = engine::GameObject::Create("Ice Cream")->AddComponent<Tazzaroll::IceCreamGenerator>();
+    Step();
+    ASSERT_NE(generator->mesh, nullptr);
+    EXPECT_EQ(generator->mesh->vertexCount(), 121);
+    EXPECT_EQ(generator->triangles.size(), 600u);
+    EXPECT_EQ(std::vector<int>(generator->triangles.begin(), generator->triangles.begin() + 6),
+              (std::vector<int>{0, 11, 1, 11, 12, 1}));
+    StepSeconds(2.5, DT);
+    const auto last = generator->vertices;
+    EXPECT_GE(generator->generateTimer, generator->generateTime);
+    StepSeconds(0.5, DT);
+    EXPECT_EQ(generator->vertices, last);
 }
 
 } // namespace
