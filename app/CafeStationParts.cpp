@@ -330,6 +330,15 @@ void AddMachineController(const std::string& component, GameObject& machine, Tra
         c->_trackSystem = &track;
         c->anim = animator;
     }
+    else if (component == "BlenderController")
+    {
+        auto* c = machine.AddComponent<BlenderController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+        c->blendItemInBlenderPositions = p.Places("blendItemInBlenderPositions");
+        c->cupUpPos = p.Place("cupUpPos");
+        c->cupDownToFillPos = p.Place("cupDownToFillPos");
+    }
     else if (component == "CutterMachine")
         machine.AddComponent<CutterMachine>();
     else if (component == "iceCoffeeMilker")

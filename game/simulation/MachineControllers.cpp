@@ -7,9 +7,11 @@
 #include "engine/math/Random.h"
 #include "engine/packages/pool/ObjectPool.h"
 #include "engine/packages/tweening/Tweens.h"
+#include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/simulation/DishCosmetics.h"
@@ -66,6 +68,9 @@ constexpr float TOAST_MOVE_SECONDS = 0.2f;
 constexpr float TOAST_HOLD_SECONDS = 0.3f;
 constexpr float TOAST_JUMP_SECONDS = 0.3f;
 constexpr float TOAST_JUMP_POWER = 0.5f;
+constexpr float BLEND_MOVE_SECONDS = 0.3f;
+constexpr float BLEND_SECONDS = 0.5f;
+constexpr float BLEND_SETTLE_SECONDS = 0.1f;
 } // namespace
 
 // Condiments ---------------------------------------------------------------------------------
@@ -560,6 +565,131 @@ engine::Routine IceMachineController::DropIceCR(ObjectList iceCubes)
         }
         co_yield engine::WaitForSeconds{ICE_GAP_SECONDS / speed};
     }
+}
+
+// Blender ------------------------------------------------------------------------------------
+
+void BlenderController::Blend(Recipe* recipe, const ObjectList& items, engine::Transform* cup,
+                              engine::Renderer* cupLiquidMesh, engine::GameObject* pourLiquid,
+                              engine::Transform* finalFillSize)
+{
+    StartCoroutine(BlendItems(recipe, items, cup, cupLiquidMesh, pourLiquid, finalFillSize));
+}
+
+engine::Routine BlenderController::BlendItems(engine::Ref<Recipe>, ObjectList items,
+                                              engine::Ref<engine::Transform> cup,
+                                              engine::Ref<engine::Renderer> cupLiquidMesh,
+                                              engine::Ref<engine::GameObject> pourLiquid,
+                                              engine::Ref<engine::Transform> finalFillSize)
+{
+    if (!cup) co_return;
+    engine::Transform* cupParent = cup->parent();
+    const engine::Vector3 cupPosition = cup->localPosition();
+    const engine::Vector3 cupEuler = cup->localEulerAngles();
+    float speed = SpeedOf(_trackSystem.Get());
+    float d = BLEND_MOVE_SECONDS / speed;
+    cup->SetParent(nullptr, true);
+    if (cupUpPos)
+    {
+        engine::Tweens::Position(cup.Get(), cupUpPos->position(), d);
+        engine::Tweens::Rotation(cup.Get(), cupUpPos->rotation(), d);
+    }
+    Fire(anim.Get(), "Blend");
+    Show(pourLiquid.Get(), true);
+    co_yield engine::WaitForSeconds{d};
+
+    Show(pourLiquid.Get(), false);
+    speed = SpeedOf(_trackSystem.Get());
+    d = BLEND_MOVE_SECONDS / speed;
+    if (cupLiquidMesh)
+        if (auto material = cupLiquidMesh->material())
+            engine::Tweens::MaterialFloat(material, 0.f, "_Fill", d);
+    if (liquidMesh && liquidColorsNotBlended.size() >= 2)
+        if (auto material = liquidMesh->material())
+        {
+            material->SetColor("_TopColor", liquidColorsNotBlended[0]);
+            material->SetColor("_SideColor", liquidColorsNotBlended[1]);
+        }
+    struct Pose
+    {
+        engine::Transform* parent;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    std::vector<Pose> poses;
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        engine::GameObject* item = items[i].Get();
+        if (!item)
+        {
+            poses.push_back({});
+            continue;
+        }
+        engine::Transform* t = item->transform();
+        poses.push_back({t->parent(), t->localPosition(), t->localRotation()});
+        t->SetParent(transform(), true);
+        // Items past the blender's places go to its first.
+        const std::size_t k = i < blendItemInBlenderPositions.size() ? i : 0;
+        if (k < blendItemInBlenderPositions.size() && blendItemInBlenderPositions[k])
+        {
+            engine::Tweens::Position(t, blendItemInBlenderPositions[k]->position(), d);
+            engine::Tweens::Rotation(t, blendItemInBlenderPositions[k]->rotation(), d);
+        }
+    }
+    Show(particleEffect.Get(), true);
+    co_yield engine::WaitForSeconds{BLEND_SECONDS / speed};
+
+    d = BLEND_MOVE_SECONDS / speed;
+    if (cupLiquidMesh) cupLiquidMesh->gameObject()->SetActive(false);
+    if (cup && cupDownToFillPos)
+    {
+        engine::Tweens::Position(cup.Get(), cupDownToFillPos->position(), d);
+        engine::Tweens::Rotation(cup.Get(), cupDownToFillPos->rotation(), d);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (engine::GameObject* item = items[i].Get())
+        {
+            item->SetActive(false);
+            item->transform()->SetParent(poses[i].parent, true);
+            item->transform()->SetLocalPosition(poses[i].position);
+            item->transform()->SetLocalRotation(poses[i].rotation);
+        }
+    speed = SpeedOf(_trackSystem.Get());
+    d = BLEND_SECONDS / speed;
+    if (liquidMesh && liquidColorsBlended.size() >= 2)
+        if (auto material = liquidMesh->material())
+        {
+            engine::Tweens::MaterialColor(material, liquidColorsBlended[0], "_TopColor", d);
+            engine::Tweens::MaterialColor(material, liquidColorsBlended[1], "_SideColor", d);
+        }
+    co_yield engine::WaitForSeconds{d};
+
+    Fire(anim.Get(), "Pour");
+    co_yield engine::WaitForSeconds{d};
+
+    Show(particleEffect.Get(), false);
+    if (cupLiquidMesh)
+    {
+        cupLiquidMesh->gameObject()->SetActive(true);
+        if (smoothieMat)
+        {
+            cupLiquidMesh->SetSharedMaterial(smoothieMat);
+            engine::Tweens::MaterialFloat(smoothieMat, FINAL_FILL, "_Fill", d);
+        }
+        if (finalFillSize)
+        {
+            engine::Tweens::LocalScale(cupLiquidMesh->transform(), finalFillSize->localScale(), d);
+            engine::Tweens::LocalPosition(cupLiquidMesh->transform(), finalFillSize->localPosition(), d);
+        }
+    }
+    speed = SpeedOf(_trackSystem.Get());
+    co_yield engine::WaitForSeconds{BLEND_SETTLE_SECONDS / speed};
+
+    if (!cup) co_return;
+    d = BLEND_MOVE_SECONDS / speed;
+    cup->SetParent(cupParent, true);
+    engine::Tweens::LocalPosition(cup.Get(), cupPosition, d);
+    engine::Tweens::LocalRotation(cup.Get(), cupEuler, d);
 }
 
 // Swirl mesh ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -12,7 +13,9 @@ namespace engine
 {
 class Animator;
 class GameObject;
+class Material;
 class Mesh;
+class Renderer;
 class ParticleSystem;
 class Transform;
 } // namespace engine
@@ -310,6 +313,34 @@ protected:
 
 private:
     engine::Routine DropIceCR(ObjectList iceCubes);
+};
+
+// Throws a dish's items into the blender, blends them and pours the smoothie back into the cup.
+class BlenderController : public engine::Behaviour
+{
+    ENGINE_COMPONENT(BlenderController, "Tazzaroll.BlenderController")
+public:
+    static constexpr float FINAL_FILL = 0.55f;
+
+    engine::Ref<TrackSystem> _trackSystem;
+    engine::Ref<engine::Animator> anim;
+    PlaceList blendItemInBlenderPositions;
+    engine::Ref<engine::Transform> cupUpPos;
+    engine::Ref<engine::GameObject> particleEffect;
+    engine::Ref<engine::Renderer> liquidMesh;
+    std::vector<engine::Color> liquidColorsNotBlended;
+    std::vector<engine::Color> liquidColorsBlended;
+    engine::Ref<engine::Transform> cupDownToFillPos;
+    std::shared_ptr<engine::Material> smoothieMat;
+
+    void Blend(Recipe* recipe, const ObjectList& items, engine::Transform* cup,
+               engine::Renderer* cupLiquidMesh, engine::GameObject* pourLiquid,
+               engine::Transform* finalFillSize);
+    engine::Routine BlendItems(engine::Ref<Recipe> recipe, ObjectList items,
+                               engine::Ref<engine::Transform> cup,
+                               engine::Ref<engine::Renderer> cupLiquidMesh,
+                               engine::Ref<engine::GameObject> pourLiquid,
+                               engine::Ref<engine::Transform> finalFillSize);
 };
 
 // A sheet whose ripple grows for `generateTime` seconds after its first frame, then stays.

@@ -371,3 +371,39 @@ TEST_F(DishStepTest, SwirlMeshGrowsThenKeepsItsShape)
 
 } // namespace
 } // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+TEST_F(DishStepTest, BlenderSendsItemsItHasNoPlaceForToItsFirst)
+{
+    GameObject* machine = MachineWith("Blender");
+    auto* blender = machine->AddComponent<BlenderController>();
+    blender->_trackSystem = track;
+    for (int k = 0; k < 3; ++k)
+    {
+        GameObject* place = GameObject::Create("Place", machine->transform());
+        place->transform()->SetPosition(Vector3(0.f, 2.f, static_cast<float>(k)));
+        blender->blendItemInBlenderPositions.emplace_back(place->transform());
+    }
+    GameObject* dish = GameObject::Create("Dish");
+    GameObject* cup = GameObject::Create("Cup", dish->transform());
+    ObjectList items;
+    for (int i = 0; i < 4; ++i)
+        items.emplace_back(GameObject::Create("Fruit", dish->transform()));
+    blender->Blend(nullptr, items, cup->transform(), nullptr, nullptr, nullptr);
+    // The cup rises for 0.3 s, then the items fly in for 0.3 s.
+    StepSeconds(0.65, DT);
+    EXPECT_NEAR(items[3]->transform()->position().z, 0.f, 1e-3f);
+    EXPECT_NEAR(items[2]->transform()->position().z, 2.f, 1e-3f);
+    StepSeconds(3.0, DT);
+    // Blended: the items are back in the dish, hidden, and the cup is back in its place.
+    EXPECT_FALSE(items[3]->activeSelf());
+    EXPECT_EQ(items[3]->transform()->parent(), dish->transform());
+    EXPECT_EQ(cup->transform()->parent(), dish->transform());
+}
+
+} // namespace
+} // namespace gametest
