@@ -2,16 +2,21 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/packages/splines/SplineMesh.h"
+#include "engine/packages/splines/SplineObjectPlacer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameplayEvents.h"
 #include "game/simulation/GameManagerInGame.h"
 
 #include <string>
@@ -140,6 +145,46 @@ void DestroyIfDuplicate::Awake()
 void ScrolledThisFrame::Scrolled()
 {
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->tappingUIButtons = true;
+}
+
+void VanUICanvasHelper::Awake()
+{
+    m_canvas = gameObject()->GetComponent<engine::Canvas>();
+    GameplayEvents::VanUIActive.Add([this](bool active) { ChangeCanvasMode(active); }, this);
+}
+
+void VanUICanvasHelper::OnDestroy()
+{
+    GameplayEvents::VanUIActive.RemoveOwner(this);
+}
+
+void VanUICanvasHelper::ChangeCanvasMode(bool isVanUIActive)
+{
+    if (m_canvas)
+        m_canvas->SetRenderMode(isVanUIActive ? engine::RenderMode::ScreenSpaceOverlay
+                                              : engine::RenderMode::ScreenSpaceCamera);
+}
+
+namespace
+{
+// Each end on its own: at 0.99 it starts again from 0, then grows.
+template <typename Clipped> void RunClip(Clipped* clipped, float step)
+{
+    if (!clipped) return;
+    double from = clipped->clipFrom();
+    double to = clipped->clipTo();
+    if (static_cast<float>(from) >= 0.99f) from = 0;
+    if (static_cast<float>(to) >= 0.99f) to = 0;
+    clipped->SetClipFrom(from + step);
+    clipped->SetClipTo(to + step);
+}
+} // namespace
+
+void AnimateSplineConveyor::Update()
+{
+    const float step = speed * engine::Time::deltaTime();
+    RunClip(spline.Get(), step);
+    RunClip(_objectController.Get(), step);
 }
 
 void ConvertToGoldVariation::Awake()

@@ -10,7 +10,10 @@
 
 namespace engine
 {
+class Canvas;
 class CanvasScaler;
+class SplineMesh;
+class SplineObjectPlacer;
 class GameObject;
 class Image;
 class Text;
@@ -172,6 +175,33 @@ class ScrolledThisFrame : public engine::Behaviour
     ENGINE_COMPONENT(ScrolledThisFrame, "Tazzaroll.ScrolledThisFrame")
 public:
     void Scrolled();
+};
+
+// Switches its canvas to draw over everything while the van window is up.
+class VanUICanvasHelper : public engine::Behaviour
+{
+    ENGINE_COMPONENT(VanUICanvasHelper, "Tazzaroll.VanUICanvasHelper")
+public:
+    engine::Ref<engine::Canvas> m_canvas;
+
+    void ChangeCanvasMode(bool isVanUIActive);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// Runs a belt's look along its spline: both clip ends grow and wrap back to 0 on their own.
+class AnimateSplineConveyor : public engine::Behaviour
+{
+    ENGINE_COMPONENT(AnimateSplineConveyor, "Tazzaroll.AnimateSplineConveyor")
+public:
+    engine::Ref<engine::SplineMesh> spline;
+    engine::Ref<engine::SplineObjectPlacer> _objectController;
+    float speed = 1.f;
+
+protected:
+    void Update() override;
 };
 
 // The gold look of the tip wheel and back.
