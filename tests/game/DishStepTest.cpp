@@ -407,3 +407,42 @@ TEST_F(DishStepTest, BlenderSendsItemsItHasNoPlaceForToItsFirst)
 
 } // namespace
 } // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+TEST_F(DishStepTest, ToastingStartsAfterAFixedTenthOfASecond)
+{
+    const struct
+    {
+        float speed;
+        double done;
+    } cases[] = {{1.f, 0.1 + 0.2 + 0.3 + 0.2}, {2.f, 0.1 + 0.1 + 0.15 + 0.1}, {0.5f, 0.1 + 0.4 + 0.6 + 0.4}};
+    for (const auto& c : cases)
+    {
+        track->currentTrackSpeed = c.speed;
+        GameObject* machine = MachineWith("Toaster");
+        auto* toaster = machine->AddComponent<ToasterController>();
+        toaster->trackSystem = track;
+        for (auto* place : {&toaster->bagelTopPosInToaster, &toaster->bagelBottomPosInToaster,
+                            &toaster->bagelTopAboveToasterPos, &toaster->bagelBottomAboveToasterPos})
+            *place = GameObject::Create("Place", machine->transform())->transform();
+        toaster->bagelTopAboveToasterPos->SetPosition(Vector3(0.f, 1.f, 0.f));
+        auto& bagel = MakeDish<Bagel_Controller>();
+        bagel.bagelTop = Part(*bagel.gameObject(), "Top")->transform();
+        bagel.bagelBottom = Part(*bagel.gameObject(), "Bottom")->transform();
+        bagel.gameObject()->SetActive(true);
+        toaster->SendBagelToToaster(&bagel);
+        StepSeconds(0.1 - 2 * DT, DT);
+        EXPECT_FLOAT_EQ(bagel.bagelTop->position().y, 0.f) << c.speed;
+        StepSeconds(c.done - 0.1, DT);
+        EXPECT_FALSE(bagel.recipeDone) << c.speed;
+        StepSeconds(3 * DT, DT);
+        EXPECT_TRUE(bagel.recipeDone) << c.speed;
+    }
+}
+
+} // namespace
+} // namespace gametest

@@ -17,6 +17,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "game/simulation/DishCosmetics.h"
+#include "game/simulation/MachineControllers.h"
+#include "game/simulation/PlateDishes.h"
 #include "game/ui/AudioGlue.h"
 #include "game/ui/SceneGlue.h"
 #include "services/audio/AudioAccess.h"
@@ -284,6 +286,30 @@ TEST_F(AudioGlueTest, OnlyTheSelectedStationIsHeard)
     EXPECT_FLOAT_EQ(volume(5), 0.f);
     EXPECT_FLOAT_EQ(volume(6), 0.f);
     EXPECT_FLOAT_EQ(volume(20), 1.f);
+}
+
+} // namespace
+} // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+TEST_F(CafeGlueTest, GlazeBowlNeverRunsFasterThanTheCap)
+{
+    auto& manager = StartCafePastIntro();
+    GameObject* object = GameObject::Create("Donut");
+    object->SetActive(false);
+    auto* donut = object->AddComponent<DonutController>();
+    donut->trackSystem = &Track(0);
+    GlazeBowlController bowl;
+    for (const float speed : {10.f, 2.f})
+    {
+        Track(0).currentTrackSpeed = speed;
+        bowl.SetSpeedMultiplier(*donut);
+        EXPECT_FLOAT_EQ(bowl.speedMultiplier, std::min(speed, manager.maxAnimationSpeed));
+    }
 }
 
 } // namespace
