@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
@@ -309,6 +310,38 @@ TEST_F(CafeGlueTest, GlazeBowlNeverRunsFasterThanTheCap)
         Track(0).currentTrackSpeed = speed;
         bowl.SetSpeedMultiplier(*donut);
         EXPECT_FLOAT_EQ(bowl.speedMultiplier, std::min(speed, manager.maxAnimationSpeed));
+    }
+}
+
+} // namespace
+} // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+TEST_F(GlueTest, CameraRigFollowsTheScreenShape)
+{
+    const struct
+    {
+        int width;
+        int height;
+        bool skinnyRig;
+    } cases[] = {{1080, 1920, false}, {1080, 2400, true}, {1536, 2048, true}};
+    for (const auto& c : cases)
+    {
+        engine::Screen::SetResolution(c.width, c.height);
+        GameObject* ui = GameObject::Create("Detector");
+        ui->SetActive(false);
+        ui->AddComponent<AspectRatioDetector>()->canvasScaler = ui->AddComponent<engine::CanvasScaler>();
+        ui->SetActive(true);
+        auto* rigs = GameObject::Create("Rigs")->AddComponent<ChangeCamBasedOnAspectRatio>();
+        rigs->camNormal = GameObject::Create("Normal");
+        rigs->camSkinny = GameObject::Create("Skinny");
+        Step();
+        EXPECT_EQ(rigs->camSkinny->activeSelf(), c.skinnyRig) << c.width << " x " << c.height;
+        EXPECT_EQ(rigs->camNormal->activeSelf(), !c.skinnyRig) << c.width << " x " << c.height;
     }
 }
 
