@@ -492,7 +492,8 @@ void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)
             {
                 MachineAnimationRecord clip;
                 clip.trigger = r.String(animation, where, "trigger");
-                if (const Variant* event = animation.Find("event")) clip.event = std::string(event->AsString());
+                if (const Variant* event = animation.Find("event"))
+                    clip.event = std::string(event->AsString());
                 record.animations.push_back(std::move(clip));
             }
             m.kinds[tag] = std::move(record);
@@ -511,12 +512,14 @@ void ReadDishes(Reader& r, const Variant& doc, CafeContent& content)
     {
         const std::string where = file + ".dishes." + controller;
         DishTemplateRecord record;
-        if (const Variant* body = r.Field(dish, where, "body")) record.body = ReadLook(r, *body, where + ".body");
+        if (const Variant* body = r.Field(dish, where, "body"))
+            record.body = ReadLook(r, *body, where + ".body");
         record.collider = r.Vector(dish, where, "collider");
         if (const Variant* materials = dish.Find("materials"); materials && materials->IsTable())
             for (const auto& [name, color] : materials->AsTable())
                 record.materials[name] = ReadColor(r, color, where + ".materials." + name);
-        if (const Variant* parts = r.Field(dish, where, "parts")) record.parts = ReadParts(r, *parts, where + ".parts");
+        if (const Variant* parts = r.Field(dish, where, "parts"))
+            record.parts = ReadParts(r, *parts, where + ".parts");
         content.dishes[controller] = std::move(record);
     }
 }
@@ -537,8 +540,10 @@ constexpr FileEntry FILES[] = {
 // The highest entry of the machine-add table that each recipe controller's steps read.
 int HighestStepPriceIndex(const std::string& controller)
 {
-    static const std::map<std::string, int, std::less<>> indices{
-        {"CoffeeCupController", 4}, {"HotChocolateController", 4}, {"Bagel_Controller", 4}, {"DonutController", 2}};
+    static const std::map<std::string, int, std::less<>> indices{{"CoffeeCupController", 4},
+                                                                 {"HotChocolateController", 4},
+                                                                 {"Bagel_Controller", 4},
+                                                                 {"DonutController", 2}};
     const auto found = indices.find(controller);
     return found == indices.end() ? -1 : found->second;
 }
@@ -554,7 +559,8 @@ struct SpoonRule
 };
 constexpr SpoonRule SPOON_RULES[] = {
     {"ChiveCup", "ChiveCupController", "chivesOnSpoonSpawnPositions", "Bagel_Controller", "chives"},
-    {"AvocadoBasket", "AvocadoBasketController", "avocadoSlicePositions", "Bagel_Controller", "avocadoSlices"},
+    {"AvocadoBasket", "AvocadoBasketController", "avocadoSlicePositions", "Bagel_Controller",
+     "avocadoSlices"},
     {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "HotChocolateController",
      "cookieCrumbles"},
 };
@@ -580,11 +586,12 @@ std::string CheckStationMachines(const CafeContent& content, const StationTypeRe
                                          [&](const MachineSlotRecord& m) { return m.tag == rule.tag; });
         if (!present) continue;
         const auto parts = content.machines.parts.find(rule.machineComponent);
-        const int points = parts == content.machines.parts.end() ? 0 : CafeContent::Count(parts->second, rule.points);
+        const int points =
+            parts == content.machines.parts.end() ? 0 : CafeContent::Count(parts->second, rule.points);
         const int objects = dish->second.Count(rule.objects);
         if (points < objects)
-            return where + ": " + std::to_string(points) + " " + rule.points + " for " + std::to_string(objects) +
-                   " " + rule.objects;
+            return where + ": " + std::to_string(points) + " " + rule.points + " for " +
+                   std::to_string(objects) + " " + rule.objects;
     }
     return {};
 }
@@ -708,7 +715,8 @@ std::string CafeContent::CheckCafe(const LevelData& level, int levelNo, bool eve
                       : prices[i].baseMoneyAddedPerEachMachineInOrder->size();
         if (eventCafe && i >= unlocks.size()) return label + ": no event unlock prices for this position";
         if (static_cast<int>(adds) <= HighestStepPriceIndex(type->dishController))
-            return label + ": machine adds for " + std::to_string(adds) + " machines, the dish's steps read entry " +
+            return label + ": machine adds for " + std::to_string(adds) +
+                   " machines, the dish's steps read entry " +
                    std::to_string(HighestStepPriceIndex(type->dishController));
         if (static_cast<int>(adds) <= MaxMachineIndex(*type))
             return label + ": machine adds for " + std::to_string(adds) + " machines, machine id " +

@@ -472,7 +472,8 @@ void TrackSystem::CheckAllMachinesUnlocked()
     int unlocked = 0;
     for (const auto& button : stationMachineUnlocks)
         if (button && button->isUnlocked) ++unlocked;
-    engine::Log::Info("Station ", trackID, " machines unlocked: ", unlocked, " / ", stationMachineUnlocks.size());
+    engine::Log::Info("Station ", trackID, " machines unlocked: ", unlocked, " / ",
+                      stationMachineUnlocks.size());
 }
 
 } // namespace Tazzaroll
