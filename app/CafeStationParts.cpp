@@ -126,17 +126,15 @@ private:
 };
 
 // A topping drawn along a small spiral: its spline, mesh and reveal on the part's object.
-AnimateSwirlingSpline* Swirl(GameObject* part)
+AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
 {
     if (!part) return nullptr;
-    constexpr int POINTS = 8;
-    constexpr float TURNS = 2.f;
     std::vector<engine::SplinePoint> points;
-    for (int i = 0; i < POINTS; ++i)
+    for (int i = 0; i < shape.points; ++i)
     {
-        const float t = static_cast<float>(i) / (POINTS - 1);
-        const float angle = t * TURNS * 2.f * std::numbers::pi_v<float>;
-        const float radius = 0.5f * (1.f - 0.7f * t);
+        const float t = static_cast<float>(i) / static_cast<float>(shape.points - 1);
+        const float angle = t * shape.turns * 2.f * std::numbers::pi_v<float>;
+        const float radius = 0.5f * (1.f - shape.taper * t);
         points.emplace_back(Vector3(std::cos(angle) * radius, t, std::sin(angle) * radius));
     }
     auto* spline = part->AddComponent<engine::Spline>();
@@ -144,7 +142,7 @@ AnimateSwirlingSpline* Swirl(GameObject* part)
     spline->SetPoints(points);
     auto* mesh = part->AddComponent<engine::SplineMesh>();
     mesh->SetSpline(spline);
-    mesh->SetSize(0.15f);
+    mesh->SetSize(shape.thickness);
     mesh->SetClipTo(0);
     auto* reveal = part->AddComponent<AnimateSwirlingSpline>();
     reveal->splineComputer = spline;
@@ -158,14 +156,14 @@ engine::Color MaterialColor(const DishTemplateRecord& dish, const std::string& n
     return found == dish.materials.end() ? engine::Color::white() : found->second;
 }
 
-Recipe* WireCoffeeCup(GameObject& dish, const Parts& p)
+Recipe* WireCoffeeCup(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
 {
     auto* cup = dish.AddComponent<CoffeeCupController>();
     cup->liquid = p.One("liquid");
     cup->liquidFilled = p.Place("liquidFilled");
     cup->liquidWithSyrup = p.Place("liquidWithSyrup");
     cup->coffeeRenderer = p.RendererOf("liquid");
-    cup->coffeeWithSyrupColor = engine::Color(0.45f, 0.25f, 0.1f, 1.f);
+    cup->coffeeWithSyrupColor = MaterialColor(record, "coffeeWithSyrup");
     cup->foam = p.RendererOf("foam");
     cup->foamSmall = p.One("foamSmall");
     cup->foamBig = p.Place("foamBig");
@@ -174,7 +172,7 @@ Recipe* WireCoffeeCup(GameObject& dish, const Parts& p)
     return cup;
 }
 
-Recipe* WireHotChocolate(GameObject& dish, const Parts& p)
+Recipe* WireHotChocolate(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* cup = dish.AddComponent<HotChocolateController>();
     cup->liquid = p.One("liquid");
@@ -185,12 +183,12 @@ Recipe* WireHotChocolate(GameObject& dish, const Parts& p)
     cup->foamBig = p.Place("foamBig");
     cup->marshmallows = p.All("marshmallows");
     cup->cookieCrumbles = p.All("cookieCrumbles");
-    cup->chocolate = Swirl(p.One("chocolate"));
+    cup->chocolate = Swirl(p.One("chocolate"), swirl);
     cup->lid = p.One("lid");
     return cup;
 }
 
-Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& record, const SwirlShape& swirl)
 {
     auto* bagel = dish.AddComponent<Bagel_Controller>();
     bagel->bagelTop = p.Place("bagelTop");
@@ -206,21 +204,21 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     for (auto* renderer : {bagel->bagelTopMesh.Get(), bagel->bagelBottomMesh.Get()})
         if (renderer) renderer->SetSharedMaterial(bagel->plainBagelMat);
     bagel->bagelTopUpPos = p.Place("bagelTopUpPos");
-    bagel->creamCheese = Swirl(p.One("creamCheese"));
+    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl);
     bagel->chives = p.All("chives");
     bagel->avocadoSlices = p.All("avocadoSlices");
     bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
     return bagel;
 }
 
-Recipe* WireDonut(GameObject& dish, const Parts& p)
+Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* donut = dish.AddComponent<DonutController>();
     donut->glazeBottom = p.One("glazeBottom");
     donut->glazeTop = p.One("glazeTop");
     donut->donutTransform = p.Place("donutTransform");
     donut->donutOriginalPos = p.Place("donutOriginalPos");
-    donut->frosting = Swirl(p.One("frosting"));
+    donut->frosting = Swirl(p.One("frosting"), swirl);
     donut->sprinkles = p.One("sprinkles");
     return donut;
 }
@@ -431,10 +429,10 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
     const Parts parts(dish, record.parts);
-    if (type.dishController == "CoffeeCupController") return WireCoffeeCup(dish, parts);
-    if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts);
-    if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record);
-    if (type.dishController == "DonutController") return WireDonut(dish, parts);
+    if (type.dishController == "CoffeeCupController") return WireCoffeeCup(dish, parts, record);
+    if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
+    if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
+    if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
     return dish.AddComponent<Recipe>();
 }
 

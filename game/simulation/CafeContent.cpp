@@ -506,6 +506,15 @@ void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)
 void ReadDishes(Reader& r, const Variant& doc, CafeContent& content)
 {
     const std::string file = CafeContent::DISHES_PATH;
+    if (const Variant* swirl = r.Field(doc, file, "swirl"))
+    {
+        const std::string where = file + ".swirl";
+        content.swirl.points = static_cast<int>(r.Number(*swirl, where, "points"));
+        content.swirl.turns = static_cast<float>(r.Number(*swirl, where, "turns"));
+        content.swirl.taper = static_cast<float>(r.Number(*swirl, where, "taper"));
+        content.swirl.thickness = static_cast<float>(r.Number(*swirl, where, "thickness"));
+        if (content.swirl.points < 2) r.Fail(where, "a swirl needs two points or more");
+    }
     const Variant* dishes = r.Field(doc, file, "dishes");
     if (!dishes || !dishes->IsTable()) return;
     for (const auto& [controller, dish] : dishes->AsTable())

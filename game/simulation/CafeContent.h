@@ -103,6 +103,16 @@ struct DishTemplateRecord
     int Count(std::string_view partName) const;
 };
 
+// The spiral a topping is drawn along, in its part's space (radius 0.5, height 1).
+struct SwirlShape
+{
+    int points = 8;
+    float turns = 2.f;
+    // How much the spiral narrows towards its end.
+    float taper = 0.7f;
+    float thickness = 0.15f;
+};
+
 struct CupSpawnerRecord
 {
     engine::Vector3 position;
@@ -212,6 +222,7 @@ public:
     std::vector<SkillRecord> skills;
     MachineValues machines;
     std::map<std::string, DishTemplateRecord> dishes;
+    SwirlShape swirl;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 
