@@ -55,6 +55,9 @@ engine::GameObject* Inactive(const char* name, engine::Transform* parent = nullp
     return object;
 }
 
+constexpr int kFirstDishChannel = 5;
+constexpr int kLastDishChannel = 22;
+
 // The game's mixer: music and sound effects under the master, with the four snapshots the audio
 // manager switches between.
 VTAudio::AudioInterface* BuildAudio(engine::GameObject& boot)
@@ -62,6 +65,12 @@ VTAudio::AudioInterface* BuildAudio(engine::GameObject& boot)
     auto mixer = engine::AudioMixer::Create("GameMixer");
     mixer->AddGroup("Music");
     mixer->AddGroup("SFX");
+    // The café's own channels follow the sound-effect channel 2: ambience 3, the sale 4, then
+    // one per dish kind (the stations' channels plus 2), all switched with the effects.
+    mixer->AddGroup("Ambience", "Master/SFX");
+    mixer->AddGroup("Money In", "Master/SFX");
+    for (int channel = kFirstDishChannel; channel <= kLastDishChannel; ++channel)
+        mixer->AddGroup("Dish " + std::to_string(channel), "Master/SFX");
     auto all = mixer->AddSnapshot("All");
     auto none = mixer->AddSnapshot("None");
     auto music = mixer->AddSnapshot("Music");

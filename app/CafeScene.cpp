@@ -1,5 +1,7 @@
 #include "app/CafeScene.h"
 
+#include "app/CafeStationParts.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
@@ -26,6 +28,8 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockNextCafeStation.h"
+#include "game/ui/AudioGlue.h"
+#include "game/ui/SceneGlue.h"
 #include "services/levels/SceneRoot.h"
 
 #include <cmath>
@@ -79,6 +83,8 @@ GameObject* CameraObject(const std::string& name, GameObject& parent, const Vect
     GameObject* object = Child(name, parent, position);
     object->transform()->SetLocalRotation(engine::Quaternion::Euler(euler));
     object->AddComponent<engine::Camera>();
+    // The one camera switched on is the one taps are cast from.
+    object->SetTag(engine::Camera::kMainCameraTag);
     object->SetActive(false);
     return object;
 }
@@ -126,10 +132,11 @@ std::vector<engine::SplinePoint> LoopPoints(const StationTemplateValues& s)
     return points;
 }
 
-GameObject* DishTemplate(const std::string& name, GameObject& holder, const StationTypeRecord& type)
+GameObject* DishTemplate(const std::string& name, GameObject& holder, const CafeContent& content,
+                         const StationTypeRecord& type)
 {
     GameObject* dish = Child(name, holder);
-    auto* recipe = dish->AddComponent<Recipe>();
+    Recipe* recipe = BuildDish(*dish, content, type);
     recipe->recipeType = static_cast<Recipe::RecipeType>(type.recipeType);
     recipe->DishType = type.dishType;
     GameObject* price = Child("Price", *dish, Vector3(0.f, 0.6f, 0.f));
@@ -156,8 +163,8 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     // Dish templates wait under an inactive holder; only their pooled copies run.
     GameObject* templates = Child("Templates", root);
     templates->SetActive(false);
-    GameObject* dish = DishTemplate(type.nameOfRecipe + " Dish", *templates, type);
-    GameObject* golden = DishTemplate(type.nameOfRecipe + " Golden Dish", *templates, type);
+    GameObject* dish = DishTemplate(type.nameOfRecipe + " Dish", *templates, content, type);
+    GameObject* golden = DishTemplate(type.nameOfRecipe + " Golden Dish", *templates, content, type);
 
     // The spawn point, whose object is also the carrier template.
     GameObject* spawnPoint = Child("Spawn Cup Pos", root);
@@ -247,6 +254,7 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     }
     for (const char* corner : {"Roller Left", "Roller Right"})
         Child(corner, root)->AddComponent<RotateConveyor>()->rotateSpeed = s.rotateConveyorSpeed;
+    BuildMachines(root, *track, *hud, *spline, content, type, track->money);
 }
 
 void BuildCafeBuilding(GameObject& root, const CafeBuildingRecord& record)
@@ -303,6 +311,11 @@ void BuildCafeScene(engine::Scene)
     manager->introEnded = SharedEventAsset(INTRO_ENDED_EVENT);
     skillsObject->SetActive(true);
     managerObject->SetActive(true);
+
+    GameObject* audioObject = Child("Audio Controller", *root);
+    auto* audio = audioObject->AddComponent<AudioController>();
+    if (content) audio->audioChannels = content->machines.audioChannels;
+    Child("Aspect Ratio Detector", *root)->AddComponent<AspectRatioDetector>();
 }
 
 void RegisterPrefabs(const CafeContent& content)

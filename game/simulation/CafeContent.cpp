@@ -3,6 +3,8 @@
 #include "core/json/JsonSerializer.h"
 #include "core/variant/Variant.h"
 #include "engine/core/Resources.h"
+#include "engine/rendering/PrimitiveMesh.h"
+#include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
 
@@ -317,6 +319,8 @@ void ReadStationTypes(Reader& r, const Variant& doc, CafeContent& content)
         record.dishType = static_cast<int>(dishType.value_or(TrackSystem::DishType::HotCup));
         record.dishChannel = static_cast<int>(r.Number(list[i], where, "dishChannel"));
         record.m_soundChannel = static_cast<int>(r.Number(list[i], where, "m_soundChannel"));
+        if (const Variant* controller = list[i].Find("dishController"))
+            if (const std::string* name = controller->TryGetString()) record.dishController = *name;
         const auto& machines = r.List(list[i], where, "machines");
         for (std::size_t j = 0; j < machines.size(); ++j)
         {
@@ -409,6 +413,126 @@ struct FileEntry
     FileReader read;
 };
 
+engine::Color ReadColor(Reader& r, const Variant& value, const std::string& where)
+{
+    const auto* list = value.TryGetList();
+    if (!list || list->size() != 4)
+    {
+        r.Fail(where, "not a colour of four numbers");
+        return {};
+    }
+    float c[4]{};
+    for (int i = 0; i < 4; ++i)
+        c[i] = static_cast<float>((*list)[i].AsDouble(0));
+    return {c[0], c[1], c[2], c[3]};
+}
+
+LookRecord ReadLook(Reader& r, const Variant& table, const std::string& where)
+{
+    LookRecord look;
+    if (const Variant* mesh = table.Find("mesh")) look.mesh = std::string(mesh->AsString());
+    if (!look.mesh.empty() && !engine::PrimitiveMesh::FromName(look.mesh))
+        r.Fail(where, "unknown shape \"" + look.mesh + "\"");
+    if (const Variant* scale = table.Find("scale")) look.scale = r.Vector(*scale, where + ".scale");
+    if (const Variant* color = table.Find("color")) look.color = ReadColor(r, *color, where + ".color");
+    return look;
+}
+
+std::vector<PartRecord> ReadParts(Reader& r, const Variant& list, const std::string& where)
+{
+    std::vector<PartRecord> parts;
+    const auto* items = list.TryGetList();
+    if (!items)
+    {
+        r.Fail(where, "not a list of parts");
+        return parts;
+    }
+    for (std::size_t i = 0; i < items->size() && r.Ok(); ++i)
+    {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        PartRecord part;
+        part.name = r.String((*items)[i], at, "name");
+        part.position = r.Vector((*items)[i], at, "position");
+        if (const Variant* euler = (*items)[i].Find("euler")) part.euler = r.Vector(*euler, at + ".euler");
+        part.look = ReadLook(r, (*items)[i], at);
+        if (const Variant* active = (*items)[i].Find("active")) part.active = active->AsBool(true);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::MACHINES_PATH;
+    MachineValues& m = content.machines;
+    if (const Variant* look = r.Field(doc, file, "look")) m.look = ReadLook(r, *look, file + ".look");
+    m.clipSeconds = static_cast<float>(r.Number(doc, file, "clipSeconds"));
+    m.handOverSeconds = static_cast<float>(r.Number(doc, file, "handOverSeconds"));
+    if (const Variant* button = r.Field(doc, file, "buyButton"))
+    {
+        const std::string where = file + ".buyButton";
+        m.buyButton.distanceFromBelt = static_cast<float>(r.Number(*button, where, "distanceFromBelt"));
+        m.buyButton.look = ReadLook(r, *button, where);
+        if (const Variant* c = r.Field(*button, where, "withCashColor"))
+            m.buyButton.withCashColor = ReadColor(r, *c, where + ".withCashColor");
+        if (const Variant* c = r.Field(*button, where, "notEnoughCashColor"))
+            m.buyButton.notEnoughCashColor = ReadColor(r, *c, where + ".notEnoughCashColor");
+        m.buyButton.spawnerOffset = r.Vector(*button, where, "spawnerOffset");
+    }
+    for (const float channel : r.Floats(doc, file, "audioChannels"))
+        m.audioChannels.push_back(static_cast<int>(channel));
+    if (const Variant* kinds = r.Field(doc, file, "kinds"); kinds && kinds->IsTable())
+        for (const auto& [tag, kind] : kinds->AsTable())
+        {
+            const std::string where = file + ".kinds." + tag;
+            MachineKindRecord record;
+            for (const Variant& component : r.List(kind, where, "components"))
+                record.components.emplace_back(component.AsString());
+            for (const Variant& animation : r.List(kind, where, "animations"))
+            {
+                MachineAnimationRecord clip;
+                clip.trigger = r.String(animation, where, "trigger");
+                if (const Variant* event = animation.Find("event"))
+                    clip.event = std::string(event->AsString());
+                record.animations.push_back(std::move(clip));
+            }
+            m.kinds[tag] = std::move(record);
+        }
+    if (const Variant* parts = r.Field(doc, file, "parts"); parts && parts->IsTable())
+        for (const auto& [component, list] : parts->AsTable())
+            m.parts[component] = ReadParts(r, list, file + ".parts." + component);
+}
+
+void ReadDishes(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::DISHES_PATH;
+    if (const Variant* swirl = r.Field(doc, file, "swirl"))
+    {
+        const std::string where = file + ".swirl";
+        content.swirl.points = static_cast<int>(r.Number(*swirl, where, "points"));
+        content.swirl.turns = static_cast<float>(r.Number(*swirl, where, "turns"));
+        content.swirl.taper = static_cast<float>(r.Number(*swirl, where, "taper"));
+        content.swirl.thickness = static_cast<float>(r.Number(*swirl, where, "thickness"));
+        if (content.swirl.points < 2) r.Fail(where, "a swirl needs two points or more");
+    }
+    const Variant* dishes = r.Field(doc, file, "dishes");
+    if (!dishes || !dishes->IsTable()) return;
+    for (const auto& [controller, dish] : dishes->AsTable())
+    {
+        const std::string where = file + ".dishes." + controller;
+        DishTemplateRecord record;
+        if (const Variant* body = r.Field(dish, where, "body"))
+            record.body = ReadLook(r, *body, where + ".body");
+        record.collider = r.Vector(dish, where, "collider");
+        if (const Variant* materials = dish.Find("materials"); materials && materials->IsTable())
+            for (const auto& [name, color] : materials->AsTable())
+                record.materials[name] = ReadColor(r, color, where + ".materials." + name);
+        if (const Variant* parts = r.Field(dish, where, "parts"))
+            record.parts = ReadParts(r, *parts, where + ".parts");
+        content.dishes[controller] = std::move(record);
+    }
+}
+
 constexpr FileEntry FILES[] = {
     {CafeContent::LEVELS_PATH, &ReadLevels},
     {CafeContent::STATION_PRICES_PATH, &ReadStationPrices},
@@ -418,7 +542,68 @@ constexpr FileEntry FILES[] = {
     {CafeContent::CAFES_PATH, &ReadCafes},
     {CafeContent::TUNING_PATH, &ReadTuning},
     {CafeContent::SKILLS_PATH, &ReadSkills},
+    {CafeContent::MACHINES_PATH, &ReadMachines},
+    {CafeContent::DISHES_PATH, &ReadDishes},
 };
+
+// The highest entry of the machine-add table that each recipe controller's steps read.
+int HighestStepPriceIndex(const std::string& controller)
+{
+    static const std::map<std::string, int, std::less<>> indices{{"CoffeeCupController", 4},
+                                                                 {"HotChocolateController", 4},
+                                                                 {"Bagel_Controller", 4},
+                                                                 {"DonutController", 2}};
+    const auto found = indices.find(controller);
+    return found == indices.end() ? -1 : found->second;
+}
+
+// What the machines of a station hand over without wrap-around: a point per dish object.
+struct SpoonRule
+{
+    const char* tag;
+    const char* machineComponent;
+    const char* points;
+    const char* dishController;
+    const char* objects;
+};
+constexpr SpoonRule SPOON_RULES[] = {
+    {"ChiveCup", "ChiveCupController", "chivesOnSpoonSpawnPositions", "Bagel_Controller", "chives"},
+    {"AvocadoBasket", "AvocadoBasketController", "avocadoSlicePositions", "Bagel_Controller",
+     "avocadoSlices"},
+    {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "HotChocolateController",
+     "cookieCrumbles"},
+};
+
+std::string CheckStationMachines(const CafeContent& content, const StationTypeRecord& type)
+{
+    const std::string where = "station type \"" + LevelData::GetDescriptionFromEnum(type.stationType) + "\"";
+    for (const auto& machine : type.machines)
+    {
+        if (!Machine::MachineTypeFromName(machine.machineType))
+            return where + ": unknown machine type \"" + machine.machineType + "\"";
+        if (!content.machines.kinds.contains(machine.tag))
+            return where + ": no machine kind for the tag \"" + machine.tag + "\"";
+    }
+    if (type.dishController.empty()) return {};
+    const auto dish = content.dishes.find(type.dishController);
+    if (dish == content.dishes.end() || HighestStepPriceIndex(type.dishController) < 0)
+        return where + ": unknown dish controller \"" + type.dishController + "\"";
+    for (const SpoonRule& rule : SPOON_RULES)
+    {
+        if (type.dishController != rule.dishController) continue;
+        const bool present = std::any_of(type.machines.begin(), type.machines.end(),
+                                         [&](const MachineSlotRecord& m) { return m.tag == rule.tag; });
+        if (!present) continue;
+        const auto parts = content.machines.parts.find(rule.machineComponent);
+        const int points =
+            parts == content.machines.parts.end() ? 0 : CafeContent::Count(parts->second, rule.points);
+        const int objects = dish->second.Count(rule.objects);
+        if (points < objects)
+            return where + ": " + std::to_string(points) + " " + rule.points + " for " +
+                   std::to_string(objects) + " " + rule.objects;
+    }
+    return {};
+}
 
 std::string Describe(const LevelData& level, int levelNo, bool eventCafe)
 {
@@ -469,6 +654,19 @@ std::string CheckStationType(const StationTypeRecord& type, const StationTemplat
     return {};
 }
 } // namespace
+
+int CafeContent::Count(const std::vector<PartRecord>& parts, std::string_view partName)
+{
+    int count = 0;
+    for (const auto& part : parts)
+        if (part.name == partName) ++count;
+    return count;
+}
+
+int DishTemplateRecord::Count(std::string_view partName) const
+{
+    return CafeContent::Count(parts, partName);
+}
 
 const StationTypeRecord* CafeContent::FindStationType(LevelData::StationType type) const
 {
@@ -525,6 +723,10 @@ std::string CafeContent::CheckCafe(const LevelData& level, int levelNo, bool eve
             eventCafe ? (i < unlocks.size() ? unlocks[i].baseMoneyAddedPerEachMachineInOrder->size() : 0)
                       : prices[i].baseMoneyAddedPerEachMachineInOrder->size();
         if (eventCafe && i >= unlocks.size()) return label + ": no event unlock prices for this position";
+        if (static_cast<int>(adds) <= HighestStepPriceIndex(type->dishController))
+            return label + ": machine adds for " + std::to_string(adds) +
+                   " machines, the dish's steps read entry " +
+                   std::to_string(HighestStepPriceIndex(type->dishController));
         if (static_cast<int>(adds) <= MaxMachineIndex(*type))
             return label + ": machine adds for " + std::to_string(adds) + " machines, machine id " +
                    std::to_string(MaxMachineIndex(*type)) + " used";
@@ -544,6 +746,8 @@ std::string CafeContent::CheckAll() const
     if (LevelList().empty()) return "the level list holds no café";
     for (const auto& type : stationTypes)
         if (std::string error = CheckStationType(type, station); !error.empty()) return error;
+    for (const auto& type : stationTypes)
+        if (std::string error = CheckStationMachines(*this, type); !error.empty()) return error;
     const auto& list = LevelList();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (std::string error = CheckCafe(*list[i], static_cast<int>(i), false); !error.empty()) return error;

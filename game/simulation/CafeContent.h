@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/simulation/LevelData.h"
 
@@ -33,7 +34,83 @@ struct StationTypeRecord
     int dishType = 0;   // TrackSystem::DishType
     int dishChannel = 0;
     int m_soundChannel = 0;
+    // The dish's recipe controller; empty: the base recipe, which no machine finishes.
+    std::string dishController;
     std::vector<MachineSlotRecord> machines;
+};
+
+// How a template object looks: a built-in shape, its scale and colour (no shape: nothing drawn).
+struct LookRecord
+{
+    std::string mesh;
+    engine::Vector3 scale{1.f, 1.f, 1.f};
+    engine::Color color = engine::Color::white();
+};
+
+// A named object of a dish or machine template: an ingredient, a marker or a place. Several
+// parts of one name make an array.
+struct PartRecord
+{
+    std::string name;
+    engine::Vector3 position;
+    engine::Vector3 euler;
+    LookRecord look;
+    bool active = true;
+};
+
+struct MachineAnimationRecord
+{
+    std::string trigger;
+    // The hand-over the clip calls, empty for none.
+    std::string event;
+};
+
+// What a machine of one tag carries besides its `Machine`.
+struct MachineKindRecord
+{
+    std::vector<std::string> components;
+    std::vector<MachineAnimationRecord> animations;
+};
+
+struct BuyButtonValues
+{
+    float distanceFromBelt = 1.f;
+    LookRecord look;
+    engine::Color withCashColor = engine::Color::white();
+    engine::Color notEnoughCashColor = engine::Color::gray();
+    engine::Vector3 spawnerOffset;
+};
+
+struct MachineValues
+{
+    LookRecord look;
+    float clipSeconds = 0.6f;
+    float handOverSeconds = 0.3f;
+    BuyButtonValues buyButton;
+    std::vector<int> audioChannels;
+    std::map<std::string, MachineKindRecord> kinds;
+    // Places of a machine controller, by its component name.
+    std::map<std::string, std::vector<PartRecord>> parts;
+};
+
+struct DishTemplateRecord
+{
+    LookRecord body;
+    engine::Vector3 collider{0.4f, 0.4f, 0.4f};
+    std::map<std::string, engine::Color> materials;
+    std::vector<PartRecord> parts;
+
+    int Count(std::string_view partName) const;
+};
+
+// The spiral a topping is drawn along, in its part's space (radius 0.5, height 1).
+struct SwirlShape
+{
+    int points = 8;
+    float turns = 2.f;
+    // How much the spiral narrows towards its end.
+    float taper = 0.7f;
+    float thickness = 0.15f;
 };
 
 struct CupSpawnerRecord
@@ -126,6 +203,8 @@ public:
     static constexpr const char* CAFES_PATH = "Cafe/Cafes";
     static constexpr const char* TUNING_PATH = "Cafe/Tuning";
     static constexpr const char* SKILLS_PATH = "Cafe/Skills";
+    static constexpr const char* MACHINES_PATH = "Cafe/Machines";
+    static constexpr const char* DISHES_PATH = "Cafe/Dishes";
     // Under this path the loaded set is kept as an asset of the engine.
     static constexpr const char* ASSET_PATH = "Cafe/Content";
 
@@ -141,6 +220,11 @@ public:
     CafeTuning tuning;
     int priceAddedToUpgradeSkillPerLevel = 1;
     std::vector<SkillRecord> skills;
+    MachineValues machines;
+    std::map<std::string, DishTemplateRecord> dishes;
+    SwirlShape swirl;
+
+    static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 
     const StationTypeRecord* FindStationType(LevelData::StationType type) const;
     const CafeBuildingRecord* FindCafe(LevelData::CafeType type) const;

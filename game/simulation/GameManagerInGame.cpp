@@ -24,6 +24,8 @@
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockNextCafeStation.h"
+#include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/AudioGlue.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "services/haptics/HapticsAccess.h"
@@ -52,6 +54,8 @@ constexpr int AMBIENCE_CHANNEL = 3;
 constexpr float INTRO_SECONDS = 3.f;
 constexpr float INTRO_END_WAIT_SECONDS = 1.f;
 constexpr float MACHINE_CHECK_DELAY = 0.1f;
+// Machines of the first station bought before the upgrade tutorial shows.
+constexpr int UPGRADE_MACHINES_FTUE_AT = 3;
 constexpr float SWIPE_GUARD_SECONDS = 0.3f;
 constexpr float NEXT_CAFE_UNLOCK_DELAY = 0.1f;
 constexpr int DEFAULT_PLAYER_RANK = 100;
@@ -292,6 +296,8 @@ void GameManagerInGame::SpawnStations(const LevelData& level)
         tracks[i] = track;
         track->SetTrackID(static_cast<int>(i));
         if (i == 0) track->SetLocked(false);
+        for (const auto& button : track->stationMachineUnlocks)
+            unlockableMachineControllersInLevel.push_back(button);
         SetPriceDataForStation(*track);
     }
 }
@@ -397,6 +403,33 @@ void GameManagerInGame::SetPriceDataForStation(TrackSystem& track)
     }
     else
         track.baseValueAddedPerMachine = prices[id].baseMoneyAddedPerEachMachineInOrder;
+    for (std::size_t j = 0; j < track.stationMachineUnlocks.size(); ++j)
+        if (UnlockableMachineController* button = track.stationMachineUnlocks[j].Get())
+            button->SetPrice(MachineUnlockPrice(id, static_cast<int>(j)));
+    if (TrackSystemInWorldHUD* hud = track._trackSystemInWorldHUD.Get())
+        for (std::size_t j = 0; j < hud->cupSpawnUnlocks.size(); ++j)
+            if (UnlockableMachineController* button = hud->cupSpawnUnlocks[j].Get())
+                button->SetPrice(CupSpawnerUnlockPrice(id, static_cast<int>(j)));
+}
+
+void GameManagerInGame::CheckMachinesUnlocked()
+{
+    if (loadingGame) return;
+    int unlocked = 0;
+    for (const auto& button : unlockableMachineControllersInLevel)
+        if (button && button->isUnlocked) ++unlocked;
+    engine::Log::Info("Machines Unlocked: ", unlocked, " / ", unlockableMachineControllersInLevel.size());
+    CheckFTUEUpgradingMachines();
+}
+
+void GameManagerInGame::CheckFTUEUpgradingMachines()
+{
+    if (Prefs().GetInt(KEY_UPGRADE_MACHINES_FTUE_SHOWN) == 1) return;
+    if (!pageNo || pageNo->Value() != 0 || tracks.empty() || !tracks[0]) return;
+    int unlocked = 0;
+    for (const auto& button : tracks[0]->stationMachineUnlocks)
+        if (button && button->isUnlocked) ++unlocked;
+    if (unlocked >= UPGRADE_MACHINES_FTUE_AT) engine::Log::Info("Show Upgrade Machine FTUE");
 }
 
 void GameManagerInGame::SetAutoCupsUnlocked()
@@ -407,7 +440,7 @@ void GameManagerInGame::SetAutoCupsUnlocked()
 engine::Routine GameManagerInGame::WaitAndCheckMachinesUnlocked()
 {
     co_yield Seconds(MACHINE_CHECK_DELAY);
-    // The machine checks come with the machines' buy buttons.
+    CheckMachinesUnlocked();
     loadingGame = false;
 }
 
@@ -437,6 +470,7 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
     showingIntroCam = false;
     showedIntroCamAlready = true;
     if (engine::GameObject* fakeAO = engine::GameObject::Find(FAKE_AO_NAME)) fakeAO->SetActive(false);
+    EnableSelectedAudioChannel();
     engine::Log::Info("Intro ended on page ", pageNo ? pageNo->Value() : 0);
     co_yield engine::WaitForEndOfFrame{};
 
@@ -525,6 +559,7 @@ int GameManagerInGame::GetSelectedTrackNo() const
 void GameManagerInGame::SetPageNo(int pageNoVal)
 {
     if (pageNo) pageNo->SetValue(pageNoVal);
+    EnableSelectedAudioChannel();
     SetCam();
     StartCoroutine(SetCurrentlySwiping());
 }
@@ -537,6 +572,12 @@ engine::Routine GameManagerInGame::SetCurrentlySwiping()
     // Each routine clears the flag when it ends, also when pages change faster.
     --m_swipingRoutines;
     currentlySwiping = false;
+}
+
+void GameManagerInGame::EnableSelectedAudioChannel()
+{
+    if (TrackSystem* selected = GetSelectedTrack(); selected && m_audioController)
+        m_audioController->EnableAudioChannel(selected->m_soundChannel);
 }
 
 void GameManagerInGame::SetCam()

@@ -21,12 +21,14 @@ class GameObject;
 namespace Tazzaroll
 {
 
+class AudioController;
 class CafeController;
 class CafeContent;
 class CoffeeCupSpawnPos;
 class Skill;
 class TrackSystem;
 class UnlockNextCafeStation;
+class UnlockableMachineController;
 
 // The café level's scene singleton: builds the café from its level data when the game starts,
 // then owns the currencies and their persistence, the selected page and the input flags, the
@@ -100,6 +102,8 @@ public:
     int levelNo = 0;
     std::string playerPrefsSuffix;
     std::vector<engine::Ref<TrackSystem>> tracks;
+    std::vector<engine::Ref<UnlockableMachineController>> unlockableMachineControllersInLevel;
+    engine::Ref<AudioController> m_audioController;
     int LevelStationCount = 0;
     engine::Ref<CafeController> currentLevelCafe;
     engine::Ref<UnlockNextCafeStation> unlockNextStationModel;
@@ -161,6 +165,8 @@ public:
     TrackSystem* GetSelectedTrack() const;
     int GetSelectedTrackNo() const;
     void SetCam();
+    // The selected station's sounds become the audible ones.
+    void EnableSelectedAudioChannel();
     void EnablePan();
     void TappedUIButtonsThisFrame();
     void TriedSpawningCup();
@@ -214,6 +220,8 @@ public:
     void SpawnStationsInEventCafe();
     void SpawnEventCafe();
     void SetPriceDataForStation(TrackSystem& track);
+    void CheckMachinesUnlocked();
+    void CheckFTUEUpgradingMachines();
     void SetAutoCupsUnlocked();
 
     // Unlock prices of the station's machine and cup-spawner buy buttons: the base cost times the

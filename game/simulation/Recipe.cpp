@@ -3,8 +3,10 @@
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/pool/ObjectPool.h"
+#include "engine/packages/shareddata/SharedValue.h"
 #include "engine/packages/tweening/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +15,7 @@
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -187,6 +190,9 @@ void Recipe::SendOffRecipe()
     {
         if (carrier) trackSystem->CheckRemoveLastSplineFollower(carrier);
         trackSystem->AddCash(price);
+        engine::Log::Info("Sold a dish on station ", trackSystem->trackID, " for ", PriceText(price),
+                          m_isGolden ? " (golden)" : "", ", cash ",
+                          trackSystem->money ? PriceText(trackSystem->money->Value()) : std::string("-"));
     }
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);
@@ -233,6 +239,38 @@ void Recipe::MoveTo(const engine::Vector3& target, float seconds, std::function<
     engine::Tweens::Position(transform(), target, seconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete(std::move(onComplete));
+}
+
+float Recipe::Speed() const
+{
+    return trackSystem ? trackSystem->currentTrackSpeed : 1.f;
+}
+
+int Recipe::MachineLevelOf(const engine::GameObject* machine)
+{
+    const Machine* component = machine ? machine->GetComponent<Machine>() : nullptr;
+    return component ? component->currentMachineLevel : 0;
+}
+
+void Recipe::AddStepPrice(int k, const engine::GameObject* machine)
+{
+    // The café's load check guarantees every step's entry; a shorter table adds nothing.
+    if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
+        k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
+        return;
+    AddPrice((*trackSystem->baseValueAddedPerMachine)[k], MachineLevelOf(machine));
+}
+
+engine::Routine Recipe::WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine)
+{
+    co_yield engine::WaitForSeconds{seconds};
+    AddStepPrice(k, machine.Get());
+}
+
+void Recipe::PlayStepSound(Clip clip) const
+{
+    if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
+        VTCore::Vantoro::PlayOneShotSFX(&(audio->AudioSoundList()->*clip), 1.f, dishChannel, 1.f);
 }
 
 void Recipe::OnDisable()

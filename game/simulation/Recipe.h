@@ -2,9 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsListeners.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "settings/sections/Economy.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +18,12 @@ namespace engine
 class Text;
 } // namespace engine
 
+namespace VTAudio
+{
+class AudioClipReference;
+class AudioSoundList;
+} // namespace VTAudio
+
 namespace Tazzaroll
 {
 
@@ -24,7 +33,7 @@ class TrackSystem;
 
 // The base of every dish: the links to its station, spawner and carrier, its price and price
 // text, the price rule of the machine steps, the golden-dish price and the sale.
-class Recipe : public engine::Behaviour
+class Recipe : public engine::Behaviour, public engine::ITriggerListener
 {
     ENGINE_COMPONENT(Recipe, "Tazzaroll.Recipe")
 public:
@@ -85,7 +94,50 @@ public:
     void MoveToCorner();
     void MoveToEndPlate();
 
+    // The station's speed factor now; durations of steps are constants divided by it.
+    float Speed() const;
+    // The upgrade level of the machine on `machine`, 0 when it carries none.
+    static int MachineLevelOf(const engine::GameObject* machine);
+
 protected:
+    using Clip = VTAudio::AudioClipReference VTAudio::AudioSoundList::*;
+
+    // One recipe step: the machine tag that triggers it, its once-flag (none: it runs on every
+    // pass) and what it does with the machine met.
+    template <typename Dish> struct Step
+    {
+        std::string_view tag;
+        bool Dish::*flag;
+        void (Dish::*run)(engine::GameObject& machine);
+    };
+
+    // Runs, in table order, every step whose tag the machine carries and whose flag is clear;
+    // the flag is set before the step runs.
+    template <typename Dish, std::size_t N>
+    static void RunSteps(Dish& dish, const std::array<Step<Dish>, N>& steps, engine::GameObject& machine)
+    {
+        for (const Step<Dish>& step : steps)
+        {
+            if (machine.tag() != step.tag) continue;
+            if (step.flag)
+            {
+                if (dish.*step.flag) continue;
+                dish.*step.flag = true;
+            }
+            (dish.*step.run)(machine);
+        }
+    }
+
+    // The dish kind's own audio channel.
+    int dishChannel = 0;
+
+    // Adds entry k of the station's machine adds, priced with the machine's level read now.
+    void AddStepPrice(int k, const engine::GameObject* machine);
+    // The same after `seconds`, the level read when the price is added.
+    engine::Routine WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine);
+    // A one-shot of the catalogue's clip on the dish's channel.
+    void PlayStepSound(Clip clip) const;
+
     void OnDisable() override;
 
 private:

@@ -24,6 +24,7 @@
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
+#include "game/simulation/UnlockableMachineController.h"
 #include "services/haptics/HapticsAccess.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -459,6 +460,20 @@ void TrackSystem::CheckForPermanentRvBoostStatus()
     if (!autoGlobal && Prefs().GetInt(GameManagerInGame::KEY_PERMANENT_AUTO_CUPS) == 1)
         EnableAutoCupPlacement();
     if (!speedGlobal && Prefs().GetInt(GameManagerInGame::KEY_PERMANENT_FAST_BELT) == 1) EnableSpeedBoost();
+}
+
+} // namespace Tazzaroll
+
+namespace Tazzaroll
+{
+
+void TrackSystem::CheckAllMachinesUnlocked()
+{
+    int unlocked = 0;
+    for (const auto& button : stationMachineUnlocks)
+        if (button && button->isUnlocked) ++unlocked;
+    engine::Log::Info("Station ", trackID, " machines unlocked: ", unlocked, " / ",
+                      stationMachineUnlocks.size());
 }
 
 } // namespace Tazzaroll

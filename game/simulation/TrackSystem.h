@@ -28,13 +28,16 @@ namespace Tazzaroll
 
 class CoffeeCupSpawnPos;
 class FauxSplineFollower;
+class Machine;
 class TrackSystem;
+class UnlockableMachineController;
 
 // The in-world HUD holder of a station: the extra spawners and their unlock buttons.
 class TrackSystemInWorldHUD : public engine::Behaviour
 {
     ENGINE_COMPONENT(TrackSystemInWorldHUD, "Tazzaroll.TrackSystemInWorldHUD")
 public:
+    std::vector<engine::Ref<UnlockableMachineController>> cupSpawnUnlocks;
     std::vector<engine::Ref<CoffeeCupSpawnPos>> cupSpawners;
     engine::Ref<TrackSystem> trackSystem;
 };
@@ -96,6 +99,8 @@ public:
     engine::Ref<engine::GameObject> moneyBlast;
     std::shared_ptr<engine::SharedFloat> money;
     engine::Ref<TrackSystemInWorldHUD> _trackSystemInWorldHUD;
+    std::vector<engine::Ref<UnlockableMachineController>> stationMachineUnlocks;
+    std::vector<engine::Ref<Machine>> stationMachines;
 
     // Prices, shared with the café's price data.
     std::shared_ptr<const std::vector<float>> basePricePerStationUpgradeLevel;
@@ -160,6 +165,8 @@ public:
     void EnableSpeedBoost();
     void DisableSpeedBoost();
     void CheckForPermanentRvBoostStatus();
+    // Logs how many of the station's machine buttons are unlocked.
+    void CheckAllMachinesUnlocked();
     int GetTrackID() const { return trackID; }
     void SetTrackID(int id) { trackID = id; }
 

@@ -1,6 +1,7 @@
 #include "CafeFixture.h"
 
 #include "game/simulation/FauxSplineFollower.h"
+#include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,9 @@ TEST_F(PriceTest, FinishedDishSellsOnceAndReturnsToItsPool)
     auto& manager = StartCafePastIntro();
     auto& track = Track(0);
     ASSERT_FALSE(track.availableCups.empty());
+    // The sale alone: no machine adds to the price on the way.
+    for (auto& machine : track.stationMachines)
+        machine->gameObject()->SetActive(false);
     auto dish = track.availableCups.front();
     track.MoveCupToBelt();
     StepSeconds(0.6, DT);

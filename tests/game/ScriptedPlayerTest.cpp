@@ -37,3 +37,26 @@ TEST_F(ScriptedPlayerTest, MinuteOfPlayBuildsTheCafeAndRunsTheBelt)
 }
 
 } // namespace
+
+namespace
+{
+
+// Five minutes of café 0: the first station sells from the start and the player buys with it.
+TEST_F(ScriptedPlayerTest, FiveMinutesSellAndBuy)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 300.0);
+    EXPECT_TRUE(log.Contains("Sold a dish on station 0 for 5.00"));
+    EXPECT_TRUE(log.Contains("Bought machine CoffeeFillStation on station 0 for 20"));
+    EXPECT_TRUE(log.Contains("Bought cup spawner"));
+    EXPECT_GT(player.purchases(), 2);
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace

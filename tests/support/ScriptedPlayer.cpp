@@ -1,7 +1,17 @@
 #include "support/ScriptedPlayer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Collider.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackSystem.h"
+#include "game/simulation/UnlockableMachineController.h"
+
+#include <optional>
 
 namespace testsupport
 {
@@ -12,6 +22,32 @@ namespace
 const engine::Vector2 THUMB{540.f, 960.f};
 // The gaps between actions vary a little, as a person's do.
 constexpr double GAPS[] = {1.0, 0.9, 1.15, 1.05, 0.85, 1.1};
+// Where on the screen the cheapest buy button of the selected station shows that can be paid.
+std::optional<engine::Vector2> CheapestAffordableButton()
+{
+    using Tazzaroll::UnlockableMachineController;
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    const Tazzaroll::TrackSystem* track = manager ? manager->GetSelectedTrack() : nullptr;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!track || !camera) return std::nullopt;
+    std::vector<UnlockableMachineController*> buttons;
+    for (const auto& button : track->stationMachineUnlocks)
+        buttons.push_back(button.Get());
+    if (track->_trackSystemInWorldHUD)
+        for (const auto& button : track->_trackSystemInWorldHUD->cupSpawnUnlocks)
+            buttons.push_back(button.Get());
+    const UnlockableMachineController* cheapest = nullptr;
+    for (const auto* button : buttons)
+        if (button && button->CanBeTapped() && (!cheapest || button->cost < cheapest->cost))
+            cheapest = button;
+    if (!cheapest) return std::nullopt;
+    const engine::Vector3 at =
+        camera->WorldToScreenPoint(cheapest->m_unlockButtonCollider->transform()->position());
+    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > engine::Screen::width() ||
+        at.y > engine::Screen::height())
+        return std::nullopt;
+    return engine::Vector2(at.x, at.y);
+}
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(int holdEvery, float holdSeconds)
@@ -38,12 +74,13 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             if (m_untilNext <= 0)
             {
                 ++m_actions;
-                const bool hold = m_holdEvery > 0 && m_actions % m_holdEvery == 0;
-                m_input.Press(THUMB);
+                const auto button = CheapestAffordableButton();
+                const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
+                m_input.Press(button ? *button : THUMB);
                 m_pressed = true;
                 // A tap lets go in the next frame.
                 m_pressLeft = hold ? m_holdSeconds : dt / 2;
-                (hold ? m_holds : m_taps) += 1;
+                (button ? m_purchases : hold ? m_holds : m_taps) += 1;
                 m_untilNext = GAPS[m_actions % (sizeof GAPS / sizeof GAPS[0])];
             }
         }

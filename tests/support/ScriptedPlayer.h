@@ -11,7 +11,8 @@ namespace testsupport
 {
 
 // Plays the café as a person would, through the engine's input alone: it taps the selected belt
-// about once a second and now and then holds it down for a while.
+// about once a second and now and then holds it down for a while; when a buy button of the
+// station in view can be paid, it taps the cheapest one instead.
 class ScriptedPlayer
 {
 public:
@@ -23,6 +24,7 @@ public:
 
     int taps() const { return m_taps; }
     int holds() const { return m_holds; }
+    int purchases() const { return m_purchases; }
 
 private:
     engine::InputSimulator m_input;
@@ -31,6 +33,7 @@ private:
     int m_actions = 0;
     int m_taps = 0;
     int m_holds = 0;
+    int m_purchases = 0;
     // Time until the next action, and how long the current press lasts.
     double m_untilNext = 1.0;
     double m_pressLeft = 0.0;

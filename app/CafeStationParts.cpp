@@ -1,0 +1,482 @@
+#include "app/CafeStationParts.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/math/Quaternion.h"
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/packages/splines/Spline.h"
+#include "engine/packages/splines/SplineMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/PrimitiveMesh.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/DishCosmetics.h"
+#include "game/simulation/HotCupDishes.h"
+#include "game/simulation/Machine.h"
+#include "game/simulation/MachineControllers.h"
+#include "game/simulation/PlateDishes.h"
+#include "game/simulation/TrackSystem.h"
+#include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/SceneGlue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
+{
+    if (look.mesh.empty()) return nullptr;
+    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
+    if (!type) return nullptr;
+    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(look.color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+GameObject* Child(const std::string& name, GameObject& parent, const Vector3& localPosition = {})
+{
+    GameObject* child = GameObject::Create(name, parent.transform());
+    child->transform()->SetLocalPosition(localPosition);
+    return child;
+}
+
+// A model child carrying the look, so that the object's own scale stays 1 for its children.
+void Model(GameObject& object, const LookRecord& look, const Vector3& at = {})
+{
+    if (look.mesh.empty()) return;
+    GameObject* model = Child("Model", object, at);
+    model->transform()->SetLocalScale(look.scale);
+    ApplyLook(*model, look);
+}
+
+// The named parts of a template, built under `parent`.
+class Parts
+{
+public:
+    Parts(GameObject& parent, const std::vector<PartRecord>& records)
+    {
+        for (const PartRecord& record : records)
+        {
+            GameObject* part = Child(record.name, parent, record.position);
+            part->transform()->SetLocalEulerAngles(record.euler);
+            part->transform()->SetLocalScale(record.look.scale);
+            ApplyLook(*part, record.look);
+            part->SetActive(record.active);
+            m_parts.emplace(record.name, part);
+        }
+    }
+
+    GameObject* One(const std::string& name) const
+    {
+        const auto found = m_parts.find(name);
+        return found == m_parts.end() ? nullptr : found->second;
+    }
+    Transform* Place(const std::string& name) const
+    {
+        GameObject* part = One(name);
+        return part ? part->transform() : nullptr;
+    }
+    engine::Renderer* RendererOf(const std::string& name) const
+    {
+        GameObject* part = One(name);
+        return part ? part->GetComponent<engine::Renderer>() : nullptr;
+    }
+    ObjectList All(const std::string& name) const
+    {
+        ObjectList list;
+        const auto [from, to] = m_parts.equal_range(name);
+        for (auto it = from; it != to; ++it)
+            list.emplace_back(it->second);
+        return list;
+    }
+    PlaceList Places(const std::string& name) const
+    {
+        PlaceList list;
+        const auto [from, to] = m_parts.equal_range(name);
+        for (auto it = from; it != to; ++it)
+            list.emplace_back(it->second->transform());
+        return list;
+    }
+
+private:
+    std::multimap<std::string, GameObject*> m_parts;
+};
+
+// A topping drawn along a small spiral: its spline, mesh and reveal on the part's object.
+AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
+{
+    if (!part) return nullptr;
+    std::vector<engine::SplinePoint> points;
+    for (int i = 0; i < shape.points; ++i)
+    {
+        const float t = static_cast<float>(i) / static_cast<float>(shape.points - 1);
+        const float angle = t * shape.turns * 2.f * std::numbers::pi_v<float>;
+        const float radius = 0.5f * (1.f - shape.taper * t);
+        points.emplace_back(Vector3(std::cos(angle) * radius, t, std::sin(angle) * radius));
+    }
+    auto* spline = part->AddComponent<engine::Spline>();
+    spline->SetType(engine::SplineType::CatmullRom);
+    spline->SetPoints(points);
+    auto* mesh = part->AddComponent<engine::SplineMesh>();
+    mesh->SetSpline(spline);
+    mesh->SetSize(shape.thickness);
+    mesh->SetClipTo(0);
+    auto* reveal = part->AddComponent<AnimateSwirlingSpline>();
+    reveal->splineComputer = spline;
+    reveal->spline = mesh;
+    return reveal;
+}
+
+engine::Color MaterialColor(const DishTemplateRecord& dish, const std::string& name)
+{
+    const auto found = dish.materials.find(name);
+    return found == dish.materials.end() ? engine::Color::white() : found->second;
+}
+
+Recipe* WireCoffeeCup(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* cup = dish.AddComponent<CoffeeCupController>();
+    cup->liquid = p.One("liquid");
+    cup->liquidFilled = p.Place("liquidFilled");
+    cup->liquidWithSyrup = p.Place("liquidWithSyrup");
+    cup->coffeeRenderer = p.RendererOf("liquid");
+    cup->coffeeWithSyrupColor = MaterialColor(record, "coffeeWithSyrup");
+    cup->foam = p.RendererOf("foam");
+    cup->foamSmall = p.One("foamSmall");
+    cup->foamBig = p.Place("foamBig");
+    cup->cocoaOnFoam = p.RendererOf("cocoaOnFoam");
+    cup->lid = p.One("lid");
+    return cup;
+}
+
+Recipe* WireHotChocolate(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* cup = dish.AddComponent<HotChocolateController>();
+    cup->liquid = p.One("liquid");
+    cup->liquidFilled = p.Place("liquidFilled");
+    cup->coffeeRenderer = p.RendererOf("liquid");
+    cup->steam = p.One("steam");
+    cup->foamSmall = p.One("foamSmall");
+    cup->foamBig = p.Place("foamBig");
+    cup->marshmallows = p.All("marshmallows");
+    cup->cookieCrumbles = p.All("cookieCrumbles");
+    cup->chocolate = Swirl(p.One("chocolate"), swirl);
+    cup->lid = p.One("lid");
+    return cup;
+}
+
+Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& record, const SwirlShape& swirl)
+{
+    auto* bagel = dish.AddComponent<Bagel_Controller>();
+    bagel->bagelTop = p.Place("bagelTop");
+    bagel->bagelBottom = p.Place("bagelBottom");
+    bagel->bagelTopOnPlateEndPos = p.Place("bagelTopOnPlateEndPos");
+    bagel->bagelBottomOnPlateEndPos = p.Place("bagelBottomOnPlateEndPos");
+    bagel->plainBagelMat = std::make_shared<engine::Material>();
+    bagel->plainBagelMat->SetColor(MaterialColor(record, "plain"));
+    bagel->toastedBagelMat = std::make_shared<engine::Material>();
+    bagel->toastedBagelMat->SetColor(MaterialColor(record, "toasted"));
+    bagel->bagelTopMesh = p.RendererOf("bagelTop");
+    bagel->bagelBottomMesh = p.RendererOf("bagelBottom");
+    for (auto* renderer : {bagel->bagelTopMesh.Get(), bagel->bagelBottomMesh.Get()})
+        if (renderer) renderer->SetSharedMaterial(bagel->plainBagelMat);
+    bagel->bagelTopUpPos = p.Place("bagelTopUpPos");
+    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl);
+    bagel->chives = p.All("chives");
+    bagel->avocadoSlices = p.All("avocadoSlices");
+    bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
+    return bagel;
+}
+
+Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* donut = dish.AddComponent<DonutController>();
+    donut->glazeBottom = p.One("glazeBottom");
+    donut->glazeTop = p.One("glazeTop");
+    donut->donutTransform = p.Place("donutTransform");
+    donut->donutOriginalPos = p.Place("donutOriginalPos");
+    donut->frosting = Swirl(p.One("frosting"), swirl);
+    donut->sprinkles = p.One("sprinkles");
+    return donut;
+}
+
+std::shared_ptr<engine::AnimatorController> MachineAnimations(const MachineKindRecord& kind,
+                                                              const MachineValues& values)
+{
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", values.clipSeconds, true);
+    for (const MachineAnimationRecord& clip : kind.animations)
+    {
+        controller->AddParameter(clip.trigger, engine::AnimatorControllerParameterType::Trigger);
+        engine::AnimatorState& state = controller->AddState(clip.trigger, values.clipSeconds);
+        if (!clip.event.empty())
+        {
+            engine::AnimationEvent event;
+            event.functionName = clip.event;
+            event.time = values.handOverSeconds;
+            state.events.push_back(event);
+        }
+        auto& back = controller->AddTransition(clip.trigger, "Idle");
+        back.hasExitTime = true;
+        back.exitTime = 1.f;
+        controller->AddTransition("", clip.trigger)
+            .conditions.push_back({engine::AnimatorConditionMode::If, clip.trigger});
+    }
+    return controller;
+}
+
+// Adds the controller named `component` to a machine, with its places from the data.
+void AddMachineController(const std::string& component, GameObject& machine, TrackSystem& track,
+                          engine::Animator* animator, const CafeContent& content)
+{
+    static const std::vector<PartRecord> none;
+    const auto found = content.machines.parts.find(component);
+    const Parts p(machine, found == content.machines.parts.end() ? none : found->second);
+    if (component == "CocoaShaker")
+        machine.AddComponent<CocoaShaker>()->anim = animator;
+    else if (component == "Milker")
+        machine.AddComponent<Milker>();
+    else if (component == "CookieCrumblerController")
+    {
+        auto* c = machine.AddComponent<CookieCrumblerController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+        c->cookieCrumbleSpawnPoints = p.Places("cookieCrumbleSpawnPoints");
+    }
+    else if (component == "SprinkleCondimentOnRecipeController")
+    {
+        auto* c = machine.AddComponent<SprinkleCondimentOnRecipeController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+        c->condimentSpawnPoints = p.Places("condimentSpawnPoints");
+    }
+    else if (component == "ChiveCupController")
+    {
+        auto* c = machine.AddComponent<ChiveCupController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+        c->chivesOnSpoonSpawnPositions = p.Places("chivesOnSpoonSpawnPositions");
+    }
+    else if (component == "AvocadoBasketController")
+    {
+        auto* c = machine.AddComponent<AvocadoBasketController>();
+        c->trackSystem = &track;
+        c->anim = animator;
+        c->avocadoSlicePositions = p.Places("avocadoSlicePositions");
+    }
+    else if (component == "ToasterController")
+    {
+        auto* c = machine.AddComponent<ToasterController>();
+        c->trackSystem = &track;
+        c->bagelTopPosInToaster = p.Place("bagelTopPosInToaster");
+        c->bagelBottomPosInToaster = p.Place("bagelBottomPosInToaster");
+        c->bagelTopAboveToasterPos = p.Place("bagelTopAboveToasterPos");
+        c->bagelBottomAboveToasterPos = p.Place("bagelBottomAboveToasterPos");
+        c->handle = p.Place("handle");
+        c->handleBottomPos = p.Place("handleBottomPos");
+    }
+    else if (component == "GlazeBowlController")
+    {
+        auto* c = machine.AddComponent<GlazeBowlController>();
+        c->_trackSystem = &track;
+        c->donutTopPos1 = p.Place("donutTopPos1");
+        c->donutTopPos2 = p.Place("donutTopPos2");
+        c->donutInBowlPos1 = p.Place("donutInBowlPos1");
+        c->donutInBowlPos2 = p.Place("donutInBowlPos2");
+    }
+    else if (component == "IceMachineController")
+    {
+        auto* c = machine.AddComponent<IceMachineController>();
+        c->doorAnimator = animator;
+        c->iceSpawnPoints = p.Places("iceSpawnPoints");
+    }
+    else if (component == "IceTeaPitcherController")
+        machine.AddComponent<IceTeaPitcherController>()->_animator = animator;
+    else if (component == "StrawDispenserController")
+    {
+        auto* c = machine.AddComponent<StrawDispenserController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+        c->strawSpawnPoint = p.One("strawSpawnPoint");
+    }
+    else if (component == "IceCoffeePumpController")
+    {
+        auto* c = machine.AddComponent<IceCoffeePumpController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+    }
+    else if (component == "BlenderController")
+    {
+        auto* c = machine.AddComponent<BlenderController>();
+        c->_trackSystem = &track;
+        c->anim = animator;
+        c->blendItemInBlenderPositions = p.Places("blendItemInBlenderPositions");
+        c->cupUpPos = p.Place("cupUpPos");
+        c->cupDownToFillPos = p.Place("cupDownToFillPos");
+    }
+    else if (component == "CutterMachine")
+        machine.AddComponent<CutterMachine>();
+    else if (component == "iceCoffeeMilker")
+        machine.AddComponent<iceCoffeeMilker>();
+    else if (component == "SwirlingSplineMeshController")
+    {
+        auto* c = machine.AddComponent<SwirlingSplineMeshController>();
+        c->trackSystem = &track;
+        c->animatedObjectContainer = p.One("animatedObjectContainer");
+        c->originalPos = p.Place("originalPos");
+    }
+}
+
+GameObject* BuildMachine(GameObject& parent, const MachineSlotRecord& record, TrackSystem& track,
+                         const CafeContent& content)
+{
+    GameObject* machine = Child(record.machineType, parent);
+    machine->SetActive(false);
+    machine->SetTag(record.tag);
+    const Vector3& trigger = content.station.machineTrigger; // along, across, high
+    auto* box = machine->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize(Vector3(trigger.y, trigger.z, trigger.x));
+    box->SetCenter(Vector3(0.f, trigger.z / 2.f, 0.f));
+    Model(*machine, content.machines.look,
+          Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
+    auto* identity = machine->AddComponent<Machine>();
+    identity->machineType =
+        Machine::MachineTypeFromName(record.machineType).value_or(Machine::MachineType::AlmondBowl);
+    identity->machineID = record.machineID;
+    track.stationMachines.emplace_back(identity);
+    const auto kind = content.machines.kinds.find(record.tag);
+    engine::Animator* animator = nullptr;
+    if (kind != content.machines.kinds.end())
+    {
+        if (!kind->second.animations.empty())
+        {
+            animator = machine->AddComponent<engine::Animator>();
+            animator->SetController(MachineAnimations(kind->second, content.machines));
+            track.animsToSpeedUp.emplace_back(animator);
+        }
+        for (const std::string& component : kind->second.components)
+            AddMachineController(component, *machine, track, animator, content);
+    }
+    return machine;
+}
+
+UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks, const Vector3& at,
+                                         bool cupSpawn, int machineID, const CafeContent& content,
+                                         const std::shared_ptr<engine::SharedFloat>& money)
+{
+    const BuyButtonValues& values = content.machines.buyButton;
+    auto* button = holder.AddComponent<UnlockableMachineController>();
+    button->machineToUnlock = unlocks;
+    button->money = money;
+    button->isCupSpawn = cupSpawn;
+    button->machineID = machineID;
+    button->buttonWithCashColor = values.withCashColor;
+    button->buttonNotEnoughCashColor = values.notEnoughCashColor;
+    GameObject* buttonGO = Child("Button", holder, at);
+    button->buttonGO = buttonGO;
+    button->pricePopUp = buttonGO;
+    GameObject* pad = Child("Pad", *buttonGO);
+    pad->transform()->SetLocalScale(values.look.scale);
+    ApplyLook(*pad, values.look);
+    button->m_unlockButtonCollider = pad->AddComponent<engine::BoxCollider>();
+    button->buttonImage = pad->AddComponent<engine::SpriteRenderer>();
+    auto* tap = pad->AddComponent<SpriteButton>();
+    tap->m_onClickCallback.Add(
+        [button = engine::Ref(button)]
+        {
+            if (button) button->TryPurchaseMachine();
+        });
+    GameObject* label = Child("Cost", *buttonGO, Vector3(0.f, 0.2f, 0.f));
+    button->costText = label->AddComponent<engine::Text>();
+    return button;
+}
+} // namespace
+
+Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
+{
+    const auto found = content.dishes.find(type.dishController);
+    if (found == content.dishes.end()) return dish.AddComponent<Recipe>();
+    const DishTemplateRecord& record = found->second;
+    Model(dish, record.body, Vector3(0.f, record.body.scale.y, 0.f));
+    auto* box = dish.AddComponent<engine::BoxCollider>();
+    box->SetSize(record.collider);
+    box->SetCenter(Vector3(0.f, record.collider.y / 2.f, 0.f));
+    auto* body = dish.AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    const Parts parts(dish, record.parts);
+    if (type.dishController == "CoffeeCupController") return WireCoffeeCup(dish, parts, record);
+    if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
+    if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
+    if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
+    return dish.AddComponent<Recipe>();
+}
+
+void BuildMachines(GameObject& root, TrackSystem& track, TrackSystemInWorldHUD& hud, engine::Spline& loop,
+                   const CafeContent& content, const StationTypeRecord& type,
+                   const std::shared_ptr<engine::SharedFloat>& money)
+{
+    const float buttonDistance = content.machines.buyButton.distanceFromBelt;
+    std::vector<std::pair<int, UnlockableMachineController*>> buttons;
+    for (const MachineSlotRecord& record : type.machines)
+    {
+        const double percent = content.station.slots.at(record.slot);
+        const Vector3 position = loop.EvaluatePosition(percent);
+        const engine::Quaternion facing = engine::Quaternion::LookRotation(loop.EvaluateTangent(percent));
+        if (!record.button)
+        {
+            GameObject* machine = BuildMachine(root, record, track, content);
+            machine->transform()->SetLocalPosition(position);
+            machine->transform()->SetLocalRotation(facing);
+            machine->SetActive(true);
+            continue;
+        }
+        GameObject* holder = Child("Unlock " + record.machineType, root, position);
+        holder->transform()->SetLocalRotation(facing);
+        GameObject* machine = BuildMachine(*holder, record, track, content);
+        auto* button = BuildButton(*holder, machine, Vector3(buttonDistance, 0.05f, 0.f), false,
+                                   record.machineID, content, money);
+        buttons.emplace_back(*record.button, button);
+    }
+    // Buttons are offered in the order the data numbers them.
+    std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, button] : buttons)
+        track.stationMachineUnlocks.emplace_back(button);
+
+    for (std::size_t i = 1; i < hud.cupSpawners.size(); ++i)
+    {
+        CoffeeCupSpawnPos* spawner = hud.cupSpawners[i].Get();
+        if (!spawner || spawner->gameObject()->activeSelf()) continue;
+        GameObject* holder =
+            Child("Unlock Cup Spawner " + std::to_string(i), root, spawner->transform()->localPosition());
+        hud.cupSpawnUnlocks.emplace_back(
+            BuildButton(*holder, spawner->gameObject(), content.machines.buyButton.spawnerOffset, true,
+                        static_cast<int>(hud.cupSpawnUnlocks.size()), content, money));
+    }
+}
+
+} // namespace tazzaroll::app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace engine
+{
+class GameObject;
+class Spline;
+template <typename T> class SharedValue;
+using SharedFloat = SharedValue<float>;
+} // namespace engine
+
+namespace Tazzaroll
+{
+class CafeContent;
+class Recipe;
+class TrackSystem;
+class TrackSystemInWorldHUD;
+struct StationTypeRecord;
+} // namespace Tazzaroll
+
+namespace tazzaroll::app
+{
+
+// The recipe controller of a station's dish template, with its ingredient objects and markers.
+Tazzaroll::Recipe* BuildDish(engine::GameObject& dish, const Tazzaroll::CafeContent& content,
+                             const Tazzaroll::StationTypeRecord& type);
+
+// The station's machines along the loop, each bought one behind its buy button, and the buy
+// buttons of the extra cup spawners.
+void BuildMachines(engine::GameObject& root, Tazzaroll::TrackSystem& track,
+                   Tazzaroll::TrackSystemInWorldHUD& hud, engine::Spline& loop,
+                   const Tazzaroll::CafeContent& content, const Tazzaroll::StationTypeRecord& type,
+                   const std::shared_ptr<engine::SharedFloat>& money);
+
+} // namespace tazzaroll::app
