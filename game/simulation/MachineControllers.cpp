@@ -43,11 +43,6 @@ void Show(engine::GameObject* object, bool shown)
     if (object) object->SetActive(shown);
 }
 
-engine::Quaternion ToQuaternion(const engine::Vector3& euler)
-{
-    return engine::Quaternion::Euler(euler);
-}
-
 constexpr float CONDIMENT_MIN_SECONDS = 0.05f;
 constexpr float CONDIMENT_MAX_SECONDS = 0.35f;
 constexpr float SPOON_SECONDS = 0.2f;

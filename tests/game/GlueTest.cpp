@@ -72,7 +72,10 @@ TEST_F(GlueTest, ScreenShape)
         object->SetActive(true);
         EXPECT_EQ(AspectRatioDetector::instance.Get(), detector);
         EXPECT_EQ(detector->currentAspectRatio, c.shape) << c.width << " x " << c.height;
-        if (scaler) EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match) << c.width << " x " << c.height;
+        if (scaler)
+        {
+            EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match) << c.width << " x " << c.height;
+        }
     }
 }
 

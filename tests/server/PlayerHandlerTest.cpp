@@ -204,7 +204,9 @@ TEST_F(PlayerHandlerTest, TheAdvertisingIdAndThePushTokenGoOutOnlyWhenTheyChange
         const auto hashed = Named("hashed_ad_id");
         ASSERT_EQ(hashed.size(), hashEvents + (c.hashEvent ? 1 : 0)) << c.name;
         if (c.hashEvent)
+        {
             EXPECT_EQ(*hashed.back().parameters.Find("game_advertiser_id"), Variant(c.hashEvent));
+        }
     }
 }
 

@@ -476,7 +476,10 @@ TEST_F(CacheFilesTest, TheBackendClientsFailedWriteLogsThePlayerIdMasked)
         EXPECT_TRUE(log.Contains("WriteOutSerializeCache failed, vendorID: ", engine::LogLevel::Error))
             << c.playerId;
         EXPECT_TRUE(log.Contains("playerID: " + c.shown, engine::LogLevel::Error)) << c.playerId;
-        if (c.playerId.size() > 4) EXPECT_FALSE(log.Contains(c.playerId)) << c.playerId;
+        if (c.playerId.size() > 4)
+        {
+            EXPECT_FALSE(log.Contains(c.playerId)) << c.playerId;
+        }
         fs::remove_all(Data() / "orvex_cache.dat.gz1.tmp");
     }
 }
