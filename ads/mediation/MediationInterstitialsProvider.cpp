@@ -13,7 +13,7 @@ namespace VTAds
 using Sdk = platform::ads::MediationSdk;
 
 MediationInterstitialsProvider::MediationInterstitialsProvider(AdsProviderMediation& adsProvider)
-    : CurrentImpressionData(std::make_shared<MediationImpressionDataWrapper>()), m_adsProvider(adsProvider)
+    : MediationFullscreenProvider(adsProvider)
 {
     UpdateWaterfallData();
     Sdk::OnInterstitialLoadedEvent.Add(
@@ -48,55 +48,30 @@ MediationInterstitialsProvider::~MediationInterstitialsProvider()
     VTGameSettings::GameSettingsEvents::GameSettingsUpdated.RemoveOwner(this);
 }
 
-std::shared_ptr<MediationImpressionDataWrapper> MediationInterstitialsProvider::PendingImpressionData() const
+const std::vector<VTGameSettings::Waterfall>*
+MediationInterstitialsProvider::WaterfallRows(const VTGameSettings::AdTypes& units) const
 {
-    if (BestWaterfallIndex >= 0 && m_waterfallData &&
-        BestWaterfallIndex < static_cast<int>(m_waterfallData->size()))
-        return (*m_waterfallData)[BestWaterfallIndex].impressionData;
-    return std::make_shared<MediationImpressionDataWrapper>();
+    return units.interstitial ? &*units.interstitial : nullptr;
 }
 
-void MediationInterstitialsProvider::UpdateWaterfallData()
+int MediationInterstitialsProvider::SingleWaterfallCount(const VTGameSettings::AdSettings& adSettings) const
 {
-    const auto settings = MediationSupport::CurrentSettings();
-    const auto* adSettings = settings ? settings->GetAdSettings() : nullptr;
-    if (adSettings && adSettings->waterfallDataSettings)
-    {
-        const auto& waterfallSettings = *adSettings->waterfallDataSettings;
-        static const std::vector<VTGameSettings::Waterfall> none;
-        const auto& rows = waterfallSettings.android && waterfallSettings.android->interstitial
-                               ? *waterfallSettings.android->interstitial
-                               : none;
-        const int count = waterfallSettings.enableMultipleWaterfalls ? static_cast<int>(rows.size())
-                          : adSettings->enableDoubleIntSystem        ? 2
-                                                                     : 1;
-        m_waterfallData = MediationAdProviderUtils::GetUpdatedWaterfallData(
-            rows, count, waterfallSettings.enableWaterfallsShuffle, m_waterfallData);
-    }
-    UpdateBestWaterfallIndex();
+    return adSettings.enableDoubleIntSystem ? 2 : 1;
 }
 
-void MediationInterstitialsProvider::UpdateBestWaterfallIndex()
+bool MediationInterstitialsProvider::IsUnitReady(const std::string& adUnit) const
 {
-    BestWaterfallIndex = MediationAdProviderUtils::GetBestWaterfallIndex(m_waterfallData);
+    return Sdk::IsInterstitialReady(adUnit);
 }
 
-void MediationInterstitialsProvider::LoadAd()
+void MediationInterstitialsProvider::LoadUnit(const std::string& adUnit)
 {
-    if (!m_waterfallData) return;
-    for (auto& entry : *m_waterfallData)
-    {
-        if (Sdk::IsInterstitialReady(entry.adUnitId)) continue;
-        entry.impressionData->StartLoad();
-        Sdk::LoadInterstitial(entry.adUnitId);
-    }
+    Sdk::LoadInterstitial(adUnit);
+}
+
+void MediationInterstitialsProvider::NotifyLoadStarted()
+{
     AdsProviderBase::OnInterstitialAdLoad();
-}
-
-bool MediationInterstitialsProvider::IsAdReady() const
-{
-    return BestWaterfallIndex >= 0 && m_waterfallData &&
-           Sdk::IsInterstitialReady((*m_waterfallData)[BestWaterfallIndex].adUnitId);
 }
 
 void MediationInterstitialsProvider::ShowAd(const std::string& placement)
@@ -108,37 +83,6 @@ void MediationInterstitialsProvider::ShowAd(const std::string& placement)
     const std::string adUnit = best.adUnitId;
     AdEvents::SendFullscreenAdStartedEvent(m_adsProvider.GetProviderName());
     Sdk::ShowInterstitial(adUnit, placement, std::nullopt);
-}
-
-MediationWaterfall MediationInterstitialsProvider::GetWaterfallStatus() const
-{
-    return m_waterfallData ? *m_waterfallData : MediationWaterfall();
-}
-
-void MediationInterstitialsProvider::OnGameSettingsUpdated()
-{
-    UpdateWaterfallData();
-    LoadAd();
-}
-
-void MediationInterstitialsProvider::OnApplicationPause(bool isPaused)
-{
-    if (!m_waterfallData) return;
-    for (auto& entry : *m_waterfallData)
-        entry.impressionData->OnApplicationPause(isPaused);
-}
-
-engine::Coroutine MediationInterstitialsProvider::WaitAndDo(float time, std::function<void()> action)
-{
-    return MediationSupport::WaitAndDo(time, m_lifetime, std::move(action));
-}
-
-MediationWaterfallStatusData* MediationInterstitialsProvider::FindEntry(const std::string& adUnit)
-{
-    if (!m_waterfallData) return nullptr;
-    for (auto& entry : *m_waterfallData)
-        if (entry.adUnitId == adUnit) return &entry;
-    return nullptr;
 }
 
 void MediationInterstitialsProvider::AdAttemptCompleted(const std::optional<std::string>& adUnitId)
@@ -160,31 +104,15 @@ void MediationInterstitialsProvider::ClearWaterfallIndex(const std::string& adUn
 void MediationInterstitialsProvider::OnAdLoaded(const std::string& adUnit,
                                                 const std::optional<AdInfo>& adInfo)
 {
-    m_retryAttempt = 0;
-    if (auto* entry = FindEntry(adUnit))
-    {
-        const auto wrapper = entry->impressionData;
-        wrapper->AdLoaded(adInfo);
-        m_adsProvider.SendCustomImpressionData(*wrapper, "loaded", false);
-    }
-    UpdateBestWaterfallIndex();
+    RecordUnitLoaded(adUnit, adInfo);
     AdsProviderBase::OnInterstitialAdReady();
 }
 
 void MediationInterstitialsProvider::OnAdLoadFailed(const std::string&, const ErrorInfo& error)
 {
-    ++m_retryAttempt;
-    const float delay = MediationSupport::RetryDelaySeconds(m_retryAttempt, MAX_RETRY_EXPONENT);
+    const float delay = CountLoadFailure();
     AdsProviderBase::OnInterstitialAdLoadFailed(error.message);
-    // Each retry reloads every unit, so units failing together share one.
-    if (m_retryPending) return;
-    m_retryPending = true;
-    WaitAndDo(delay,
-              [this]
-              {
-                  m_retryPending = false;
-                  LoadAd();
-              });
+    ScheduleRetry(delay);
 }
 
 void MediationInterstitialsProvider::OnAdDisplayed(const std::string& adUnit, const std::optional<AdInfo>&)
@@ -221,10 +149,7 @@ void MediationInterstitialsProvider::OnAdHidden(const std::string& adUnit, const
 
 void MediationInterstitialsProvider::OnAdRevenuePaid(const std::string&, const std::optional<AdInfo>& adInfo)
 {
-    if (!adInfo) return;
-    CurrentImpressionData->AdPaid(adInfo);
-    CurrentImpressionData->SetAdLocation(m_currentAdLocation);
-    m_adsProvider.SendCustomImpressionData(*CurrentImpressionData, "paid", true);
+    if (!RecordRevenuePaid(adInfo)) return;
     AdEvents::SendMediatorRevenuePaidEvent(m_adsProvider.GetCoreInterstitialImpressionData());
 }
 

@@ -13,7 +13,7 @@ namespace VTAds
 using Sdk = platform::ads::MediationSdk;
 
 MediationRewardVideosProvider::MediationRewardVideosProvider(AdsProviderMediation& adsProvider)
-    : CurrentImpressionData(std::make_shared<MediationImpressionDataWrapper>()), m_adsProvider(adsProvider)
+    : MediationFullscreenProvider(adsProvider)
 {
     UpdateWaterfallData();
     Sdk::OnRewardedAdLoadedEvent.Add(
@@ -54,53 +54,25 @@ MediationRewardVideosProvider::~MediationRewardVideosProvider()
     MediationSupport::Stop(m_skipTimer);
 }
 
-std::shared_ptr<MediationImpressionDataWrapper> MediationRewardVideosProvider::PendingImpressionData() const
+const std::vector<VTGameSettings::Waterfall>*
+MediationRewardVideosProvider::WaterfallRows(const VTGameSettings::AdTypes& units) const
 {
-    if (BestWaterfallIndex >= 0 && m_waterfallData &&
-        BestWaterfallIndex < static_cast<int>(m_waterfallData->size()))
-        return (*m_waterfallData)[BestWaterfallIndex].impressionData;
-    return std::make_shared<MediationImpressionDataWrapper>();
+    return units.reward ? &*units.reward : nullptr;
 }
 
-void MediationRewardVideosProvider::UpdateWaterfallData()
+bool MediationRewardVideosProvider::IsUnitReady(const std::string& adUnit) const
 {
-    const auto settings = MediationSupport::CurrentSettings();
-    const auto* adSettings = settings ? settings->GetAdSettings() : nullptr;
-    if (adSettings && adSettings->waterfallDataSettings)
-    {
-        const auto& waterfallSettings = *adSettings->waterfallDataSettings;
-        static const std::vector<VTGameSettings::Waterfall> none;
-        const auto& rows = waterfallSettings.android && waterfallSettings.android->reward
-                               ? *waterfallSettings.android->reward
-                               : none;
-        const int count = waterfallSettings.enableMultipleWaterfalls ? static_cast<int>(rows.size()) : 1;
-        m_waterfallData = MediationAdProviderUtils::GetUpdatedWaterfallData(
-            rows, count, waterfallSettings.enableWaterfallsShuffle, m_waterfallData);
-    }
-    UpdateBestWaterfallIndex();
+    return Sdk::IsRewardedAdReady(adUnit);
 }
 
-void MediationRewardVideosProvider::UpdateBestWaterfallIndex()
+void MediationRewardVideosProvider::LoadUnit(const std::string& adUnit)
 {
-    BestWaterfallIndex = MediationAdProviderUtils::GetBestWaterfallIndex(m_waterfallData);
+    Sdk::LoadRewardedAd(adUnit);
 }
 
-void MediationRewardVideosProvider::LoadAd()
+void MediationRewardVideosProvider::NotifyLoadStarted()
 {
-    if (!m_waterfallData) return;
-    for (auto& entry : *m_waterfallData)
-    {
-        if (Sdk::IsRewardedAdReady(entry.adUnitId)) continue;
-        entry.impressionData->StartLoad();
-        Sdk::LoadRewardedAd(entry.adUnitId);
-    }
     AdsProviderBase::OnRewardedAdLoad();
-}
-
-bool MediationRewardVideosProvider::IsAdReady() const
-{
-    return BestWaterfallIndex >= 0 && m_waterfallData &&
-           Sdk::IsRewardedAdReady((*m_waterfallData)[BestWaterfallIndex].adUnitId);
 }
 
 void MediationRewardVideosProvider::ShowAd(const std::string& placement)
@@ -116,29 +88,6 @@ void MediationRewardVideosProvider::ShowAd(const std::string& placement)
     m_isAdClosed = false;
     AdEvents::SendFullscreenAdStartedEvent(m_adsProvider.GetProviderName());
     Sdk::ShowRewardedAd(adUnit, placement, std::nullopt);
-}
-
-MediationWaterfall MediationRewardVideosProvider::GetWaterfallStatus() const
-{
-    return m_waterfallData ? *m_waterfallData : MediationWaterfall();
-}
-
-void MediationRewardVideosProvider::OnGameSettingsUpdated()
-{
-    UpdateWaterfallData();
-    LoadAd();
-}
-
-void MediationRewardVideosProvider::OnApplicationPause(bool isPaused)
-{
-    if (!m_waterfallData) return;
-    for (auto& entry : *m_waterfallData)
-        entry.impressionData->OnApplicationPause(isPaused);
-}
-
-engine::Coroutine MediationRewardVideosProvider::WaitAndDo(float time, std::function<void()> action)
-{
-    return MediationSupport::WaitAndDo(time, m_lifetime, std::move(action));
 }
 
 void MediationRewardVideosProvider::AdAttemptCompleted()
@@ -180,40 +129,15 @@ void MediationRewardVideosProvider::WaitBeforeSkippingAd()
                             });
 }
 
-MediationWaterfallStatusData* MediationRewardVideosProvider::FindEntry(const std::string& adUnit)
-{
-    if (!m_waterfallData) return nullptr;
-    for (auto& entry : *m_waterfallData)
-        if (entry.adUnitId == adUnit) return &entry;
-    return nullptr;
-}
-
 void MediationRewardVideosProvider::OnAdLoaded(const std::string& adUnit, const std::optional<AdInfo>& adInfo)
 {
-    m_retryAttempt = 0;
-    if (auto* entry = FindEntry(adUnit))
-    {
-        const auto wrapper = entry->impressionData;
-        wrapper->AdLoaded(adInfo);
-        m_adsProvider.SendCustomImpressionData(*wrapper, "loaded", false);
-    }
-    UpdateBestWaterfallIndex();
+    RecordUnitLoaded(adUnit, adInfo);
     AdsProviderBase::OnRewardedVideoAdLoaded();
 }
 
 void MediationRewardVideosProvider::OnAdLoadFailed(const std::string&, const ErrorInfo&)
 {
-    ++m_retryAttempt;
-    const float delay = MediationSupport::RetryDelaySeconds(m_retryAttempt, MAX_RETRY_EXPONENT);
-    // Each retry reloads every unit, so units failing together share one.
-    if (m_retryPending) return;
-    m_retryPending = true;
-    WaitAndDo(delay,
-              [this]
-              {
-                  m_retryPending = false;
-                  LoadAd();
-              });
+    ScheduleRetry(CountLoadFailure());
 }
 
 void MediationRewardVideosProvider::OnAdDisplayed(const std::string&, const std::optional<AdInfo>&)
@@ -243,10 +167,7 @@ void MediationRewardVideosProvider::OnAdClicked(const std::string&, const std::o
 
 void MediationRewardVideosProvider::OnAdRevenuePaid(const std::string&, const std::optional<AdInfo>& adInfo)
 {
-    if (!adInfo) return;
-    CurrentImpressionData->AdPaid(adInfo);
-    CurrentImpressionData->SetAdLocation(m_currentAdLocation);
-    m_adsProvider.SendCustomImpressionData(*CurrentImpressionData, "paid", true);
+    if (!RecordRevenuePaid(adInfo)) return;
     AdEvents::SendMediatorRevenuePaidEvent(m_adsProvider.GetCoreRewardImpressionData());
 }
 
