@@ -36,6 +36,19 @@ public:
     }
     void SetStackCount(int count) { SetDictValue(AnalyticParameterTypes::AppAdStackCount, count); }
 
+protected:
+    // A format's event, served through this mediator.
+    AdSchema(std::string eventName, const std::string& mediator) : ClosedSchema(std::move(eventName))
+    {
+        SetDictValue(AnalyticParameterTypes::AppAdContext, mediator);
+    }
+    // A format's event at a placement location, which is sent only when known.
+    AdSchema(std::string eventName, const std::string& mediator, const std::optional<std::string>& location)
+        : AdSchema(std::move(eventName), mediator)
+    {
+        SetDictValue(AnalyticParameterTypes::AppAdLocation, location);
+    }
+
 private:
     void SetAdType(const char* type) { SetDictValue(AnalyticParameterTypes::AppAdType, type); }
 };
@@ -46,10 +59,7 @@ class AdBannerSchema : public AdSchema
 public:
     static constexpr const char* EVENT_NAME = "ad_banner";
 
-    explicit AdBannerSchema(const std::string& mediator) : AdSchema(EVENT_NAME)
-    {
-        SetDictValue(AnalyticParameterTypes::AppAdContext, mediator);
-    }
+    explicit AdBannerSchema(const std::string& mediator) : AdSchema(EVENT_NAME, mediator) {}
 };
 
 // "ad_interstitial"
@@ -59,10 +69,8 @@ public:
     static constexpr const char* EVENT_NAME = "ad_interstitial";
 
     AdInterstitialSchema(const std::string& mediator, const std::optional<std::string>& location)
-        : AdSchema(EVENT_NAME)
+        : AdSchema(EVENT_NAME, mediator, location)
     {
-        SetDictValue(AnalyticParameterTypes::AppAdContext, mediator);
-        SetDictValue(AnalyticParameterTypes::AppAdLocation, location);
     }
 };
 
@@ -72,10 +80,7 @@ class AdNativeSchema : public AdSchema
 public:
     static constexpr const char* EVENT_NAME = "ad_native";
 
-    explicit AdNativeSchema(const std::string& mediator) : AdSchema(EVENT_NAME)
-    {
-        SetDictValue(AnalyticParameterTypes::AppAdContext, mediator);
-    }
+    explicit AdNativeSchema(const std::string& mediator) : AdSchema(EVENT_NAME, mediator) {}
 };
 
 // "ad_reward"
@@ -85,10 +90,8 @@ public:
     static constexpr const char* EVENT_NAME = "ad_reward";
 
     AdRewardSchema(const std::string& mediator, const std::optional<std::string>& location)
-        : AdSchema(EVENT_NAME)
+        : AdSchema(EVENT_NAME, mediator, location)
     {
-        SetDictValue(AnalyticParameterTypes::AppAdContext, mediator);
-        SetDictValue(AnalyticParameterTypes::AppAdLocation, location);
     }
 };
 

@@ -82,9 +82,9 @@ void SetUpPhysicalMode(SpillDetector* spillDetector)
 }
 } // namespace
 
-// Coffee cup ---------------------------------------------------------------------------------
+// Hot cup ------------------------------------------------------------------------------------
 
-void CoffeeCupController::Awake()
+void HotCupController::Awake()
 {
     if (foamSmall)
     {
@@ -93,12 +93,49 @@ void CoffeeCupController::Awake()
     }
     if (liquid) liquidOriginalScale = liquid->transform()->localScale();
     originalCoffeeColor = ColorOf(coffeeRenderer.Get());
-    foamOriginalColor = ColorOf(foam.Get());
 }
 
-void CoffeeCupController::Start()
+void HotCupController::Start()
 {
     SetUpPhysicalMode(_spillDetector.Get());
+}
+
+void HotCupController::SetRigidbodyNonKinematic()
+{
+    if (rb) rb->SetIsKinematic(false);
+}
+
+void HotCupController::GrowFoam(float seconds)
+{
+    Show(foamSmall, true);
+    ScaleTo(foamSmall, foamBig, seconds);
+    MoveToMarker(foamSmall, foamBig, seconds);
+}
+
+void HotCupController::ResetFoam()
+{
+    addedMilk = false;
+    Show(foamSmall, false);
+    if (foamSmall)
+    {
+        foamSmall->transform()->SetLocalScale(foamSmallOriginalScale);
+        foamSmall->transform()->SetLocalPosition(foamSmallOriginalPos);
+    }
+}
+
+void HotCupController::ResetLiquidAndLid()
+{
+    Restore(liquid, liquidOriginalScale);
+    SetColor(coffeeRenderer.Get(), originalCoffeeColor);
+    Show(lid, false);
+}
+
+// Coffee cup ---------------------------------------------------------------------------------
+
+void CoffeeCupController::Awake()
+{
+    HotCupController::Awake();
+    foamOriginalColor = ColorOf(foam.Get());
 }
 
 void CoffeeCupController::OnTriggerEnter(engine::Collider* other)
@@ -142,9 +179,7 @@ void CoffeeCupController::AddMilk(engine::GameObject& machine)
     const float seconds = MILK_SECONDS / Speed();
     SetColor(foam.Get(), originalCoffeeColor);
     ColorTo(foam.Get(), foamOriginalColor, seconds);
-    Show(foamSmall, true);
-    ScaleTo(foamSmall, foamBig, seconds);
-    MoveToMarker(foamSmall, foamBig, seconds);
+    GrowFoam(seconds);
     PlayStepSound(&AudioSoundList::milkPour);
 }
 
@@ -179,44 +214,20 @@ engine::Routine CoffeeCupController::WaitAndChangeCocoaMat(engine::Ref<engine::G
     }
 }
 
-void CoffeeCupController::SetRigidbodyNonKinematic()
-{
-    if (rb) rb->SetIsKinematic(false);
-}
-
 void CoffeeCupController::OnDisable()
 {
     Recipe::OnDisable();
     if (cocoaOnFoam) cocoaOnFoam->gameObject()->SetActive(false);
-    addedMilk = false;
     SetColor(foam.Get(), originalCoffeeColor);
-    Show(foamSmall, false);
-    if (foamSmall)
-    {
-        foamSmall->transform()->SetLocalScale(foamSmallOriginalScale);
-        foamSmall->transform()->SetLocalPosition(foamSmallOriginalPos);
-    }
-    Restore(liquid, liquidOriginalScale);
-    SetColor(coffeeRenderer.Get(), originalCoffeeColor);
-    Show(lid, false);
+    ResetFoam();
+    ResetLiquidAndLid();
 }
 
 // Hot chocolate ------------------------------------------------------------------------------
 
-void HotChocolateController::Awake()
-{
-    if (foamSmall)
-    {
-        foamSmallOriginalScale = foamSmall->transform()->localScale();
-        foamSmallOriginalPos = foamSmall->transform()->localPosition();
-    }
-    if (liquid) liquidOriginalScale = liquid->transform()->localScale();
-    originalCoffeeColor = ColorOf(coffeeRenderer.Get());
-}
-
 void HotChocolateController::Start()
 {
-    SetUpPhysicalMode(_spillDetector.Get());
+    HotCupController::Start();
     if (chocolate) chocolate->trackSystem = trackSystem;
 }
 
@@ -254,10 +265,7 @@ void HotChocolateController::AddMilk(engine::GameObject& machine)
 {
     AddStepPrice(1, &machine);
     addedMilk = true;
-    const float seconds = MILK_SECONDS / Speed();
-    Show(foamSmall, true);
-    ScaleTo(foamSmall, foamBig, seconds);
-    MoveToMarker(foamSmall, foamBig, seconds);
+    GrowFoam(MILK_SECONDS / Speed());
     PlayStepSound(&AudioSoundList::milkPour);
 }
 
@@ -281,29 +289,16 @@ engine::Routine HotChocolateController::AddChocolateSyrup(engine::Ref<engine::Ga
     AddStepPrice(4, machine.Get());
 }
 
-void HotChocolateController::SetRigidbodyNonKinematic()
-{
-    if (rb) rb->SetIsKinematic(false);
-}
-
 void HotChocolateController::OnDisable()
 {
     Recipe::OnDisable();
-    addedMilk = false;
-    Show(foamSmall, false);
-    if (foamSmall)
-    {
-        foamSmall->transform()->SetLocalScale(foamSmallOriginalScale);
-        foamSmall->transform()->SetLocalPosition(foamSmallOriginalPos);
-    }
+    ResetFoam();
     for (auto& marshmallow : marshmallows)
         Show(marshmallow, false);
     for (auto& crumble : cookieCrumbles)
         Show(crumble, false);
-    Restore(liquid, liquidOriginalScale);
     Show(steam, false);
-    SetColor(coffeeRenderer.Get(), originalCoffeeColor);
-    Show(lid, false);
+    ResetLiquidAndLid();
     if (chocolate)
     {
         chocolate->ResetReveal();

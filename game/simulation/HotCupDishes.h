@@ -16,44 +16,60 @@ namespace Tazzaroll
 class AnimateSwirlingSpline;
 class SpillDetector;
 
-// A coffee in a hot cup: coffee, milk foam, syrup, cocoa dust and its lid, which finishes it.
-class CoffeeCupController : public Recipe
+// What the hot cups share: a liquid that fills to a marker, a foam that grows to one, a lid and a
+// body that can be made physical.
+class HotCupController : public Recipe
 {
-    ENGINE_COMPONENT(CoffeeCupController, "Tazzaroll.CoffeeCupController")
 public:
-    static constexpr int SOUND_CHANNEL = 5;
-
     engine::Ref<engine::GameObject> liquid;
     engine::Ref<engine::Transform> liquidFilled;
-    engine::Ref<engine::Transform> liquidWithSyrup;
     engine::Ref<engine::Renderer> coffeeRenderer;
-    engine::Color coffeeWithSyrupColor;
-    engine::Ref<engine::Renderer> foam;
     engine::Ref<engine::GameObject> foamSmall;
     engine::Ref<engine::Transform> foamBig;
-    engine::Ref<engine::Renderer> cocoaOnFoam;
     engine::Ref<engine::GameObject> lid;
     bool addedMilk = false;
     engine::Vector3 foamSmallOriginalScale;
     engine::Vector3 foamSmallOriginalPos;
     engine::Vector3 liquidOriginalScale;
     engine::Color originalCoffeeColor;
-    engine::Color foamOriginalColor;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<SpillDetector> _spillDetector;
+
+    void SetRigidbodyNonKinematic();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+    // Milk grows the small foam to the big one over these seconds.
+    void GrowFoam(float seconds);
+    void ResetFoam();
+    void ResetLiquidAndLid();
+};
+
+// A coffee in a hot cup: coffee, milk foam, syrup, cocoa dust and its lid, which finishes it.
+class CoffeeCupController : public HotCupController
+{
+    ENGINE_COMPONENT(CoffeeCupController, "Tazzaroll.CoffeeCupController")
+public:
+    static constexpr int SOUND_CHANNEL = 5;
+
+    engine::Ref<engine::Transform> liquidWithSyrup;
+    engine::Color coffeeWithSyrupColor;
+    engine::Ref<engine::Renderer> foam;
+    engine::Ref<engine::Renderer> cocoaOnFoam;
+    engine::Color foamOriginalColor;
 
     CoffeeCupController() { dishChannel = SOUND_CHANNEL; }
 
     void FillLiquid(engine::GameObject& machine);
     void AddMilk(engine::GameObject& machine);
     void Lid(engine::GameObject& machine);
-    void SetRigidbodyNonKinematic();
 
     void OnTriggerEnter(engine::Collider* other) override;
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDisable() override;
 
 private:
@@ -65,42 +81,27 @@ private:
 };
 
 // A hot chocolate: done at its fill; foam, marshmallows, cookie crumbles and a syrup swirl add.
-class HotChocolateController : public Recipe
+class HotChocolateController : public HotCupController
 {
     ENGINE_COMPONENT(HotChocolateController, "Tazzaroll.HotChocolateController")
 public:
     static constexpr int SOUND_CHANNEL = 11;
 
-    engine::Ref<engine::GameObject> liquid;
-    engine::Ref<engine::Transform> liquidFilled;
-    engine::Ref<engine::Renderer> coffeeRenderer;
     engine::Ref<engine::GameObject> steam;
-    engine::Ref<engine::GameObject> foamSmall;
-    engine::Ref<engine::Transform> foamBig;
     ObjectList marshmallows;
     ObjectList cookieCrumbles;
     engine::Ref<AnimateSwirlingSpline> chocolate;
-    engine::Ref<engine::GameObject> lid;
-    bool addedMilk = false;
     bool addedMarshmallows = false;
-    engine::Vector3 foamSmallOriginalScale;
-    engine::Vector3 foamSmallOriginalPos;
-    engine::Vector3 liquidOriginalScale;
-    engine::Color originalCoffeeColor;
-    engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<SpillDetector> _spillDetector;
 
     HotChocolateController() { dishChannel = SOUND_CHANNEL; }
 
     void FillLiquid(engine::GameObject& machine);
     void AddMarshmallows(engine::GameObject& machine);
     void AddMilk(engine::GameObject& machine);
-    void SetRigidbodyNonKinematic();
 
     void OnTriggerEnter(engine::Collider* other) override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDisable() override;
 
