@@ -7,12 +7,14 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace backendtest
@@ -72,32 +74,41 @@ TEST_F(BackendLoadTest, EveryCallerHearsExactlyOneOutcomeAndNothingIsLeftBehind)
     constexpr int WAVE = 40;
     std::mutex mutex;
     std::map<int, int> attempts;
-    backend.SetRoute(
-        "GET", "load",
-        [&](const testsupport::StandInBackend::Call& call)
-        {
-            const int n = call.args()["n"].AsInt();
-            int attempt = 0;
-            {
-                std::lock_guard lock(mutex);
-                attempt = ++attempts[n];
-            }
-            switch (KindOf(n))
-            {
-            case Kind::ServerError:
-                return Answer::Raw(500, "upstream failed");
-            case Kind::TimedOut:
-                return Answer::Envelope(200, Variant::MakeTable()).WithDelay(std::chrono::milliseconds(300));
-            case Kind::Closed:
-                // libcurl repeats a request once on its own when a reused connection closes.
-                if (attempt <= 2) return Answer::ClosedConnection();
-                [[fallthrough]];
-            case Kind::Ok:
-                break;
-            }
-            return Answer::Envelope(
-                200, Variant(Variant::Table{{"n", n}, {"pad", std::string(ANSWER_PADDING, 'x')}}));
-        });
+    // Set once a caller has heard its time-out; the stand-in answers those requests only then.
+    std::vector<std::atomic<bool>> gaveUp(REQUESTS);
+    backend.SetRoute("GET", "load",
+                     [&](const testsupport::StandInBackend::Call& call)
+                     {
+                         const int n = call.args()["n"].AsInt();
+                         int attempt = 0;
+                         {
+                             std::lock_guard lock(mutex);
+                             attempt = ++attempts[n];
+                         }
+                         switch (KindOf(n))
+                         {
+                         case Kind::ServerError:
+                             return Answer::Raw(500, "upstream failed");
+                         case Kind::TimedOut:
+                         {
+                             // The answer comes after the caller's time-out however slowly the frames run; a
+                             // fixed delay would race the engine clock on a loaded machine.
+                             const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                             while (!gaveUp[n].load() && std::chrono::steady_clock::now() < limit)
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                             return Answer::Envelope(200, Variant::MakeTable());
+                         }
+                         case Kind::Closed:
+                             // libcurl repeats a request once on its own when a reused connection closes.
+                             if (attempt <= 2) return Answer::ClosedConnection();
+                             [[fallthrough]];
+                         case Kind::Ok:
+                             break;
+                         }
+                         return Answer::Envelope(
+                             200,
+                             Variant(Variant::Table{{"n", n}, {"pad", std::string(ANSWER_PADDING, 'x')}}));
+                     });
 
     server = std::make_unique<Server>();
     server->Initialise(nullptr);
@@ -140,8 +151,11 @@ TEST_F(BackendLoadTest, EveryCallerHearsExactlyOneOutcomeAndNothingIsLeftBehind)
             const float timeout = KindOf(n) == Kind::TimedOut ? 0.1f : -1.f;
             server->QueueRequest(
                 std::move(request), "load",
-                [&heard, n](const Variant::Table& error)
-                { heard[n].errors.push_back(Variant(error)["code"].AsInt()); },
+                [&heard, &gaveUp, n](const Variant::Table& error)
+                {
+                    heard[n].errors.push_back(Variant(error)["code"].AsInt());
+                    gaveUp[n] = true;
+                },
                 [&heard, n](ResponseObjectHandler*) { ++heard[n].finished; }, nullptr, 0, timeout);
         }
         ASSERT_TRUE(StepUntil([&] { return allHeard(wave, wave + WAVE); }, std::chrono::seconds(60))) << wave;
