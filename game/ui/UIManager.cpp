@@ -458,7 +458,8 @@ void UIManager::ClosedMachineUpgradeWindow()
 void UIManager::OpenShop()
 {
     GameManagerInGame* manager = Manager();
-    if (!manager) return;
+    // Without the shop window there is nothing to open, and nothing would give the controls back.
+    if (!manager || !ShopController) return;
     manager->controlsActive = false;
     manager->tappingUIButtons = true;
     manager->controlsActive = false;
@@ -496,6 +497,8 @@ void UIManager::CloseSleeveShop()
 
 void UIManager::ShowLoyaltyCardForTheDay()
 {
+    // A café without the window shows nothing, and nothing would ever close it.
+    if (!loyaltyCardWindow) return;
     if (GameManagerInGame* manager = Manager()) manager->controlsActive = false;
     Show(loyaltyCardWindow, true);
     loyaltyCardWindowIsUp = true;

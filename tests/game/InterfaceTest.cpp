@@ -75,10 +75,12 @@ TEST_F(InterfaceTest, PreGameCheckOpensTheLoyaltyCardOnANewDayAndWritesTheDate)
         const char* name;
         std::optional<std::string> storedDate;
         bool cardOpens;
+        bool cafeHasCard = true;
     };
     const int64_t yesterday = engine::DateRules::TodayLocalMidnight() - 86'400'000;
     for (const Case& c : {Case{"first launch", std::nullopt, false}, Case{"same day", TodayText(), false},
-                          Case{"new day", DateText(yesterday), true}})
+                          Case{"new day", DateText(yesterday), true},
+                          Case{"new day, café without the card", DateText(yesterday), false, false}})
     {
         SCOPED_TRACE(c.name);
         Prefs().DeleteAll();
@@ -86,7 +88,7 @@ TEST_F(InterfaceTest, PreGameCheckOpensTheLoyaltyCardOnANewDayAndWritesTheDate)
         StartCafe();
         engine::GameObject* card = engine::GameObject::Create("Loyalty Card");
         card->SetActive(false);
-        UI().loyaltyCardWindow = card;
+        if (c.cafeHasCard) UI().loyaltyCardWindow = card;
         StepSeconds(4.5, DT);
         EXPECT_EQ(UI().loyaltyCardWindowIsUp, c.cardOpens);
         EXPECT_EQ(card->activeSelf(), c.cardOpens);
@@ -466,8 +468,9 @@ TEST_F(InterfaceTest, WindowsSwitchTheControlsAndTheLastOperationWins)
     EXPECT_TRUE(manager.panEnabled);
 
     // Two windows up, one closed: the controls come back all the same.
+    UI().loyaltyCardWindow = engine::GameObject::Create("Loyalty Card");
     UI().ShowLoyaltyCardForTheDay();
-    UI().OpenShop();
+    UI().OpenSleeveShop();
     EXPECT_FALSE(manager.controlsActive);
     UI().CloseLoyaltyCardWindow();
     EXPECT_TRUE(manager.controlsActive);
