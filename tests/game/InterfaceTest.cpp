@@ -212,6 +212,31 @@ TEST_F(InterfaceTest, NextAffordableStationArrows)
     Tazzaroll::GameplayEvents::LeftSwipe.Remove(l);
 }
 
+TEST_F(InterfaceTest, ArrowsPointAtAffordableStationsBesideThePageOnScreen)
+{
+    auto& manager = StartCafePastIntro();
+    engine::GameObject& right = Object(UI().inGameUI.Get(), "Next Station Arrows/Noti Right");
+    engine::GameObject& left = Object(UI().inGameUI.Get(), "Next Station Arrows/Noti Left");
+    struct Case
+    {
+        int page;
+        float cash;
+        bool right;
+        bool left;
+    };
+    // Station 1 costs 1000, station 2 5000; the next café 15000.
+    for (const Case& c :
+         {Case{0, 999.f, false, false}, Case{0, 1000.f, true, false}, Case{1, 1000.f, false, false},
+          Case{1, 5000.f, true, false}, Case{3, 5000.f, false, true}, Case{3, 15000.f, true, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", cash " << c.cash);
+        manager.SetPageNo(c.page);
+        SetCash(c.cash);
+        EXPECT_EQ(right.activeSelf(), c.right);
+        EXPECT_EQ(left.activeSelf(), c.left);
+    }
+}
+
 TEST_F(InterfaceTest, EventCafeShowsTheHomeButtonAndItsCurrency)
 {
     Prefs().SetInt(GameManagerInGame::KEY_LOAD_EVENT_LEVEL, 1);
