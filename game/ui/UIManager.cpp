@@ -247,7 +247,7 @@ void UIManager::Awake()
 void UIManager::Start()
 {
     const GameManagerInGame* manager = Manager();
-    const int levelNo = manager ? manager->levelNo : 0;
+    const int levelNo = EventCafe() ? GameManagerInGame::EVENT_LEVEL_NUMBER : manager ? manager->levelNo : 0;
     const std::string level = std::to_string(levelNo);
     if (Prefs().HasKey(level + FINISHED_CAFE_SUFFIX) ||
         Prefs().HasKey(level + FINISHED_CAFE_OPENED_MAP_SUFFIX))

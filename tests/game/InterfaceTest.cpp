@@ -479,6 +479,15 @@ TEST_F(InterfaceTest, CafeFinishedBeforeStartsOnTheNextCafePage)
     EXPECT_TRUE(Buy(4).alreadyPurchased);
 }
 
+TEST_F(InterfaceTest, EventCafeIsNotTheFinishedNormalCafe)
+{
+    Prefs().SetString("0 Finished Cafe", "true");
+    Prefs().SetInt(GameManagerInGame::KEY_LOAD_EVENT_LEVEL, 1);
+    auto& manager = StartCafePastIntro();
+    EXPECT_FALSE(UI().purchasedNextCafeAlready);
+    EXPECT_LT(manager.pageNo->Value(), manager.LevelStationCount);
+}
+
 TEST_F(InterfaceTest, WindowsSwitchTheControlsAndTheLastOperationWins)
 {
     auto& manager = StartCafePastIntro();
