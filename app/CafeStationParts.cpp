@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/DishCosmetics.h"
@@ -209,6 +210,53 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     bagel->avocadoSlices = p.All("avocadoSlices");
     bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
     return bagel;
+}
+
+// The ice of a cold cup, each cube with its bobbing, which the ice machine switches on.
+ObjectList IceCubes(const Parts& p)
+{
+    ObjectList cubes = p.All("iceCubes");
+    for (auto& cube : cubes)
+        cube->AddComponent<IceBobUpAndDown>()->SetEnabled(false);
+    return cubes;
+}
+
+Recipe* WireBubbleTea(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* tea = dish.AddComponent<BubbleTeaController>();
+    tea->teaFill = p.RendererOf("teaFill");
+    tea->liquidQuarterFull = p.Place("liquidQuarterFull");
+    tea->liquidHalfFull = p.Place("liquidHalfFull");
+    tea->liquidFull = p.Place("liquidFull");
+    tea->addedMilkColor = MaterialColor(record, "addedMilk");
+    tea->teaWithSyrupColor = MaterialColor(record, "teaWithSyrup");
+    tea->bobas = p.All("bobas");
+    tea->iceCubes = IceCubes(p);
+    tea->lid = p.One("lid");
+    tea->straw = p.One("straw");
+    return tea;
+}
+
+Recipe* WireDalgona(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* coffee = dish.AddComponent<DalgonaCoffeeController>();
+    coffee->liquidMesh = p.RendererOf("liquidMesh");
+    coffee->liquidHalfFull = p.Place("liquidHalfFull");
+    coffee->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    coffee->addedInstantCoffeeToWaterColor = MaterialColor(record, "addedInstantCoffeeToWater");
+    coffee->whiskedColor = MaterialColor(record, "whisked");
+    coffee->originalLiquidColor = MaterialColor(record, "originalLiquid");
+    coffee->instantCoffeeContainer = p.One("instantCoffeeContainer");
+    coffee->sugarContainer = p.One("sugarContainer");
+    coffee->coffeeFlakes = p.All("coffeeFlakes");
+    coffee->sugarCubes = p.All("sugarCubes");
+    coffee->foam = p.One("foam");
+    coffee->foamSmall = p.Place("foamSmall");
+    coffee->foamBig = p.Place("foamBig");
+    coffee->whiskParticles = p.One("whiskParticles");
+    coffee->lid = p.One("lid");
+    coffee->straw = p.One("straw");
+    return coffee;
 }
 
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
@@ -433,6 +481,8 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
     if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
     if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
+    if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
+    if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();
 }
 

@@ -549,10 +549,9 @@ constexpr FileEntry FILES[] = {
 // The highest entry of the machine-add table that each recipe controller's steps read.
 int HighestStepPriceIndex(const std::string& controller)
 {
-    static const std::map<std::string, int, std::less<>> indices{{"CoffeeCupController", 4},
-                                                                 {"HotChocolateController", 4},
-                                                                 {"Bagel_Controller", 4},
-                                                                 {"DonutController", 2}};
+    static const std::map<std::string, int, std::less<>> indices{
+        {"CoffeeCupController", 4}, {"HotChocolateController", 4}, {"Bagel_Controller", 4},
+        {"DonutController", 2},     {"BubbleTeaController", 6},    {"DalgonaCoffeeController", 5}};
     const auto found = indices.find(controller);
     return found == indices.end() ? -1 : found->second;
 }

@@ -267,6 +267,15 @@ engine::Routine Recipe::WaitAndAddStepPrice(int k, float seconds, engine::Ref<en
     AddStepPrice(k, machine.Get());
 }
 
+void Recipe::AddStepPriceLater(int k, float seconds, const engine::GameObject* machine)
+{
+    if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
+        k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
+        return;
+    StartCoroutine(
+        WaitAndIncreasePrice((*trackSystem->baseValueAddedPerMachine)[k], seconds, MachineLevelOf(machine)));
+}
+
 void Recipe::PlayStepSound(Clip clip) const
 {
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())

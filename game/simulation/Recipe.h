@@ -135,6 +135,8 @@ protected:
     void AddStepPrice(int k, const engine::GameObject* machine);
     // The same after `seconds`, the level read when the price is added.
     engine::Routine WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine);
+    // The same after `seconds`, with the entry and the machine's level read now.
+    void AddStepPriceLater(int k, float seconds, const engine::GameObject* machine);
     // A one-shot of the catalogue's clip on the dish's channel.
     void PlayStepSound(Clip clip) const;
 
