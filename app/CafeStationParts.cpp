@@ -21,6 +21,7 @@
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
+#include "game/simulation/IcedCoffeeDishes.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
@@ -259,6 +260,24 @@ Recipe* WireDalgona(GameObject& dish, const Parts& p, const DishTemplateRecord& 
     return coffee;
 }
 
+Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishTemplateRecord& record,
+                       const SwirlShape& swirl)
+{
+    cup.coffeeFill = p.RendererOf("coffeeFill");
+    cup.liquidHalfFull = p.Place("liquidHalfFull");
+    cup.liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    cup.liquidFull = p.Place("liquidFull");
+    cup.addedMilkColor = MaterialColor(record, "addedMilk");
+    cup.iceCubes = IceCubes(p);
+    cup.lid = p.One("lid");
+    cup.straw = p.One("straw");
+    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl);
+    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl);
+    if (cup.animateSwirlingWhippedCream) cup.whippedCream = cup.animateSwirlingWhippedCream->spline;
+    if (cup.animateSwirlingChocolateSauce) cup.chocolateSauce = cup.animateSwirlingChocolateSauce->spline;
+    return &cup;
+}
+
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* donut = dish.AddComponent<DonutController>();
@@ -481,6 +500,10 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
     if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
     if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
+    if (type.dishController == "FrapController")
+        return WireIcedCoffee(*dish.AddComponent<FrapController>(), parts, record, content.swirl);
+    if (type.dishController == "IcedCaramelLatteController")
+        return WireIcedCoffee(*dish.AddComponent<IcedCaramelLatteController>(), parts, record, content.swirl);
     if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
     if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();

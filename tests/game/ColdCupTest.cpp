@@ -2,6 +2,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "game/simulation/BubbleTeaDishes.h"
+#include "game/simulation/IcedCoffeeDishes.h"
 #include "game/simulation/MachineControllers.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,20 @@ protected:
     static float Height(engine::Renderer* fill) { return fill->transform()->localScale().y; }
     static engine::Color ColorNow(engine::Renderer* fill) { return fill->material()->color(); }
 
+    template <typename Cup> Cup& IcedCoffee()
+    {
+        auto& cup = MakeDish<Cup>();
+        GameObject& o = *cup.gameObject();
+        cup.coffeeFill = Fill(o, "coffeeFill");
+        cup.liquidHalfFull = Marker(o, "liquidHalfFull", 0.5f);
+        cup.liquidThreeQuarters = Marker(o, "liquidThreeQuarters", 0.75f);
+        cup.liquidFull = Marker(o, "liquidFull", 1.f);
+        cup.lid = Part(o, "lid", false);
+        o.SetActive(true);
+        Step();
+        return cup;
+    }
+
     BubbleTeaController& BubbleTea()
     {
         auto& tea = MakeDish<BubbleTeaController>();
@@ -76,6 +91,86 @@ protected:
         return coffee;
     }
 };
+
+// The iced coffee is done only 0.4 / speed after the lidder: a dish still in the sale window
+// then sells, one that has left it laps again.
+TEST_F(ColdCupTest, IcedCoffeeIsDoneOnlyAfterItsLid)
+{
+    for (const float speed : {1.f, 2.f, 0.5f})
+    {
+        track->currentTrackSpeed = speed;
+        auto& cup = IcedCoffee<FrapController>();
+        Enter(cup, *MachineWith("icedLid"));
+        cup.CheckSendOff();
+        EXPECT_FALSE(cup.recipeDone);
+        StepSeconds(0.4 / speed - 2 * DT, DT);
+        EXPECT_FALSE(cup.recipeDone) << speed;
+        EXPECT_FALSE(cup.lid->activeSelf()) << speed;
+        StepSeconds(3 * DT, DT);
+        EXPECT_TRUE(cup.recipeDone) << speed;
+        EXPECT_TRUE(cup.lid->activeSelf()) << speed;
+        EXPECT_FLOAT_EQ(cup.price, 16.f) << speed;
+    }
+}
+
+// The straw's price comes 0.5 / speed after the entry with the entry's value and machine level.
+TEST_F(ColdCupTest, StrawPriceIsReadAtTheEntry)
+{
+    track->currentTrackSpeed = 2.f;
+    auto& cup = IcedCoffee<FrapController>();
+    GameObject* dispenser = MachineWith("StrawDispenser", 1);
+    Enter(cup, *dispenser);
+    dispenser->GetComponent<Machine>()->currentMachineLevel = 4;
+    track->baseValueAddedPerMachine =
+        std::make_shared<const std::vector<float>>(std::vector<float>{100.f, 100.f, 100.f});
+    track->currentTrackSpeed = 1.f;
+    StepSeconds(0.25 - 2 * DT, DT);
+    EXPECT_FLOAT_EQ(cup.price, 0.f);
+    StepSeconds(3 * DT, DT);
+    // Entry 0 (1) at machine level 1: 1 + 1 × 1.
+    EXPECT_FLOAT_EQ(cup.price, 2.f);
+}
+
+// The drink stands at the marker of the last fill: milk after ice lowers it to three quarters.
+TEST_F(ColdCupTest, MilkAfterIceLowersTheDrink)
+{
+    auto& cup = IcedCoffee<FrapController>();
+    Enter(cup, *MachineWith("IceCoffeePump"));
+    StepSeconds(1.5, DT);
+    EXPECT_NEAR(Height(cup.coffeeFill.Get()), 0.5f, 1e-4f);
+    Enter(cup, *MachineWith("IceMachine"));
+    StepSeconds(0.6, DT);
+    EXPECT_NEAR(Height(cup.coffeeFill.Get()), 1.f, 1e-4f);
+    Enter(cup, *MachineWith("IceCoffeeMilker"));
+    StepSeconds(1.1, DT);
+    EXPECT_NEAR(Height(cup.coffeeFill.Get()), 0.75f, 1e-4f);
+    // A second milker does nothing to an iced coffee.
+    Enter(cup, *MachineWith("IceCoffeeMilker"));
+    EXPECT_FLOAT_EQ(cup.price, 2.f + 8.f + 4.f);
+}
+
+// An unsold lap: the iced coffee's steps add once per use, the latte's every time.
+TEST_F(ColdCupTest, LatteRepeatsEveryStepOnEveryLap)
+{
+    auto& frap = IcedCoffee<FrapController>();
+    auto& latte = IcedCoffee<IcedCaramelLatteController>();
+    std::vector<GameObject*> machines;
+    for (const char* tag : {"IceCoffeePump", "StrawDispenser", "IceCoffeeMilker", "IceMachine",
+                            "WhippedCream", "ChocolateSyrup"})
+        machines.push_back(MachineWith(tag));
+    for (int lap = 0; lap < 2; ++lap)
+    {
+        for (GameObject* machine : machines)
+        {
+            Enter(frap, *machine);
+            Enter(latte, *machine);
+        }
+        StepSeconds(1.0, DT);
+    }
+    // Every entry but the lid's (4): 1 + 2 + 4 + 8 + 32 + 64.
+    EXPECT_FLOAT_EQ(frap.price, 111.f);
+    EXPECT_FLOAT_EQ(latte.price, 222.f);
+}
 
 // The pearls wait 0.5 s, then bring the tea back to a quarter over 1 s, and the syrup colours
 // it over 1 s, whatever the belt's speed.
