@@ -550,8 +550,10 @@ constexpr FileEntry FILES[] = {
 int HighestStepPriceIndex(const std::string& controller)
 {
     static const std::map<std::string, int, std::less<>> indices{
-        {"CoffeeCupController", 4}, {"HotChocolateController", 4}, {"Bagel_Controller", 4},
-        {"DonutController", 2},     {"BubbleTeaController", 6},    {"DalgonaCoffeeController", 5}};
+        {"CoffeeCupController", 4}, {"HotChocolateController", 4},  {"Bagel_Controller", 4},
+        {"DonutController", 2},     {"FrapController", 6},          {"IcedCaramelLatteController", 6},
+        {"BubbleTeaController", 6}, {"DalgonaCoffeeController", 5},
+    };
     const auto found = indices.find(controller);
     return found == indices.end() ? -1 : found->second;
 }
