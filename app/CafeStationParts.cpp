@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/BlendedDrinkDishes.h"
 #include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
@@ -278,6 +279,91 @@ Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishT
     return &cup;
 }
 
+Recipe* WireMango(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<MangoSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->itemsToThrowInBlender = p.All("itemsToThrowInBlender");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->whippedCream = Swirl(p.One("whippedCream"), swirl);
+    return drink;
+}
+
+Recipe* WireOrange(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<OrangeSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->strawberries = p.All("strawberries");
+    drink->orangeSlice = p.One("orangeSlice");
+    // The strawberries go on before the blender, which takes them in.
+    drink->itemsToThrowInBlender = drink->strawberries;
+    return drink;
+}
+
+Recipe* WirePeanutButter(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<PeanutButterSmoothieController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->peanutButterChunk = p.One("peanutButterChunk");
+    drink->bananaSlices = p.All("bananaSlices");
+    if (drink->coffeeFill) drink->originalFillMat = drink->coffeeFill->sharedMaterial();
+    drink->itemsToThrowInBlender = {drink->peanutButterChunk};
+    return drink;
+}
+
+Recipe* WireMilkshake(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<ChocolateMilkshakeController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->iceCreamScoop = p.One("iceCreamScoop");
+    drink->cookieCrumbles = p.All("cookieCrumbles");
+    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
+    drink->itemsToThrowInBlender = {drink->iceCreamScoop};
+    return drink;
+}
+
+Recipe* WireIcedPineappleTea(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<IcedPineappleTeaController>();
+    drink->teaFill = p.RendererOf("teaFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->pineappleSlice = p.One("pineappleSlice");
+    drink->limeSlice = p.One("limeSlice");
+    return drink;
+}
+
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* donut = dish.AddComponent<DonutController>();
@@ -504,6 +590,12 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
         return WireIcedCoffee(*dish.AddComponent<FrapController>(), parts, record, content.swirl);
     if (type.dishController == "IcedCaramelLatteController")
         return WireIcedCoffee(*dish.AddComponent<IcedCaramelLatteController>(), parts, record, content.swirl);
+    if (type.dishController == "MangoSmoothieController") return WireMango(dish, parts, content.swirl);
+    if (type.dishController == "OrangeSmoothieController") return WireOrange(dish, parts);
+    if (type.dishController == "PeanutButterSmoothieController") return WirePeanutButter(dish, parts);
+    if (type.dishController == "ChocolateMilkshakeController")
+        return WireMilkshake(dish, parts, content.swirl);
+    if (type.dishController == "IcedPineappleTeaController") return WireIcedPineappleTea(dish, parts);
     if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
     if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();
