@@ -20,10 +20,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/BlendedDrinkDishes.h"
+#include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
+#include "game/simulation/IcedCoffeeDishes.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
@@ -203,6 +206,156 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     bagel->avocadoSlices = p.All("avocadoSlices");
     bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
     return bagel;
+}
+
+// The ice of a cold cup, each cube with its bobbing, which the ice machine switches on.
+ObjectList IceCubes(const Parts& p)
+{
+    ObjectList cubes = p.All("iceCubes");
+    for (auto& cube : cubes)
+        cube->AddComponent<IceBobUpAndDown>()->SetEnabled(false);
+    return cubes;
+}
+
+Recipe* WireBubbleTea(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* tea = dish.AddComponent<BubbleTeaController>();
+    tea->teaFill = p.RendererOf("teaFill");
+    tea->liquidQuarterFull = p.Place("liquidQuarterFull");
+    tea->liquidHalfFull = p.Place("liquidHalfFull");
+    tea->liquidFull = p.Place("liquidFull");
+    tea->addedMilkColor = MaterialColor(record, "addedMilk");
+    tea->teaWithSyrupColor = MaterialColor(record, "teaWithSyrup");
+    tea->bobas = p.All("bobas");
+    tea->iceCubes = IceCubes(p);
+    tea->lid = p.One("lid");
+    tea->straw = p.One("straw");
+    return tea;
+}
+
+Recipe* WireDalgona(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* coffee = dish.AddComponent<DalgonaCoffeeController>();
+    coffee->liquidMesh = p.RendererOf("liquidMesh");
+    coffee->liquidHalfFull = p.Place("liquidHalfFull");
+    coffee->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    coffee->addedInstantCoffeeToWaterColor = MaterialColor(record, "addedInstantCoffeeToWater");
+    coffee->whiskedColor = MaterialColor(record, "whisked");
+    coffee->originalLiquidColor = MaterialColor(record, "originalLiquid");
+    coffee->instantCoffeeContainer = p.One("instantCoffeeContainer");
+    coffee->sugarContainer = p.One("sugarContainer");
+    coffee->coffeeFlakes = p.All("coffeeFlakes");
+    coffee->sugarCubes = p.All("sugarCubes");
+    coffee->foam = p.One("foam");
+    coffee->foamSmall = p.Place("foamSmall");
+    coffee->foamBig = p.Place("foamBig");
+    coffee->whiskParticles = p.One("whiskParticles");
+    coffee->lid = p.One("lid");
+    coffee->straw = p.One("straw");
+    return coffee;
+}
+
+Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishTemplateRecord& record,
+                       const SwirlShape& swirl)
+{
+    cup.coffeeFill = p.RendererOf("coffeeFill");
+    cup.liquidHalfFull = p.Place("liquidHalfFull");
+    cup.liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    cup.liquidFull = p.Place("liquidFull");
+    cup.addedMilkColor = MaterialColor(record, "addedMilk");
+    cup.iceCubes = IceCubes(p);
+    cup.lid = p.One("lid");
+    cup.straw = p.One("straw");
+    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl);
+    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl);
+    if (cup.animateSwirlingWhippedCream) cup.whippedCream = cup.animateSwirlingWhippedCream->spline;
+    if (cup.animateSwirlingChocolateSauce) cup.chocolateSauce = cup.animateSwirlingChocolateSauce->spline;
+    return &cup;
+}
+
+Recipe* WireMango(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<MangoSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->itemsToThrowInBlender = p.All("itemsToThrowInBlender");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->whippedCream = Swirl(p.One("whippedCream"), swirl);
+    return drink;
+}
+
+Recipe* WireOrange(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<OrangeSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->strawberries = p.All("strawberries");
+    drink->orangeSlice = p.One("orangeSlice");
+    // The strawberries go on before the blender, which takes them in.
+    drink->itemsToThrowInBlender = drink->strawberries;
+    return drink;
+}
+
+Recipe* WirePeanutButter(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<PeanutButterSmoothieController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->peanutButterChunk = p.One("peanutButterChunk");
+    drink->bananaSlices = p.All("bananaSlices");
+    if (drink->coffeeFill) drink->originalFillMat = drink->coffeeFill->sharedMaterial();
+    drink->itemsToThrowInBlender = {drink->peanutButterChunk};
+    return drink;
+}
+
+Recipe* WireMilkshake(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<ChocolateMilkshakeController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->iceCreamScoop = p.One("iceCreamScoop");
+    drink->cookieCrumbles = p.All("cookieCrumbles");
+    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
+    drink->itemsToThrowInBlender = {drink->iceCreamScoop};
+    return drink;
+}
+
+Recipe* WireIcedPineappleTea(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<IcedPineappleTeaController>();
+    drink->teaFill = p.RendererOf("teaFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->pineappleSlice = p.One("pineappleSlice");
+    drink->limeSlice = p.One("limeSlice");
+    return drink;
 }
 
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
@@ -492,6 +645,18 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
     if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
     if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
+    if (type.dishController == "FrapController")
+        return WireIcedCoffee(*dish.AddComponent<FrapController>(), parts, record, content.swirl);
+    if (type.dishController == "IcedCaramelLatteController")
+        return WireIcedCoffee(*dish.AddComponent<IcedCaramelLatteController>(), parts, record, content.swirl);
+    if (type.dishController == "MangoSmoothieController") return WireMango(dish, parts, content.swirl);
+    if (type.dishController == "OrangeSmoothieController") return WireOrange(dish, parts);
+    if (type.dishController == "PeanutButterSmoothieController") return WirePeanutButter(dish, parts);
+    if (type.dishController == "ChocolateMilkshakeController")
+        return WireMilkshake(dish, parts, content.swirl);
+    if (type.dishController == "IcedPineappleTeaController") return WireIcedPineappleTea(dish, parts);
+    if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
+    if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();
 }
 

@@ -598,10 +598,24 @@ constexpr FileEntry FILES[] = {
 // The highest entry of the machine-add table that each recipe controller's steps read.
 int HighestStepPriceIndex(const std::string& controller)
 {
-    static const std::map<std::string, int, std::less<>> indices{{"CoffeeCupController", 4},
-                                                                 {"HotChocolateController", 4},
-                                                                 {"Bagel_Controller", 4},
-                                                                 {"DonutController", 2}};
+    static const std::map<std::string, int, std::less<>> indices{
+        {"CoffeeCupController", 4},
+        {"HotChocolateController", 4},
+        {"Bagel_Controller", 4},
+        {"DonutController", 2},
+        {"FrapController", 6},
+        {"IcedCaramelLatteController", 6},
+        {"BubbleTeaController", 6},
+        {"DalgonaCoffeeController", 5},
+        {"MangoSmoothieController", 5},
+        {"OrangeSmoothieController", 5},
+        {"PeanutButterSmoothieController", 6},
+        {"ChocolateMilkshakeController", 6},
+        {"IcedPineappleTeaController", 5},
+        {"SmoothieBowlController", 6},
+        {"IcedCreamSundaeController", 6},
+        {"BrownieController", 5},
+    };
     const auto found = indices.find(controller);
     return found == indices.end() ? -1 : found->second;
 }
@@ -620,6 +634,8 @@ constexpr SpoonRule SPOON_RULES[] = {
     {"AvocadoBasket", "AvocadoBasketController", "avocadoSlicePositions", "Bagel_Controller",
      "avocadoSlices"},
     {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "HotChocolateController",
+     "cookieCrumbles"},
+    {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "ChocolateMilkshakeController",
      "cookieCrumbles"},
 };
 
