@@ -8,13 +8,17 @@
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/PrimitiveMesh.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
@@ -43,33 +47,11 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
-{
-    if (look.mesh.empty()) return nullptr;
-    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
-    if (!type) return nullptr;
-    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(look.color);
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
 GameObject* Child(const std::string& name, GameObject& parent, const Vector3& localPosition = {})
 {
     GameObject* child = GameObject::Create(name, parent.transform());
     child->transform()->SetLocalPosition(localPosition);
     return child;
-}
-
-// A model child carrying the look, so that the object's own scale stays 1 for its children.
-void Model(GameObject& object, const LookRecord& look, const Vector3& at = {})
-{
-    if (look.mesh.empty()) return;
-    GameObject* model = Child("Model", object, at);
-    model->transform()->SetLocalScale(look.scale);
-    ApplyLook(*model, look);
 }
 
 // The named parts of a template, built under `parent`.
@@ -86,7 +68,14 @@ public:
             ApplyLook(*part, record.look);
             part->SetActive(record.active);
             m_parts.emplace(record.name, part);
+            m_colors.emplace(record.name, record.look.color);
         }
+    }
+
+    engine::Color ColorOf(const std::string& name) const
+    {
+        const auto found = m_colors.find(name);
+        return found == m_colors.end() ? engine::Color::white() : found->second;
     }
 
     GameObject* One(const std::string& name) const
@@ -123,10 +112,12 @@ public:
 
 private:
     std::multimap<std::string, GameObject*> m_parts;
+    std::map<std::string, engine::Color> m_colors;
 };
 
-// A topping drawn along a small spiral: its spline, mesh and reveal on the part's object.
-AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
+// A topping drawn along a small spiral in the part's colour: its spline, mesh and reveal on the
+// part's object.
+AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape, const engine::Color& color)
 {
     if (!part) return nullptr;
     std::vector<engine::SplinePoint> points;
@@ -144,6 +135,9 @@ AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
     mesh->SetSpline(spline);
     mesh->SetSize(shape.thickness);
     mesh->SetClipTo(0);
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(color);
+    part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     auto* reveal = part->AddComponent<AnimateSwirlingSpline>();
     reveal->splineComputer = spline;
     reveal->spline = mesh;
@@ -183,7 +177,7 @@ Recipe* WireHotChocolate(GameObject& dish, const Parts& p, const SwirlShape& swi
     cup->foamBig = p.Place("foamBig");
     cup->marshmallows = p.All("marshmallows");
     cup->cookieCrumbles = p.All("cookieCrumbles");
-    cup->chocolate = Swirl(p.One("chocolate"), swirl);
+    cup->chocolate = Swirl(p.One("chocolate"), swirl, p.ColorOf("chocolate"));
     cup->lid = p.One("lid");
     return cup;
 }
@@ -204,7 +198,7 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     for (auto* renderer : {bagel->bagelTopMesh.Get(), bagel->bagelBottomMesh.Get()})
         if (renderer) renderer->SetSharedMaterial(bagel->plainBagelMat);
     bagel->bagelTopUpPos = p.Place("bagelTopUpPos");
-    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl);
+    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl, p.ColorOf("creamCheese"));
     bagel->chives = p.All("chives");
     bagel->avocadoSlices = p.All("avocadoSlices");
     bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
@@ -218,7 +212,7 @@ Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     donut->glazeTop = p.One("glazeTop");
     donut->donutTransform = p.Place("donutTransform");
     donut->donutOriginalPos = p.Place("donutOriginalPos");
-    donut->frosting = Swirl(p.One("frosting"), swirl);
+    donut->frosting = Swirl(p.One("frosting"), swirl, p.ColorOf("frosting"));
     donut->sprinkles = p.One("sprinkles");
     return donut;
 }
@@ -403,18 +397,83 @@ UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks
     pad->transform()->SetLocalScale(values.look.scale);
     ApplyLook(*pad, values.look);
     button->m_unlockButtonCollider = pad->AddComponent<engine::BoxCollider>();
-    button->buttonImage = pad->AddComponent<engine::SpriteRenderer>();
+    // The face on the pad's top shows the button's colour (with or without the cash for it).
+    GameObject* face = Child("Face", *pad, Vector3(0.f, 0.51f, 0.f));
+    face->transform()->SetLocalEulerAngles(Vector3(90.f, 0.f, 0.f));
+    face->transform()->SetLocalScale(Vector3(0.8f, 0.8f, 1.f));
+    auto* image = face->AddComponent<engine::SpriteRenderer>();
+    static const std::shared_ptr<engine::Sprite> square =
+        engine::Sprite::Create(nullptr, engine::Rect(0.f, 0.f, 100.f, 100.f));
+    image->SetSprite(square);
+    button->buttonImage = image;
     auto* tap = pad->AddComponent<SpriteButton>();
     tap->m_onClickCallback.Add(
         [button = engine::Ref(button)]
         {
             if (button) button->TryPurchaseMachine();
         });
-    GameObject* label = Child("Cost", *buttonGO, Vector3(0.f, 0.2f, 0.f));
-    button->costText = label->AddComponent<engine::Text>();
+    button->costText = WorldLabel(*buttonGO, "Cost", Vector3(0.f, 0.3f, 0.f));
     return button;
 }
 } // namespace
+
+void FaceTheCamera::LateUpdate()
+{
+    if (const engine::Camera* camera = engine::Camera::main())
+        transform()->SetRotation(camera->transform()->rotation());
+}
+
+engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
+{
+    if (look.mesh.empty()) return nullptr;
+    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
+    if (!type) return nullptr;
+    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(look.color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+engine::Renderer* Model(GameObject& object, const LookRecord& look, const Vector3& at)
+{
+    if (look.mesh.empty()) return nullptr;
+    GameObject* model = Child("Model", object, at);
+    model->transform()->SetLocalScale(look.scale);
+    return ApplyLook(*model, look);
+}
+
+void StaticParts(GameObject& parent, const std::vector<PartRecord>& parts)
+{
+    for (const PartRecord& record : parts)
+    {
+        GameObject* part = Child(record.name, parent, record.position);
+        part->transform()->SetLocalEulerAngles(record.euler);
+        part->transform()->SetLocalScale(record.look.scale);
+        ApplyLook(*part, record.look);
+        part->SetActive(record.active);
+    }
+}
+
+engine::Text* WorldLabel(GameObject& parent, const std::string& name, const Vector3& at)
+{
+    // 160 x 60 canvas units at 200 per world unit: 0.8 x 0.3 in the world.
+    constexpr float kUnitsPerWorldUnit = 200.f;
+    const engine::Vector2 size(160.f, 60.f);
+    GameObject* holder = Child(name, parent, at);
+    engine::RectTransform* area = engine::RectTransform::Require(holder);
+    area->SetSizeDelta(size);
+    holder->transform()->SetLocalScale(Vector3::one() / kUnitsPerWorldUnit);
+    holder->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    holder->AddComponent<FaceTheCamera>();
+    engine::RectTransform* rect = engine::RectTransform::Create("Text", holder->transform());
+    rect->SetSizeDelta(size);
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(44);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
 
 Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
 {

@@ -226,6 +226,8 @@ void ReadInfinityPrices(Reader& r, const Variant& doc, CafeContent& content)
     }
 }
 
+void ReadStationLooks(Reader& r, const Variant& looks, StationTemplateValues& s);
+
 void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
 {
     const std::string file = CafeContent::STATION_PATH;
@@ -283,6 +285,8 @@ void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
         s.cameraPosition = r.Vector(*camera, file + ".camera", "position");
         s.cameraEuler = r.Vector(*camera, file + ".camera", "euler");
     }
+    // Without looks the station works as before and draws only its machines and dishes.
+    if (const Variant* looks = doc.Find("looks")) ReadStationLooks(r, *looks, s);
     if (!r.Ok()) return;
     if (s.loopWidth <= 2 * s.cornerRadius || s.loopDepth <= 2 * s.cornerRadius || s.cornerRadius < 0)
         r.Fail(file + ".loop", "the corners do not fit the loop");
@@ -377,6 +381,13 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
         static_cast<float>(r.Number(doc, file, "amountOfMoneyAccruedToTriggerNextStationFTUE"));
     t.soundEnabled = r.Bool(doc, file, "soundEnabled");
     t.hapticsEnabled = r.Bool(doc, file, "hapticsEnabled");
+    if (const Variant* ui = r.Field(doc, file, "interface"))
+    {
+        const std::string at = file + ".interface";
+        t.tapAndholdFtueTimeOut = static_cast<float>(r.Number(*ui, at, "tapAndholdFtueTimeOut"));
+        t.shownUnlockMachineFTUE = r.Bool(*ui, at, "shownUnlockMachineFTUE");
+        t.lastCafeNextCafeText = r.String(*ui, at, "lastCafeNextCafeText");
+    }
 }
 
 bool IsRewardKind(const std::string& kind)
@@ -535,6 +546,44 @@ std::vector<PartRecord> ReadParts(Reader& r, const Variant& list, const std::str
         parts.push_back(std::move(part));
     }
     return parts;
+}
+
+std::vector<engine::Color> ReadColors(Reader& r, const Variant& table, const std::string& where,
+                                      const char* key)
+{
+    std::vector<engine::Color> colors;
+    const auto& list = r.List(table, where, key);
+    for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
+        colors.push_back(ReadColor(r, list[i], where + "." + key + "[" + std::to_string(i) + "]"));
+    if (r.Ok() && colors.empty()) r.Fail(where, std::string("\"") + key + "\" needs a colour");
+    return colors;
+}
+
+void ReadStationLooks(Reader& r, const Variant& looks, StationTemplateValues& s)
+{
+    const std::string where = std::string(CafeContent::STATION_PATH) + ".looks";
+    StationLooks& l = s.looks;
+    if (const Variant* belt = r.Field(looks, where, "belt"))
+    {
+        l.beltHalfWidth = static_cast<float>(r.Number(*belt, where + ".belt", "halfWidth"));
+        l.beltLift = static_cast<float>(r.Number(*belt, where + ".belt", "lift"));
+        l.beltColors = ReadColors(r, *belt, where + ".belt", "levelColors");
+    }
+    if (const Variant* rim = r.Field(looks, where, "rim"))
+    {
+        l.rimRadius = static_cast<float>(r.Number(*rim, where + ".rim", "radius"));
+        l.rimOffset = static_cast<float>(r.Number(*rim, where + ".rim", "offset"));
+        l.rimColors = ReadColors(r, *rim, where + ".rim", "levelColors");
+    }
+    for (auto [key, look] :
+         {std::pair{"arrow", &l.arrow}, {"roller", &l.roller}, {"cupSpawner", &l.cupSpawner}})
+        if (const Variant* table = looks.Find(key)) *look = ReadLook(r, *table, where + "." + key);
+    if (const Variant* parts = looks.Find("parts")) l.parts = ReadParts(r, *parts, where + ".parts");
+    if (!r.Ok()) return;
+    if (!(l.beltHalfWidth > 0) || !(l.rimRadius > 0)) r.Fail(where, "the belt and the rim need a size");
+    // The inner rim runs round the corners at their radius less the offset.
+    else if (!(l.rimOffset >= 0) || l.rimOffset >= s.cornerRadius)
+        r.Fail(where + ".rim", "the rim does not fit the loop's corners");
 }
 
 void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)

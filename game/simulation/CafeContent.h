@@ -113,6 +113,24 @@ struct SwirlShape
     float thickness = 0.15f;
 };
 
+// How the loop is drawn: the belt as a flat ribbon along it, the rim as two tubes beside it, both
+// coloured by the station's level (a level past the list takes its last colour); the arrows
+// riding the belt, the turning rollers under its ends, the cup spawners and the station's fixed
+// parts (counter, floor).
+struct StationLooks
+{
+    float beltHalfWidth = 0.f;
+    float beltLift = 0.f; // the belt's height above the loop
+    std::vector<engine::Color> beltColors;
+    float rimRadius = 0.f;
+    float rimOffset = 0.f; // the rim tubes' distance from the loop, inside and outside
+    std::vector<engine::Color> rimColors;
+    LookRecord arrow;
+    LookRecord roller;
+    LookRecord cupSpawner;
+    std::vector<PartRecord> parts;
+};
+
 struct CupSpawnerRecord
 {
     engine::Vector3 position;
@@ -156,6 +174,7 @@ struct StationTemplateValues
     engine::Vector3 moneySpawnPos;
     engine::Vector3 cameraPosition;
     engine::Vector3 cameraEuler;
+    StationLooks looks;
 };
 
 struct CafeBuildingRecord
@@ -174,6 +193,10 @@ struct CafeTuning
     float amountOfMoneyAccruedToTriggerNextStationFTUE = 0.f;
     bool soundEnabled = true;
     bool hapticsEnabled = true;
+    // The central interface's authored values.
+    float tapAndholdFtueTimeOut = 5.f;
+    bool shownUnlockMachineFTUE = false;
+    std::string lastCafeNextCafeText;
 };
 
 // An offer of the shop paid with coffee coins.

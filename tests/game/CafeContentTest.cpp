@@ -126,6 +126,15 @@ TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
         {"missing field", CafeContent::STATION_PATH,
          [](Variant& doc) { doc.TryGetTable()->Erase("timerSpeed"); },
          "Cafe/Station: missing \"timerSpeed\""},
+        {"rim wider than the corners", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc["looks"]["rim"]["offset"] = Variant(0.8); },
+         "Cafe/Station.looks.rim: the rim does not fit the loop's corners"},
+        {"belt without colours", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc["looks"]["belt"]["levelColors"].TryGetList()->clear(); },
+         "Cafe/Station.looks.belt: \"levelColors\" needs a colour"},
+        {"unknown shape of a station part", CafeContent::STATION_PATH,
+         [](Variant& doc) { (*doc["looks"]["parts"].TryGetList())[0]["mesh"] = Variant("Teapot"); },
+         "Cafe/Station.looks.parts[0]: unknown shape \"Teapot\""},
     };
     for (const Broken& broken : cases)
     {
