@@ -46,5 +46,13 @@ std::string Zirodadu::MarketAccess::GetInventoryCategoryCode(const std::string&)
 {
     return MissingOptional<std::string>("MarketAccess::GetInventoryCategoryCode");
 }
+Zirodadu::MarketAccess::ProductPtr Zirodadu::MarketAccess::GetProductWithClientID(const std::string&) const
+{
+    return MissingOptional<ProductPtr>("MarketAccess::GetProductWithClientID");
+}
+void Zirodadu::MarketAccess::BuyProduct(const ProductPtr&, PurchaseCallback)
+{
+    MissingOptional("MarketAccess::BuyProduct");
+}
 
 } // namespace VTCore

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "market/ProductManager.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace VTCore
@@ -14,6 +16,9 @@ namespace VTCore
 class Zirodadu::MarketAccess
 {
 public:
+    using ProductPtr = VTMarket::Market::ProductManager::ProductPtr;
+    using PurchaseCallback = VTMarket::Market::ProductManager::PurchaseCallback;
+
     explicit MarketAccess(VTMarket::Market::MarketManager* marketManager) : m_marketManager(marketManager) {}
 
     int GetBalanceForCurrency(const std::string& currencyCode) const;
@@ -27,6 +32,10 @@ public:
     void PurchaseLootbox(const std::string& productCode,
                          std::function<void(const std::string&, bool)> callback);
     std::string GetInventoryCategoryCode(const std::string& categoryID) const;
+    // The catalogue product with that client id; none without one.
+    ProductPtr GetProductWithClientID(const std::string& clientID) const;
+    // Starts the purchase of the product; nothing for none.
+    void BuyProduct(const ProductPtr& product, PurchaseCallback callback);
 
 private:
     VTMarket::Market::MarketManager* m_marketManager;

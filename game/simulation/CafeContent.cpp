@@ -390,6 +390,82 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
     }
 }
 
+bool IsRewardKind(const std::string& kind)
+{
+    static const std::set<std::string, std::less<>> kinds{"CoffeeCoin", "Cash",         "FastBelt",
+                                                          "AutoCups",   "InfiniteCups", "AdPass"};
+    return kinds.count(kind) > 0;
+}
+
+int PositiveInt(Reader& r, const Variant& table, const std::string& where, const char* key)
+{
+    const double value = r.Number(table, where, key);
+    if (r.Ok() && (value < 1 || value != static_cast<int>(value)))
+        r.Fail(where, std::string("\"") + key + "\" is not a whole number above 0");
+    return static_cast<int>(value);
+}
+
+std::string RewardKind(Reader& r, const Variant& table, const std::string& where)
+{
+    std::string kind = r.String(table, where, "rewardPopUpType");
+    if (r.Ok() && !IsRewardKind(kind)) r.Fail(where, "unknown reward kind \"" + kind + "\"");
+    return kind;
+}
+
+void ReadShop(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::SHOP_PATH;
+    ShopValues& shop = content.shop;
+    const auto& offers = r.List(doc, file, "coinExchangeOffers");
+    for (std::size_t i = 0; i < offers.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".coinExchangeOffers[" + std::to_string(i) + "]";
+        CoinExchangeOfferRecord offer;
+        offer.rewardPopUpType = RewardKind(r, offers[i], where);
+        offer.rewardAmount = PositiveInt(r, offers[i], where, "rewardAmount");
+        offer.price = PositiveInt(r, offers[i], where, "price");
+        shop.coinExchangeOffers.push_back(offer);
+    }
+    const auto& daily = r.List(doc, file, "dailyRewards");
+    std::set<std::string> placements;
+    for (std::size_t i = 0; i < daily.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".dailyRewards[" + std::to_string(i) + "]";
+        DailyRewardRecord record;
+        record.playerPrefsPlacementName = r.String(daily[i], where, "playerPrefsPlacementName");
+        // An empty name would share the loyalty card's key, a repeated one another reward's.
+        if (r.Ok() && record.playerPrefsPlacementName.empty()) r.Fail(where, "empty placement name");
+        if (r.Ok() && !placements.insert(record.playerPrefsPlacementName).second)
+            r.Fail(where, "placement \"" + record.playerPrefsPlacementName + "\" appears twice");
+        const auto& rewards = r.List(daily[i], where, "rewards");
+        if (r.Ok() && rewards.empty()) r.Fail(where, "no rewards");
+        for (std::size_t j = 0; j < rewards.size() && r.Ok(); ++j)
+        {
+            const std::string at = where + ".rewards[" + std::to_string(j) + "]";
+            RewardRecord reward;
+            reward.rewardPopUpType = RewardKind(r, rewards[j], at);
+            reward.amount = PositiveInt(r, rewards[j], at, "amount");
+            record.rewards.push_back(reward);
+        }
+        shop.dailyRewards.push_back(std::move(record));
+    }
+    if (const Variant* pack = r.Field(doc, file, "adPassPack"))
+    {
+        shop.adPassProductId = r.String(*pack, file + ".adPassPack", "productId");
+        shop.adPassAmount = PositiveInt(r, *pack, file + ".adPassPack", "amount");
+    }
+    const auto& packs = r.List(doc, file, "storePacks");
+    for (std::size_t i = 0; i < packs.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".storePacks[" + std::to_string(i) + "]";
+        StorePackRecord pack;
+        pack.handler = r.String(packs[i], where, "handler");
+        pack.productId = r.String(packs[i], where, "productId");
+        if (r.Ok() && pack.productId.empty()) r.Fail(where, "empty product id");
+        shop.storePacks.push_back(pack);
+    }
+}
+
 void ReadSkills(Reader& r, const Variant& doc, CafeContent& content)
 {
     const std::string file = CafeContent::SKILLS_PATH;
@@ -593,6 +669,7 @@ constexpr FileEntry FILES[] = {
     {CafeContent::SKILLS_PATH, &ReadSkills},
     {CafeContent::MACHINES_PATH, &ReadMachines},
     {CafeContent::DISHES_PATH, &ReadDishes},
+    {CafeContent::SHOP_PATH, &ReadShop},
 };
 
 // The highest entry of the machine-add table that each recipe controller's steps read.

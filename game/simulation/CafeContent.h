@@ -199,6 +199,44 @@ struct CafeTuning
     std::string lastCafeNextCafeText;
 };
 
+// An offer of the shop paid with coffee coins.
+struct CoinExchangeOfferRecord
+{
+    // A member name of the reward pop-up's kinds.
+    std::string rewardPopUpType;
+    int rewardAmount = 0;
+    int price = 0;
+};
+
+struct RewardRecord
+{
+    std::string rewardPopUpType;
+    int amount = 0;
+};
+
+// A once-a-day free reward of the shop, kept under its own placement name.
+struct DailyRewardRecord
+{
+    std::string playerPrefsPlacementName;
+    std::vector<RewardRecord> rewards;
+};
+
+// A store product button of the shop and the grant handler its purchase runs.
+struct StorePackRecord
+{
+    std::string handler;
+    std::string productId;
+};
+
+struct ShopValues
+{
+    std::vector<CoinExchangeOfferRecord> coinExchangeOffers;
+    std::vector<DailyRewardRecord> dailyRewards;
+    std::string adPassProductId;
+    int adPassAmount = 0;
+    std::vector<StorePackRecord> storePacks;
+};
+
 struct SkillRecord
 {
     std::string name;
@@ -228,6 +266,7 @@ public:
     static constexpr const char* SKILLS_PATH = "Cafe/Skills";
     static constexpr const char* MACHINES_PATH = "Cafe/Machines";
     static constexpr const char* DISHES_PATH = "Cafe/Dishes";
+    static constexpr const char* SHOP_PATH = "Cafe/Shop";
     // Under this path the loaded set is kept as an asset of the engine.
     static constexpr const char* ASSET_PATH = "Cafe/Content";
 
@@ -246,6 +285,7 @@ public:
     MachineValues machines;
     std::map<std::string, DishTemplateRecord> dishes;
     SwirlShape swirl;
+    ShopValues shop;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 
