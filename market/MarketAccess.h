@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/facade/Zirodadu.h"
+#include "market/ProductManager.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@ public:
     int GetBalanceForCurrency(const std::string& currencyCode) const;
     void DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description);
     bool ShowIAPS() const;
+    // Null when the catalogue has no product of that code.
+    VTMarket::Market::ProductManager::ProductPtr GetProductWithCode(const std::string& code) const;
+    void BuyNoAds(VTMarket::Market::ProductManager::PurchaseCallback callback);
     bool TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups);
     bool TryShowGameSubscriptionPopUp();
     bool ShowUserRequestedSubscriptionFullScreenPopUp();
