@@ -31,6 +31,8 @@ public:
     void AdShowFailed();
     void AdLoaded();
     bool IsFinished() const { return m_finished; }
+    // It blocks the back button as well: only an answer or giving up ends it.
+    bool AllowHardBackButtonPress() override { return false; }
 
 protected:
     void Update() override;

@@ -54,6 +54,14 @@ TEST_F(BannersTest, OnTheSdkNoBannerShowsBeforeTheGameSwitchesBannersOn)
     ASSERT_TRUE(banners.BannerBackground());
     EXPECT_TRUE(banners.BannerBackground()->activeSelf());
     EXPECT_EQ(banners.CurrentProviderInUse(), adapter.get());
+
+    // Position and colour reach every provider of the waterfall.
+    banners.SetBannerPosition(AdSystemBanners::BannerPosition::TOP);
+    banners.SetBannerBackgroundColor(engine::Color(0.f, 0.f, 1.f, 1.f));
+    ASSERT_TRUE(Sdk::View("b1"));
+    EXPECT_EQ(Sdk::View("b1")->position, Sdk::BannerPosition::TopCenter);
+    EXPECT_FLOAT_EQ(Sdk::View("b1")->background.b, 1.f);
+    EXPECT_FLOAT_EQ(Sdk::View("b1")->background.r, 0.f);
 }
 
 TEST_F(BannersTest, FailedLoadsWaitLongerEachTimeUntilABannerLoads)

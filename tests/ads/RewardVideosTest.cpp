@@ -93,6 +93,8 @@ TEST_F(RewardVideosTest, BlockerRetriesEachIntervalAndTheAnswerAfterItsDurationE
     fake.showFailures = {1, 1, 1, 1, 1, 1, 1, 1};
     system.ShowRewardAd("booster", Record());
     ASSERT_TRUE(system.Blocker());
+    // The back button does not take the blocker away.
+    system.Blocker()->HandleBackPressed();
     StepSeconds(8.0, DT);
     EXPECT_EQ(fake.rewardShows, (std::vector<double>{0.0, 1.0, 2.0, 3.0, 4.0, 5.0}));
     // The attempt at 5 s answers in the next frame; that answer ends the request.
