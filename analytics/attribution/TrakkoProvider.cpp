@@ -156,6 +156,10 @@ void TrakkoProvider::CheckGDPRState(bool)
     const bool given = gdpr && gdpr->HasGivenConsent();
     if (!applies || answered || given)
     {
+        // A decline seen earlier no longer holds: the start callback must not stop the SDK, and
+        // an SDK stopped for it runs again.
+        if (m_userDeclined && m_trakkoStartCallbackCalled) TrakkoSdk::Stop(false);
+        m_userDeclined = false;
         StartTrakko();
         return;
     }
