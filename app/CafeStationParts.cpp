@@ -266,8 +266,8 @@ Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishT
     cup.iceCubes = IceCubes(p);
     cup.lid = p.One("lid");
     cup.straw = p.One("straw");
-    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl);
-    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl);
+    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl, p.ColorOf("chocolateSauce"));
     if (cup.animateSwirlingWhippedCream) cup.whippedCream = cup.animateSwirlingWhippedCream->spline;
     if (cup.animateSwirlingChocolateSauce) cup.chocolateSauce = cup.animateSwirlingChocolateSauce->spline;
     return &cup;
@@ -285,7 +285,7 @@ Recipe* WireMango(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     drink->itemsToThrowInBlender = p.All("itemsToThrowInBlender");
     drink->cupContainer = p.Place("cupContainer");
     drink->pourLiquid = p.One("pourLiquid");
-    drink->whippedCream = Swirl(p.One("whippedCream"), swirl);
+    drink->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
     return drink;
 }
 
@@ -338,7 +338,7 @@ Recipe* WireMilkshake(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     drink->pourLiquid = p.One("pourLiquid");
     drink->iceCreamScoop = p.One("iceCreamScoop");
     drink->cookieCrumbles = p.All("cookieCrumbles");
-    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
+    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
     drink->itemsToThrowInBlender = {drink->iceCreamScoop};
     return drink;
 }
