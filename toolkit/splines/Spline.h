@@ -28,6 +28,8 @@ public:
 
     std::vector<engine::Vector3> m_points;
     std::vector<BezierControlPointMode> m_modes;
+    // Closed: the last anchor stays on the first. Set through SetLoop outside scene data.
+    bool m_loop = false;
     bool m_distributedEvaluation = false;
     bool m_isInWorldSpace = false;
     bool m_showDirection = false;
@@ -101,7 +103,6 @@ private:
     // Index of the point before 0 or after the last on a loop.
     int Wrap(int index) const;
 
-    bool m_loop = false;
     std::vector<float> m_segmentDistribution;
 };
 
