@@ -807,6 +807,9 @@ void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& le
     Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
     Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
     SetStartingCash();
+    // The live balance follows, so that a reward still being paid while the café goes is added
+    // to the new café's starting cash rather than storing the old café's balance.
+    if (money) money->SetValue(Prefs().GetFloat(NORMAL_LEVEL_CURRENCY));
     Restart();
 }
 
