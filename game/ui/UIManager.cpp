@@ -458,8 +458,7 @@ void UIManager::ClosedMachineUpgradeWindow()
 void UIManager::OpenShop()
 {
     GameManagerInGame* manager = Manager();
-    // Without the shop window there is nothing to open, and nothing would give the controls back.
-    if (!manager || !ShopController) return;
+    if (!manager) return;
     manager->controlsActive = false;
     manager->tappingUIButtons = true;
     manager->controlsActive = false;
