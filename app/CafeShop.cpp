@@ -423,14 +423,26 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     hint->SetActive(false);
     ui.shopFTUE = hint;
 
+    // The reward pop-up and the purchase overlay come above the shop, whose packs they serve.
+    for (GameObject* above : {ui.rewardPopup.Get(), ui.loadingScreen.Get()})
+        if (above && !above->GetComponent<engine::Canvas>())
+        {
+            auto* sorting = above->AddComponent<engine::Canvas>();
+            sorting->SetOverrideSorting(true);
+            sorting->SetSortingOrder(SHOP_SORTING_ORDER + 1);
+        }
+
     ShopController* controller = nullptr;
     GameObject* window = BuildWindow(canvas->transform(), controller);
     ui.shopWindow = window;
     ui.ShopController = controller;
 
+    // The coin exchange first: it shows without scrolling.
     Rows rows(controller->_scrollRect->content());
     if (content)
     {
+        rows.Heading("Coffee Coin Exchange");
+        AddCoinExchange(rows, content->shop);
         rows.Heading("Daily Rewards");
         AddDailyRewards(rows, content->shop);
     }
@@ -438,8 +450,6 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     AddVideoOffers(rows, *controller);
     if (content)
     {
-        rows.Heading("Coffee Coin Exchange");
-        AddCoinExchange(rows, content->shop);
         rows.Heading("Packs");
         AddStorePacks(rows, content->shop, *controller);
     }
