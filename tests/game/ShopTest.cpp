@@ -1,6 +1,7 @@
 #include "CafeFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/packages/formats/DateRules.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CheckPurchase.h"
 #include "game/ui/ClaimDailyReward.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
@@ -226,6 +228,35 @@ TEST_F(ShopTest, AVideoOfferSwitchedOffRemotelyStaysHiddenForTheScene)
     UI().OpenShop();
     EXPECT_FALSE(shop.mediumDrinkRV->activeSelf());
     EXPECT_TRUE(shop.miniCoinPackRV->activeSelf());
+}
+
+TEST_F(ShopTest, StationButtonBuysWithExactlyItsCost)
+{
+    auto& manager = StartCafePastIntro();
+    Tazzaroll::CheckPurchase& buy = *UI().trackUnlockPurchaseControllers[1];
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", 1.f);
+    controller->AddParameter(Tazzaroll::CheckPurchase::ANIM_ENOUGH,
+                             engine::AnimatorControllerParameterType::Bool);
+    auto* anim = buy.gameObject()->AddComponent<engine::Animator>();
+    anim->SetController(controller);
+    buy.buttonAnim = anim;
+
+    manager.money->SetValue(static_cast<float>(buy.cost - 1));
+    buy.CheckEnoughMoney();
+    EXPECT_FALSE(anim->GetBool(Tazzaroll::CheckPurchase::ANIM_ENOUGH));
+    buy.TryPurchase();
+    EXPECT_FLOAT_EQ(manager.money->Value(), static_cast<float>(buy.cost - 1));
+    EXPECT_FALSE(Track(1).enabled());
+
+    manager.money->SetValue(static_cast<float>(buy.cost));
+    buy.CheckEnoughMoney();
+    EXPECT_TRUE(anim->GetBool(Tazzaroll::CheckPurchase::ANIM_ENOUGH));
+    buy.TryPurchase();
+    EXPECT_FLOAT_EQ(manager.money->Value(), 0.f);
+    // The purchase event bought the station, whose coffee coin the pop-up offers.
+    EXPECT_TRUE(Track(1).enabled());
+    EXPECT_EQ(ClaimAll(), (std::vector<Shown>{{Kind::CoffeeCoin, 1}}));
 }
 
 // ---- daily free reward ------------------------------------------------------------------------
