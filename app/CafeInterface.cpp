@@ -1,6 +1,7 @@
 #include "app/CafeInterface.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeShop.h"
 
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
@@ -375,6 +376,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     if (const auto value = engine::SharedInt::Load(CafeValuePaths::AD_PASSES))
         passes->SetText(std::to_string(value->Value()));
 
+    BuildCafeShop(root, *ui, content);
+    BuildCafeEffects(root, *ui);
     uiObject->SetActive(true);
 }
 

@@ -26,6 +26,7 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 #include "services/haptics/HapticsAccess.h"
 #include "settings/GameSettingsAccess.h"
@@ -409,6 +410,14 @@ void TrackSystem::UpdateIncomeUpgradeLevel()
 void TrackSystem::UpgradeStationLevel()
 {
     Prefs().SetInt(KEY_STATION_LEVEL + std::to_string(trackID) + playerPrefsSuffix, stationLevel + 1);
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+    {
+        const engine::Vector3 at = transform()->position();
+        effects->SpawnTrackFX(at);
+        // The increase reads with the level before the upgrade.
+        effects->SpawnUpgradeStationPriceIncreaseFX(at, stationLevelIncrementalPriceFactor *
+                                                            static_cast<float>(stationLevel + 1));
+    }
     UpdateIncomeUpgradeLevel();
     engine::Log::Info("Station ", trackID, " upgraded to level ", stationLevel);
 }

@@ -22,6 +22,7 @@
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ShopController.h"
 #include "services/animation/AnimatorHelper.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -461,6 +462,7 @@ void UIManager::OpenShop()
     if (!manager) return;
     manager->controlsActive = false;
     manager->tappingUIButtons = true;
+    if (ShopController) ShopController->OpenShop();
     manager->controlsActive = false;
     manager->panEnabled = false;
 }

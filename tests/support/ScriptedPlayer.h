@@ -12,8 +12,9 @@ namespace testsupport
 
 // Plays the café as a person would, through the engine's input alone: it taps the selected belt
 // about once a second and now and then holds it down for a while. Instead it claims a reward the
-// interface shows, buys a station or the next café the cash pays for (going to its page by the
-// arrow that points at it), or taps the cheapest buy button of the station in view it can pay.
+// interface shows, trades coffee coins for cash in the shop when they pay for an offer, buys a
+// station or the next café the cash pays for (going to its page by the arrow that points at it),
+// or taps the cheapest buy button of the station in view it can pay.
 class ScriptedPlayer
 {
 public:
