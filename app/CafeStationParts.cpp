@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/BlendedDrinkDishes.h"
+#include "game/simulation/BowlDishes.h"
 #include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
@@ -364,6 +365,57 @@ Recipe* WireIcedPineappleTea(GameObject& dish, const Parts& p)
     return drink;
 }
 
+Recipe* WireSmoothieBowl(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* bowl = dish.AddComponent<SmoothieBowlController>();
+    bowl->berryPuree = p.One("berryPuree");
+    bowl->berryStartingPos = p.Place("berryStartingPos");
+    bowl->berryPureeFull = p.Place("berryPureeFull");
+    bowl->strawberries = p.All("strawberries");
+    bowl->blueberries = p.All("blueberries");
+    bowl->almonds = p.All("almonds");
+    bowl->bananaSlices = p.All("bananaSlices");
+    bowl->honey = Swirl(p.One("honey"), swirl);
+    bowl->spoon = p.One("spoon");
+    return bowl;
+}
+
+Recipe* WireSundae(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* sundae = dish.AddComponent<IcedCreamSundaeController>();
+    sundae->vanillaIceCreamScoop = p.One("vanillaIceCreamScoop");
+    sundae->chocolateIceCreamScoop = p.One("chocolateIceCreamScoop");
+    sundae->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
+    sundae->whippedCream = Swirl(p.One("whippedCream"), swirl);
+    sundae->sprinkles = p.One("sprinkles");
+    sundae->sprinklesNoWhip = p.One("sprinklesNoWhip");
+    sundae->cherry = p.One("cherry");
+    sundae->cherryNoWhip = p.One("cherryNoWhip");
+    sundae->spoon = p.One("spoon");
+    return sundae;
+}
+
+Recipe* WireBrownie(GameObject& dish, const Parts& p, const DishTemplateRecord& record,
+                    const SwirlShape& swirl)
+{
+    auto* brownie = dish.AddComponent<BrownieController>();
+    brownie->_meshRenderer = p.RendererOf("brownie");
+    brownie->originalMaterial = std::make_shared<engine::Material>();
+    brownie->originalMaterial->SetColor(MaterialColor(record, "original"));
+    brownie->powderedSugarMaterial = std::make_shared<engine::Material>();
+    brownie->powderedSugarMaterial->SetColor(MaterialColor(record, "powderedSugar"));
+    if (brownie->_meshRenderer) brownie->_meshRenderer->SetSharedMaterial(brownie->originalMaterial);
+    brownie->iceCreamScoop = p.One("iceCreamScoop");
+    brownie->spoon = p.One("spoon");
+    brownie->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
+    brownie->chocolateSyrupNoIceCream = Swirl(p.One("chocolateSyrupNoIceCream"), swirl);
+    brownie->almonds = p.All("almonds");
+    brownie->almondsNoIceCream = p.All("almondsNoIceCream");
+    brownie->cookieCrumbles = p.All("cookieCrumbles");
+    brownie->cookieCrumblesNoIceCream = p.All("cookieCrumblesNoIceCream");
+    return brownie;
+}
+
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* donut = dish.AddComponent<DonutController>();
@@ -596,6 +648,9 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "ChocolateMilkshakeController")
         return WireMilkshake(dish, parts, content.swirl);
     if (type.dishController == "IcedPineappleTeaController") return WireIcedPineappleTea(dish, parts);
+    if (type.dishController == "SmoothieBowlController") return WireSmoothieBowl(dish, parts, content.swirl);
+    if (type.dishController == "IcedCreamSundaeController") return WireSundae(dish, parts, content.swirl);
+    if (type.dishController == "BrownieController") return WireBrownie(dish, parts, record, content.swirl);
     if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
     if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();

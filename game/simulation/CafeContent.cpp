@@ -588,6 +588,10 @@ constexpr SpoonRule SPOON_RULES[] = {
      "cookieCrumbles"},
     {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "ChocolateMilkshakeController",
      "cookieCrumbles"},
+    {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "BrownieController",
+     "cookieCrumbles"},
+    {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "BrownieController",
+     "cookieCrumblesNoIceCream"},
 };
 
 std::string CheckStationMachines(const CafeContent& content, const StationTypeRecord& type)
