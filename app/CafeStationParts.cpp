@@ -21,6 +21,8 @@
 #include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerController.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
 #include "game/simulation/IcedCoffeeDishes.h"
@@ -619,7 +621,51 @@ UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks
     button->costText = label->AddComponent<engine::Text>();
     return button;
 }
+engine::Transform* CustomerPlace(const std::string& name, GameObject& parent,
+                                 const CustomerPlaceRecord& place)
+{
+    GameObject* object = Child(name, parent, place.position);
+    object->transform()->SetLocalEulerAngles(place.euler);
+    return object->transform();
+}
+
 } // namespace
+
+CustomerSystem* BuildCustomerLine(GameObject& root, const CustomerLineValues& values)
+{
+    auto* line = root.AddComponent<CustomerSystem>();
+    line->SetEnabled(false);
+    line->customerSpawnPos = CustomerPlace("Customer Spawn Pos", root, values.spawn);
+    line->customerCornerPos = CustomerPlace("Customer Corner Pos", root, values.corner);
+    for (std::size_t i = 0; i < values.linePlaces.size(); ++i)
+        line->customerLinePositions.emplace_back(
+            CustomerPlace("Customer Line Pos " + std::to_string(i), root, values.linePlaces[i]));
+    line->leavePos = CustomerPlace("Customer Leave Pos", root, values.leavePos);
+    line->customerLeaveShopPos = CustomerPlace("Customer Leave Shop Pos", root, values.exit);
+    return line;
+}
+
+GameObject* CustomerTemplate(GameObject& holder, const CustomerTemplateRecord& record)
+{
+    GameObject* customer = Child(record.name, holder);
+    Model(*customer, record.body, Vector3(0.f, record.body.scale.y, 0.f));
+    Model(*customer, record.head, Vector3(0.f, 2.f * record.body.scale.y + record.head.scale.y / 2.f, 0.f));
+    auto* hands = customer->AddComponent<HoldCoffeePosController>();
+    hands->hotCupPos = Child("Hot Cup Pos", *customer, record.hotCupPos)->transform();
+    hands->iceCupPos = Child("Ice Cup Pos", *customer, record.iceCupPos)->transform();
+    hands->bowlPos = Child("Bowl Pos", *customer, record.bowlPos)->transform();
+    hands->platePos = Child("Plate Pos", *customer, record.platePos)->transform();
+    auto animations = std::make_shared<engine::AnimatorController>();
+    animations->AddParameter(CustomerController::WALKING, engine::AnimatorControllerParameterType::Bool);
+    animations->AddParameter(CustomerController::GRAB, engine::AnimatorControllerParameterType::Trigger);
+    animations->AddState("Idle", 1.f, true);
+    auto* animator = customer->AddComponent<engine::Animator>();
+    animator->SetController(animations);
+    auto* controller = customer->AddComponent<CustomerController>();
+    controller->holdCoffeePos = hands;
+    controller->anim = animator;
+    return customer;
+}
 
 Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
 {

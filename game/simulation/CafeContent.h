@@ -113,6 +113,36 @@ struct SwirlShape
     float thickness = 0.15f;
 };
 
+// A place of the customers' walk: where they stand and which way they face.
+struct CustomerPlaceRecord
+{
+    engine::Vector3 position;
+    engine::Vector3 euler;
+};
+
+// The station's customer line: where customers appear, the corner they walk to first, the line
+// places from the counter back, where a served customer goes and the café's exit.
+struct CustomerLineValues
+{
+    CustomerPlaceRecord spawn;
+    CustomerPlaceRecord corner;
+    std::vector<CustomerPlaceRecord> linePlaces;
+    CustomerPlaceRecord leavePos;
+    CustomerPlaceRecord exit;
+};
+
+// A customer template: its look and where its hands hold each vessel.
+struct CustomerTemplateRecord
+{
+    std::string name;
+    LookRecord body;
+    LookRecord head;
+    engine::Vector3 hotCupPos;
+    engine::Vector3 iceCupPos;
+    engine::Vector3 bowlPos;
+    engine::Vector3 platePos;
+};
+
 struct CupSpawnerRecord
 {
     engine::Vector3 position;
@@ -156,6 +186,7 @@ struct StationTemplateValues
     engine::Vector3 moneySpawnPos;
     engine::Vector3 cameraPosition;
     engine::Vector3 cameraEuler;
+    CustomerLineValues customers;
 };
 
 struct CafeBuildingRecord
@@ -205,6 +236,9 @@ public:
     static constexpr const char* SKILLS_PATH = "Cafe/Skills";
     static constexpr const char* MACHINES_PATH = "Cafe/Machines";
     static constexpr const char* DISHES_PATH = "Cafe/Dishes";
+    static constexpr const char* CUSTOMERS_PATH = "Cafe/Customers";
+    // The longest line a station's customers form: three from the spawns and a replacement.
+    static constexpr std::size_t LONGEST_CUSTOMER_LINE = 4;
     // Under this path the loaded set is kept as an asset of the engine.
     static constexpr const char* ASSET_PATH = "Cafe/Content";
 
@@ -223,6 +257,7 @@ public:
     MachineValues machines;
     std::map<std::string, DishTemplateRecord> dishes;
     SwirlShape swirl;
+    std::vector<CustomerTemplateRecord> customers;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 

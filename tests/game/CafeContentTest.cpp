@@ -26,7 +26,7 @@ protected:
              {CafeContent::LEVELS_PATH, CafeContent::STATION_PRICES_PATH, CafeContent::INFINITY_PRICES_PATH,
               CafeContent::STATION_PATH, CafeContent::STATION_TYPES_PATH, CafeContent::CAFES_PATH,
               CafeContent::TUNING_PATH, CafeContent::SKILLS_PATH, CafeContent::MACHINES_PATH,
-              CafeContent::DISHES_PATH})
+              CafeContent::DISHES_PATH, CafeContent::CUSTOMERS_PATH})
             files[path] = engine::Resources::LoadText(path).value_or("");
         return files;
     }
@@ -109,6 +109,11 @@ TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
         {"unknown station type", CafeContent::LEVELS_PATH,
          [](Variant& doc) { (*doc["eventLevelData"]["stations"].TryGetList())[0] = Variant("Waffles"); },
          "unknown station type \"Waffles\""},
+        {"three line places", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc["customers"]["linePlaces"].TryGetList()->pop_back(); },
+         "Cafe/Station.customers: 4 line places needed, 3 given"},
+        {"no customer template", CafeContent::CUSTOMERS_PATH,
+         [](Variant& doc) { doc["customers"].TryGetList()->clear(); }, "a café needs a customer template"},
         {"missing field", CafeContent::STATION_PATH,
          [](Variant& doc) { doc.TryGetTable()->Erase("timerSpeed"); },
          "Cafe/Station: missing \"timerSpeed\""},
