@@ -12,12 +12,16 @@ namespace testsupport
 
 // Plays the café as a person would, through the engine's input alone: it taps the selected belt
 // about once a second and now and then holds it down for a while; when a buy button of the
-// station in view can be paid, it taps the cheapest one instead.
+// station in view can be paid, it taps the cheapest one instead. It plays whichever café the game
+// builds, and sells at its first station from the start.
 class ScriptedPlayer
 {
 public:
     // Every holdEvery-th action is a hold of holdSeconds instead of a tap.
     explicit ScriptedPlayer(int holdEvery = 7, float holdSeconds = 1.5f);
+
+    // Makes café `levelNo` (0 to 4) the stored one, so that the next start of the game builds it.
+    static void ChooseCafe(engine::Engine& engine, int levelNo);
 
     // Runs `seconds` of frames of `dt`, playing meanwhile.
     void Play(engine::Engine& engine, double seconds, float dt = 1.f / 30.f);
