@@ -1,5 +1,6 @@
 #include "app/CafeScene.h"
 
+#include "app/CafeInterface.h"
 #include "app/CafeStationParts.h"
 
 #include "engine/core/Log.h"
@@ -46,14 +47,14 @@ using engine::GameObject;
 using engine::Vector3;
 
 // Shared values and events of the café, authored as data assets.
-constexpr const char* CASH_VALUE = "Cafe/Values/Cash";
-constexpr const char* COFFEE_COINS_VALUE = "Cafe/Values/CoffeeCoins";
-constexpr const char* AD_PASSES_VALUE = "Cafe/Values/AdPasses";
-constexpr const char* PAGE_VALUE = "Cafe/Values/PageNo";
-constexpr const char* SLEEVE_VALUE = "Cafe/Values/SelectedSleeve";
+constexpr const char* CASH_VALUE = CafeValuePaths::CASH;
+constexpr const char* COFFEE_COINS_VALUE = CafeValuePaths::COFFEE_COINS;
+constexpr const char* AD_PASSES_VALUE = CafeValuePaths::AD_PASSES;
+constexpr const char* PAGE_VALUE = CafeValuePaths::PAGE;
+constexpr const char* SLEEVE_VALUE = CafeValuePaths::SLEEVE;
 constexpr const char* TRIED_SPAWNING_EVENT = "Cafe/Events/TriedSpawningCupWithTap";
 constexpr const char* INTRO_BEGAN_EVENT = "Cafe/Events/IntroBegan";
-constexpr const char* INTRO_ENDED_EVENT = "Cafe/Events/IntroEnded";
+constexpr const char* INTRO_ENDED_EVENT = CafeValuePaths::INTRO_ENDED;
 // Rings of the belt and rim meshes: enough that the corner arcs look round.
 constexpr int kLoopSegments = 120;
 
@@ -358,6 +359,7 @@ void BuildCafeScene(engine::Scene)
     auto* audio = audioObject->AddComponent<AudioController>();
     if (content) audio->audioChannels = content->machines.audioChannels;
     Child("Aspect Ratio Detector", *root)->AddComponent<AspectRatioDetector>();
+    BuildCafeInterface(*root, content.get());
 }
 
 void RegisterPrefabs(const CafeContent& content)

@@ -381,6 +381,13 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
         static_cast<float>(r.Number(doc, file, "amountOfMoneyAccruedToTriggerNextStationFTUE"));
     t.soundEnabled = r.Bool(doc, file, "soundEnabled");
     t.hapticsEnabled = r.Bool(doc, file, "hapticsEnabled");
+    if (const Variant* ui = r.Field(doc, file, "interface"))
+    {
+        const std::string at = file + ".interface";
+        t.tapAndholdFtueTimeOut = static_cast<float>(r.Number(*ui, at, "tapAndholdFtueTimeOut"));
+        t.shownUnlockMachineFTUE = r.Bool(*ui, at, "shownUnlockMachineFTUE");
+        t.lastCafeNextCafeText = r.String(*ui, at, "lastCafeNextCafeText");
+    }
 }
 
 void ReadSkills(Reader& r, const Variant& doc, CafeContent& content)

@@ -193,6 +193,10 @@ struct CafeTuning
     float amountOfMoneyAccruedToTriggerNextStationFTUE = 0.f;
     bool soundEnabled = true;
     bool hapticsEnabled = true;
+    // The central interface's authored values.
+    float tapAndholdFtueTimeOut = 5.f;
+    bool shownUnlockMachineFTUE = false;
+    std::string lastCafeNextCafeText;
 };
 
 struct SkillRecord
