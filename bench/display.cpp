@@ -33,6 +33,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -269,6 +270,7 @@ struct RealCafe
         for (auto& track : manager.tracks)
             dishes += track->_splineFollowersActive.size();
         manager.SetPageNo(std::max(page, 0));
+        if (auto* ui = Tazzaroll::UIManager::instance.Get()) ui->UpdateStationName(std::max(page, 0));
         if (page < 0)
         {
             for (auto& track : manager.tracks)
