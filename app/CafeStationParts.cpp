@@ -563,8 +563,11 @@ GameObject* BuildMachine(GameObject& parent, const MachineSlotRecord& record, Tr
     box->SetIsTrigger(true);
     box->SetSize(Vector3(trigger.y, trigger.z, trigger.x));
     box->SetCenter(Vector3(0.f, trigger.z / 2.f, 0.f));
-    Model(*machine, content.machines.look,
-          Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
+    LookRecord look = content.machines.look;
+    if (const auto color = content.machines.colorsByTag.find(record.tag);
+        color != content.machines.colorsByTag.end())
+        look.color = color->second;
+    Model(*machine, look, Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
     auto* identity = machine->AddComponent<Machine>();
     identity->machineType =
         Machine::MachineTypeFromName(record.machineType).value_or(Machine::MachineType::AlmondBowl);

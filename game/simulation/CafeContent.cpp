@@ -616,6 +616,9 @@ void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)
     const std::string file = CafeContent::MACHINES_PATH;
     MachineValues& m = content.machines;
     if (const Variant* look = r.Field(doc, file, "look")) m.look = ReadLook(r, *look, file + ".look");
+    if (const Variant* colors = doc.Find("colorsByTag"); colors && colors->IsTable())
+        for (const auto& [tag, color] : colors->AsTable())
+            m.colorsByTag[tag] = ReadColor(r, color, file + ".colorsByTag." + tag);
     m.clipSeconds = static_cast<float>(r.Number(doc, file, "clipSeconds"));
     m.handOverSeconds = static_cast<float>(r.Number(doc, file, "handOverSeconds"));
     if (const Variant* button = r.Field(doc, file, "buyButton"))

@@ -84,6 +84,8 @@ struct BuyButtonValues
 struct MachineValues
 {
     LookRecord look;
+    // The colour of a machine's look by its tag (others keep the look's).
+    std::map<std::string, engine::Color> colorsByTag;
     float clipSeconds = 0.6f;
     float handOverSeconds = 0.3f;
     BuyButtonValues buyButton;
