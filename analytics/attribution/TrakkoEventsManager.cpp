@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace VTAttribution::Attribution
 {
@@ -54,9 +54,11 @@ CurrentSettings Current()
 // Decimal text with a fixed number of decimals, whatever the locale.
 std::string Fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    // Room for the largest double written out in full.
+    char buffer[512];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
 }
 
 std::string ReplacePlaceholder(std::string name, int value)

@@ -5,12 +5,15 @@
 #include "ads/impressions/CoreAdImpressionData.h"
 #include "ads/impressions/CoreMediatorImpressionData.h"
 #include "ads/providers/AdsProviderBase.h"
+#include "analytics/RewardAdOfferedTrigger.h"
 #include "analytics/crashreport/CrashReportManager.h"
 #include "analytics/crashreport/ExponentialRetry.h"
+#include "analytics/schemas/RewardAdOfferedSchema.h"
 #include "analytics/social/SocialManager.h"
 #include "core/gamecore/GameCoreEvents.h"
 #include "core/utils/VendorID.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/social/SocialSdk.h"
 #include "server/ServerEvents.h"
@@ -240,6 +243,33 @@ TEST_F(AttributionTest, TheAppIsActivatedWhenTheSocialSdkHasStartedAndAtEachResu
     EXPECT_EQ(SocialSdk::activations(), 1);
     social.DoOnApplicationPause(false);
     EXPECT_EQ(SocialSdk::activations(), 2);
+}
+
+TEST_F(AttributionTest, RewardAdOffersAreCountedIntoTheOpenEventAtStartAndEachEnable)
+{
+    const auto offered = [&]
+    {
+        const auto* event = analytics->manager.GetOpenEvent<VTAnalytics::Analytics::RewardAdOfferedSchema>();
+        return event ? event->OfferedCount() : -1;
+    };
+    engine::GameObject* object = engine::GameObject::Create("offer");
+    object->SetActive(false);
+    auto* trigger = object->AddComponent<VTAnalytics::Analytics::RewardAdOfferedTrigger>();
+    trigger->m_triggerOnStart = true;
+    trigger->m_triggerOnEnable = true;
+    object->SetActive(true);
+    EXPECT_EQ(offered(), 1);
+    Step();
+    EXPECT_EQ(offered(), 2) << "started";
+    object->SetActive(false);
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(offered(), 3) << "enabled again, started only once";
+    trigger->m_triggerOnEnable = false;
+    object->SetActive(false);
+    object->SetActive(true);
+    trigger->IncrementCounter();
+    EXPECT_EQ(offered(), 4);
 }
 
 } // namespace
