@@ -8,18 +8,25 @@
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/PrimitiveMesh.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/BlendedDrinkDishes.h"
+#include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
+#include "game/simulation/IcedCoffeeDishes.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
@@ -43,33 +50,11 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
-{
-    if (look.mesh.empty()) return nullptr;
-    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
-    if (!type) return nullptr;
-    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(look.color);
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
 GameObject* Child(const std::string& name, GameObject& parent, const Vector3& localPosition = {})
 {
     GameObject* child = GameObject::Create(name, parent.transform());
     child->transform()->SetLocalPosition(localPosition);
     return child;
-}
-
-// A model child carrying the look, so that the object's own scale stays 1 for its children.
-void Model(GameObject& object, const LookRecord& look, const Vector3& at = {})
-{
-    if (look.mesh.empty()) return;
-    GameObject* model = Child("Model", object, at);
-    model->transform()->SetLocalScale(look.scale);
-    ApplyLook(*model, look);
 }
 
 // The named parts of a template, built under `parent`.
@@ -86,7 +71,14 @@ public:
             ApplyLook(*part, record.look);
             part->SetActive(record.active);
             m_parts.emplace(record.name, part);
+            m_colors.emplace(record.name, record.look.color);
         }
+    }
+
+    engine::Color ColorOf(const std::string& name) const
+    {
+        const auto found = m_colors.find(name);
+        return found == m_colors.end() ? engine::Color::white() : found->second;
     }
 
     GameObject* One(const std::string& name) const
@@ -123,10 +115,12 @@ public:
 
 private:
     std::multimap<std::string, GameObject*> m_parts;
+    std::map<std::string, engine::Color> m_colors;
 };
 
-// A topping drawn along a small spiral: its spline, mesh and reveal on the part's object.
-AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
+// A topping drawn along a small spiral in the part's colour: its spline, mesh and reveal on the
+// part's object.
+AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape, const engine::Color& color)
 {
     if (!part) return nullptr;
     std::vector<engine::SplinePoint> points;
@@ -144,6 +138,9 @@ AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
     mesh->SetSpline(spline);
     mesh->SetSize(shape.thickness);
     mesh->SetClipTo(0);
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(color);
+    part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     auto* reveal = part->AddComponent<AnimateSwirlingSpline>();
     reveal->splineComputer = spline;
     reveal->spline = mesh;
@@ -183,7 +180,7 @@ Recipe* WireHotChocolate(GameObject& dish, const Parts& p, const SwirlShape& swi
     cup->foamBig = p.Place("foamBig");
     cup->marshmallows = p.All("marshmallows");
     cup->cookieCrumbles = p.All("cookieCrumbles");
-    cup->chocolate = Swirl(p.One("chocolate"), swirl);
+    cup->chocolate = Swirl(p.One("chocolate"), swirl, p.ColorOf("chocolate"));
     cup->lid = p.One("lid");
     return cup;
 }
@@ -204,11 +201,161 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     for (auto* renderer : {bagel->bagelTopMesh.Get(), bagel->bagelBottomMesh.Get()})
         if (renderer) renderer->SetSharedMaterial(bagel->plainBagelMat);
     bagel->bagelTopUpPos = p.Place("bagelTopUpPos");
-    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl);
+    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl, p.ColorOf("creamCheese"));
     bagel->chives = p.All("chives");
     bagel->avocadoSlices = p.All("avocadoSlices");
     bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
     return bagel;
+}
+
+// The ice of a cold cup, each cube with its bobbing, which the ice machine switches on.
+ObjectList IceCubes(const Parts& p)
+{
+    ObjectList cubes = p.All("iceCubes");
+    for (auto& cube : cubes)
+        cube->AddComponent<IceBobUpAndDown>()->SetEnabled(false);
+    return cubes;
+}
+
+Recipe* WireBubbleTea(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* tea = dish.AddComponent<BubbleTeaController>();
+    tea->teaFill = p.RendererOf("teaFill");
+    tea->liquidQuarterFull = p.Place("liquidQuarterFull");
+    tea->liquidHalfFull = p.Place("liquidHalfFull");
+    tea->liquidFull = p.Place("liquidFull");
+    tea->addedMilkColor = MaterialColor(record, "addedMilk");
+    tea->teaWithSyrupColor = MaterialColor(record, "teaWithSyrup");
+    tea->bobas = p.All("bobas");
+    tea->iceCubes = IceCubes(p);
+    tea->lid = p.One("lid");
+    tea->straw = p.One("straw");
+    return tea;
+}
+
+Recipe* WireDalgona(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* coffee = dish.AddComponent<DalgonaCoffeeController>();
+    coffee->liquidMesh = p.RendererOf("liquidMesh");
+    coffee->liquidHalfFull = p.Place("liquidHalfFull");
+    coffee->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    coffee->addedInstantCoffeeToWaterColor = MaterialColor(record, "addedInstantCoffeeToWater");
+    coffee->whiskedColor = MaterialColor(record, "whisked");
+    coffee->originalLiquidColor = MaterialColor(record, "originalLiquid");
+    coffee->instantCoffeeContainer = p.One("instantCoffeeContainer");
+    coffee->sugarContainer = p.One("sugarContainer");
+    coffee->coffeeFlakes = p.All("coffeeFlakes");
+    coffee->sugarCubes = p.All("sugarCubes");
+    coffee->foam = p.One("foam");
+    coffee->foamSmall = p.Place("foamSmall");
+    coffee->foamBig = p.Place("foamBig");
+    coffee->whiskParticles = p.One("whiskParticles");
+    coffee->lid = p.One("lid");
+    coffee->straw = p.One("straw");
+    return coffee;
+}
+
+Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishTemplateRecord& record,
+                       const SwirlShape& swirl)
+{
+    cup.coffeeFill = p.RendererOf("coffeeFill");
+    cup.liquidHalfFull = p.Place("liquidHalfFull");
+    cup.liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    cup.liquidFull = p.Place("liquidFull");
+    cup.addedMilkColor = MaterialColor(record, "addedMilk");
+    cup.iceCubes = IceCubes(p);
+    cup.lid = p.One("lid");
+    cup.straw = p.One("straw");
+    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl, p.ColorOf("chocolateSauce"));
+    if (cup.animateSwirlingWhippedCream) cup.whippedCream = cup.animateSwirlingWhippedCream->spline;
+    if (cup.animateSwirlingChocolateSauce) cup.chocolateSauce = cup.animateSwirlingChocolateSauce->spline;
+    return &cup;
+}
+
+Recipe* WireMango(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<MangoSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->itemsToThrowInBlender = p.All("itemsToThrowInBlender");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    return drink;
+}
+
+Recipe* WireOrange(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<OrangeSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->strawberries = p.All("strawberries");
+    drink->orangeSlice = p.One("orangeSlice");
+    // The strawberries go on before the blender, which takes them in.
+    drink->itemsToThrowInBlender = drink->strawberries;
+    return drink;
+}
+
+Recipe* WirePeanutButter(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<PeanutButterSmoothieController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->peanutButterChunk = p.One("peanutButterChunk");
+    drink->bananaSlices = p.All("bananaSlices");
+    if (drink->coffeeFill) drink->originalFillMat = drink->coffeeFill->sharedMaterial();
+    drink->itemsToThrowInBlender = {drink->peanutButterChunk};
+    return drink;
+}
+
+Recipe* WireMilkshake(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<ChocolateMilkshakeController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->iceCreamScoop = p.One("iceCreamScoop");
+    drink->cookieCrumbles = p.All("cookieCrumbles");
+    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    drink->itemsToThrowInBlender = {drink->iceCreamScoop};
+    return drink;
+}
+
+Recipe* WireIcedPineappleTea(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<IcedPineappleTeaController>();
+    drink->teaFill = p.RendererOf("teaFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->pineappleSlice = p.One("pineappleSlice");
+    drink->limeSlice = p.One("limeSlice");
+    return drink;
 }
 
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
@@ -218,7 +365,7 @@ Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     donut->glazeTop = p.One("glazeTop");
     donut->donutTransform = p.Place("donutTransform");
     donut->donutOriginalPos = p.Place("donutOriginalPos");
-    donut->frosting = Swirl(p.One("frosting"), swirl);
+    donut->frosting = Swirl(p.One("frosting"), swirl, p.ColorOf("frosting"));
     donut->sprinkles = p.One("sprinkles");
     return donut;
 }
@@ -403,18 +550,83 @@ UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks
     pad->transform()->SetLocalScale(values.look.scale);
     ApplyLook(*pad, values.look);
     button->m_unlockButtonCollider = pad->AddComponent<engine::BoxCollider>();
-    button->buttonImage = pad->AddComponent<engine::SpriteRenderer>();
+    // The face on the pad's top shows the button's colour (with or without the cash for it).
+    GameObject* face = Child("Face", *pad, Vector3(0.f, 0.51f, 0.f));
+    face->transform()->SetLocalEulerAngles(Vector3(90.f, 0.f, 0.f));
+    face->transform()->SetLocalScale(Vector3(0.8f, 0.8f, 1.f));
+    auto* image = face->AddComponent<engine::SpriteRenderer>();
+    static const std::shared_ptr<engine::Sprite> square =
+        engine::Sprite::Create(nullptr, engine::Rect(0.f, 0.f, 100.f, 100.f));
+    image->SetSprite(square);
+    button->buttonImage = image;
     auto* tap = pad->AddComponent<SpriteButton>();
     tap->m_onClickCallback.Add(
         [button = engine::Ref(button)]
         {
             if (button) button->TryPurchaseMachine();
         });
-    GameObject* label = Child("Cost", *buttonGO, Vector3(0.f, 0.2f, 0.f));
-    button->costText = label->AddComponent<engine::Text>();
+    button->costText = WorldLabel(*buttonGO, "Cost", Vector3(0.f, 0.3f, 0.f));
     return button;
 }
 } // namespace
+
+void FaceTheCamera::LateUpdate()
+{
+    if (const engine::Camera* camera = engine::Camera::main())
+        transform()->SetRotation(camera->transform()->rotation());
+}
+
+engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
+{
+    if (look.mesh.empty()) return nullptr;
+    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
+    if (!type) return nullptr;
+    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(look.color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+engine::Renderer* Model(GameObject& object, const LookRecord& look, const Vector3& at)
+{
+    if (look.mesh.empty()) return nullptr;
+    GameObject* model = Child("Model", object, at);
+    model->transform()->SetLocalScale(look.scale);
+    return ApplyLook(*model, look);
+}
+
+void StaticParts(GameObject& parent, const std::vector<PartRecord>& parts)
+{
+    for (const PartRecord& record : parts)
+    {
+        GameObject* part = Child(record.name, parent, record.position);
+        part->transform()->SetLocalEulerAngles(record.euler);
+        part->transform()->SetLocalScale(record.look.scale);
+        ApplyLook(*part, record.look);
+        part->SetActive(record.active);
+    }
+}
+
+engine::Text* WorldLabel(GameObject& parent, const std::string& name, const Vector3& at)
+{
+    // 160 x 60 canvas units at 200 per world unit: 0.8 x 0.3 in the world.
+    constexpr float kUnitsPerWorldUnit = 200.f;
+    const engine::Vector2 size(160.f, 60.f);
+    GameObject* holder = Child(name, parent, at);
+    engine::RectTransform* area = engine::RectTransform::Require(holder);
+    area->SetSizeDelta(size);
+    holder->transform()->SetLocalScale(Vector3::one() / kUnitsPerWorldUnit);
+    holder->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    holder->AddComponent<FaceTheCamera>();
+    engine::RectTransform* rect = engine::RectTransform::Create("Text", holder->transform());
+    rect->SetSizeDelta(size);
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(44);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
 
 Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
 {
@@ -433,6 +645,18 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
     if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
     if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
+    if (type.dishController == "FrapController")
+        return WireIcedCoffee(*dish.AddComponent<FrapController>(), parts, record, content.swirl);
+    if (type.dishController == "IcedCaramelLatteController")
+        return WireIcedCoffee(*dish.AddComponent<IcedCaramelLatteController>(), parts, record, content.swirl);
+    if (type.dishController == "MangoSmoothieController") return WireMango(dish, parts, content.swirl);
+    if (type.dishController == "OrangeSmoothieController") return WireOrange(dish, parts);
+    if (type.dishController == "PeanutButterSmoothieController") return WirePeanutButter(dish, parts);
+    if (type.dishController == "ChocolateMilkshakeController")
+        return WireMilkshake(dish, parts, content.swirl);
+    if (type.dishController == "IcedPineappleTeaController") return WireIcedPineappleTea(dish, parts);
+    if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
+    if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();
 }
 

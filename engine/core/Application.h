@@ -33,6 +33,8 @@ struct ApplicationState
     RuntimePlatform platform = RuntimePlatform::Android;
     std::filesystem::path dataPath;
     std::filesystem::path cachePath;
+    // Unset: the persistent data directory.
+    std::filesystem::path applicationDataPath;
     bool dataPathReady = false;
     bool cachePathReady = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -73,6 +75,10 @@ public:
     static const std::filesystem::path& temporaryCachePath();
     static void SetPersistentDataPath(std::filesystem::path path);
     static void SetTemporaryCachePath(std::filesystem::path path);
+    // The application's own data folder, where tools write files that later ship as packaged
+    // resources; the persistent data directory unless set. Not created here.
+    static const std::filesystem::path& dataPath();
+    static void SetDataPath(std::filesystem::path path) { s_state.applicationDataPath = std::move(path); }
 
     static NetworkReachability internetReachability() { return s_state.reachability; }
     static void SetInternetReachability(NetworkReachability r) { s_state.reachability = r; }

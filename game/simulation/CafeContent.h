@@ -113,6 +113,24 @@ struct SwirlShape
     float thickness = 0.15f;
 };
 
+// How the loop is drawn: the belt as a flat ribbon along it, the rim as two tubes beside it, both
+// coloured by the station's level (a level past the list takes its last colour); the arrows
+// riding the belt, the turning rollers under its ends, the cup spawners and the station's fixed
+// parts (counter, floor).
+struct StationLooks
+{
+    float beltHalfWidth = 0.f;
+    float beltLift = 0.f; // the belt's height above the loop
+    std::vector<engine::Color> beltColors;
+    float rimRadius = 0.f;
+    float rimOffset = 0.f; // the rim tubes' distance from the loop, inside and outside
+    std::vector<engine::Color> rimColors;
+    LookRecord arrow;
+    LookRecord roller;
+    LookRecord cupSpawner;
+    std::vector<PartRecord> parts;
+};
+
 struct CupSpawnerRecord
 {
     engine::Vector3 position;
@@ -156,6 +174,7 @@ struct StationTemplateValues
     engine::Vector3 moneySpawnPos;
     engine::Vector3 cameraPosition;
     engine::Vector3 cameraEuler;
+    StationLooks looks;
 };
 
 struct CafeBuildingRecord
@@ -174,6 +193,48 @@ struct CafeTuning
     float amountOfMoneyAccruedToTriggerNextStationFTUE = 0.f;
     bool soundEnabled = true;
     bool hapticsEnabled = true;
+    // The central interface's authored values.
+    float tapAndholdFtueTimeOut = 5.f;
+    bool shownUnlockMachineFTUE = false;
+    std::string lastCafeNextCafeText;
+};
+
+// An offer of the shop paid with coffee coins.
+struct CoinExchangeOfferRecord
+{
+    // A member name of the reward pop-up's kinds.
+    std::string rewardPopUpType;
+    int rewardAmount = 0;
+    int price = 0;
+};
+
+struct RewardRecord
+{
+    std::string rewardPopUpType;
+    int amount = 0;
+};
+
+// A once-a-day free reward of the shop, kept under its own placement name.
+struct DailyRewardRecord
+{
+    std::string playerPrefsPlacementName;
+    std::vector<RewardRecord> rewards;
+};
+
+// A store product button of the shop and the grant handler its purchase runs.
+struct StorePackRecord
+{
+    std::string handler;
+    std::string productId;
+};
+
+struct ShopValues
+{
+    std::vector<CoinExchangeOfferRecord> coinExchangeOffers;
+    std::vector<DailyRewardRecord> dailyRewards;
+    std::string adPassProductId;
+    int adPassAmount = 0;
+    std::vector<StorePackRecord> storePacks;
 };
 
 struct SkillRecord
@@ -205,6 +266,7 @@ public:
     static constexpr const char* SKILLS_PATH = "Cafe/Skills";
     static constexpr const char* MACHINES_PATH = "Cafe/Machines";
     static constexpr const char* DISHES_PATH = "Cafe/Dishes";
+    static constexpr const char* SHOP_PATH = "Cafe/Shop";
     // Under this path the loaded set is kept as an asset of the engine.
     static constexpr const char* ASSET_PATH = "Cafe/Content";
 
@@ -223,6 +285,7 @@ public:
     MachineValues machines;
     std::map<std::string, DishTemplateRecord> dishes;
     SwirlShape swirl;
+    ShopValues shop;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 

@@ -254,17 +254,31 @@ int Recipe::MachineLevelOf(const engine::GameObject* machine)
 
 void Recipe::AddStepPrice(int k, const engine::GameObject* machine)
 {
+    AddStepPriceAtLevel(k, MachineLevelOf(machine));
+}
+
+void Recipe::AddStepPriceAtLevel(int k, int machineLevel)
+{
     // The café's load check guarantees every step's entry; a shorter table adds nothing.
     if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
         k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
         return;
-    AddPrice((*trackSystem->baseValueAddedPerMachine)[k], MachineLevelOf(machine));
+    AddPrice((*trackSystem->baseValueAddedPerMachine)[k], machineLevel);
 }
 
 engine::Routine Recipe::WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine)
 {
     co_yield engine::WaitForSeconds{seconds};
     AddStepPrice(k, machine.Get());
+}
+
+void Recipe::AddStepPriceLater(int k, float seconds, const engine::GameObject* machine)
+{
+    if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
+        k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
+        return;
+    StartCoroutine(
+        WaitAndIncreasePrice((*trackSystem->baseValueAddedPerMachine)[k], seconds, MachineLevelOf(machine)));
 }
 
 void Recipe::PlayStepSound(Clip clip) const

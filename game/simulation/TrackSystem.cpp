@@ -25,6 +25,8 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/UIManager.h"
 #include "services/haptics/HapticsAccess.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -326,6 +328,7 @@ void TrackSystem::SpawnCupAndPutItInPosition(bool setPercent, double newPercent)
     SetSpeedSplineFollower(carrier);
     engine::Log::Info("Placed a dish on belt ", trackID, " at ",
                       setPercent ? newPercent : spawnCupPos->percent());
+    if (UIManager* ui = UIManager::instance.Get()) ui->PlacedCup();
 }
 
 void TrackSystem::Jump(Recipe& dish, FauxSplineFollower& carrier)
@@ -371,6 +374,16 @@ void TrackSystem::CheckRemoveLastSplineFollower(FauxSplineFollower* carrier)
 
 void TrackSystem::SetLocked(bool locked)
 {
+    if (const UIManager* ui = UIManager::instance.Get())
+    {
+        const auto page = static_cast<std::size_t>(trackID);
+        if (page < ui->upgradeScreens.size() && ui->upgradeScreens[page])
+            ui->upgradeScreens[page]->SetActive(!locked);
+        if (page < ui->purchaseScreens.size() && ui->purchaseScreens[page])
+            ui->purchaseScreens[page]->SetActive(locked);
+        if (page < ui->trackUnlockPurchaseControllers.size() && ui->trackUnlockPurchaseControllers[page])
+            ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = !locked;
+    }
     if (lockedVersion) lockedVersion->SetActive(locked);
     if (unlockedVersion) unlockedVersion->SetActive(!locked);
     isLocked = locked;

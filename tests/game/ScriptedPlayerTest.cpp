@@ -60,3 +60,25 @@ TEST_F(ScriptedPlayerTest, FiveMinutesSellAndBuy)
 }
 
 } // namespace
+
+namespace
+{
+
+// A quarter of an hour of café 0: the player saves up, buys the second station on its page and
+// claims the station's coffee coin.
+TEST_F(ScriptedPlayerTest, QuarterHourBuysTheSecondStation)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 900.0);
+    EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
+    EXPECT_TRUE(log.Contains("Reward claimed: 1 CoffeeCoin"));
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace

@@ -11,8 +11,9 @@ namespace testsupport
 {
 
 // Plays the café as a person would, through the engine's input alone: it taps the selected belt
-// about once a second and now and then holds it down for a while; when a buy button of the
-// station in view can be paid, it taps the cheapest one instead.
+// about once a second and now and then holds it down for a while. Instead it claims a reward the
+// interface shows, buys a station or the next café the cash pays for (going to its page by the
+// arrow that points at it), or taps the cheapest buy button of the station in view it can pay.
 class ScriptedPlayer
 {
 public:
