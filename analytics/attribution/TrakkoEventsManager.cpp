@@ -1,6 +1,7 @@
 #include "analytics/attribution/TrakkoEventsManager.h"
 
 #include "ads/AdEvents.h"
+#include "ads/AdsAccess.h"
 #include "ads/impressions/CoreMediatorImpressionData.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "analytics/attribution/CustomEvents.h"
@@ -112,7 +113,7 @@ std::string Json(VTCore::Variant::Table table)
 }
 } // namespace
 
-TrakkoEventsManager::TrakkoEventsManager(AdShowingQuery isAdShowing) : m_isAdShowing(std::move(isAdShowing))
+TrakkoEventsManager::TrakkoEventsManager()
 {
     using VTGameCore::Events::GameCoreEvents;
     m_levelToken = GameCoreEvents::LevelCompleted.Add([this] { OnLevelCompleted(); });
@@ -151,9 +152,10 @@ TrakkoEventsManager::~TrakkoEventsManager()
     }
 }
 
-bool TrakkoEventsManager::IsAdShowing() const
+bool TrakkoEventsManager::IsAdShowing()
 {
-    return m_isAdShowing && m_isAdShowing();
+    const auto* ads = Zirodadu::Ads();
+    return ads && ads->IsAdShowing();
 }
 
 void TrakkoEventsManager::SendTrakkoEvent(const std::string& eventName,
