@@ -331,6 +331,7 @@ TEST_F(InterfaceTest, BoosterClaimClosesAtTheFramesEndAndCreditsNothing)
 TEST_F(InterfaceTest, WithoutEffectsTheClaimCreditsAtOnce)
 {
     auto& manager = StartCafePastIntro();
+    UIManager::SetRewardEffects(nullptr);
     const int coins = manager.coffeeCoins->Value();
     const int passes = manager.rvSkipIts->Value();
     SetCash(10.f);
@@ -338,6 +339,7 @@ TEST_F(InterfaceTest, WithoutEffectsTheClaimCreditsAtOnce)
     {
         UI().ShowRewardPopUp(amount, type);
         UI().ClaimedReward();
+        if (type == Type::CoffeeCoin) EXPECT_EQ(manager.coffeeCoins->Value(), coins + 2);
         StepSeconds(1.6, DT);
     }
     EXPECT_EQ(manager.coffeeCoins->Value(), coins + 2);
