@@ -423,6 +423,19 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     hint->SetActive(false);
     ui.shopFTUE = hint;
 
+    // The overlay that covers the screen while a store purchase runs.
+    if (!ui.loadingScreen)
+    {
+        GameObject* loading =
+            Parts::Stretch(engine::RectTransform::Create("Loading Screen", canvas->transform()))
+                ->gameObject();
+        loading->AddComponent<engine::Image>()->SetColor(DIM_COLOUR);
+        Label("Label", loading->transform(), Vector2(800.f, 120.f), Vector2(0.f, 0.f), 56, "Please wait...")
+            ->SetColor(Color::white());
+        loading->SetActive(false);
+        ui.loadingScreen = loading;
+    }
+
     // The reward pop-up and the purchase overlay come above the shop, whose packs they serve.
     for (GameObject* above : {ui.rewardPopup.Get(), ui.loadingScreen.Get()})
         if (above && !above->GetComponent<engine::Canvas>())
