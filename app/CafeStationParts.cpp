@@ -20,10 +20,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/BlendedDrinkDishes.h"
+#include "game/simulation/BowlDishes.h"
+#include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerController.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
+#include "game/simulation/IcedCoffeeDishes.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
@@ -205,6 +211,208 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     return bagel;
 }
 
+// The ice of a cold cup, each cube with its bobbing, which the ice machine switches on.
+ObjectList IceCubes(const Parts& p)
+{
+    ObjectList cubes = p.All("iceCubes");
+    for (auto& cube : cubes)
+        cube->AddComponent<IceBobUpAndDown>()->SetEnabled(false);
+    return cubes;
+}
+
+Recipe* WireBubbleTea(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* tea = dish.AddComponent<BubbleTeaController>();
+    tea->teaFill = p.RendererOf("teaFill");
+    tea->liquidQuarterFull = p.Place("liquidQuarterFull");
+    tea->liquidHalfFull = p.Place("liquidHalfFull");
+    tea->liquidFull = p.Place("liquidFull");
+    tea->addedMilkColor = MaterialColor(record, "addedMilk");
+    tea->teaWithSyrupColor = MaterialColor(record, "teaWithSyrup");
+    tea->bobas = p.All("bobas");
+    tea->iceCubes = IceCubes(p);
+    tea->lid = p.One("lid");
+    tea->straw = p.One("straw");
+    return tea;
+}
+
+Recipe* WireDalgona(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
+{
+    auto* coffee = dish.AddComponent<DalgonaCoffeeController>();
+    coffee->liquidMesh = p.RendererOf("liquidMesh");
+    coffee->liquidHalfFull = p.Place("liquidHalfFull");
+    coffee->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    coffee->addedInstantCoffeeToWaterColor = MaterialColor(record, "addedInstantCoffeeToWater");
+    coffee->whiskedColor = MaterialColor(record, "whisked");
+    coffee->originalLiquidColor = MaterialColor(record, "originalLiquid");
+    coffee->instantCoffeeContainer = p.One("instantCoffeeContainer");
+    coffee->sugarContainer = p.One("sugarContainer");
+    coffee->coffeeFlakes = p.All("coffeeFlakes");
+    coffee->sugarCubes = p.All("sugarCubes");
+    coffee->foam = p.One("foam");
+    coffee->foamSmall = p.Place("foamSmall");
+    coffee->foamBig = p.Place("foamBig");
+    coffee->whiskParticles = p.One("whiskParticles");
+    coffee->lid = p.One("lid");
+    coffee->straw = p.One("straw");
+    return coffee;
+}
+
+Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishTemplateRecord& record,
+                       const SwirlShape& swirl)
+{
+    cup.coffeeFill = p.RendererOf("coffeeFill");
+    cup.liquidHalfFull = p.Place("liquidHalfFull");
+    cup.liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    cup.liquidFull = p.Place("liquidFull");
+    cup.addedMilkColor = MaterialColor(record, "addedMilk");
+    cup.iceCubes = IceCubes(p);
+    cup.lid = p.One("lid");
+    cup.straw = p.One("straw");
+    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl, p.ColorOf("chocolateSauce"));
+    if (cup.animateSwirlingWhippedCream) cup.whippedCream = cup.animateSwirlingWhippedCream->spline;
+    if (cup.animateSwirlingChocolateSauce) cup.chocolateSauce = cup.animateSwirlingChocolateSauce->spline;
+    return &cup;
+}
+
+Recipe* WireMango(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<MangoSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->itemsToThrowInBlender = p.All("itemsToThrowInBlender");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    return drink;
+}
+
+Recipe* WireOrange(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<OrangeSmoothieController>();
+    drink->liquidFill = p.RendererOf("liquidFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->strawberries = p.All("strawberries");
+    drink->orangeSlice = p.One("orangeSlice");
+    // The strawberries go on before the blender, which takes them in.
+    drink->itemsToThrowInBlender = drink->strawberries;
+    return drink;
+}
+
+Recipe* WirePeanutButter(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<PeanutButterSmoothieController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidThreeQuarters = p.Place("liquidThreeQuarters");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->peanutButterChunk = p.One("peanutButterChunk");
+    drink->bananaSlices = p.All("bananaSlices");
+    if (drink->coffeeFill) drink->originalFillMat = drink->coffeeFill->sharedMaterial();
+    drink->itemsToThrowInBlender = {drink->peanutButterChunk};
+    return drink;
+}
+
+Recipe* WireMilkshake(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* drink = dish.AddComponent<ChocolateMilkshakeController>();
+    drink->coffeeFill = p.RendererOf("coffeeFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->cupContainer = p.Place("cupContainer");
+    drink->pourLiquid = p.One("pourLiquid");
+    drink->iceCreamScoop = p.One("iceCreamScoop");
+    drink->cookieCrumbles = p.All("cookieCrumbles");
+    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    drink->itemsToThrowInBlender = {drink->iceCreamScoop};
+    return drink;
+}
+
+Recipe* WireIcedPineappleTea(GameObject& dish, const Parts& p)
+{
+    auto* drink = dish.AddComponent<IcedPineappleTeaController>();
+    drink->teaFill = p.RendererOf("teaFill");
+    drink->liquidQuarterFull = p.Place("liquidQuarterFull");
+    drink->liquidHalfFull = p.Place("liquidHalfFull");
+    drink->liquidFull = p.Place("liquidFull");
+    drink->iceCubes = IceCubes(p);
+    drink->lid = p.One("lid");
+    drink->straw = p.One("straw");
+    drink->pineappleSlice = p.One("pineappleSlice");
+    drink->limeSlice = p.One("limeSlice");
+    return drink;
+}
+
+Recipe* WireSmoothieBowl(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* bowl = dish.AddComponent<SmoothieBowlController>();
+    bowl->berryPuree = p.One("berryPuree");
+    bowl->berryStartingPos = p.Place("berryStartingPos");
+    bowl->berryPureeFull = p.Place("berryPureeFull");
+    bowl->strawberries = p.All("strawberries");
+    bowl->blueberries = p.All("blueberries");
+    bowl->almonds = p.All("almonds");
+    bowl->bananaSlices = p.All("bananaSlices");
+    bowl->honey = Swirl(p.One("honey"), swirl, p.ColorOf("honey"));
+    bowl->spoon = p.One("spoon");
+    return bowl;
+}
+
+Recipe* WireSundae(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* sundae = dish.AddComponent<IcedCreamSundaeController>();
+    sundae->vanillaIceCreamScoop = p.One("vanillaIceCreamScoop");
+    sundae->chocolateIceCreamScoop = p.One("chocolateIceCreamScoop");
+    sundae->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    sundae->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    sundae->sprinkles = p.One("sprinkles");
+    sundae->sprinklesNoWhip = p.One("sprinklesNoWhip");
+    sundae->cherry = p.One("cherry");
+    sundae->cherryNoWhip = p.One("cherryNoWhip");
+    sundae->spoon = p.One("spoon");
+    return sundae;
+}
+
+Recipe* WireBrownie(GameObject& dish, const Parts& p, const DishTemplateRecord& record,
+                    const SwirlShape& swirl)
+{
+    auto* brownie = dish.AddComponent<BrownieController>();
+    brownie->_meshRenderer = p.RendererOf("brownie");
+    brownie->originalMaterial = std::make_shared<engine::Material>();
+    brownie->originalMaterial->SetColor(MaterialColor(record, "original"));
+    brownie->powderedSugarMaterial = std::make_shared<engine::Material>();
+    brownie->powderedSugarMaterial->SetColor(MaterialColor(record, "powderedSugar"));
+    if (brownie->_meshRenderer) brownie->_meshRenderer->SetSharedMaterial(brownie->originalMaterial);
+    brownie->iceCreamScoop = p.One("iceCreamScoop");
+    brownie->spoon = p.One("spoon");
+    brownie->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    brownie->chocolateSyrupNoIceCream =
+        Swirl(p.One("chocolateSyrupNoIceCream"), swirl, p.ColorOf("chocolateSyrupNoIceCream"));
+    brownie->almonds = p.All("almonds");
+    brownie->almondsNoIceCream = p.All("almondsNoIceCream");
+    brownie->cookieCrumbles = p.All("cookieCrumbles");
+    brownie->cookieCrumblesNoIceCream = p.All("cookieCrumblesNoIceCream");
+    return brownie;
+}
+
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* donut = dish.AddComponent<DonutController>();
@@ -355,8 +563,11 @@ GameObject* BuildMachine(GameObject& parent, const MachineSlotRecord& record, Tr
     box->SetIsTrigger(true);
     box->SetSize(Vector3(trigger.y, trigger.z, trigger.x));
     box->SetCenter(Vector3(0.f, trigger.z / 2.f, 0.f));
-    Model(*machine, content.machines.look,
-          Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
+    LookRecord look = content.machines.look;
+    if (const auto color = content.machines.colorsByTag.find(record.tag);
+        color != content.machines.colorsByTag.end())
+        look.color = color->second;
+    Model(*machine, look, Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
     auto* identity = machine->AddComponent<Machine>();
     identity->machineType =
         Machine::MachineTypeFromName(record.machineType).value_or(Machine::MachineType::AlmondBowl);
@@ -415,6 +626,14 @@ UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks
     button->costText = WorldLabel(*buttonGO, "Cost", Vector3(0.f, 0.3f, 0.f));
     return button;
 }
+engine::Transform* CustomerPlace(const std::string& name, GameObject& parent,
+                                 const CustomerPlaceRecord& place)
+{
+    GameObject* object = Child(name, parent, place.position);
+    object->transform()->SetLocalEulerAngles(place.euler);
+    return object->transform();
+}
+
 } // namespace
 
 void FaceTheCamera::LateUpdate()
@@ -475,6 +694,42 @@ engine::Text* WorldLabel(GameObject& parent, const std::string& name, const Vect
     return text;
 }
 
+CustomerSystem* BuildCustomerLine(GameObject& root, const CustomerLineValues& values)
+{
+    auto* line = root.AddComponent<CustomerSystem>();
+    line->SetEnabled(false);
+    line->customerSpawnPos = CustomerPlace("Customer Spawn Pos", root, values.spawn);
+    line->customerCornerPos = CustomerPlace("Customer Corner Pos", root, values.corner);
+    for (std::size_t i = 0; i < values.linePlaces.size(); ++i)
+        line->customerLinePositions.emplace_back(
+            CustomerPlace("Customer Line Pos " + std::to_string(i), root, values.linePlaces[i]));
+    line->leavePos = CustomerPlace("Customer Leave Pos", root, values.leavePos);
+    line->customerLeaveShopPos = CustomerPlace("Customer Leave Shop Pos", root, values.exit);
+    return line;
+}
+
+GameObject* CustomerTemplate(GameObject& holder, const CustomerTemplateRecord& record)
+{
+    GameObject* customer = Child(record.name, holder);
+    Model(*customer, record.body, Vector3(0.f, record.body.scale.y, 0.f));
+    Model(*customer, record.head, Vector3(0.f, 2.f * record.body.scale.y + record.head.scale.y / 2.f, 0.f));
+    auto* hands = customer->AddComponent<HoldCoffeePosController>();
+    hands->hotCupPos = Child("Hot Cup Pos", *customer, record.hotCupPos)->transform();
+    hands->iceCupPos = Child("Ice Cup Pos", *customer, record.iceCupPos)->transform();
+    hands->bowlPos = Child("Bowl Pos", *customer, record.bowlPos)->transform();
+    hands->platePos = Child("Plate Pos", *customer, record.platePos)->transform();
+    auto animations = std::make_shared<engine::AnimatorController>();
+    animations->AddParameter(CustomerController::WALKING, engine::AnimatorControllerParameterType::Bool);
+    animations->AddParameter(CustomerController::GRAB, engine::AnimatorControllerParameterType::Trigger);
+    animations->AddState("Idle", 1.f, true);
+    auto* animator = customer->AddComponent<engine::Animator>();
+    animator->SetController(animations);
+    auto* controller = customer->AddComponent<CustomerController>();
+    controller->holdCoffeePos = hands;
+    controller->anim = animator;
+    return customer;
+}
+
 Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
 {
     const auto found = content.dishes.find(type.dishController);
@@ -492,6 +747,21 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "HotChocolateController") return WireHotChocolate(dish, parts, content.swirl);
     if (type.dishController == "Bagel_Controller") return WireBagel(dish, parts, record, content.swirl);
     if (type.dishController == "DonutController") return WireDonut(dish, parts, content.swirl);
+    if (type.dishController == "FrapController")
+        return WireIcedCoffee(*dish.AddComponent<FrapController>(), parts, record, content.swirl);
+    if (type.dishController == "IcedCaramelLatteController")
+        return WireIcedCoffee(*dish.AddComponent<IcedCaramelLatteController>(), parts, record, content.swirl);
+    if (type.dishController == "MangoSmoothieController") return WireMango(dish, parts, content.swirl);
+    if (type.dishController == "OrangeSmoothieController") return WireOrange(dish, parts);
+    if (type.dishController == "PeanutButterSmoothieController") return WirePeanutButter(dish, parts);
+    if (type.dishController == "ChocolateMilkshakeController")
+        return WireMilkshake(dish, parts, content.swirl);
+    if (type.dishController == "IcedPineappleTeaController") return WireIcedPineappleTea(dish, parts);
+    if (type.dishController == "SmoothieBowlController") return WireSmoothieBowl(dish, parts, content.swirl);
+    if (type.dishController == "IcedCreamSundaeController") return WireSundae(dish, parts, content.swirl);
+    if (type.dishController == "BrownieController") return WireBrownie(dish, parts, record, content.swirl);
+    if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
+    if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();
 }
 

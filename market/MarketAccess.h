@@ -24,6 +24,9 @@ public:
     int GetBalanceForCurrency(const std::string& currencyCode) const;
     void DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description);
     bool ShowIAPS() const;
+    // Null when the catalogue has no product of that code.
+    VTMarket::Market::ProductManager::ProductPtr GetProductWithCode(const std::string& code) const;
+    void BuyNoAds(VTMarket::Market::ProductManager::PurchaseCallback callback);
     bool TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups);
     bool TryShowGameSubscriptionPopUp();
     bool ShowUserRequestedSubscriptionFullScreenPopUp();

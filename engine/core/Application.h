@@ -29,6 +29,7 @@ struct ApplicationState
 {
     std::string version = "1.0.0.0";
     std::string identifier = "com.tazzaroll.game";
+    std::string productName = "Tazzaroll";
     RuntimePlatform platform = RuntimePlatform::Android;
     std::filesystem::path dataPath;
     std::filesystem::path cachePath;
@@ -61,6 +62,8 @@ public:
     static void SetVersion(std::string version) { s_state.version = std::move(version); }
     static const std::string& identifier() { return s_state.identifier; }
     static void SetIdentifier(std::string id) { s_state.identifier = std::move(id); }
+    static const std::string& productName() { return s_state.productName; }
+    static void SetProductName(std::string name) { s_state.productName = std::move(name); }
     static RuntimePlatform platform() { return s_state.platform; }
     static void SetPlatform(RuntimePlatform p) { s_state.platform = p; }
     static bool isEditor() { return false; }

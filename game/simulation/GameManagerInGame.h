@@ -141,6 +141,8 @@ public:
     float basePricePerCupToRestock = 0.f;
     float multiplierForPriceBasedOnTrackStationID = 0.f;
     float maxAnimationSpeed = 0.f;
+    // The customer templates the stations' lines draw from.
+    std::vector<engine::Ref<engine::GameObject>> customers;
 
     GameManagerInGame() = default;
     GameManagerInGame(const GameManagerInGame&) = delete;

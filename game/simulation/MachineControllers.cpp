@@ -14,6 +14,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/HotCupDishes.h"
@@ -49,6 +50,8 @@ constexpr float SPOON_SECONDS = 0.2f;
 constexpr float AVOCADO_SECONDS = 0.2f;
 constexpr float AVOCADO_GAP_SECONDS = 0.01f;
 constexpr float CHIVE_LIFT_SECONDS = 0.3f;
+constexpr float BOBA_WAIT_SECONDS = 0.5f;
+constexpr float BOBA_MOVE_SECONDS = 0.5f;
 constexpr float DUST_SECONDS = 1.f;
 constexpr float PUMP_FIRST_SECONDS = 0.2f;
 constexpr float PUMP_FLOW_SECONDS = 0.5f;
@@ -239,6 +242,34 @@ void MarshmallowContainerController::SendMarshmallowsToHotChocolate()
                       if (self && !self->hotChocolatesInQueue.empty())
                           self->hotChocolatesInQueue.erase(self->hotChocolatesInQueue.begin());
                   });
+}
+
+// Bubble tea bowl ----------------------------------------------------------------------------
+
+void BubbleTeaBowlController::AddBobas(BubbleTeaController* bubbleTeaController)
+{
+    Fire(anim.Get(), "AddCondiment");
+    if (bubbleTeaController) StartCoroutine(AddBobasCR(bubbleTeaController));
+}
+
+engine::Routine BubbleTeaBowlController::AddBobasCR(engine::Ref<BubbleTeaController> bubbleTea)
+{
+    if (!bubbleTea) co_return;
+    // Read once, from the dish's own station.
+    const float speed = SpeedOf(bubbleTea->trackSystem.Get());
+    co_yield engine::WaitForSeconds{BOBA_WAIT_SECONDS / speed};
+    if (!bubbleTea || bubbleSpawnPoints.empty()) co_return;
+    for (auto& boba : bubbleTea->bobas)
+    {
+        if (!boba) continue;
+        engine::Transform* t = boba->transform();
+        const engine::Vector3 rest = t->localPosition();
+        const auto& point =
+            bubbleSpawnPoints[engine::Random::Range(0, static_cast<int>(bubbleSpawnPoints.size()))];
+        if (point) t->SetPosition(point->position());
+        boba->SetActive(true);
+        engine::Tweens::LocalPosition(t, rest, BOBA_MOVE_SECONDS / speed);
+    }
 }
 
 // Avocado ------------------------------------------------------------------------------------

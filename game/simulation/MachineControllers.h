@@ -24,6 +24,7 @@ namespace Tazzaroll
 {
 
 class Bagel_Controller;
+class BubbleTeaController;
 class DonutController;
 class HotChocolateController;
 class Recipe;
@@ -125,6 +126,23 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// Drops a bubble tea's pearls in from random points of the bowl, at the speed of the dish's own
+// station.
+class BubbleTeaBowlController : public engine::Behaviour
+{
+    ENGINE_COMPONENT(BubbleTeaBowlController, "Tazzaroll.BubbleTeaBowlController")
+public:
+    PlaceList bubbleSpawnPoints;
+    engine::Ref<engine::GameObject> boba;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<TrackSystem> trackSystem;
+
+    void AddBobas(BubbleTeaController* bubbleTeaController);
+
+private:
+    engine::Routine AddBobasCR(engine::Ref<BubbleTeaController> bubbleTea);
 };
 
 class AvocadoBasketController : public engine::Behaviour

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
@@ -222,19 +223,20 @@ void Recipe::MoveToEndPlate()
 {
     if (!trackSystem || !trackSystem->sendOffEndTarget) return;
     MoveTo(trackSystem->sendOffEndTarget->position(), END_PLATE_SECONDS / trackSystem->currentTrackSpeed,
-           [this] { waitingToBeGrabbed = true; });
+           [this]
+           {
+               if (CustomerSystem* customers = trackSystem ? trackSystem->customerSystem.Get() : nullptr)
+                   customers->coffeesWaitingToBeGrabbed.emplace_back(this);
+           });
     StartCoroutine(WaitAndDespawn());
 }
 
 engine::Routine Recipe::WaitAndDespawn()
 {
     co_yield engine::WaitForSeconds{DESPAWN_SECONDS};
-    // No customer took it.
-    if (waitingToBeGrabbed)
-    {
-        waitingToBeGrabbed = false;
-        engine::ObjectPool::Despawn(gameObject());
-    }
+    // Still on the plate: no customer took it. A station without customers has nobody to take it.
+    CustomerSystem* customers = trackSystem ? trackSystem->customerSystem.Get() : nullptr;
+    if (!customers || customers->RemoveWaitingDish(this)) engine::ObjectPool::Despawn(gameObject());
 }
 
 void Recipe::MoveTo(const engine::Vector3& target, float seconds, std::function<void()> onComplete)
@@ -257,17 +259,31 @@ int Recipe::MachineLevelOf(const engine::GameObject* machine)
 
 void Recipe::AddStepPrice(int k, const engine::GameObject* machine)
 {
+    AddStepPriceAtLevel(k, MachineLevelOf(machine));
+}
+
+void Recipe::AddStepPriceAtLevel(int k, int machineLevel)
+{
     // The café's load check guarantees every step's entry; a shorter table adds nothing.
     if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
         k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
         return;
-    AddPrice((*trackSystem->baseValueAddedPerMachine)[k], MachineLevelOf(machine));
+    AddPrice((*trackSystem->baseValueAddedPerMachine)[k], machineLevel);
 }
 
 engine::Routine Recipe::WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine)
 {
     co_yield engine::WaitForSeconds{seconds};
     AddStepPrice(k, machine.Get());
+}
+
+void Recipe::AddStepPriceLater(int k, float seconds, const engine::GameObject* machine)
+{
+    if (!trackSystem || !trackSystem->baseValueAddedPerMachine || k < 0 ||
+        k >= static_cast<int>(trackSystem->baseValueAddedPerMachine->size()))
+        return;
+    StartCoroutine(
+        WaitAndIncreasePrice((*trackSystem->baseValueAddedPerMachine)[k], seconds, MachineLevelOf(machine)));
 }
 
 void Recipe::PlayStepSound(Clip clip) const
@@ -279,7 +295,6 @@ void Recipe::PlayStepSound(Clip clip) const
 void Recipe::OnDisable()
 {
     recipeDone = false;
-    waitingToBeGrabbed = false;
     if (priceText) priceText->transform()->SetLocalScale(priceTextOriginalSize);
 }
 

@@ -75,8 +75,6 @@ public:
     std::optional<VTGameSettings::EarningsRvSettings> m_earningsRvSettings;
     bool m_isGolden = false;
     RecipeType recipeType = RecipeType::Latte;
-    // Set while the sold dish waits on the end plate.
-    bool waitingToBeGrabbed = false;
 
     // The price text's form of a price: two decimals, invariant.
     static std::string PriceText(float value);
@@ -133,8 +131,12 @@ protected:
 
     // Adds entry k of the station's machine adds, priced with the machine's level read now.
     void AddStepPrice(int k, const engine::GameObject* machine);
+    // Adds entry k, priced with a machine level read earlier.
+    void AddStepPriceAtLevel(int k, int machineLevel);
     // The same after `seconds`, the level read when the price is added.
     engine::Routine WaitAndAddStepPrice(int k, float seconds, engine::Ref<engine::GameObject> machine);
+    // The same after `seconds`, with the entry and the machine's level read now.
+    void AddStepPriceLater(int k, float seconds, const engine::GameObject* machine);
     // A one-shot of the catalogue's clip on the dish's channel.
     void PlayStepSound(Clip clip) const;
 

@@ -21,6 +21,7 @@
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
@@ -387,6 +388,7 @@ void TrackSystem::SetLocked(bool locked)
     }
     if (lockedVersion) lockedVersion->SetActive(locked);
     if (unlockedVersion) unlockedVersion->SetActive(!locked);
+    if (customerSystem) customerSystem->SetEnabled(!locked);
     isLocked = locked;
 }
 

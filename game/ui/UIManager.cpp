@@ -248,7 +248,7 @@ void UIManager::Awake()
 void UIManager::Start()
 {
     const GameManagerInGame* manager = Manager();
-    const int levelNo = manager ? manager->levelNo : 0;
+    const int levelNo = EventCafe() ? GameManagerInGame::EVENT_LEVEL_NUMBER : manager ? manager->levelNo : 0;
     const std::string level = std::to_string(levelNo);
     if (Prefs().HasKey(level + FINISHED_CAFE_SUFFIX) ||
         Prefs().HasKey(level + FINISHED_CAFE_OPENED_MAP_SUFFIX))
@@ -498,6 +498,8 @@ void UIManager::CloseSleeveShop()
 
 void UIManager::ShowLoyaltyCardForTheDay()
 {
+    // A café without the window shows nothing, and nothing would ever close it.
+    if (!loyaltyCardWindow) return;
     if (GameManagerInGame* manager = Manager()) manager->controlsActive = false;
     Show(loyaltyCardWindow, true);
     loyaltyCardWindowIsUp = true;

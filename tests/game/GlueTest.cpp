@@ -3,6 +3,7 @@
 #include "app/BootScene.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -18,12 +19,15 @@
 #include "engine/ui/Image.h"
 #include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 #include "game/simulation/DishCosmetics.h"
+#include "game/simulation/HotCupDishes.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
 #include "game/ui/AudioGlue.h"
 #include "game/ui/SceneGlue.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioChannel.h"
+#include "services/audio/AudioInterface.h"
+#include "services/audio/AudioManager.h"
 #include "services/audio/AudioSoundList.h"
 #include "support/EngineTest.h"
 
@@ -290,6 +294,48 @@ TEST_F(AudioGlueTest, OnlyTheSelectedStationIsHeard)
     EXPECT_FLOAT_EQ(volume(5), 0.f);
     EXPECT_FLOAT_EQ(volume(6), 0.f);
     EXPECT_FLOAT_EQ(volume(20), 1.f);
+}
+
+// With sound effects off the café's sounds stay silent: interface clicks, dish steps and sales.
+TEST_F(CafeGlueTest, SoundEffectsOffPlayNothing)
+{
+    StartCafePastIntro();
+    // A sound service of its own, whose catalogue has clips (the shipped one holds none).
+    auto mixer = engine::AudioMixer::Create("Fixture Mixer");
+    for (const char* group : {"Music", "SFX", "Ambience", "Money In"})
+        mixer->AddGroup(group);
+    for (int channel = 5; channel <= 22; ++channel)
+        mixer->AddGroup("Dish " + std::to_string(channel));
+    const auto snapshot = mixer->AddSnapshot("All");
+    auto sounds = std::make_shared<VTAudio::AudioSoundList>();
+    for (auto* clip : {&sounds->buttonPositive, &sounds->coffeePour, &sounds->moneyIn})
+        *clip = {engine::AudioClip::FromSeconds("Fixture Clip", 0.2f), 1.f};
+    auto* audioInterface = GameObject::Create("Audio")->AddComponent<VTAudio::AudioInterface>(
+        mixer, snapshot, snapshot, snapshot, snapshot, sounds);
+    VTAudio::AudioManager manager;
+    manager.Initialise(audioInterface);
+    VTCore::Zirodadu::InitialiseAudioZirodadu(&manager);
+    auto& track = Track(0);
+    GameObject* machine = GameObject::Create("Coffee Fill");
+    machine->SetTag("FillWithCoffee");
+    auto* trigger = machine->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    auto* scripts = GameObject::Create("Sounds")->AddComponent<AudioScripts>();
+    auto& log = Engine().System<engine::AudioSystem>();
+    for (const bool enabled : {true, false})
+    {
+        manager.SetSFXEnabled(enabled);
+        log.ClearPlayLog();
+        scripts->PlayButtonPostitive();
+        auto* cup = GameObject::Create("Cup")->AddComponent<CoffeeCupController>();
+        cup->trackSystem = &track;
+        cup->OnTriggerEnter(trigger);
+        cup->recipeDone = true;
+        cup->SendOffRecipe();
+        // The click on channel 2, the pour on the dish's channel, the sale's coins on channel 4.
+        EXPECT_EQ(log.playLog().size(), enabled ? 3u : 0u) << "effects on: " << enabled;
+    }
+    VTCore::Zirodadu::InitialiseAudioZirodadu(nullptr);
 }
 
 } // namespace

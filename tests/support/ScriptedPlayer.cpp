@@ -7,6 +7,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -119,6 +120,11 @@ std::optional<engine::Vector2> InterfaceAction()
 ScriptedPlayer::ScriptedPlayer(int holdEvery, float holdSeconds)
     : m_holdEvery(holdEvery), m_holdSeconds(holdSeconds)
 {
+}
+
+void ScriptedPlayer::ChooseCafe(engine::Engine& engine, int levelNo)
+{
+    engine.Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_CURRENT_LEVEL, levelNo);
 }
 
 void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)

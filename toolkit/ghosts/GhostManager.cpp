@@ -382,7 +382,6 @@ void GhostManager::SaveGhostData(const std::string& id)
     data.m_recordingTime = m_finishingTime;
     data.m_frameRate = m_frameRate;
     data.m_frames = m_ghostDataList;
-    data.m_fileName = NextFileName(id);
 
     const std::filesystem::path folder = engine::Application::dataPath() / WRITE_FOLDER;
     std::error_code error;
@@ -392,6 +391,11 @@ void GhostManager::SaveGhostData(const std::string& id)
         engine::Log::Error(error.message(), "\n Cannot create file.");
         return;
     }
+    // A recording written but not (yet) among the resources is not replaced by the next one.
+    int number = FirstMissing(id);
+    while (std::filesystem::exists(folder / (GhostFileName(id, number) + FILE_EXTENSION), error))
+        ++number;
+    data.m_fileName = GhostFileName(id, number);
     const std::filesystem::path file = folder / (data.m_fileName + FILE_EXTENSION);
     engine::Log::Debug(file.string());
     errno = 0;

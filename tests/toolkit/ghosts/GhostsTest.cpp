@@ -218,6 +218,17 @@ TEST_F(GhostsTest, RecordingsAreWrittenAsOneLineAndLoadInOrder)
     EXPECT_EQ(manager->GetNumLoadedRecordings(), 3);
 }
 
+TEST_F(GhostsTest, AWrittenRecordingOutsideTheResourcesIsNotReplaced)
+{
+    engine::Application::SetDataPath(DataDir() / "tool");
+    RecordRun("6", 1);
+    RecordRun("6", 2);
+    const auto folder = DataDir() / "tool" / "Resources" / "GhostData";
+    EXPECT_TRUE(std::filesystem::exists(folder / "Track_l6_g0.bytes"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Track_l6_g1.bytes"));
+    EXPECT_EQ(manager->FileCount("6"), 0); // neither is a resource
+}
+
 TEST_F(GhostsTest, UnreadableRecordingsAreSkippedWithTheirPath)
 {
     RecordRun("4", 1);
