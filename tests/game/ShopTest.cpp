@@ -188,6 +188,12 @@ TEST_F(ShopTest, CoinExchangeNeedsThePriceAndGrantsOnlyCash)
     offer.TryPurchase();
     EXPECT_EQ(manager.coffeeCoins->Value(), 50);
     EXPECT_FALSE(PopUpUp());
+
+    // In the scene the colours follow the balance.
+    manager.coffeeCoins->SetValue(1);
+    EXPECT_EQ(offers[1]->baseButton->color(), offers[1]->cantPurchaseColor);
+    manager.coffeeCoins->SetValue(20);
+    EXPECT_EQ(offers[1]->baseButton->color(), offers[1]->canPurchaseColor);
 }
 
 TEST_F(ShopTest, OpeningScrollsToTheTopAndClosingGivesTheControlsBack)
