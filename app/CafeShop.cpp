@@ -1,11 +1,14 @@
 #include "app/CafeShop.h"
 
+#include "app/CafeScene.h"
+
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/packages/formats/NumberFormat.h"
+#include "engine/packages/shareddata/SharedValue.h"
 #include "engine/packages/tweening/Tweens.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +58,7 @@ constexpr int SHOP_SORTING_ORDER = 5;
 constexpr float ROW_HEIGHT = 170.f;
 constexpr float ROW_WIDTH = 900.f;
 constexpr float FADE_SECONDS = 0.25f;
+constexpr float BURST_EFFECT_SECONDS = 0.8f;
 constexpr const char* FADE_IN_EVENT = "FadeIn";
 constexpr const char* OPEN_STATE = "Open";
 constexpr Color DIM_COLOUR(0.f, 0.f, 0.f, 0.6f);
@@ -79,6 +83,26 @@ const std::map<std::string, std::string, std::less<>> PACK_TITLES{
     {"PurchaseCoffeeCoinPackMega", "150 Coffee Coins"},
     {"WaitPurchaseCafeOwnerPack", "Cafe Owner Pack"},
     {"WaitPurchaseBaristaPack", "Barista Pack"},
+};
+
+// Keeps the shop's bindings to the coffee-coin balance while the shop lives: the value outlives
+// the scene, so the listeners go with it.
+class ShopBindings : public engine::Behaviour
+{
+    ENGINE_COMPONENT(ShopBindings, "Tazzaroll.App.ShopBindings")
+public:
+    std::shared_ptr<engine::SharedInt> coins;
+
+    void Bind(std::function<void()> refresh)
+    {
+        if (coins) coins->AddListener([refresh = std::move(refresh)](const int&) { refresh(); }, this);
+    }
+
+protected:
+    void OnDestroy() override
+    {
+        if (coins) coins->RemoveListeners(this);
+    }
 };
 
 Kind KindNamed(const std::string& name)
@@ -231,7 +255,7 @@ void AddVideoOffers(Rows& rows, ShopController& shop)
         Label("Watch", offer->transform(), ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, 40, "Watch a video");
 }
 
-void AddCoinExchange(Rows& rows, const ShopValues& shop)
+void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
 {
     int index = 0;
     for (const CoinExchangeOfferRecord& offer : shop.coinExchangeOffers)
@@ -248,7 +272,9 @@ void AddCoinExchange(Rows& rows, const ShopValues& shop)
             "Buy Button", row, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, AmountText(offer.price, "CoffeeCoin"),
             While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e) { e.TryPurchase(); }));
         exchange->baseButton = button->GetComponent<engine::Image>();
-        exchange->CheckEnoughCoins();
+        // The button's colour follows the balance.
+        bindings.Bind(While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e)
+                                                     { e.CheckEnoughCoins(); }));
     }
 }
 
@@ -412,7 +438,14 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
         UIButton("Shop Button", canvas->transform(), Vector2(200.f, 110.f), Vector2(420.f, 740.f), "Shop",
                  []
                  {
-                     if (UIManager* current = UIManager::instance.Get()) current->OpenShop();
+                     UIManager* current = UIManager::instance.Get();
+                     if (!current) return;
+                     // A new day may have come since the shop was last open.
+                     if (current->shopWindow)
+                         for (auto* daily :
+                              current->shopWindow->GetComponentsInChildren<ClaimDailyReward>(true))
+                             daily->CheckClaimedRewardToday();
+                     current->OpenShop();
                  })
             ->gameObject();
     button->SetActive(false);
@@ -422,6 +455,19 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
                            ->gameObject();
     hint->SetActive(false);
     ui.shopFTUE = hint;
+
+    // The overlay that covers the screen while a store purchase runs.
+    if (!ui.loadingScreen)
+    {
+        GameObject* loading =
+            Parts::Stretch(engine::RectTransform::Create("Loading Screen", canvas->transform()))
+                ->gameObject();
+        loading->AddComponent<engine::Image>()->SetColor(DIM_COLOUR);
+        Label("Label", loading->transform(), Vector2(800.f, 120.f), Vector2(0.f, 0.f), 56, "Please wait...")
+            ->SetColor(Color::white());
+        loading->SetActive(false);
+        ui.loadingScreen = loading;
+    }
 
     // The reward pop-up and the purchase overlay come above the shop, whose packs they serve.
     for (GameObject* above : {ui.rewardPopup.Get(), ui.loadingScreen.Get()})
@@ -442,7 +488,9 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     if (content)
     {
         rows.Heading("Coffee Coin Exchange");
-        AddCoinExchange(rows, content->shop);
+        auto* bindings = window->AddComponent<ShopBindings>();
+        bindings->coins = engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS);
+        AddCoinExchange(rows, content->shop, *bindings);
         rows.Heading("Daily Rewards");
         AddDailyRewards(rows, content->shop);
     }
@@ -459,6 +507,7 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     GameObject* sleeveHint = Label("Free Sleeve Hint", window->transform(), Vector2(700.f, 80.f),
                                    Vector2(0.f, -820.f), 36, "A free sleeve waits in the sleeve shop")
                                  ->gameObject();
+    sleeveHint->GetComponent<engine::Text>()->SetColor(Color::white());
     sleeveHint->SetActive(false);
     window->AddComponent<ShopFTUEController>()->purchasedSleeveFTUE = sleeveHint;
 }
@@ -480,7 +529,11 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     const auto burst = [&](const char* name)
     {
         GameObject* effect = GameObject::Create(name, templates->transform());
-        effect->AddComponent<engine::ParticleSystem>();
+        // One short burst each time the pool hands it out.
+        auto& main = effect->AddComponent<engine::ParticleSystem>()->main();
+        main.loop = false;
+        main.duration = BURST_EFFECT_SECONDS;
+        main.startLifetime = BURST_EFFECT_SECONDS;
         return effect;
     };
     const auto popUp = [&](const char* name, Color colour)
@@ -515,7 +568,8 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     effects->adPassCounter = ui.adPassCounter;
 
     GameObject* spill = GameObject::Create("Spill Emitter", root.transform());
-    spill->AddComponent<engine::ParticleSystem>();
+    // It plays when a cup spills, not before.
+    spill->AddComponent<engine::ParticleSystem>()->main().playOnAwake = false;
     spill->AddComponent<EmitterController>()->emitter = spill;
     holder->SetActive(true);
 }

@@ -13,10 +13,13 @@
 #include "engine/ui/Text.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ClaimDailyReward.h"
+#include "game/ui/ConsumablePurchase.h"
+#include "game/ui/PurchasePackButton.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/UIManager.h"
+#include "platform/iap/PurchaseService.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,12 @@ TEST_F(ShopTest, CoinExchangeNeedsThePriceAndGrantsOnlyCash)
     offer.TryPurchase();
     EXPECT_EQ(manager.coffeeCoins->Value(), 50);
     EXPECT_FALSE(PopUpUp());
+
+    // In the scene the colours follow the balance.
+    manager.coffeeCoins->SetValue(1);
+    EXPECT_EQ(offers[1]->baseButton->color(), offers[1]->cantPurchaseColor);
+    manager.coffeeCoins->SetValue(20);
+    EXPECT_EQ(offers[1]->baseButton->color(), offers[1]->canPurchaseColor);
 }
 
 TEST_F(ShopTest, OpeningScrollsToTheTopAndClosingGivesTheControlsBack)
@@ -257,6 +266,50 @@ TEST_F(ShopTest, StationButtonBuysWithExactlyItsCost)
     // The purchase event bought the station, whose coffee coin the pop-up offers.
     EXPECT_TRUE(Track(1).enabled());
     EXPECT_EQ(ClaimAll(), (std::vector<Shown>{{Kind::CoffeeCoin, 1}}));
+}
+
+TEST_F(ShopTest, StoreButtonsTakeTheirOwnPriceAndPurchase)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    StartCafePastIntro();
+    auto buttons = InShop<Tazzaroll::PurchasePackButton>();
+    auto consumables = InShop<Tazzaroll::ConsumablePurchase>();
+    ASSERT_FALSE(buttons.empty());
+    ASSERT_EQ(consumables.size(), 1u);
+    Tazzaroll::PurchasePackButton& pack = *buttons[0];
+    Tazzaroll::ConsumablePurchase& passes = *consumables[0];
+    const auto product = [](const std::string& id, const char* price)
+    {
+        platform::iap::Product p;
+        p.id = id;
+        p.metadata.localizedPriceString = price;
+        p.metadata.isoCurrencyCode = "EUR";
+        p.metadata.localizedPrice = 0.99;
+        return p;
+    };
+    pack.SetCurrencyPrice(product("someone_else", "9,99 EUR"));
+    EXPECT_EQ(pack.text->text(), "-");
+    pack.SetCurrencyPrice(product(pack.productId, "0,99 EUR"));
+    EXPECT_EQ(pack.text->text(), "0,99 EUR");
+    // The consumable's label takes whatever price the store names.
+    passes.SetCurrencyPrice(product("someone_else", "2,99 EUR"));
+    EXPECT_EQ(passes.priceText->text(), "2,99 EUR");
+
+    engine::GameObject* loading = UI().loadingScreen.Get();
+    ASSERT_TRUE(loading);
+    pack.ShowLoadingScreen();
+    EXPECT_TRUE(loading->activeSelf());
+    pack.PurchasedEvent(product("someone_else", "1"));
+    EXPECT_TRUE(loading->activeSelf());
+    passes.PurchasedEvent(product(passes.productId, "1"));
+    EXPECT_FALSE(loading->activeSelf());
+
+    // Without internet the overlay is not shown and no purchase starts.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    pack.ShowLoadingScreen();
+    EXPECT_FALSE(loading->activeSelf());
+    pack.OnPurchaseItemPressed();
+    EXPECT_FALSE(PopUpUp());
 }
 
 // ---- daily free reward ------------------------------------------------------------------------
