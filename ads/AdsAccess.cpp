@@ -1,7 +1,14 @@
 #include "ads/AdsAccess.h"
 
+#include "ads/systems/AdSystemBase.h"
+
 namespace VTCore
 {
+
+bool Zirodadu::AdsAccess::IsAdShowing() const
+{
+    return VTAds::AdSystemBase::IsAdShowing();
+}
 
 // The ads manager does not exist yet.
 

@@ -18,14 +18,15 @@ namespace VTCore
 
 // The ads layer. Answers its neutral value while the ads manager is missing (a scene
 // component, missing also once destroyed); the show operations then answer their callbacks at
-// once, so that a caller waiting for one goes on. ShowNativeAd and IsAdShowing join with the
-// ads layer's own types.
+// once, so that a caller waiting for one goes on. ShowNativeAd joins with the ads manager.
 class Zirodadu::AdsAccess
 {
 public:
     explicit AdsAccess(VTAds::AdsManager* adsManager) : m_adsManager(adsManager) {}
 
     bool CanShowInterstitialAd(const std::string& location) const;
+    // A full-screen ad is on screen; read from the ad systems' shared flag, manager or not.
+    bool IsAdShowing() const;
     // Without the ads manager the finished callback runs at once.
     void ShowInterstitialAd(const std::string& location, std::function<void()> interstitialFinished);
     // Without the ads manager the callback runs at once with Failed.

@@ -1,8 +1,10 @@
 #include "app/BootScene.h"
 
+#include "app/AdPopUpPrefabs.h"
 #include "app/CafeScene.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
 
+#include "ads/popups/AdsInterface.h"
 #include "core/boot/Bootstrap.h"
 #include "core/boot/SplashScreenInterface.h"
 #include "core/gamecore/VTLoadScreen.h"
@@ -168,6 +170,14 @@ void BuildBootScene(engine::Scene)
     auto* rating = boot->AddComponent<VTRating::RatingInterface>();
     rating->m_prefabRatingPopUp = VTRating::RatePopUpTemplate::PATH;
 
+    // The ad pop-ups come from their prefabs; the native view stays with the boot object.
+    auto* ads = boot->AddComponent<VTAds::AdsInterface>();
+    ads->m_prefabRewardAdBlocker = Tazzaroll::AdPopUpPrefabs::REWARD_AD_BLOCKER_PATH;
+    ads->m_prefabInterstitialClear = Tazzaroll::AdPopUpPrefabs::INTERSTITIAL_CLEAR_PATH;
+    ads->m_prefabBannerBackground = Tazzaroll::AdPopUpPrefabs::BANNER_BACKGROUND_PATH;
+    ads->m_prefabAdBreakPopup = Tazzaroll::AdPopUpPrefabs::AD_BREAK_POPUP_PATH;
+    ads->m_nativeViewObject = Tazzaroll::AdPopUpPrefabs::BuildNativeView(boot->transform());
+
     // Switched on at the end of the second phase; under the boot object, it outlives this scene.
     engine::GameObject* gameRoot = Inactive("GameRoot", boot->transform());
     gameRoot->AddComponent<Tazzaroll::ProjectSceneRoot>();
@@ -180,6 +190,7 @@ void BuildBootScene(engine::Scene)
     bootstrap->m_audioInterface = audio;
     bootstrap->m_gameCoreInterface = gameCore;
     bootstrap->m_ratingInterface = rating;
+    bootstrap->m_adsInterface = ads;
     bootstrap->m_sceneExecutionOrder = {gameRoot};
     boot->SetActive(true);
 }
@@ -211,6 +222,7 @@ void RegisterGame()
     VTCore::CorePopupTemplates::Register();
     VTRating::RatePopUpTemplate::Register();
     Tazzaroll::OfflineEarningsPopUpPrefab::Register();
+    Tazzaroll::AdPopUpPrefabs::Register();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);

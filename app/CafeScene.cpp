@@ -1,5 +1,6 @@
 #include "app/CafeScene.h"
 
+#include "app/CafeInterface.h"
 #include "app/CafeStationParts.h"
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/packages/splines/Spline.h"
 #include "engine/packages/splines/SplineFollower.h"
+#include "engine/packages/splines/SplineMesh.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -46,14 +48,16 @@ using engine::GameObject;
 using engine::Vector3;
 
 // Shared values and events of the café, authored as data assets.
-constexpr const char* CASH_VALUE = "Cafe/Values/Cash";
-constexpr const char* COFFEE_COINS_VALUE = "Cafe/Values/CoffeeCoins";
-constexpr const char* AD_PASSES_VALUE = "Cafe/Values/AdPasses";
-constexpr const char* PAGE_VALUE = "Cafe/Values/PageNo";
-constexpr const char* SLEEVE_VALUE = "Cafe/Values/SelectedSleeve";
+constexpr const char* CASH_VALUE = CafeValuePaths::CASH;
+constexpr const char* COFFEE_COINS_VALUE = CafeValuePaths::COFFEE_COINS;
+constexpr const char* AD_PASSES_VALUE = CafeValuePaths::AD_PASSES;
+constexpr const char* PAGE_VALUE = CafeValuePaths::PAGE;
+constexpr const char* SLEEVE_VALUE = CafeValuePaths::SLEEVE;
 constexpr const char* TRIED_SPAWNING_EVENT = "Cafe/Events/TriedSpawningCupWithTap";
 constexpr const char* INTRO_BEGAN_EVENT = "Cafe/Events/IntroBegan";
-constexpr const char* INTRO_ENDED_EVENT = "Cafe/Events/IntroEnded";
+constexpr const char* INTRO_ENDED_EVENT = CafeValuePaths::INTRO_ENDED;
+// Rings of the belt and rim meshes: enough that the corner arcs look round.
+constexpr int kLoopSegments = 120;
 
 std::shared_ptr<engine::SharedEvent<>> SharedEventAsset(const std::string& path)
 {
@@ -93,15 +97,18 @@ GameObject* CameraObject(const std::string& name, GameObject& parent, const Vect
 // The loop: a rounded rectangle of straight sides and quarter arcs, counter-clockwise from the
 // start of its bottom side. Straight segments keep their handles on the line; arcs take the
 // usual cubic handles of a quarter circle.
-std::vector<engine::SplinePoint> LoopPoints(const StationTemplateValues& s)
+// `grow` widens the loop on every side (negative: narrows it), keeping its centre: the rims run
+// beside it.
+std::vector<engine::SplinePoint> LoopPoints(const StationTemplateValues& s, float grow = 0.f,
+                                            float lift = 0.f)
 {
-    const float r = s.cornerRadius;
+    const float r = s.cornerRadius + grow;
     const float k = r * 4.f / 3.f * (std::numbers::sqrt2_v<float> - 1.f);
-    const float hx = s.loopWidth / 2.f - r; // half the straight x extent
-    const float hz = s.loopDepth / 2.f - r; // half the straight z extent
-    const float ox = s.loopStart.x + hx;    // centre of the loop
+    const float hx = s.loopWidth / 2.f - s.cornerRadius; // half the straight x extent
+    const float hz = s.loopDepth / 2.f - s.cornerRadius; // half the straight z extent
+    const float ox = s.loopStart.x + hx;                 // centre of the loop
     const float oz = s.loopStart.z + s.loopDepth / 2.f;
-    const float y = s.loopStart.y;
+    const float y = s.loopStart.y + lift;
     const float ex = hx + r;
     const float ez = hz + r;
     struct Corner
@@ -140,8 +147,7 @@ GameObject* DishTemplate(const std::string& name, GameObject& holder, const Cafe
     Recipe* recipe = BuildDish(*dish, content, type);
     recipe->recipeType = static_cast<Recipe::RecipeType>(type.recipeType);
     recipe->DishType = type.dishType;
-    GameObject* price = Child("Price", *dish, Vector3(0.f, 0.6f, 0.f));
-    recipe->priceText = price->AddComponent<engine::Text>();
+    recipe->priceText = WorldLabel(*dish, "Price", Vector3(0.f, 0.6f, 0.f));
     return dish;
 }
 
@@ -156,10 +162,27 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     spline->SetPoints(LoopPoints(s));
     spline->SetClosed(true);
 
-    GameObject* belt = Child("Belt", root);
-    auto* beltRenderer = belt->AddComponent<engine::MeshRenderer>();
-    GameObject* rim = Child("Rim", root);
-    auto* rimRenderer = rim->AddComponent<engine::MeshRenderer>();
+    // The belt and its rims are meshes along loops of their own, at the belt's height.
+    const StationLooks& looks = s.looks;
+    const auto along = [&](const std::string& name, float grow, engine::SplineMesh::Shape shape, float size)
+    {
+        GameObject* object = Child(name, root);
+        auto* path = object->AddComponent<engine::Spline>();
+        path->SetType(engine::SplineType::Bezier);
+        path->SetPoints(LoopPoints(s, grow, looks.beltLift));
+        path->SetClosed(true);
+        auto* mesh = object->AddComponent<engine::SplineMesh>();
+        mesh->SetSpline(path);
+        mesh->SetShape(shape);
+        mesh->SetSize(size);
+        mesh->SetSegments(kLoopSegments);
+        return object->AddComponent<engine::MeshRenderer>();
+    };
+    auto* beltRenderer = along("Belt", 0.f, engine::SplineMesh::Shape::Ribbon, looks.beltHalfWidth);
+    engine::MeshRenderer* rimRenderers[] = {
+        along("Rim Inner", -looks.rimOffset, engine::SplineMesh::Shape::Tube, looks.rimRadius),
+        along("Rim Outer", looks.rimOffset, engine::SplineMesh::Shape::Tube, looks.rimRadius)};
+    StaticParts(root, looks.parts);
 
     // Dish templates wait under an inactive holder; only their pooled copies run.
     GameObject* templates = Child("Templates", root);
@@ -186,6 +209,7 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     {
         GameObject* spawnerObject =
             Child("Cup Spawner " + std::to_string(i), root, s.cupSpawners[i].position);
+        Model(*spawnerObject, s.looks.cupSpawner, Vector3(0.f, s.looks.cupSpawner.scale.y, 0.f));
         auto* spawner = spawnerObject->AddComponent<CoffeeCupSpawnPos>();
         spawner->cupSpawnPos = spawnerObject->transform();
         spawner->timerSpeed = s.timerSpeed;
@@ -229,17 +253,27 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     track->spawnRange2 = s.spawnRange2;
     track->rangeToIgnoreLastCup = s.rangeToIgnoreLastCup;
     track->ignoreRange2 = s.ignoreRange2;
+    // A level past the data's colours takes the last one.
+    const auto levelColor = [](const std::vector<engine::Color>& colors, int level)
+    {
+        return colors.empty()
+                   ? engine::Color::white()
+                   : colors[std::min<std::size_t>(static_cast<std::size_t>(level), colors.size() - 1)];
+    };
     for (int level = 0; level < s.stationLevels; ++level)
     {
         auto beltMaterial = std::make_shared<engine::Material>();
         beltMaterial->SetName("Belt Level " + std::to_string(level));
+        beltMaterial->SetColor(levelColor(looks.beltColors, level));
         track->trackMaterialsByLevel.push_back(beltMaterial);
         auto rimMaterial = std::make_shared<engine::Material>();
         rimMaterial->SetName("Rim Level " + std::to_string(level));
+        rimMaterial->SetColor(levelColor(looks.rimColors, level));
         track->trackRimMaterialByLevel.push_back(rimMaterial);
     }
     track->trackRenderersToChange.push_back(beltRenderer);
-    track->trackRimRenderersToChange.push_back(rimRenderer);
+    for (auto* rimRenderer : rimRenderers)
+        track->trackRimRenderersToChange.push_back(rimRenderer);
 
     for (std::size_t i = 0; i < s.arrowPercents.size(); ++i)
     {
@@ -251,10 +285,19 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
         faux->trackSpline = spline;
         faux->speed = 0.f;
         arrow->AddComponent<SetSplineFollowerBasedOnFauxSplineFollower>();
+        // A slat across the belt, riding on it.
+        Model(*arrow, looks.arrow, Vector3(0.f, looks.beltLift + looks.arrow.scale.y / 2.f, 0.f));
         track->arrows.push_back(faux);
     }
-    for (const char* corner : {"Roller Left", "Roller Right"})
-        Child(corner, root)->AddComponent<RotateConveyor>()->rotateSpeed = s.rotateConveyorSpeed;
+    // The rollers turn under the loop's two ends, at the centres of its corner arcs.
+    const float rollerX = s.loopWidth / 2.f - s.cornerRadius;
+    const Vector3 centre(s.loopStart.x + rollerX, s.loopStart.y, s.loopStart.z + s.loopDepth / 2.f);
+    for (const auto& [corner, side] : {std::pair{"Roller Left", -1.f}, {"Roller Right", 1.f}})
+    {
+        GameObject* roller = Child(corner, root, centre + Vector3(side * rollerX, 0.f, 0.f));
+        roller->AddComponent<RotateConveyor>()->rotateSpeed = s.rotateConveyorSpeed;
+        Model(*roller, looks.roller, Vector3(0.f, looks.roller.scale.y, 0.f));
+    }
     BuildMachines(root, *track, *hud, *spline, content, type, track->money);
     track->customerSystem = BuildCustomerLine(root, s.customers);
 }
@@ -326,6 +369,7 @@ void BuildCafeScene(engine::Scene)
     auto* audio = audioObject->AddComponent<AudioController>();
     if (content) audio->audioChannels = content->machines.audioChannels;
     Child("Aspect Ratio Detector", *root)->AddComponent<AspectRatioDetector>();
+    BuildCafeInterface(*root, content.get());
 }
 
 void RegisterPrefabs(const CafeContent& content)

@@ -8,13 +8,17 @@
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/PrimitiveMesh.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/BlendedDrinkDishes.h"
 #include "game/simulation/BowlDishes.h"
@@ -49,33 +53,11 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
-{
-    if (look.mesh.empty()) return nullptr;
-    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
-    if (!type) return nullptr;
-    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>();
-    material->SetColor(look.color);
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
 GameObject* Child(const std::string& name, GameObject& parent, const Vector3& localPosition = {})
 {
     GameObject* child = GameObject::Create(name, parent.transform());
     child->transform()->SetLocalPosition(localPosition);
     return child;
-}
-
-// A model child carrying the look, so that the object's own scale stays 1 for its children.
-void Model(GameObject& object, const LookRecord& look, const Vector3& at = {})
-{
-    if (look.mesh.empty()) return;
-    GameObject* model = Child("Model", object, at);
-    model->transform()->SetLocalScale(look.scale);
-    ApplyLook(*model, look);
 }
 
 // The named parts of a template, built under `parent`.
@@ -92,7 +74,14 @@ public:
             ApplyLook(*part, record.look);
             part->SetActive(record.active);
             m_parts.emplace(record.name, part);
+            m_colors.emplace(record.name, record.look.color);
         }
+    }
+
+    engine::Color ColorOf(const std::string& name) const
+    {
+        const auto found = m_colors.find(name);
+        return found == m_colors.end() ? engine::Color::white() : found->second;
     }
 
     GameObject* One(const std::string& name) const
@@ -129,10 +118,12 @@ public:
 
 private:
     std::multimap<std::string, GameObject*> m_parts;
+    std::map<std::string, engine::Color> m_colors;
 };
 
-// A topping drawn along a small spiral: its spline, mesh and reveal on the part's object.
-AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
+// A topping drawn along a small spiral in the part's colour: its spline, mesh and reveal on the
+// part's object.
+AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape, const engine::Color& color)
 {
     if (!part) return nullptr;
     std::vector<engine::SplinePoint> points;
@@ -150,6 +141,9 @@ AnimateSwirlingSpline* Swirl(GameObject* part, const SwirlShape& shape)
     mesh->SetSpline(spline);
     mesh->SetSize(shape.thickness);
     mesh->SetClipTo(0);
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(color);
+    part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
     auto* reveal = part->AddComponent<AnimateSwirlingSpline>();
     reveal->splineComputer = spline;
     reveal->spline = mesh;
@@ -189,7 +183,7 @@ Recipe* WireHotChocolate(GameObject& dish, const Parts& p, const SwirlShape& swi
     cup->foamBig = p.Place("foamBig");
     cup->marshmallows = p.All("marshmallows");
     cup->cookieCrumbles = p.All("cookieCrumbles");
-    cup->chocolate = Swirl(p.One("chocolate"), swirl);
+    cup->chocolate = Swirl(p.One("chocolate"), swirl, p.ColorOf("chocolate"));
     cup->lid = p.One("lid");
     return cup;
 }
@@ -210,7 +204,7 @@ Recipe* WireBagel(GameObject& dish, const Parts& p, const DishTemplateRecord& re
     for (auto* renderer : {bagel->bagelTopMesh.Get(), bagel->bagelBottomMesh.Get()})
         if (renderer) renderer->SetSharedMaterial(bagel->plainBagelMat);
     bagel->bagelTopUpPos = p.Place("bagelTopUpPos");
-    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl);
+    bagel->creamCheese = Swirl(p.One("creamCheese"), swirl, p.ColorOf("creamCheese"));
     bagel->chives = p.All("chives");
     bagel->avocadoSlices = p.All("avocadoSlices");
     bagel->avocadoSlicesContainer = p.Place("avocadoSlicesContainer");
@@ -275,8 +269,8 @@ Recipe* WireIcedCoffee(IcedCoffeeCupController& cup, const Parts& p, const DishT
     cup.iceCubes = IceCubes(p);
     cup.lid = p.One("lid");
     cup.straw = p.One("straw");
-    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl);
-    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl);
+    cup.animateSwirlingWhippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    cup.animateSwirlingChocolateSauce = Swirl(p.One("chocolateSauce"), swirl, p.ColorOf("chocolateSauce"));
     if (cup.animateSwirlingWhippedCream) cup.whippedCream = cup.animateSwirlingWhippedCream->spline;
     if (cup.animateSwirlingChocolateSauce) cup.chocolateSauce = cup.animateSwirlingChocolateSauce->spline;
     return &cup;
@@ -294,7 +288,7 @@ Recipe* WireMango(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     drink->itemsToThrowInBlender = p.All("itemsToThrowInBlender");
     drink->cupContainer = p.Place("cupContainer");
     drink->pourLiquid = p.One("pourLiquid");
-    drink->whippedCream = Swirl(p.One("whippedCream"), swirl);
+    drink->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
     return drink;
 }
 
@@ -347,7 +341,7 @@ Recipe* WireMilkshake(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     drink->pourLiquid = p.One("pourLiquid");
     drink->iceCreamScoop = p.One("iceCreamScoop");
     drink->cookieCrumbles = p.All("cookieCrumbles");
-    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
+    drink->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
     drink->itemsToThrowInBlender = {drink->iceCreamScoop};
     return drink;
 }
@@ -377,7 +371,7 @@ Recipe* WireSmoothieBowl(GameObject& dish, const Parts& p, const SwirlShape& swi
     bowl->blueberries = p.All("blueberries");
     bowl->almonds = p.All("almonds");
     bowl->bananaSlices = p.All("bananaSlices");
-    bowl->honey = Swirl(p.One("honey"), swirl);
+    bowl->honey = Swirl(p.One("honey"), swirl, p.ColorOf("honey"));
     bowl->spoon = p.One("spoon");
     return bowl;
 }
@@ -387,8 +381,8 @@ Recipe* WireSundae(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     auto* sundae = dish.AddComponent<IcedCreamSundaeController>();
     sundae->vanillaIceCreamScoop = p.One("vanillaIceCreamScoop");
     sundae->chocolateIceCreamScoop = p.One("chocolateIceCreamScoop");
-    sundae->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
-    sundae->whippedCream = Swirl(p.One("whippedCream"), swirl);
+    sundae->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    sundae->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
     sundae->sprinkles = p.One("sprinkles");
     sundae->sprinklesNoWhip = p.One("sprinklesNoWhip");
     sundae->cherry = p.One("cherry");
@@ -409,8 +403,9 @@ Recipe* WireBrownie(GameObject& dish, const Parts& p, const DishTemplateRecord& 
     if (brownie->_meshRenderer) brownie->_meshRenderer->SetSharedMaterial(brownie->originalMaterial);
     brownie->iceCreamScoop = p.One("iceCreamScoop");
     brownie->spoon = p.One("spoon");
-    brownie->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl);
-    brownie->chocolateSyrupNoIceCream = Swirl(p.One("chocolateSyrupNoIceCream"), swirl);
+    brownie->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    brownie->chocolateSyrupNoIceCream =
+        Swirl(p.One("chocolateSyrupNoIceCream"), swirl, p.ColorOf("chocolateSyrupNoIceCream"));
     brownie->almonds = p.All("almonds");
     brownie->almondsNoIceCream = p.All("almondsNoIceCream");
     brownie->cookieCrumbles = p.All("cookieCrumbles");
@@ -425,7 +420,7 @@ Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
     donut->glazeTop = p.One("glazeTop");
     donut->donutTransform = p.Place("donutTransform");
     donut->donutOriginalPos = p.Place("donutOriginalPos");
-    donut->frosting = Swirl(p.One("frosting"), swirl);
+    donut->frosting = Swirl(p.One("frosting"), swirl, p.ColorOf("frosting"));
     donut->sprinkles = p.One("sprinkles");
     return donut;
 }
@@ -568,8 +563,11 @@ GameObject* BuildMachine(GameObject& parent, const MachineSlotRecord& record, Tr
     box->SetIsTrigger(true);
     box->SetSize(Vector3(trigger.y, trigger.z, trigger.x));
     box->SetCenter(Vector3(0.f, trigger.z / 2.f, 0.f));
-    Model(*machine, content.machines.look,
-          Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
+    LookRecord look = content.machines.look;
+    if (const auto color = content.machines.colorsByTag.find(record.tag);
+        color != content.machines.colorsByTag.end())
+        look.color = color->second;
+    Model(*machine, look, Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
     auto* identity = machine->AddComponent<Machine>();
     identity->machineType =
         Machine::MachineTypeFromName(record.machineType).value_or(Machine::MachineType::AlmondBowl);
@@ -610,15 +608,22 @@ UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks
     pad->transform()->SetLocalScale(values.look.scale);
     ApplyLook(*pad, values.look);
     button->m_unlockButtonCollider = pad->AddComponent<engine::BoxCollider>();
-    button->buttonImage = pad->AddComponent<engine::SpriteRenderer>();
+    // The face on the pad's top shows the button's colour (with or without the cash for it).
+    GameObject* face = Child("Face", *pad, Vector3(0.f, 0.51f, 0.f));
+    face->transform()->SetLocalEulerAngles(Vector3(90.f, 0.f, 0.f));
+    face->transform()->SetLocalScale(Vector3(0.8f, 0.8f, 1.f));
+    auto* image = face->AddComponent<engine::SpriteRenderer>();
+    static const std::shared_ptr<engine::Sprite> square =
+        engine::Sprite::Create(nullptr, engine::Rect(0.f, 0.f, 100.f, 100.f));
+    image->SetSprite(square);
+    button->buttonImage = image;
     auto* tap = pad->AddComponent<SpriteButton>();
     tap->m_onClickCallback.Add(
         [button = engine::Ref(button)]
         {
             if (button) button->TryPurchaseMachine();
         });
-    GameObject* label = Child("Cost", *buttonGO, Vector3(0.f, 0.2f, 0.f));
-    button->costText = label->AddComponent<engine::Text>();
+    button->costText = WorldLabel(*buttonGO, "Cost", Vector3(0.f, 0.3f, 0.f));
     return button;
 }
 engine::Transform* CustomerPlace(const std::string& name, GameObject& parent,
@@ -630,6 +635,64 @@ engine::Transform* CustomerPlace(const std::string& name, GameObject& parent,
 }
 
 } // namespace
+
+void FaceTheCamera::LateUpdate()
+{
+    if (const engine::Camera* camera = engine::Camera::main())
+        transform()->SetRotation(camera->transform()->rotation());
+}
+
+engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)
+{
+    if (look.mesh.empty()) return nullptr;
+    const auto type = engine::PrimitiveMesh::FromName(look.mesh);
+    if (!type) return nullptr;
+    object.AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Create(*type));
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(look.color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+engine::Renderer* Model(GameObject& object, const LookRecord& look, const Vector3& at)
+{
+    if (look.mesh.empty()) return nullptr;
+    GameObject* model = Child("Model", object, at);
+    model->transform()->SetLocalScale(look.scale);
+    return ApplyLook(*model, look);
+}
+
+void StaticParts(GameObject& parent, const std::vector<PartRecord>& parts)
+{
+    for (const PartRecord& record : parts)
+    {
+        GameObject* part = Child(record.name, parent, record.position);
+        part->transform()->SetLocalEulerAngles(record.euler);
+        part->transform()->SetLocalScale(record.look.scale);
+        ApplyLook(*part, record.look);
+        part->SetActive(record.active);
+    }
+}
+
+engine::Text* WorldLabel(GameObject& parent, const std::string& name, const Vector3& at)
+{
+    // 160 x 60 canvas units at 200 per world unit: 0.8 x 0.3 in the world.
+    constexpr float kUnitsPerWorldUnit = 200.f;
+    const engine::Vector2 size(160.f, 60.f);
+    GameObject* holder = Child(name, parent, at);
+    engine::RectTransform* area = engine::RectTransform::Require(holder);
+    area->SetSizeDelta(size);
+    holder->transform()->SetLocalScale(Vector3::one() / kUnitsPerWorldUnit);
+    holder->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    holder->AddComponent<FaceTheCamera>();
+    engine::RectTransform* rect = engine::RectTransform::Create("Text", holder->transform());
+    rect->SetSizeDelta(size);
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(44);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
 
 CustomerSystem* BuildCustomerLine(GameObject& root, const CustomerLineValues& values)
 {

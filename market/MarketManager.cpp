@@ -8,6 +8,8 @@
 #include "market/MutationHistoryManager.h"
 #include "market/ProductManager.h"
 #include "server/documents/Product.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/sections/GameSettings.h"
 
 #include <algorithm>
 
@@ -68,6 +70,22 @@ void MarketManager::DoCurrencyTransaction(const std::string& currencyCode, int a
         analytics->AddEvent(VTAnalytics::Analytics::CurrencyTransactionSchema(
             VTAnalytics::Analytics::CurrencyTransactionSchema::CurrencyType::SOFT, currencyCode, amount,
             GetBalanceForCurrency(currencyCode), description));
+}
+
+ProductManager::ProductPtr MarketManager::GetProductWithCode(const std::string& code) const
+{
+    return m_productManager ? m_productManager->GetProductWithCode(code) : nullptr;
+}
+
+void MarketManager::BuyNoAds(ProductManager::PurchaseCallback callback)
+{
+    const auto* access = VTCore::Zirodadu::GameSettings();
+    const auto settings = access ? access->GetGameSettings() : nullptr;
+    if (!settings || !settings->marketSettings || !m_productManager) return;
+    const std::string clientID = settings->marketSettings->noAdsClientID.value_or("");
+    if (clientID.empty()) return;
+    if (const ProductManager::ProductPtr product = m_productManager->GetProductWithClientID(clientID))
+        m_productManager->BuyProduct(product, std::move(callback));
 }
 
 } // namespace VTMarket::Market

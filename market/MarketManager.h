@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/ProductManager.h"
+
 #include <memory>
 #include <string>
 
@@ -33,6 +35,13 @@ public:
     int GetBalanceForCurrency(const std::string& currencyCode) const;
     bool CanAffordProduct(const VTServer::Product& product) const;
     void DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description);
+    // Purchase offers are always shown.
+    bool ShowIAPS() const { return true; }
+    // The first catalogue product of that code; null when none (or before the start).
+    ProductManager::ProductPtr GetProductWithCode(const std::string& code) const;
+    // Buys the product named by the settings' no-ads client id; without the setting or the
+    // product nothing happens and the callback is never called.
+    void BuyNoAds(ProductManager::PurchaseCallback callback);
 
     ProductManager* GetProductManager() const { return m_productManager.get(); }
     InventoryItemManager* GetInventoryItemManager() const { return m_inventoryItemManager.get(); }

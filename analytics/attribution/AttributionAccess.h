@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/attribution/CrossPromoAttributionInfo.h"
 #include "core/facade/Zirodadu.h"
 
 #include <map>
@@ -9,8 +10,8 @@
 namespace VTCore
 {
 
-// Install attribution. Does nothing while the attribution manager is missing. The
-// cross-promotion operations join with the cross-promotion attribution record.
+// Install attribution. Does nothing while the attribution manager is missing; a cross-promotion
+// click then hears (false, null).
 class Zirodadu::AttributionAccess
 {
 public:
@@ -24,6 +25,9 @@ public:
     void SendLevelAchievedEvent(int level, std::optional<float> score = std::nullopt);
     void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters,
                    int value);
+    void AttributeCrossPromoClick(const VTAttribution::Attribution::CrossPromoAttributionInfo* info,
+                                  VTAttribution::Attribution::CrossPromoClickCallback callback);
+    void AttributeCrossPromoImpression(const VTAttribution::Attribution::CrossPromoAttributionInfo* info);
 
 private:
     VTAttribution::Attribution::AttributionManager* m_attributionManager;

@@ -3,6 +3,9 @@
 #include "ads/AdEvents.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/AnalyticsManager.h"
+#include "analytics/attribution/AttributionManager.h"
+#include "analytics/crashreport/CrashReportManager.h"
+#include "analytics/social/SocialManager.h"
 #include "core/bank/LocalBank.h"
 #include "core/bank/OrvexBank.h"
 #include "core/behaviour/CoroutineHelper.h"
@@ -393,8 +396,9 @@ void Bootstrap::InitGDPR()
 void Bootstrap::InitAttribution()
 {
     Trace("InitAttribution");
-    // The attribution manager comes with attribution; its access answers without it.
-    Zirodadu::InitialiseAttributionZirodadu(nullptr);
+    m_attributionManager = std::make_unique<VTAttribution::Attribution::AttributionManager>();
+    m_attributionManager->Initialise();
+    Zirodadu::InitialiseAttributionZirodadu(m_attributionManager.get());
 }
 
 void Bootstrap::InitLocalPushNotification()
@@ -456,13 +460,13 @@ void Bootstrap::InitHaptics()
 void Bootstrap::InitSocial()
 {
     Trace("InitSocial");
-    // The social SDK glue comes with the store and analytics subsystem.
+    m_socialManager = std::make_unique<Social::SocialManager>();
 }
 
 void Bootstrap::InitCrashReport()
 {
     Trace("InitCrashReport");
-    // The crash-reporting glue comes with the store and analytics subsystem.
+    m_crashReportManager = std::make_unique<CrashReport::CrashReportManager>();
 }
 
 void Bootstrap::SetCrossLinks()
@@ -537,7 +541,11 @@ void Bootstrap::ApplicationPause(bool pause)
         Trace(fanOut, "ProgressManager");
         m_progressManager->DoOnApplicationPause(pause);
     }
-    // The attribution manager's pause step comes with attribution.
+    if (m_attributionManager)
+    {
+        Trace(fanOut, "AttributionManager");
+        m_attributionManager->DoOnApplicationPause(pause);
+    }
     if (m_analyticsManager)
     {
         Trace(fanOut, "AnalyticsManager");
@@ -564,7 +572,16 @@ void Bootstrap::ApplicationPause(bool pause)
         Trace(fanOut, "Server");
         m_server->DoOnApplicationPause(pause);
     }
-    // The social and crash-reporting glue's pause steps come with them.
+    if (m_socialManager)
+    {
+        Trace(fanOut, "SocialManager");
+        m_socialManager->DoOnApplicationPause(pause);
+    }
+    if (m_crashReportManager)
+    {
+        Trace(fanOut, "CrashReportManager");
+        m_crashReportManager->DoOnApplicationPause(pause);
+    }
     if (!pause && m_useStatsManager)
     {
         Trace(fanOut, "CheckSessionIDChanged");

@@ -83,6 +83,11 @@ namespace VTAnalytics::Analytics
 class AnalyticsManager;
 } // namespace VTAnalytics::Analytics
 
+namespace VTAttribution::Attribution
+{
+class AttributionManager;
+} // namespace VTAttribution::Attribution
+
 namespace VTCore
 {
 class AppDelegateLoudspeaker;
@@ -98,6 +103,14 @@ namespace Geo
 {
 class GeoManager;
 } // namespace Geo
+namespace Social
+{
+class SocialManager;
+} // namespace Social
+namespace CrashReport
+{
+class CrashReportManager;
+} // namespace CrashReport
 namespace Network
 {
 class NetworkSettingsManager;
@@ -174,6 +187,12 @@ public:
     VTGameCore::VTLoadManager* loadManager() const { return m_loadManager.get(); }
     VTGameCore::ProgressManager* progressManager() const { return m_progressManager.get(); }
     VTLocalisation::TextManager* textManager() const { return m_textManager.get(); }
+    VTAttribution::Attribution::AttributionManager* attributionManager() const
+    {
+        return m_attributionManager.get();
+    }
+    Social::SocialManager* socialManager() const { return m_socialManager.get(); }
+    CrashReport::CrashReportManager* crashReportManager() const { return m_crashReportManager.get(); }
     VTGDPR::GDPRManager* gdprManager() const { return m_gdprManager.get(); }
     VTAudio::AudioManager* audioManager() const { return m_audioManager.get(); }
     VTHaptics::HapticsManager* hapticsManager() const { return m_hapticsManager.Get(); }
@@ -262,6 +281,9 @@ private:
     std::unique_ptr<VTGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::unique_ptr<VTAnalytics::Analytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<VTLocalisation::TextManager> m_textManager;
+    std::unique_ptr<VTAttribution::Attribution::AttributionManager> m_attributionManager;
+    std::unique_ptr<Social::SocialManager> m_socialManager;
+    std::unique_ptr<CrashReport::CrashReportManager> m_crashReportManager;
     std::unique_ptr<VTGDPR::GDPRManager> m_gdprManager;
     std::unique_ptr<VTAudio::AudioManager> m_audioManager;
     engine::Ref<VTHaptics::HapticsManager> m_hapticsManager;

@@ -60,6 +60,11 @@ const std::filesystem::path& Application::temporaryCachePath()
     return s_state.cachePath;
 }
 
+const std::filesystem::path& Application::dataPath()
+{
+    return s_state.applicationDataPath.empty() ? persistentDataPath() : s_state.applicationDataPath;
+}
+
 void Application::SetPersistentDataPath(std::filesystem::path path)
 {
     s_state.dataPath = std::move(path);

@@ -29,9 +29,12 @@ struct ApplicationState
 {
     std::string version = "1.0.0.0";
     std::string identifier = "com.tazzaroll.game";
+    std::string productName = "Tazzaroll";
     RuntimePlatform platform = RuntimePlatform::Android;
     std::filesystem::path dataPath;
     std::filesystem::path cachePath;
+    // Unset: the persistent data directory.
+    std::filesystem::path applicationDataPath;
     bool dataPathReady = false;
     bool cachePathReady = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -59,6 +62,8 @@ public:
     static void SetVersion(std::string version) { s_state.version = std::move(version); }
     static const std::string& identifier() { return s_state.identifier; }
     static void SetIdentifier(std::string id) { s_state.identifier = std::move(id); }
+    static const std::string& productName() { return s_state.productName; }
+    static void SetProductName(std::string name) { s_state.productName = std::move(name); }
     static RuntimePlatform platform() { return s_state.platform; }
     static void SetPlatform(RuntimePlatform p) { s_state.platform = p; }
     static bool isEditor() { return false; }
@@ -70,6 +75,10 @@ public:
     static const std::filesystem::path& temporaryCachePath();
     static void SetPersistentDataPath(std::filesystem::path path);
     static void SetTemporaryCachePath(std::filesystem::path path);
+    // The application's own data folder, where tools write files that later ship as packaged
+    // resources; the persistent data directory unless set. Not created here.
+    static const std::filesystem::path& dataPath();
+    static void SetDataPath(std::filesystem::path path) { s_state.applicationDataPath = std::move(path); }
 
     static NetworkReachability internetReachability() { return s_state.reachability; }
     static void SetInternetReachability(NetworkReachability r) { s_state.reachability = r; }

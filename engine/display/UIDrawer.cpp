@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,18 @@ void UIDrawer::Draw(RenderTarget& target)
     m_target = &target;
     m_items.clear();
     m_viewports.clear();
-    for (ScrollRect* scroll : FindObjectsOfType<ScrollRect>())
-        if (scroll->isActiveAndEnabled())
-            if (const RectTransform* viewport = scroll->viewport()) m_viewports.insert(viewport);
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
+    // The root canvases come from the live graphics, in the order their objects were made:
+    // searching every object of a busy scene costs more than drawing its UI.
+    m_roots.clear();
+    if (UISystem* ui = UISystem::Find())
+        for (Graphic* graphic : ui->Graphics())
+            if (Canvas* canvas = graphic->canvas())
+                if (Canvas* root = canvas->rootCanvas()) m_roots.push_back(root);
+    std::sort(m_roots.begin(), m_roots.end(),
+              [](const Canvas* a, const Canvas* b)
+              { return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID(); });
+    m_roots.erase(std::unique(m_roots.begin(), m_roots.end()), m_roots.end());
+    for (Canvas* canvas : m_roots)
     {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         const RectTransform* rect = canvas->rectTransform();
@@ -122,6 +131,9 @@ void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, Pix
     if (const CanvasGroup* group = go->GetComponent<CanvasGroup>(); group && group->enabled())
         alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
     if (!(alpha > 0)) return;
+    // A scroll view clips to its viewport, which lies inside it.
+    if (const ScrollRect* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+        if (const RectTransform* viewport = scroll->viewport()) m_viewports.insert(viewport);
     if (const RectTransform* rect = go->GetComponent<RectTransform>(); rect && m_viewports.count(rect))
     {
         Placement at;

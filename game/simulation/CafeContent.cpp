@@ -226,6 +226,8 @@ void ReadInfinityPrices(Reader& r, const Variant& doc, CafeContent& content)
     }
 }
 
+void ReadStationLooks(Reader& r, const Variant& looks, StationTemplateValues& s);
+
 void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
 {
     const std::string file = CafeContent::STATION_PATH;
@@ -283,6 +285,8 @@ void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
         s.cameraPosition = r.Vector(*camera, file + ".camera", "position");
         s.cameraEuler = r.Vector(*camera, file + ".camera", "euler");
     }
+    // Without looks the station works as before and draws only its machines and dishes.
+    if (const Variant* looks = doc.Find("looks")) ReadStationLooks(r, *looks, s);
     if (const Variant* customers = r.Field(doc, file, "customers"))
     {
         const std::string where = file + ".customers";
@@ -402,6 +406,89 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
         static_cast<float>(r.Number(doc, file, "amountOfMoneyAccruedToTriggerNextStationFTUE"));
     t.soundEnabled = r.Bool(doc, file, "soundEnabled");
     t.hapticsEnabled = r.Bool(doc, file, "hapticsEnabled");
+    if (const Variant* ui = r.Field(doc, file, "interface"))
+    {
+        const std::string at = file + ".interface";
+        t.tapAndholdFtueTimeOut = static_cast<float>(r.Number(*ui, at, "tapAndholdFtueTimeOut"));
+        t.shownUnlockMachineFTUE = r.Bool(*ui, at, "shownUnlockMachineFTUE");
+        t.lastCafeNextCafeText = r.String(*ui, at, "lastCafeNextCafeText");
+    }
+}
+
+bool IsRewardKind(const std::string& kind)
+{
+    static const std::set<std::string, std::less<>> kinds{"CoffeeCoin", "Cash",         "FastBelt",
+                                                          "AutoCups",   "InfiniteCups", "AdPass"};
+    return kinds.count(kind) > 0;
+}
+
+int PositiveInt(Reader& r, const Variant& table, const std::string& where, const char* key)
+{
+    const double value = r.Number(table, where, key);
+    if (r.Ok() && (value < 1 || value != static_cast<int>(value)))
+        r.Fail(where, std::string("\"") + key + "\" is not a whole number above 0");
+    return static_cast<int>(value);
+}
+
+std::string RewardKind(Reader& r, const Variant& table, const std::string& where)
+{
+    std::string kind = r.String(table, where, "rewardPopUpType");
+    if (r.Ok() && !IsRewardKind(kind)) r.Fail(where, "unknown reward kind \"" + kind + "\"");
+    return kind;
+}
+
+void ReadShop(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::SHOP_PATH;
+    ShopValues& shop = content.shop;
+    const auto& offers = r.List(doc, file, "coinExchangeOffers");
+    for (std::size_t i = 0; i < offers.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".coinExchangeOffers[" + std::to_string(i) + "]";
+        CoinExchangeOfferRecord offer;
+        offer.rewardPopUpType = RewardKind(r, offers[i], where);
+        offer.rewardAmount = PositiveInt(r, offers[i], where, "rewardAmount");
+        offer.price = PositiveInt(r, offers[i], where, "price");
+        shop.coinExchangeOffers.push_back(offer);
+    }
+    const auto& daily = r.List(doc, file, "dailyRewards");
+    std::set<std::string> placements;
+    for (std::size_t i = 0; i < daily.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".dailyRewards[" + std::to_string(i) + "]";
+        DailyRewardRecord record;
+        record.playerPrefsPlacementName = r.String(daily[i], where, "playerPrefsPlacementName");
+        // An empty name would share the loyalty card's key, a repeated one another reward's.
+        if (r.Ok() && record.playerPrefsPlacementName.empty()) r.Fail(where, "empty placement name");
+        if (r.Ok() && !placements.insert(record.playerPrefsPlacementName).second)
+            r.Fail(where, "placement \"" + record.playerPrefsPlacementName + "\" appears twice");
+        const auto& rewards = r.List(daily[i], where, "rewards");
+        if (r.Ok() && rewards.empty()) r.Fail(where, "no rewards");
+        for (std::size_t j = 0; j < rewards.size() && r.Ok(); ++j)
+        {
+            const std::string at = where + ".rewards[" + std::to_string(j) + "]";
+            RewardRecord reward;
+            reward.rewardPopUpType = RewardKind(r, rewards[j], at);
+            reward.amount = PositiveInt(r, rewards[j], at, "amount");
+            record.rewards.push_back(reward);
+        }
+        shop.dailyRewards.push_back(std::move(record));
+    }
+    if (const Variant* pack = r.Field(doc, file, "adPassPack"))
+    {
+        shop.adPassProductId = r.String(*pack, file + ".adPassPack", "productId");
+        shop.adPassAmount = PositiveInt(r, *pack, file + ".adPassPack", "amount");
+    }
+    const auto& packs = r.List(doc, file, "storePacks");
+    for (std::size_t i = 0; i < packs.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".storePacks[" + std::to_string(i) + "]";
+        StorePackRecord pack;
+        pack.handler = r.String(packs[i], where, "handler");
+        pack.productId = r.String(packs[i], where, "productId");
+        if (r.Ok() && pack.productId.empty()) r.Fail(where, "empty product id");
+        shop.storePacks.push_back(pack);
+    }
 }
 
 void ReadSkills(Reader& r, const Variant& doc, CafeContent& content)
@@ -486,11 +573,52 @@ std::vector<PartRecord> ReadParts(Reader& r, const Variant& list, const std::str
     return parts;
 }
 
+std::vector<engine::Color> ReadColors(Reader& r, const Variant& table, const std::string& where,
+                                      const char* key)
+{
+    std::vector<engine::Color> colors;
+    const auto& list = r.List(table, where, key);
+    for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
+        colors.push_back(ReadColor(r, list[i], where + "." + key + "[" + std::to_string(i) + "]"));
+    if (r.Ok() && colors.empty()) r.Fail(where, std::string("\"") + key + "\" needs a colour");
+    return colors;
+}
+
+void ReadStationLooks(Reader& r, const Variant& looks, StationTemplateValues& s)
+{
+    const std::string where = std::string(CafeContent::STATION_PATH) + ".looks";
+    StationLooks& l = s.looks;
+    if (const Variant* belt = r.Field(looks, where, "belt"))
+    {
+        l.beltHalfWidth = static_cast<float>(r.Number(*belt, where + ".belt", "halfWidth"));
+        l.beltLift = static_cast<float>(r.Number(*belt, where + ".belt", "lift"));
+        l.beltColors = ReadColors(r, *belt, where + ".belt", "levelColors");
+    }
+    if (const Variant* rim = r.Field(looks, where, "rim"))
+    {
+        l.rimRadius = static_cast<float>(r.Number(*rim, where + ".rim", "radius"));
+        l.rimOffset = static_cast<float>(r.Number(*rim, where + ".rim", "offset"));
+        l.rimColors = ReadColors(r, *rim, where + ".rim", "levelColors");
+    }
+    for (auto [key, look] :
+         {std::pair{"arrow", &l.arrow}, {"roller", &l.roller}, {"cupSpawner", &l.cupSpawner}})
+        if (const Variant* table = looks.Find(key)) *look = ReadLook(r, *table, where + "." + key);
+    if (const Variant* parts = looks.Find("parts")) l.parts = ReadParts(r, *parts, where + ".parts");
+    if (!r.Ok()) return;
+    if (!(l.beltHalfWidth > 0) || !(l.rimRadius > 0)) r.Fail(where, "the belt and the rim need a size");
+    // The inner rim runs round the corners at their radius less the offset.
+    else if (!(l.rimOffset >= 0) || l.rimOffset >= s.cornerRadius)
+        r.Fail(where + ".rim", "the rim does not fit the loop's corners");
+}
+
 void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)
 {
     const std::string file = CafeContent::MACHINES_PATH;
     MachineValues& m = content.machines;
     if (const Variant* look = r.Field(doc, file, "look")) m.look = ReadLook(r, *look, file + ".look");
+    if (const Variant* colors = doc.Find("colorsByTag"); colors && colors->IsTable())
+        for (const auto& [tag, color] : colors->AsTable())
+            m.colorsByTag[tag] = ReadColor(r, color, file + ".colorsByTag." + tag);
     m.clipSeconds = static_cast<float>(r.Number(doc, file, "clipSeconds"));
     m.handOverSeconds = static_cast<float>(r.Number(doc, file, "handOverSeconds"));
     if (const Variant* button = r.Field(doc, file, "buyButton"))
@@ -595,6 +723,7 @@ constexpr FileEntry FILES[] = {
     {CafeContent::SKILLS_PATH, &ReadSkills},
     {CafeContent::MACHINES_PATH, &ReadMachines},
     {CafeContent::DISHES_PATH, &ReadDishes},
+    {CafeContent::SHOP_PATH, &ReadShop},
     {CafeContent::CUSTOMERS_PATH, &ReadCustomers},
 };
 

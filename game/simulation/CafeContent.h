@@ -84,6 +84,8 @@ struct BuyButtonValues
 struct MachineValues
 {
     LookRecord look;
+    // The colour of a machine's look by its tag (others keep the look's).
+    std::map<std::string, engine::Color> colorsByTag;
     float clipSeconds = 0.6f;
     float handOverSeconds = 0.3f;
     BuyButtonValues buyButton;
@@ -111,6 +113,24 @@ struct SwirlShape
     // How much the spiral narrows towards its end.
     float taper = 0.7f;
     float thickness = 0.15f;
+};
+
+// How the loop is drawn: the belt as a flat ribbon along it, the rim as two tubes beside it, both
+// coloured by the station's level (a level past the list takes its last colour); the arrows
+// riding the belt, the turning rollers under its ends, the cup spawners and the station's fixed
+// parts (counter, floor).
+struct StationLooks
+{
+    float beltHalfWidth = 0.f;
+    float beltLift = 0.f; // the belt's height above the loop
+    std::vector<engine::Color> beltColors;
+    float rimRadius = 0.f;
+    float rimOffset = 0.f; // the rim tubes' distance from the loop, inside and outside
+    std::vector<engine::Color> rimColors;
+    LookRecord arrow;
+    LookRecord roller;
+    LookRecord cupSpawner;
+    std::vector<PartRecord> parts;
 };
 
 // A place of the customers' walk: where they stand and which way they face.
@@ -186,6 +206,7 @@ struct StationTemplateValues
     engine::Vector3 moneySpawnPos;
     engine::Vector3 cameraPosition;
     engine::Vector3 cameraEuler;
+    StationLooks looks;
     CustomerLineValues customers;
 };
 
@@ -205,6 +226,48 @@ struct CafeTuning
     float amountOfMoneyAccruedToTriggerNextStationFTUE = 0.f;
     bool soundEnabled = true;
     bool hapticsEnabled = true;
+    // The central interface's authored values.
+    float tapAndholdFtueTimeOut = 5.f;
+    bool shownUnlockMachineFTUE = false;
+    std::string lastCafeNextCafeText;
+};
+
+// An offer of the shop paid with coffee coins.
+struct CoinExchangeOfferRecord
+{
+    // A member name of the reward pop-up's kinds.
+    std::string rewardPopUpType;
+    int rewardAmount = 0;
+    int price = 0;
+};
+
+struct RewardRecord
+{
+    std::string rewardPopUpType;
+    int amount = 0;
+};
+
+// A once-a-day free reward of the shop, kept under its own placement name.
+struct DailyRewardRecord
+{
+    std::string playerPrefsPlacementName;
+    std::vector<RewardRecord> rewards;
+};
+
+// A store product button of the shop and the grant handler its purchase runs.
+struct StorePackRecord
+{
+    std::string handler;
+    std::string productId;
+};
+
+struct ShopValues
+{
+    std::vector<CoinExchangeOfferRecord> coinExchangeOffers;
+    std::vector<DailyRewardRecord> dailyRewards;
+    std::string adPassProductId;
+    int adPassAmount = 0;
+    std::vector<StorePackRecord> storePacks;
 };
 
 struct SkillRecord
@@ -236,6 +299,7 @@ public:
     static constexpr const char* SKILLS_PATH = "Cafe/Skills";
     static constexpr const char* MACHINES_PATH = "Cafe/Machines";
     static constexpr const char* DISHES_PATH = "Cafe/Dishes";
+    static constexpr const char* SHOP_PATH = "Cafe/Shop";
     static constexpr const char* CUSTOMERS_PATH = "Cafe/Customers";
     // The longest line a station's customers form: three from the spawns and a replacement.
     static constexpr std::size_t LONGEST_CUSTOMER_LINE = 4;
@@ -257,6 +321,7 @@ public:
     MachineValues machines;
     std::map<std::string, DishTemplateRecord> dishes;
     SwirlShape swirl;
+    ShopValues shop;
     std::vector<CustomerTemplateRecord> customers;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);

@@ -26,6 +26,9 @@
 #include "game/simulation/UnlockNextCafeStation.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/AudioGlue.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/UIManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "services/haptics/HapticsAccess.h"
@@ -36,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Tazzaroll
 {
@@ -60,6 +64,14 @@ constexpr float SWIPE_GUARD_SECONDS = 0.3f;
 constexpr float NEXT_CAFE_UNLOCK_DELAY = 0.1f;
 constexpr int DEFAULT_PLAYER_RANK = 100;
 constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
+constexpr float RATING_DELAY = 2.f;
+// Coffee coins of the race's first three places.
+constexpr int RACE_REWARDS[] = {100, 40, 20};
+
+UIManager* UI()
+{
+    return UIManager::instance.Get();
+}
 
 engine::PreferenceStore& Prefs()
 {
@@ -311,6 +323,7 @@ void GameManagerInGame::SpawnInStations()
         next->transform()->SetPosition(stationSpawnPositions[level.stations.size()]);
         unlockNextStationModel = next->GetComponent<UnlockNextCafeStation>();
     }
+    if (UIManager* ui = UI()) ui->SetPurchaseScreenTexts();
     SetAutoCupsUnlocked();
 }
 
@@ -319,6 +332,7 @@ void GameManagerInGame::SpawnStationsInEventCafe()
     SpawnStations(*m_eventLevelData);
     Prefs().SetInt(EVENT_PLAYTIME_KEY, static_cast<int>(engine::Time::realtimeSinceStartup()));
     Prefs().Save();
+    if (UIManager* ui = UI()) ui->SetPurchaseScreenTexts();
     SetAutoCupsUnlocked();
 }
 
@@ -460,10 +474,15 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
             page = i;
             break;
         }
-    if (alreadyPurchasedNextCafe) page = LevelStationCount;
+    if (alreadyPurchasedNextCafe || (UI() && UI()->purchasedNextCafeAlready)) page = LevelStationCount;
     if (pageNo) pageNo->SetValue(page);
     if (currentLevelCafe && currentLevelCafe->cafeCam) currentLevelCafe->cafeCam->SetActive(false);
     SetCam();
+    if (UIManager* ui = UI())
+    {
+        ui->UpdateStationName(page);
+        ui->InitializeTutorial();
+    }
     co_yield engine::WaitForEndOfFrame{};
 
     if (introEnded) introEnded->Raise();
@@ -603,7 +622,12 @@ int GameManagerInGame::LastPage() const
 void GameManagerInGame::SwipeLeft()
 {
     if (!controlsActive || !panEnabled) return;
-    if (GetSelectedTrackNo() > 0) SetPageNo(GetSelectedTrackNo() - 1);
+    if (GetSelectedTrackNo() > 0)
+    {
+        SetPageNo(GetSelectedTrackNo() - 1);
+        if (UIManager* ui = UI()) ui->ToggleScrollableUI(true);
+    }
+    if (UIManager* ui = UI()) ui->UpdateStationName(GetSelectedTrackNo());
     GameplayEvents::SendLeftSwipe(GetSelectedTrackNo());
 }
 
@@ -612,6 +636,11 @@ void GameManagerInGame::SwipeRight()
     if (!controlsActive || !panEnabled) return;
     if (GetSelectedTrackNo() >= LastPage()) return;
     SetPageNo(GetSelectedTrackNo() + 1);
+    if (UIManager* ui = UI())
+    {
+        ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
+        ui->UpdateStationName(GetSelectedTrackNo());
+    }
     GameplayEvents::SendRightSwipe(GetSelectedTrackNo());
 }
 
@@ -666,16 +695,64 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
         gameCore->ProgressManager()->StartStage(trackNo, -1, {});
     Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     TrackSystem& track = *tracks[trackNo];
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+        effects->SpawnTrackFX(track.transform()->position());
     track.SetEnabled(true);
     track.SetLocked(false);
-    controlsActive = true;
+
+    UIManager* ui = UI();
+    const CheckPurchase* button = ui && trackNo < static_cast<int>(ui->trackUnlockPurchaseControllers.size())
+                                      ? ui->trackUnlockPurchaseControllers[trackNo].Get()
+                                      : nullptr;
+    engine::Log::Info("Station ", trackNo, " bought for ", button ? button->cost : 0, "; cash left ",
+                      money ? money->Value() : 0.f);
+    // The coin is credited when the player claims it; what follows depends on the purchase.
+    std::function<void()> followUp;
+    if (levelNo == 0 && trackNo == 1)
+        followUp = [this] { ShowQuestsFTUEAfterUnlockingFirstTrack(); };
+    else if (levelNo == 0 && trackNo == 2)
+        followUp = []
+        {
+            if (UIManager* current = UI()) current->ShowSleeveShopFTUE();
+        };
+    else
+        followUp = [this] { EarnedCoffeeCoinCallbackAfterUnlockingTrack(); };
+    if (ui)
+        ui->ShowRewardPopUp(1, UIManager::RewardPopUpType::CoffeeCoin, std::move(followUp));
+    else
+        controlsActive = true;
     StationUnlockHaptic(hapticsEnabled);
-    engine::Log::Info("Station ", trackNo, " bought");
+}
+
+void GameManagerInGame::ShowQuestsFTUEAfterUnlockingFirstTrack()
+{
+    controlsActive = true;
+}
+
+void GameManagerInGame::EarnedCoffeeCoinCallbackAfterUnlockingTrack()
+{
+    controlsActive = true;
+    StartCoroutine(AskForRating());
+}
+
+engine::Routine GameManagerInGame::AskForRating()
+{
+    co_yield Seconds(RATING_DELAY);
+    if (auto* rating = Zirodadu::Rating()) rating->TryShowRatingPopUp();
 }
 
 void GameManagerInGame::PurchasedLastStation()
 {
     // The next café: nothing of a station is stored.
+    if (UIManager* ui = UI())
+    {
+        const int page = LevelStationCount;
+        if (page < static_cast<int>(ui->purchaseScreens.size()) && ui->purchaseScreens[page])
+            ui->purchaseScreens[page]->SetActive(false);
+        if (page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()) &&
+            ui->trackUnlockPurchaseControllers[page])
+            ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = true;
+    }
     SetAlreadyPurchasedNextCafe();
     StationUnlockHaptic(hapticsEnabled);
     engine::Log::Info("Next café bought");
@@ -691,6 +768,14 @@ engine::Routine GameManagerInGame::ShowNextCafeUnlocked()
 {
     co_yield Seconds(NEXT_CAFE_UNLOCK_DELAY);
     if (unlockNextStationModel) unlockNextStationModel->SetAlreadyPurchased();
+    if (UIManager* ui = UI())
+    {
+        const int page = LevelStationCount;
+        if (page < static_cast<int>(ui->purchaseScreens.size()) && ui->purchaseScreens[page])
+            ui->purchaseScreens[page]->SetActive(false);
+        if (page < static_cast<int>(ui->openMapScreens.size()) && ui->openMapScreens[page])
+            ui->openMapScreens[page]->SetActive(true);
+    }
 }
 
 void GameManagerInGame::SetStartingCash()
@@ -725,6 +810,9 @@ void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& le
     Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
     Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
     SetStartingCash();
+    // The live balance follows, so that a reward still being paid while the café goes is added
+    // to the new café's starting cash rather than storing the old café's balance.
+    if (money) money->SetValue(Prefs().GetFloat(NORMAL_LEVEL_CURRENCY));
     Restart();
 }
 
@@ -792,6 +880,14 @@ void GameManagerInGame::CheckForLeaderboardEventReward()
     const int claimed = Prefs().GetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
     if (rank > 3 || claimed != 0) return;
     SaveTimeStampForEventAnalytics(false);
+    // The follow-up gives the controls back too: nothing else would after this reward.
+    if (UIManager* ui = UI(); ui && rank >= 1)
+        ui->ShowRewardPopUp(RACE_REWARDS[rank - 1], UIManager::RewardPopUpType::CoffeeCoin,
+                            [this]
+                            {
+                                OnLeaderboardRewardClaimed();
+                                controlsActive = true;
+                            });
 }
 
 void GameManagerInGame::OnLeaderboardRewardClaimed()

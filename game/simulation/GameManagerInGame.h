@@ -233,6 +233,9 @@ public:
     float MachineUnlockPrice(int trackID, int machineNo) const;
     float CupSpawnerUnlockPrice(int trackID, int spawnerNo) const;
     void PurchasedLastStation();
+    // The follow-ups of a station purchase's coin pop-up.
+    void ShowQuestsFTUEAfterUnlockingFirstTrack();
+    void EarnedCoffeeCoinCallbackAfterUnlockingTrack();
 
 protected:
     void Awake() override;
@@ -250,6 +253,7 @@ private:
     engine::Routine WaitAndCheckMachinesUnlocked();
     engine::Routine SetCurrentlySwiping();
     engine::Routine ShowNextCafeUnlocked();
+    engine::Routine AskForRating();
     int LastPage() const;
 
     engine::EventToken m_gameStartedToken;

@@ -18,6 +18,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/ParticleManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "settings/GameSettingsAccess.h"
@@ -195,6 +196,8 @@ void Recipe::SendOffRecipe()
                           m_isGolden ? " (golden)" : "", ", cash ",
                           trackSystem->money ? PriceText(trackSystem->money->Value()) : std::string("-"));
     }
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+        effects->SpawnCashFX(transform()->position() + spawnCashFXOffset, price, m_isGolden);
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);
     // The dish keeps its place in the world; its carrier ends with the sale.

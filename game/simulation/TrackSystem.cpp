@@ -26,6 +26,9 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/UIManager.h"
 #include "services/haptics/HapticsAccess.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -327,6 +330,7 @@ void TrackSystem::SpawnCupAndPutItInPosition(bool setPercent, double newPercent)
     SetSpeedSplineFollower(carrier);
     engine::Log::Info("Placed a dish on belt ", trackID, " at ",
                       setPercent ? newPercent : spawnCupPos->percent());
+    if (UIManager* ui = UIManager::instance.Get()) ui->PlacedCup();
 }
 
 void TrackSystem::Jump(Recipe& dish, FauxSplineFollower& carrier)
@@ -372,6 +376,16 @@ void TrackSystem::CheckRemoveLastSplineFollower(FauxSplineFollower* carrier)
 
 void TrackSystem::SetLocked(bool locked)
 {
+    if (const UIManager* ui = UIManager::instance.Get())
+    {
+        const auto page = static_cast<std::size_t>(trackID);
+        if (page < ui->upgradeScreens.size() && ui->upgradeScreens[page])
+            ui->upgradeScreens[page]->SetActive(!locked);
+        if (page < ui->purchaseScreens.size() && ui->purchaseScreens[page])
+            ui->purchaseScreens[page]->SetActive(locked);
+        if (page < ui->trackUnlockPurchaseControllers.size() && ui->trackUnlockPurchaseControllers[page])
+            ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = !locked;
+    }
     if (lockedVersion) lockedVersion->SetActive(locked);
     if (unlockedVersion) unlockedVersion->SetActive(!locked);
     if (customerSystem) customerSystem->SetEnabled(!locked);
@@ -398,6 +412,14 @@ void TrackSystem::UpdateIncomeUpgradeLevel()
 void TrackSystem::UpgradeStationLevel()
 {
     Prefs().SetInt(KEY_STATION_LEVEL + std::to_string(trackID) + playerPrefsSuffix, stationLevel + 1);
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+    {
+        const engine::Vector3 at = transform()->position();
+        effects->SpawnTrackFX(at);
+        // The increase reads with the level before the upgrade.
+        effects->SpawnUpgradeStationPriceIncreaseFX(at, stationLevelIncrementalPriceFactor *
+                                                            static_cast<float>(stationLevel + 1));
+    }
     UpdateIncomeUpgradeLevel();
     engine::Log::Info("Station ", trackID, " upgraded to level ", stationLevel);
 }

@@ -8,6 +8,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/UIManager.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
 
@@ -88,6 +89,16 @@ void TrackUpgradesController::SetRvButtonStatus(bool autoCups, bool speedBoost)
 void TrackUpgradesController::StartRv(bool rv)
 {
     if (TrackSystem* track = GetTrackSystem()) track->RvGoldenCup = rv;
+}
+
+void TrackUpgradesController::OpenedMachineUpgradesWindow()
+{
+    if (UIManager* ui = UIManager::instance.Get()) ui->OpenedMachineUpgradeWindow();
+}
+
+void TrackUpgradesController::ClosedMachineUpgradesWindow()
+{
+    if (UIManager* ui = UIManager::instance.Get()) ui->ClosedMachineUpgradeWindow();
 }
 
 void UpgradesController::Awake()

@@ -38,6 +38,9 @@ public:
     void RefreshRVButtons();
     void SetRvButtonStatus(bool autoCups, bool speedBoost);
     void StartRv(bool rv);
+    // The bar's buttons of the machine-upgrade window.
+    void OpenedMachineUpgradesWindow();
+    void ClosedMachineUpgradesWindow();
 
 protected:
     void Start() override;

@@ -206,8 +206,7 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
 }
 
 // The boot's steps, its pause fan-out and its quit sequence, in the order they ran, as the boot
-// traces them; managers that do not exist yet (analytics, attribution, ads, store, social, crash
-// reporting) have no step of their own.
+// traces them; managers that do not exist yet (ads, store) have no step of their own.
 TEST_F(BootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
 {
     testsupport::LogCapture log;
@@ -257,15 +256,17 @@ TEST_F(BootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
               (std::vector<std::string>{
                   "pause LocalPushNotification", "pause AnalyticsManager.AppSuspendHasBegun",
                   "pause highPriorityOnApplicationPause", "pause UseStatsManager", "pause ProgressManager",
-                  "pause AnalyticsManager", "pause SaveToDisk", "pause GameSettingsManager",
-                  "pause GDPRManager", "pause Server", "pause lowPriorityOnApplicationPause"}));
+                  "pause AttributionManager", "pause AnalyticsManager", "pause SaveToDisk",
+                  "pause GameSettingsManager", "pause GDPRManager", "pause Server", "pause SocialManager",
+                  "pause CrashReportManager", "pause lowPriorityOnApplicationPause"}));
     Engine().SetApplicationFocus(true);
     EXPECT_EQ(steps(),
               (std::vector<std::string>{
                   "resume LocalPushNotification", "resume AnalyticsManager.AppSuspendHasBegun",
                   "resume highPriorityOnApplicationPause", "resume UseStatsManager", "resume ProgressManager",
-                  "resume AnalyticsManager", "resume GameSettingsManager", "resume GDPRManager",
-                  "resume Server", "resume CheckSessionIDChanged", "resume lowPriorityOnApplicationPause"}));
+                  "resume AttributionManager", "resume AnalyticsManager", "resume GameSettingsManager",
+                  "resume GDPRManager", "resume Server", "resume SocialManager", "resume CrashReportManager",
+                  "resume CheckSessionIDChanged", "resume lowPriorityOnApplicationPause"}));
 
     Engine().RequestQuit();
     Step();

@@ -26,6 +26,15 @@ TEST_F(ApplicationTest, PreferencesAndDeviceIdSurviveARestart)
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "data" / "prefs.db"));
 }
 
+TEST_F(ApplicationTest, DataFolderFallsBackToTheProfileUntilSetForOneEngine)
+{
+    EXPECT_EQ(Application::dataPath(), Application::persistentDataPath());
+    Application::SetDataPath(DataDir() / "app");
+    EXPECT_EQ(Application::dataPath(), DataDir() / "app");
+    RestartEngine();
+    EXPECT_EQ(Application::dataPath(), Application::persistentDataPath());
+}
+
 TEST_F(ApplicationTest, ResourcesResolveInsideTheirFolderOnly)
 {
     const auto root = DataDir() / "res";

@@ -26,7 +26,7 @@ protected:
              {CafeContent::LEVELS_PATH, CafeContent::STATION_PRICES_PATH, CafeContent::INFINITY_PRICES_PATH,
               CafeContent::STATION_PATH, CafeContent::STATION_TYPES_PATH, CafeContent::CAFES_PATH,
               CafeContent::TUNING_PATH, CafeContent::SKILLS_PATH, CafeContent::MACHINES_PATH,
-              CafeContent::DISHES_PATH, CafeContent::CUSTOMERS_PATH})
+              CafeContent::DISHES_PATH, CafeContent::SHOP_PATH, CafeContent::CUSTOMERS_PATH})
             files[path] = engine::Resources::LoadText(path).value_or("");
         return files;
     }
@@ -109,6 +109,20 @@ TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
         {"unknown station type", CafeContent::LEVELS_PATH,
          [](Variant& doc) { (*doc["eventLevelData"]["stations"].TryGetList())[0] = Variant("Waffles"); },
          "unknown station type \"Waffles\""},
+        {"unknown reward kind", CafeContent::SHOP_PATH,
+         [](Variant& doc)
+         { (*doc["coinExchangeOffers"].TryGetList())[0]["rewardPopUpType"] = Variant("Gems"); },
+         "unknown reward kind \"Gems\""},
+        {"daily rewards sharing a key", CafeContent::SHOP_PATH,
+         [](Variant& doc)
+         {
+             auto& daily = *doc["dailyRewards"].TryGetList();
+             daily[1]["playerPrefsPlacementName"] = daily[0]["playerPrefsPlacementName"];
+         },
+         "placement \"DailyFreeCash\" appears twice"},
+        {"free coin offer", CafeContent::SHOP_PATH,
+         [](Variant& doc) { (*doc["coinExchangeOffers"].TryGetList())[1]["price"] = Variant(0); },
+         "\"price\" is not a whole number above 0"},
         {"three line places", CafeContent::STATION_PATH,
          [](Variant& doc) { doc["customers"]["linePlaces"].TryGetList()->pop_back(); },
          "Cafe/Station.customers: 4 line places needed, 3 given"},
@@ -117,6 +131,15 @@ TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
         {"missing field", CafeContent::STATION_PATH,
          [](Variant& doc) { doc.TryGetTable()->Erase("timerSpeed"); },
          "Cafe/Station: missing \"timerSpeed\""},
+        {"rim wider than the corners", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc["looks"]["rim"]["offset"] = Variant(0.8); },
+         "Cafe/Station.looks.rim: the rim does not fit the loop's corners"},
+        {"belt without colours", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc["looks"]["belt"]["levelColors"].TryGetList()->clear(); },
+         "Cafe/Station.looks.belt: \"levelColors\" needs a colour"},
+        {"unknown shape of a station part", CafeContent::STATION_PATH,
+         [](Variant& doc) { (*doc["looks"]["parts"].TryGetList())[0]["mesh"] = Variant("Teapot"); },
+         "Cafe/Station.looks.parts[0]: unknown shape \"Teapot\""},
     };
     for (const Broken& broken : cases)
     {

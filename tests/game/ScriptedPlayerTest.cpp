@@ -2,6 +2,10 @@
 #include "app/BootScene.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/UIManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -65,6 +69,53 @@ TEST_F(ScriptedPlayerTest, FiveMinutesSellAndBuy)
 
 namespace
 {
+
+// A quarter of an hour of café 0: the player saves up, buys the second station on its page and
+// claims the station's coffee coin.
+TEST_F(ScriptedPlayerTest, QuarterHourBuysTheSecondStation)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 900.0);
+    EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
+    EXPECT_TRUE(log.Contains("Reward claimed: 1 CoffeeCoin"));
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace
+
+namespace
+{
+
+// With coffee coins for an offer, the player trades them for cash in the shop and plays on.
+TEST_F(ScriptedPlayerTest, TradesCoffeeCoinsForCashWhenTheyPay)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    Engine().Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_COFFEE_COINS, 23);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 60.0);
+    // 23 coins buy the dearest offer they pay for, 12,000 cash for 20; the cash buys stations,
+    // whose coins are traded again once they reach the cheapest offer.
+    EXPECT_TRUE(log.Contains("Reward claimed: 12000 Cash; balances: cash 12000.00, coffee coins 3"))
+        << "no exchange";
+    EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
+    ASSERT_TRUE(Tazzaroll::GameManagerInGame::instance);
+    EXPECT_LT(Tazzaroll::GameManagerInGame::instance->coffeeCoins->Value(), 5);
+    ASSERT_TRUE(Tazzaroll::UIManager::instance && Tazzaroll::UIManager::instance->ShopController);
+    EXPECT_FALSE(Tazzaroll::UIManager::instance->ShopController->IsOpen());
+    EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
 
 // Two minutes of each later café: its first station sells from the start and the customers take
 // the dishes.

@@ -8,9 +8,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/PurchaseWithCoffeeCoins.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/UIManager.h"
 
 #include <optional>
 
@@ -49,6 +55,66 @@ std::optional<engine::Vector2> CheapestAffordableButton()
         return std::nullopt;
     return engine::Vector2(at.x, at.y);
 }
+
+// The middle of a control on the screen, while it shows and can be pressed.
+std::optional<engine::Vector2> OnScreen(const engine::GameObject* object)
+{
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    const auto* button = object->GetComponent<engine::Button>();
+    if (!rect || (button && !button->interactable())) return std::nullopt;
+    const engine::Rect area = rect->worldRect();
+    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
+}
+
+engine::GameObject* Find(const engine::GameObject* root, const std::string& name)
+{
+    if (!root) return nullptr;
+    const engine::Transform* found = root->transform()->Find(name);
+    return found ? found->gameObject() : nullptr;
+}
+
+// The coin exchange: with coffee coins for an offer the player opens the shop, buys the dearest
+// cash offer the coins pay for and closes the shop again.
+std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui,
+                                                  const Tazzaroll::GameManagerInGame& manager)
+{
+    const Tazzaroll::ShopController* shop = ui.ShopController.Get();
+    if (!shop || !manager.coffeeCoins) return std::nullopt;
+    const Tazzaroll::PurchaseWithCoffeeCoins* best = nullptr;
+    for (const auto* offer :
+         shop->gameObject()->GetComponentsInChildren<Tazzaroll::PurchaseWithCoffeeCoins>())
+        if (offer->_rewardPopUpType == Tazzaroll::UIManager::RewardPopUpType::Cash &&
+            offer->price <= manager.coffeeCoins->Value() && (!best || offer->price > best->price))
+            best = offer;
+    if (shop->IsOpen())
+        return best ? OnScreen(Find(best->gameObject(), "Buy Button"))
+                    : OnScreen(Find(shop->gameObject(), "Panel/Close Button"));
+    if (best && manager.controlsActive) return OnScreen(ui.shopButton.Get());
+    return std::nullopt;
+}
+
+// What the interface offers that a player takes at once: the claim of a reward, the coin
+// exchange, then a station or the next café that the cash pays for, on its page or behind the
+// arrow that points at it.
+std::optional<engine::Vector2> InterfaceAction()
+{
+    const auto* ui = Tazzaroll::UIManager::instance.Get();
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    if (!ui || !manager) return std::nullopt;
+    if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    if (auto at = CoinExchangeAction(*ui, *manager)) return at;
+    if (!manager->controlsActive) return std::nullopt;
+    const int page = manager->GetSelectedTrackNo();
+    if (page >= 0 && page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()))
+        if (const auto* buy = ui->trackUnlockPurchaseControllers[page].Get();
+            buy && !buy->alreadyPurchased && manager->money && manager->money->Value() >= buy->cost)
+            if (auto at = OnScreen(buy->gameObject())) return at;
+    const engine::GameObject* hud = ui->inGameUI.Get();
+    for (const char* arrow : {"Next Station Arrows/Noti Right", "Next Station Arrows/Noti Left"})
+        if (auto at = OnScreen(Find(hud, arrow))) return at;
+    return std::nullopt;
+}
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(int holdEvery, float holdSeconds)
@@ -80,7 +146,8 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             if (m_untilNext <= 0)
             {
                 ++m_actions;
-                const auto button = CheapestAffordableButton();
+                auto button = InterfaceAction();
+                if (!button) button = CheapestAffordableButton();
                 const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
                 m_input.Press(button ? *button : THUMB);
                 m_pressed = true;

@@ -116,8 +116,13 @@ void SplineMesh::Rebuild()
         for (int k = 0; k + 1 < rings; ++k)
             for (int j = 0; j + 1 < around; ++j)
             {
+                // Front faces wind clockwise seen from outside: the tube's sides turn from
+                // right to up, the ribbon's from left to right, so the order differs.
                 const int a = k * around + j, b = a + 1, c = a + around, d = c + 1;
-                triangles.insert(triangles.end(), {a, c, b, b, c, d});
+                if (m_shape == Shape::Tube)
+                    triangles.insert(triangles.end(), {a, b, c, b, d, c});
+                else
+                    triangles.insert(triangles.end(), {a, c, b, b, c, d});
             }
     }
     m_mesh->Clear();

@@ -333,6 +333,33 @@ TEST_F(SplineTest, MeshCoversItsAnimatedClipRange)
     EXPECT_EQ(mesh->mesh()->vertexCount(), 0);
 }
 
+TEST_F(SplineTest, MeshFacesLookTheWayTheirNormalsDo)
+{
+    // Front faces wind clockwise (their cross product points at the viewer); a face that winds
+    // against its normals is culled from outside and shows its inside.
+    GameObject* holder = GameObject::Create("belt");
+    auto* mesh = holder->AddComponent<SplineMesh>();
+    mesh->SetSpline(RoundedRectangle());
+    mesh->SetSegments(64);
+    for (const SplineMesh::Shape shape : {SplineMesh::Shape::Tube, SplineMesh::Shape::Ribbon})
+    {
+        mesh->SetShape(shape);
+        mesh->Rebuild();
+        const Mesh& built = *mesh->mesh();
+        const std::vector<Vector3>& v = built.vertices();
+        const std::vector<Vector3>& n = built.normals();
+        const std::vector<int>& t = built.triangles();
+        ASSERT_FALSE(t.empty());
+        int wrong = 0;
+        for (size_t i = 0; i + 2 < t.size(); i += 3)
+        {
+            const Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            if (!(Vector3::Dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]) > 0)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << (shape == SplineMesh::Shape::Tube ? "tube" : "ribbon");
+    }
+}
+
 TEST_F(SplineTest, PlacerSpreadsCopiesOverTheClipRange)
 {
     Spline* square = Square(4);

@@ -1,0 +1,384 @@
+#include "app/CafeInterface.h"
+
+#include "app/CafeScene.h"
+#include "app/CafeShop.h"
+
+#include "core/ui/PopupTemplateParts.h"
+#include "engine/core/Resources.h"
+#include "engine/packages/formats/NumberFormat.h"
+#include "engine/packages/shareddata/SharedEvent.h"
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/CheckEnoughCashForNextTrack.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/SceneGlue.h"
+#include "game/ui/UIManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace Parts = VTCore::PopupTemplateParts;
+
+// The layout is drawn for a phone screen of this size and scaled to the screen.
+const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
+constexpr Color BAR_COLOUR(0.12f, 0.1f, 0.08f, 0.7f);
+constexpr Color PANEL_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
+constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
+constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
+constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
+constexpr Color ARROW_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color EVENT_CURRENCY_COLOUR(0.6f, 0.35f, 0.85f, 1.f);
+constexpr Color FAST_BELT_COLOUR(0.9f, 0.35f, 0.3f, 1.f);
+constexpr Color AUTO_CUPS_COLOUR(0.3f, 0.7f, 0.8f, 1.f);
+constexpr Color INFINITE_CUPS_COLOUR(0.95f, 0.85f, 0.3f, 1.f);
+constexpr const char* CASH_FORMAT = "#,0";
+
+// Keeps the scene's bindings to the shared values and events while the interface lives: the
+// values outlive the scene, so the listeners go with it.
+class InterfaceBindings : public engine::Behaviour
+{
+    ENGINE_COMPONENT(InterfaceBindings, "Tazzaroll.App.InterfaceBindings")
+public:
+    std::vector<std::function<void()>> removals;
+
+    template <typename Source, typename Listener>
+    void Bind(const std::shared_ptr<Source>& source, Listener listener)
+    {
+        if (!source) return;
+        source->AddListener(std::move(listener), this);
+        removals.push_back([source, owner = this] { source->RemoveListeners(owner); });
+    }
+
+protected:
+    void OnDestroy() override
+    {
+        for (auto& remove : removals)
+            remove();
+        removals.clear();
+    }
+};
+
+// A plain sprite of one colour, named for what it shows.
+std::shared_ptr<const engine::Sprite> ColourSprite(const char* name, Color colour)
+{
+    constexpr int SIZE = 4;
+    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
+    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
+    texture->Apply();
+    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
+        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
+    if (sprite) sprite->SetName(name);
+    return sprite;
+}
+
+engine::RectTransform* Stretched(const char* name, engine::Transform* parent)
+{
+    return Parts::Stretch(engine::RectTransform::Create(name, parent));
+}
+
+engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
+                     Color colour)
+{
+    engine::Image* image =
+        Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
+                    Color colour = Color(0.15f, 0.1f, 0.05f, 1.f))
+{
+    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(colour);
+    return text;
+}
+
+// A button whose touch belongs to the interface, so the belt under it ignores the release.
+engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
+                         const char* label, std::function<void()> onClick,
+                         Color colour = Parts::kButtonColour)
+{
+    engine::Button* button = Parts::Button(
+        name, parent, size, position, nullptr,
+        []
+        {
+            if (auto* manager = GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
+        },
+        colour);
+    button->onClick.AddListener(std::move(onClick));
+    Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 48)
+        ->SetText(label);
+    return button;
+}
+
+// Calls a controller operation while the controller lives.
+std::function<void()> OnUI(void (UIManager::*operation)())
+{
+    return [operation]
+    {
+        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
+    };
+}
+
+int MostPages(const CafeContent* content)
+{
+    if (!content) return 1;
+    int pages = 1;
+    for (const auto& level : content->LevelList())
+        if (level) pages = std::max(pages, static_cast<int>(level->stations.size()) + 1);
+    if (content->m_eventLevelData)
+        pages = std::max(pages, static_cast<int>(content->m_eventLevelData->stations.size()));
+    return pages;
+}
+
+void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindings& bindings)
+{
+    engine::Transform* holder = Stretched(("Page " + std::to_string(page)).c_str(), pages)->transform();
+    holder->gameObject()->SetActive(page == 0);
+
+    GameObject* upgrade = Stretched("Upgrade Screen", holder)->gameObject();
+    ui.upgradeScreens.push_back(upgrade);
+
+    engine::Image* purchase =
+        Panel("Purchase Screen", holder, Vector2(820.f, 420.f), Vector2(0.f, -560.f), PANEL_COLOUR);
+    ui.purchaseScreens.push_back(purchase->gameObject());
+    ui.purchaseScreenTexts.push_back(
+        Label("Purchase Text", purchase->transform(), Vector2(780.f, 100.f), Vector2(0.f, 140.f), 60));
+    ui.trackPurchasePriceText.push_back(
+        Label("Price", purchase->transform(), Vector2(780.f, 90.f), Vector2(0.f, 40.f), 54));
+    engine::Button* buy =
+        UIButton("Buy Button", purchase->transform(), Vector2(420.f, 130.f), Vector2(0.f, -110.f), "Buy", {});
+    auto* check = buy->gameObject()->AddComponent<CheckPurchase>();
+    check->trackID = page;
+    check->money = engine::SharedFloat::Load(CafeValuePaths::CASH);
+    check->purchaseEvent = std::make_shared<engine::SharedEvent<>>("Purchase Page " + std::to_string(page));
+    engine::Ref<CheckPurchase> target(check);
+    buy->onClick.AddListener(
+        [target]
+        {
+            if (CheckPurchase* button = target.Get()) button->TryPurchase();
+        });
+    bindings.Bind(check->purchaseEvent,
+                  [page]
+                  {
+                      if (auto* manager = GameManagerInGame::instance.Get()) manager->PurchaseTrack(page);
+                  });
+    ui.trackUnlockPurchaseControllers.push_back(check);
+    purchase->gameObject()->SetActive(false);
+
+    engine::Image* map =
+        Panel("Open Map Screen", holder, Vector2(820.f, 200.f), Vector2(0.f, -560.f), PANEL_COLOUR);
+    Label("Text", map->transform(), Vector2(780.f, 160.f), Vector2(0.f, 0.f), 56)
+        ->SetText("Next café unlocked");
+    map->gameObject()->SetActive(false);
+    ui.openMapScreens.push_back(map->gameObject());
+}
+
+GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
+{
+    GameObject* root = engine::RectTransform::Create("Reward Pop Up", parent)->gameObject();
+    engine::Transform* panel = Parts::Frame(*root, Vector2(760.f, 720.f));
+    ui.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
+    ui.rewardPopUpImageIcon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
+    ui.coffeeCoinIcon = ColourSprite("Coffee Coin", COIN_COLOUR);
+    ui.cashIcon = ColourSprite("Cash", CASH_COLOUR);
+    ui.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
+    ui.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
+    ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
+    ui.adPassIcon = ColourSprite("Ad Pass", AD_PASS_COLOUR);
+    ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
+    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
+    ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
+    UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
+             OnUI(&UIManager::ClaimedReward));
+    root->SetActive(false);
+    return root;
+}
+} // namespace
+
+void BuildCafeInterface(GameObject& root, const CafeContent* content)
+{
+    GameObject* events = GameObject::Create("EventSystem", root.transform());
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<DestroyIfDuplicate>();
+
+    GameObject* uiObject = GameObject::Create("UI Manager", root.transform());
+    uiObject->SetActive(false);
+    auto* ui = uiObject->AddComponent<UIManager>();
+    auto* bindings = uiObject->AddComponent<InterfaceBindings>();
+    if (content)
+    {
+        ui->tapAndholdFtueTimeOut = content->tuning.tapAndholdFtueTimeOut;
+        ui->shownUnlockMachineFTUE = content->tuning.shownUnlockMachineFTUE;
+        ui->lastCafeNextCafeText = content->tuning.lastCafeNextCafeText;
+    }
+
+    auto* canvas = engine::RectTransform::Create("Cafe Canvas", root.transform())
+                       ->gameObject()
+                       ->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    engine::Transform* canvasRoot = canvas->transform();
+
+    // HUD: balances, station name, pages, bars and arrows.
+    GameObject* hud = Stretched("In Game UI", canvasRoot)->gameObject();
+    ui->inGameUI = hud;
+    engine::Transform* top =
+        Panel("Top Bar", hud->transform(), Vector2(1080.f, 150.f), Vector2(0.f, 885.f), BAR_COLOUR)
+            ->transform();
+    engine::Image* cashIcon =
+        Panel("Money Icon", top, Vector2(90.f, 90.f), Vector2(-470.f, 0.f), Color::white());
+    cashIcon->SetSprite(ColourSprite("Cash", CASH_COLOUR));
+    ui->moneyIcon = cashIcon->gameObject();
+    ui->m_moneyIconImage = cashIcon;
+    ui->m_eventCurrencySprite = ColourSprite("Event Currency", EVENT_CURRENCY_COLOUR);
+    engine::Text* cash = Label("Cash", top, Vector2(420.f, 100.f), Vector2(-220.f, 0.f), 64, LIGHT_TEXT);
+    Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), COIN_COLOUR);
+    engine::Text* coins =
+        Label("Coffee Coins", top, Vector2(200.f, 100.f), Vector2(210.f, 0.f), 56, LIGHT_TEXT);
+    GameObject* adPasses =
+        Parts::Box("Ad Pass Counter", top, Vector2(200.f, 100.f), Vector2(420.f, 0.f))->gameObject();
+    Panel("Icon", adPasses->transform(), Vector2(60.f, 60.f), Vector2(-60.f, 0.f), AD_PASS_COLOUR);
+    engine::Text* passes =
+        Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
+    ui->adPassCounter = adPasses;
+    // Shown in the event café only, where it leads back to the normal café.
+    engine::Button* home =
+        UIButton("Home Button", hud->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 740.f), "Home", {});
+    home->gameObject()->SetActive(false);
+    ui->m_leaderboardHomeButton = home;
+    ui->m_stationNameText =
+        Label("Station Name", hud->transform(), Vector2(900.f, 100.f), Vector2(0.f, 740.f), 60);
+
+    const int pageCount = MostPages(content);
+    engine::Transform* pages = Stretched("Pages", hud->transform())->transform();
+    std::vector<engine::Ref<GameObject>> pageHolders;
+    for (int page = 0; page < pageCount; ++page)
+    {
+        BuildPage(page, pages, *ui, *bindings);
+        pageHolders.push_back(pages->GetChild(page)->gameObject());
+    }
+    // One bar per station.
+    for (int station = 0; station < pageCount; ++station)
+    {
+        engine::Image* bar = Panel(("Station Bar " + std::to_string(station)).c_str(), hud->transform(),
+                                   Vector2(1080.f, 120.f), Vector2(0.f, -890.f), BAR_COLOUR);
+        bar->gameObject()->SetActive(false);
+        auto* controller = bar->gameObject()->AddComponent<TrackUpgradesController>();
+        controller->trackIndex = station;
+        GameObject* boosters =
+            Parts::Box("Boosters", bar->transform(), Vector2(400.f, 100.f), Vector2(300.f, 0.f))
+                ->gameObject();
+        controller->rvButtonContainer = boosters;
+        controller->autoCupsButton =
+            Parts::Box("Auto Cups", boosters->transform(), Vector2(180.f, 90.f), Vector2(-100.f, 0.f))
+                ->gameObject();
+        controller->loopSpeedRVButton =
+            Parts::Box("Loop Speed", boosters->transform(), Vector2(180.f, 90.f), Vector2(100.f, 0.f))
+                ->gameObject();
+        controller->m_questButton =
+            Parts::Box("Quests", bar->transform(), Vector2(180.f, 90.f), Vector2(-420.f, 0.f))->gameObject();
+        ui->trackUpgradeControllers.push_back(controller);
+    }
+
+    GameObject* arrows = Stretched("Next Station Arrows", hud->transform())->gameObject();
+    auto* arrowCheck = arrows->AddComponent<CheckEnoughCashForNextTrack>();
+    arrowCheck->money = engine::SharedFloat::Load(CafeValuePaths::CASH);
+    for (std::size_t page = 1; page < ui->trackUnlockPurchaseControllers.size(); ++page)
+        arrowCheck->trackPurchases.push_back(ui->trackUnlockPurchaseControllers[page]);
+    GameObject* right =
+        UIButton("Noti Right", arrows->transform(), Vector2(140.f, 220.f), Vector2(450.f, -200.f), ">",
+                 OnUI(&UIManager::ClickedNextUnlockableNotiRight), ARROW_COLOUR)
+            ->gameObject();
+    GameObject* left =
+        UIButton("Noti Left", arrows->transform(), Vector2(140.f, 220.f), Vector2(-450.f, -200.f), "<",
+                 OnUI(&UIManager::ClickedNextUnlockableNotiLeft), ARROW_COLOUR)
+            ->gameObject();
+    right->SetActive(false);
+    left->SetActive(false);
+    arrowCheck->notiRight = right;
+    arrowCheck->notiLeft = left;
+
+    // The reward pop-up lies above the HUD and shows also while the HUD is hidden.
+    ui->rewardPopup = BuildRewardPopUp(canvasRoot, *ui);
+
+    // The front canvas, above everything, where flying icons go.
+    auto* front = engine::RectTransform::Create("In Front Canvas", root.transform())
+                      ->gameObject()
+                      ->AddComponent<engine::Canvas>();
+    front->SetSortingOrder(10);
+    ui->inFrontCanvas = front->transform();
+
+    // The scene's bindings: balances to their texts, the page to its screens and the arrows.
+    const engine::Ref<engine::Text> cashText(cash), coinsText(coins), passesText(passes);
+    const engine::Ref<CheckEnoughCashForNextTrack> arrowTarget(arrowCheck);
+    const auto showCash = [cashText, arrowTarget](const float& value)
+    {
+        if (cashText)
+            cashText->SetText(engine::NumberFormat::Format(static_cast<double>(value), CASH_FORMAT));
+        if (arrowTarget) arrowTarget->CheckEnoughCash();
+    };
+    const auto money = engine::SharedFloat::Load(CafeValuePaths::CASH);
+    bindings->Bind(money, showCash);
+    bindings->Bind(engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS),
+                   [coinsText](const int& value)
+                   {
+                       if (coinsText) coinsText->SetText(std::to_string(value));
+                   });
+    bindings->Bind(engine::SharedInt::Load(CafeValuePaths::AD_PASSES),
+                   [passesText](const int& value)
+                   {
+                       if (passesText) passesText->SetText(std::to_string(value));
+                   });
+    const auto pageNo = engine::SharedInt::Load(CafeValuePaths::PAGE);
+    const auto showPage = [pageHolders, arrowTarget](int page)
+    {
+        for (std::size_t i = 0; i < pageHolders.size(); ++i)
+            if (pageHolders[i]) pageHolders[i]->SetActive(static_cast<int>(i) == page);
+        if (UIManager* current = UIManager::instance.Get()) current->SetPageNoUI();
+        if (arrowTarget) arrowTarget->CheckEnoughCash();
+    };
+    bindings->Bind(pageNo, [showPage](const int& page) { showPage(page); });
+    // The intro's page may be the one already stored, which changes nothing.
+    bindings->Bind(engine::Resources::Load<engine::SharedEvent<>>(CafeValuePaths::INTRO_ENDED),
+                   [showPage, pageNo] { showPage(pageNo ? pageNo->Value() : 0); });
+    if (money) showCash(money->Value());
+    if (const auto value = engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS))
+        coins->SetText(std::to_string(value->Value()));
+    if (const auto value = engine::SharedInt::Load(CafeValuePaths::AD_PASSES))
+        passes->SetText(std::to_string(value->Value()));
+
+    BuildCafeShop(root, *ui, content);
+    BuildCafeEffects(root, *ui);
+    uiObject->SetActive(true);
+}
+
+} // namespace tazzaroll::app

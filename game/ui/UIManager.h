@@ -1,0 +1,273 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+class Transform;
+template <typename... Args> class SharedEvent;
+} // namespace engine
+
+namespace VTGameCore
+{
+class AnimatorHelper;
+} // namespace VTGameCore
+
+namespace Tazzaroll
+{
+
+class CheckPurchase;
+class ShopController;
+class SkillsController;
+class TrackUpgradesController;
+
+// The café level's whole interface: the HUD, the station bars and pages, every window and the
+// reward pop-up. It alone opens and closes the windows, and while one is up it switches the
+// in-game manager's control flags off so that taps, holds and swipes do not reach the belts;
+// closing gives them back. The last operation wins: open windows are not counted.
+class UIManager : public engine::Behaviour
+{
+    ENGINE_COMPONENT(UIManager, "Tazzaroll.UIManager")
+public:
+    static constexpr const char* ANIM_FLAVOURTEXT_INTRO = "FlavourText-Intro";
+    static constexpr const char* ANIM_FLAVOURTEXT_OUTRO = "FlavourText-Outro";
+
+    // Keys of the preference store read or written here.
+    static constexpr const char* KEY_TIP_METER = "TipMeter";
+    static constexpr const char* KEY_CURRENT_DATE = "Current Date";
+    static constexpr const char* KEY_LAST_LOGIN = "LAST_LOGIN";
+    static constexpr const char* KEY_SHOWED_SHOP_FTUE = "ShowedShopFTUE";
+    static constexpr const char* KEY_VAN_UNLOCKED = "Van Unlocked";
+    static constexpr const char* KEY_PURCHASE_AD_PASSES_BEFORE = "Purchase Ad Passes Before";
+    static constexpr const char* KEY_SHOWED_QUEST_FTUE = "Showed Quest FTUE";
+    static constexpr const char* FINISHED_CAFE_SUFFIX = " Finished Cafe";
+    static constexpr const char* FINISHED_CAFE_OPENED_MAP_SUFFIX = " Finished Cafe opened map";
+    static constexpr const char* NEW_STORE_TEXT = "New Store";
+
+    // The kinds of reward the pop-up hands out: cash, coffee coins and ad passes are credited by
+    // the claim; the booster kinds announce a booster the caller grants itself.
+    enum class RewardPopUpType
+    {
+        CoffeeCoin = 0,
+        Cash = 1,
+        FastBelt = 2,
+        AutoCups = 3,
+        InfiniteCups = 4,
+        AdPass = 5,
+    };
+
+    // The fly-to-HUD effects that pay a claimed currency reward (each credits its amount itself).
+    // The scene's effects manager installs itself here while it lives.
+    class IRewardEffects
+    {
+    public:
+        virtual void SpawnCashUIFX(int amount) = 0;
+        virtual void SpawnCoffeeCoinUIFX(int amount) = 0;
+        virtual void SpawnAdPassUIFX(int amount) = 0;
+
+    protected:
+        ~IRewardEffects() = default;
+    };
+    static void SetRewardEffects(IRewardEffects* effects);
+    static void ClearRewardEffects(const IRewardEffects* effects);
+    static IRewardEffects* RewardEffects();
+
+    static engine::Ref<UIManager> instance;
+
+    // HUD.
+    engine::Ref<engine::GameObject> inGameUI;
+    engine::Ref<engine::GameObject> moneyIcon;
+    engine::Ref<engine::Transform> inFrontCanvas;
+    engine::Ref<engine::Image> m_moneyIconImage;
+    std::shared_ptr<const engine::Sprite> m_eventCurrencySprite;
+    engine::Ref<engine::GameObject> adPassCounter;
+    engine::Ref<engine::Animator> cornerButtonsAnim;
+    engine::Ref<engine::Animator> enoughCashNotiMaster;
+    engine::Ref<VTGameCore::AnimatorHelper> m_goldenFlavourTextAnimator;
+    engine::Ref<engine::GameObject> m_globalAutoCupsButton;
+    engine::Ref<engine::GameObject> m_globalSpeedBoostButton;
+    engine::Ref<engine::GameObject> m_leaderboardButton;
+    engine::Ref<engine::Button> m_leaderboardHomeButton;
+    bool m_isLeaderboardUnlocked = false;
+    engine::GameObject* GlobalAutoCupsButton() const;
+    engine::GameObject* GlobalSpeedBoostButton() const;
+    engine::GameObject* LeaderboardButton() const;
+
+    // Station bars and pages; the page arrays are indexed by page (the station index, the
+    // station count for the next café's page).
+    std::vector<engine::Ref<TrackUpgradesController>> trackUpgradeControllers;
+    bool machineUpgradePanelUp = false;
+    engine::Ref<engine::GameObject> m_scrollablePanel;
+    engine::Ref<engine::Text> m_stationNameText;
+    std::vector<engine::Ref<engine::GameObject>> upgradeScreens;
+    std::vector<engine::Ref<engine::GameObject>> purchaseScreens;
+    std::vector<engine::Ref<engine::GameObject>> openMapScreens;
+    std::vector<engine::Ref<engine::Text>> purchaseScreenTexts;
+    std::vector<engine::Ref<CheckPurchase>> trackUnlockPurchaseControllers;
+    std::vector<engine::Ref<engine::Text>> trackPurchasePriceText;
+    // Shown on the next café's page of the last café of the list, which sells nothing.
+    std::string lastCafeNextCafeText;
+
+    // Tutorial state.
+    bool finishedAutoCupsFTUE = false;
+    bool finishedSpeedBoostFTUE = false;
+    bool readyToShowSpeedBoostFTUE = false;
+    int cupsPlacedThisSession = 0;
+    float tapAndHoldFTUETimer = 0.f;
+    float tapAndholdFtueTimeOut = 5.f;
+    float tapAndholdFTUETimeOutTimer = 0.f;
+    bool shownUnlockMachineFTUE = false;
+    engine::Ref<engine::GameObject> unlockMachineButtonForFTUE;
+    engine::Ref<engine::GameObject> placeholderFTUEButton;
+    std::shared_ptr<engine::SharedEvent<>> showQuestButtonFTUE;
+    engine::Ref<SkillsController> _skillsController;
+
+    // Shop and sleeve shop.
+    engine::Ref<engine::GameObject> shopWindow;
+    engine::Ref<engine::GameObject> shopButton;
+    engine::Ref<engine::GameObject> shopFTUE;
+    engine::Ref<Tazzaroll::ShopController> ShopController;
+    bool shopUnlocked = false;
+    engine::Ref<engine::GameObject> sleeveShop;
+    engine::Ref<engine::GameObject> sleeveShopButton;
+    bool sleeveShopUnlocked = false;
+    bool sleeveShopUp = false;
+    bool sleeveShopFTUEUp = false;
+
+    // Loyalty card and offline earnings.
+    engine::Ref<engine::GameObject> loyaltyCardWindow;
+    bool loyaltyCardWindowIsUp = false;
+    bool offlineEarningsUp = false;
+
+    // Loading overlay.
+    engine::Ref<engine::GameObject> loadingScreen;
+
+    // Tip meter fill, read at creation.
+    engine::Ref<engine::Image> tipMeterFill;
+
+    // Map and van.
+    engine::Ref<engine::GameObject> mapUIButton;
+    bool purchasedNextCafeAlready = false;
+    engine::Ref<engine::GameObject> vanButton;
+    bool vanUnlocked = false;
+
+    // Reward pop-up: the dialog, its parts, the icons and the pending reward.
+    engine::Ref<engine::GameObject> rewardPopup;
+    engine::Ref<engine::Image> rewardPopUpImageIcon;
+    engine::Ref<engine::Text> rewardPopUpText;
+    engine::Ref<engine::Text> rewardTitle;
+    engine::Ref<engine::GameObject> coinInfoText;
+    engine::Ref<engine::Animator> rewardPopUpAnim;
+    std::shared_ptr<const engine::Sprite> coffeeCoinIcon;
+    std::shared_ptr<const engine::Sprite> cashIcon;
+    std::shared_ptr<const engine::Sprite> fastBeltIcon;
+    std::shared_ptr<const engine::Sprite> autoCupsIcon;
+    std::shared_ptr<const engine::Sprite> infiniteCupsIcon;
+    std::shared_ptr<const engine::Sprite> adPassIcon;
+    engine::Vector3 originalRewardIconScale{1.f, 1.f, 1.f};
+    std::function<void()> claimedReward;
+    int rewardAmount = 0;
+    RewardPopUpType rewardPopUpType = RewardPopUpType::CoffeeCoin;
+
+    UIManager() = default;
+    UIManager(const UIManager&) = delete;
+
+    // Station bars and pages.
+    TrackUpgradesController* GetSelectedTrackController() const;
+    void UpdateStationName(int currentTrackIndex);
+    void ToggleScrollableUI(bool show);
+    void SetPurchaseScreenTexts();
+    void SetPageNoUI();
+    void SetPurchaseTrackPrices();
+    void ClickedNextUnlockableNotiRight();
+    void ClickedNextUnlockableNotiLeft();
+    void GoToNextUnlockableStationRight();
+    void GoToNextUnlockableStationLeft();
+    void OpenedMachineUpgradeWindow();
+    void ClosedMachineUpgradeWindow();
+
+    // Windows.
+    void OpenShop();
+    void CloseShop();
+    void OpenSleeveShop();
+    void CloseSleeveShop();
+    void ShowLoyaltyCardForTheDay();
+    void CloseLoyaltyCardWindow();
+    void ShowPurchaseLoadingScreen();
+    void HidePurchaseLoadingScreen();
+    void ClosePurchaseLoadingScreen();
+    void ShowAdPassCounter();
+    void CheckHideAdPassCounter();
+
+    // HUD.
+    void SetMoneyIconBasedOnLevelType();
+    void ToggleCornerButtons();
+    float SyncEnoughCashNotiAnimations() const;
+    void ShowGoldenFlavourText();
+    void CheckForGlobalRvButtons();
+    void EnableGlobalRvButtons(bool autoCups, bool speedBoost);
+    void CheckForPermanentRvBoostStatus();
+    void OnLocalPermanentUpgradesUnlocked();
+
+    // Tutorial hooks.
+    void InitializeTutorial();
+    void PlacedCup();
+    void FinishedAutoCupFTUE();
+    void EnableUpgradeMachineButtons();
+    void ShowSleeveShopFTUE();
+    void TestSleeveShopFTUE();
+    void DenyShopPopUpFTUE();
+
+    // The pre-game check: the loyalty card of a new day, else the offline earnings.
+    void PreGameCheck();
+
+    // Reward pop-up. A reward asked for while another is showing waits its turn and is shown
+    // once the one before has closed; each dialog takes one claim.
+    void ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
+                         std::function<void()> claimedRewardMethod = {});
+    void ClaimedReward();
+    // Whether a reward dialog is up or closing.
+    bool RewardPopUpShowing() const { return m_rewardShowing; }
+    std::size_t RewardsWaiting() const { return m_waitingRewards.size(); }
+    static const char* RewardPopUpTypeName(RewardPopUpType type);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct PendingReward
+    {
+        int amount = 0;
+        RewardPopUpType type = RewardPopUpType::CoffeeCoin;
+        std::function<void()> claimed;
+    };
+
+    void PresentReward(PendingReward reward);
+    engine::Routine WaitAndInvokeAction(bool wait);
+    engine::Routine PreGameScreens();
+    engine::Routine StartTutorial();
+    engine::Routine SleeveShopFTUE();
+    bool AnyBlockingWindowUp() const { return offlineEarningsUp || loyaltyCardWindowIsUp; }
+
+    bool m_rewardShowing = false;
+    bool m_claimTaken = false;
+    std::deque<PendingReward> m_waitingRewards;
+};
+
+} // namespace Tazzaroll
