@@ -1,5 +1,7 @@
 #include "CafeFixture.h"
 
+#include "engine/packages/splines/Spline.h"
+#include "engine/scene/Transform.h"
 #include "game/simulation/HotCupDishes.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/PlateDishes.h"
@@ -160,6 +162,49 @@ TEST_F(LoopToSaleTest, EveryStationTypeSellsInItsFirstLap)
         }
     }
     EXPECT_EQ(stationTypes.size(), 16u);
+}
+
+} // namespace
+} // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+// An iced coffee is done 0.4 / speed after its lidder: with the lidder just before the window's end
+// the dish leaves the window before it is done and sells a lap later.
+TEST_F(LoopToSaleTest, IcedCoffeeLiddedTooLateForTheWindowLapsAgain)
+{
+    const struct
+    {
+        double lidderPercent;
+        bool firstLap;
+    } cases[] = {{0.8, true}, {0.93, false}};
+    for (const auto& c : cases)
+    {
+        RestartEngine();
+        tazzaroll::app::RegisterCafe();
+        Prefs().SetInt("Track Unlocked2 Level 0", 1);
+        auto& manager = StartCafePastIntro();
+        auto& track = Track(2);
+        for (auto& machine : track.stationMachines)
+            if (machine->gameObject()->tag() == "icedLid")
+                machine->transform()->SetPosition(track.trackSpline->EvaluatePosition(c.lidderPercent));
+        ASSERT_FALSE(track.availableCups.empty());
+        // The count is kept across the restarts.
+        const int sold = manager.totalRecipesCompletedEver;
+        track.MoveCupToBelt();
+        double seconds = 0;
+        for (; seconds < 30.0 && manager.totalRecipesCompletedEver == sold; seconds += DT)
+            Step(1, DT);
+        ASSERT_EQ(manager.totalRecipesCompletedEver, sold + 1) << c.lidderPercent;
+        // The window is 9.3 s from the spawn point and a lap 11.1 s at 1.5 u/s.
+        if (c.firstLap)
+            EXPECT_LT(seconds, 12.0);
+        else
+            EXPECT_GT(seconds, 18.0);
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 
@@ -115,22 +117,30 @@ TEST_F(ScriptedPlayerTest, TradesCoffeeCoinsForCashWhenTheyPay)
             ADD_FAILURE() << line.text;
 }
 
-// Two minutes of café 3: its first station sells from the start and the customers take the dishes.
-TEST_F(ScriptedPlayerTest, TwoMinutesInCafeThreeSellAndServe)
+// Two minutes of each later café: its first station sells from the start and the customers take
+// the dishes.
+TEST_F(ScriptedPlayerTest, TwoMinutesInEachCafeSellAndServe)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    testsupport::ScriptedPlayer::ChooseCafe(Engine(), 3);
-    tazzaroll::app::RegisterGame();
-    testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
-    testsupport::ScriptedPlayer player;
-    player.Play(Engine(), 120.0);
-    EXPECT_TRUE(log.Contains("Café built: Linden (level 3), 4 stations"));
-    EXPECT_TRUE(log.Contains("Sold a dish on station 0 for"));
-    EXPECT_TRUE(log.Contains("Customer served at station 0"));
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    const char* cities[] = {"Sol Bay", "Emberfield", "Linden", "Grand Harbour"};
+    for (int cafe = 1; cafe <= 4; ++cafe)
+    {
+        RestartEngine();
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        testsupport::ScriptedPlayer::ChooseCafe(Engine(), cafe);
+        tazzaroll::app::RegisterGame();
+        testsupport::LogCapture log;
+        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        testsupport::ScriptedPlayer player;
+        player.Play(Engine(), 120.0);
+        EXPECT_TRUE(log.Contains(std::string("Café built: ") + cities[cafe - 1] + " (level " +
+                                 std::to_string(cafe) + "), 4 stations"))
+            << cafe;
+        EXPECT_TRUE(log.Contains("Sold a dish on station 0 for")) << cafe;
+        EXPECT_TRUE(log.Contains("Customer served at station 0")) << cafe;
+        for (const auto& line : log.lines())
+            if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+                ADD_FAILURE() << cafe << ": " << line.text;
+    }
 }
 
 } // namespace
