@@ -514,9 +514,13 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     effects->moneyIcon = ui.moneyIcon;
     effects->adPassCounter = ui.adPassCounter;
 
+    // The emitter stays hidden until a cup spills (the spill detector shows it there and hides it
+    // again), so its controller lives beside it to publish it all the same.
     GameObject* spill = GameObject::Create("Spill Emitter", root.transform());
     spill->AddComponent<engine::ParticleSystem>();
-    spill->AddComponent<EmitterController>()->emitter = spill;
+    spill->SetActive(false);
+    GameObject::Create("Emitter Controller", root.transform())->AddComponent<EmitterController>()->emitter =
+        spill;
     holder->SetActive(true);
 }
 
