@@ -567,6 +567,8 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     effects->moneyIcon = ui.moneyIcon;
     effects->adPassCounter = ui.adPassCounter;
 
+    // The emitter stays hidden until a cup spills (the spill detector shows it there and hides it
+    // again), so its controller lives beside it to publish it all the same.
     GameObject* spill = GameObject::Create("Spill Emitter", root.transform());
     // It plays when a cup spills, not before.
     spill->AddComponent<engine::ParticleSystem>()->main().playOnAwake = false;

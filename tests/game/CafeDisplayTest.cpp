@@ -169,5 +169,43 @@ TEST_F(CafeDisplayTest, AScreenshotAfterTheIntroShowsTheStationLoopAndTheHudCash
     }
 }
 
+// The window point at the middle of a UI element.
+engine::Vector2 WindowPointOfElement(const engine::GameObject* element)
+{
+    if (!element) return {-1.f, -1.f};
+    const engine::Rect r = element->GetComponent<engine::RectTransform>()->worldRect();
+    return {r.center().x, static_cast<float>(engine::Screen::height()) - r.center().y};
+}
+
+TEST_F(CafeDisplayTest, TheShopWindowOpensAndClosesWithTheMouse)
+{
+    StartCafePastIntro();
+    const auto waiting = Track(0).availableCups.size();
+    const engine::Vector2 shop = WindowPointOfElement(engine::GameObject::Find("Shop Button"));
+    ASSERT_GE(shop.x, 0);
+    // The window's panel covers the middle of the screen, where the café shows before.
+    const engine::Vector2 middle(kWidth / 2.f, kHeight / 2.f);
+    const engine::Color32 cafe = PixelAt(renderer.Render(), middle);
+    Click(shop);
+    StepSeconds(1.0, DT); // faded in
+    engine::GameObject* window = engine::GameObject::Find("Shop Window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->activeInHierarchy());
+    const engine::Color32 open = PixelAt(renderer.Render(), middle);
+    EXPECT_NE(open, cafe);
+    // The click went to the interface, not to the belt.
+    EXPECT_EQ(Track(0).availableCups.size(), waiting);
+
+    const engine::Transform* close = window->transform()->Find("Panel/Close Button");
+    ASSERT_NE(close, nullptr);
+    Click(WindowPointOfElement(close->gameObject()));
+    Step(1, DT);
+    // Closed, the café shows again and takes taps: one on the belt places a dish.
+    EXPECT_EQ(PixelAt(renderer.Render(), middle), cafe);
+    EXPECT_EQ(Track(0).availableCups.size(), waiting);
+    Click(WindowPointOf(Track(0).trackSpline->EvaluatePosition(0.6)));
+    EXPECT_EQ(Track(0).availableCups.size(), waiting - 1);
+}
+
 } // namespace
 } // namespace gametest
