@@ -1,45 +1,96 @@
 #include "ads/AdsAccess.h"
 
+#include "ads/AdsManager.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "ads/systems/AdSystemBase.h"
 
 namespace VTCore
 {
+
+Zirodadu::AdsAccess::AdsAccess(VTAds::AdsManager* adsManager) : m_adsManager(adsManager) {}
 
 bool Zirodadu::AdsAccess::IsAdShowing() const
 {
     return VTAds::AdSystemBase::IsAdShowing();
 }
 
-// The ads manager does not exist yet.
+bool Zirodadu::AdsAccess::CanShowInterstitialAd(const std::string& location) const
+{
+    VTAds::AdsManager* manager = Manager();
+    return manager && manager->CanShowInterstitial(location, false);
+}
 
-bool Zirodadu::AdsAccess::CanShowInterstitialAd(const std::string&) const
+void Zirodadu::AdsAccess::ShowInterstitialAd(const std::string& location,
+                                             std::function<void()> interstitialFinished)
 {
-    return false;
+    if (VTAds::AdsManager* manager = Manager())
+        manager->TryToShowInterstitial(location, std::move(interstitialFinished), false);
+    else if (interstitialFinished)
+        interstitialFinished();
 }
-void Zirodadu::AdsAccess::ShowInterstitialAd(const std::string&, std::function<void()> interstitialFinished)
-{
-    if (interstitialFinished) interstitialFinished();
-}
-void Zirodadu::AdsAccess::ShowRewardAd(const std::string&,
+
+void Zirodadu::AdsAccess::ShowRewardAd(const std::string& location,
                                        std::function<void(VTAds::VideoResult)> rewardAdFinished)
 {
-    if (rewardAdFinished) rewardAdFinished(VTAds::VideoResult::Failed);
+    if (VTAds::AdsManager* manager = Manager())
+        manager->ShowRewardAdAd(location, std::move(rewardAdFinished));
+    else if (rewardAdFinished)
+        rewardAdFinished(VTAds::VideoResult::Failed);
 }
-void Zirodadu::AdsAccess::SetBannerAdsEnabled(bool) {}
+
+void Zirodadu::AdsAccess::SetBannerAdsEnabled(bool enabled)
+{
+    if (VTAds::AdsManager* manager = Manager()) manager->EnableBannerAds(enabled);
+}
+
 bool Zirodadu::AdsAccess::GetBannerAdsEnabled() const
 {
-    return false;
+    VTAds::AdsManager* manager = Manager();
+    return manager && manager->GetBannerAdsEnabled();
 }
+
 float Zirodadu::AdsAccess::GetBannersHeight() const
 {
-    return 0.f;
+    VTAds::AdsManager* manager = Manager();
+    return manager ? manager->GetBannersHeight() : 0.f;
 }
-void Zirodadu::AdsAccess::SetBannerSizeToRegular() {}
-void Zirodadu::AdsAccess::SetBannerSizeToRectangular() {}
-void Zirodadu::AdsAccess::SetBannerBackgroundColor(const engine::Color&) {}
+
+void Zirodadu::AdsAccess::SetBannerSizeToRegular()
+{
+    if (VTAds::AdsManager* manager = Manager()) manager->SetBannerSizeToRegular();
+}
+
+void Zirodadu::AdsAccess::SetBannerSizeToRectangular()
+{
+    if (VTAds::AdsManager* manager = Manager()) manager->SetBannerSizeToRectangular();
+}
+
+void Zirodadu::AdsAccess::SetBannerBackgroundColor(const engine::Color& colour)
+{
+    if (VTAds::AdsManager* manager = Manager()) manager->SetBannerBackgroundColor(colour);
+}
+
+void Zirodadu::AdsAccess::ShowNativeAd(const std::string& location, const std::any& view,
+                                       std::function<void()> onAdShowCompleted)
+{
+    if (VTAds::AdsManager* manager = Manager())
+        manager->ShowNativeAd(location, view, std::move(onAdShowCompleted));
+    else if (onAdShowCompleted)
+        onAdShowCompleted();
+}
+
 std::optional<VariantTable> Zirodadu::AdsAccess::GetProvidersWaterfallStatus() const
 {
-    return VariantTable{};
+    VTAds::AdsManager* manager = Manager();
+    if (!manager) return VariantTable{};
+    VariantTable status;
+    for (VTAds::AdsProviderBase* provider : manager->GetProvidersInProject())
+    {
+        VariantTable data = provider->GetWaterfallStatusData();
+        if (!data.Empty()) status.Set(provider->GetProviderName(), Variant(std::move(data)));
+    }
+    if (status.Empty()) return std::nullopt;
+    return status;
 }
 
 } // namespace VTCore

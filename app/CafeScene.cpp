@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/CafeContent.h"
@@ -330,6 +331,7 @@ void BuildCafeScene(engine::Scene)
 
     // The café's clock comes first, so the gameplay reads this frame's time.
     root->AddComponent<TimeManager>();
+    Child("Interstitial Manager", *root)->AddComponent<Tazzaroll::InterstitialManager>();
     Child("Fake AO", *root);
 
     GameObject* skillsObject = Child("Skills Manager", *root);

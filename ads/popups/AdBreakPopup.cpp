@@ -84,9 +84,12 @@ void AdBreakPopup::Initialize(Callback interstitialAdShowHandler, Callback rewar
     m_rewardAdCallback = std::move(rewardAdCallback);
     SetupBackgroundColourAndTransparency();
     SetEarningsText();
-    if (m_isCollectButtonEnabled || m_enableRVOption)
+    // The rewarded layout needs a reward to offer; without one it would leave the player no
+    // button at all, so the pop-up then behaves as if the option were off.
+    const bool rewardedLayout = m_enableRVOption && !m_noRewardOffered;
+    if (m_isCollectButtonEnabled || rewardedLayout)
     {
-        SetActive(m_collectButton, !m_enableRVOption && m_isCollectButtonEnabled);
+        SetActive(m_collectButton, !rewardedLayout && m_isCollectButtonEnabled);
         SetCollectButtonText();
         SetPopupDataIfRVOptionEnabled();
     }

@@ -118,6 +118,8 @@ engine::Routine AdSystemNative::LoadDelay()
 void AdSystemNative::ShowNativeAd(const std::string& location, const std::any& view, Callback onFinish)
 {
     m_currentProviderInUse = m_providersWaterfall ? m_providersWaterfall->GetCurrentProviderInUse() : nullptr;
+    // An earlier request still waiting is answered before this one takes its place.
+    CallNativeCallBack();
     m_adCallback = std::move(onFinish);
     if (!m_adsEnabled)
     {

@@ -194,7 +194,20 @@ void AdSystemRewardVideos::AdLoadedEvent()
     RewardAdBlocker* blocker = m_rewardAdBlocker.Get();
     if (!blocker) return;
     blocker->AdLoaded();
-    if (blocker->IsFinished()) RemoveRewardAdBlocker();
+    if (!blocker->IsFinished()) return;
+    RemoveRewardAdBlocker();
+    // The blocker's time is over but the video has come: show it, so that its own events
+    // answer the requester; without it the request ends here rather than never.
+    if (m_adCallback && m_currentProviderInUse &&
+        m_currentProviderInUse->IsRewardedVideoAvailable(m_currentAdLocation))
+    {
+        m_currentProviderInUse->ShowRewardedVideo(m_currentAdLocation, [this]
+                                                  { SendBriscaAdEvent(AdInteraction::SHOWN, false, 0); });
+        s_isAdShowing = true;
+        return;
+    }
+    CallRewardCallback(VideoResult::Failed);
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemRewardVideos::AdStartedEvent()

@@ -1,6 +1,7 @@
 #include "core/boot/Bootstrap.h"
 
 #include "ads/AdEvents.h"
+#include "ads/AdsManager.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/attribution/AttributionManager.h"
@@ -411,9 +412,11 @@ void Bootstrap::InitLocalPushNotification()
 void Bootstrap::InitAds()
 {
     Trace("InitAds");
-    // The AdsManager component comes with the ads layer, on a scene object "AdsManager" under the
-    // boot object's parent; its access answers without it.
-    Zirodadu::InitialiseAdsZirodadu(nullptr);
+    engine::GameObject* object = engine::GameObject::Create(ADS_MANAGER_OBJECT_NAME, ParentTransform());
+    engine::DontDestroyOnLoad(object);
+    m_adsManager = object->AddComponent<VTAds::AdsManager>();
+    m_adsManager->Initialise(m_adsInterface);
+    Zirodadu::InitialiseAdsZirodadu(m_adsManager.Get());
 }
 
 void Bootstrap::InitCrossPromotion()
@@ -472,7 +475,7 @@ void Bootstrap::InitCrashReport()
 void Bootstrap::SetCrossLinks()
 {
     Trace("SetCrossLinks");
-    // The ads manager's CoreInitialisationCompleted comes with the ads layer.
+    if (VTAds::AdsManager* ads = m_adsManager.Get()) ads->CoreInitialisationCompleted();
     if (m_baseBank) m_baseBank->InitialiseBank(m_gameCoreInterface.Get());
 }
 
@@ -556,7 +559,11 @@ void Bootstrap::ApplicationPause(bool pause)
         Trace(fanOut, "SaveToDisk");
         SaveAndFlush();
     }
-    // The ads manager's pause step comes with the ads layer.
+    if (VTAds::AdsManager* ads = m_adsManager.Get())
+    {
+        Trace(fanOut, "AdsManager");
+        ads->DoOnApplicationPause(pause);
+    }
     if (m_gameSettingsManager)
     {
         Trace(fanOut, "GameSettingsManager");

@@ -60,6 +60,7 @@ class ServerInterface;
 namespace VTAds
 {
 class AdsInterface;
+class AdsManager;
 } // namespace VTAds
 
 namespace VTRating
@@ -205,6 +206,7 @@ public:
     }
     VTRating::RatingsManager* ratingsManager() const { return m_ratingsManager.get(); }
     VTGameCore::BaseBank* baseBank() const { return m_baseBank.get(); }
+    VTAds::AdsManager* adsManager() const { return m_adsManager.Get(); }
     bool afterSplashDone() const { return m_afterSplashDone; }
 
 protected:
@@ -287,6 +289,7 @@ private:
     std::unique_ptr<VTGDPR::GDPRManager> m_gdprManager;
     std::unique_ptr<VTAudio::AudioManager> m_audioManager;
     engine::Ref<VTHaptics::HapticsManager> m_hapticsManager;
+    engine::Ref<VTAds::AdsManager> m_adsManager;
     std::unique_ptr<VTGameCore::VTLoadManager> m_loadManager;
     std::unique_ptr<VTGameCore::ProgressManager> m_progressManager;
     std::unique_ptr<Geo::GeoManager> m_geoManager;

@@ -104,8 +104,10 @@ TEST_F(AdPopUpsTest, LayoutsFollowTheSettings)
         std::string collectLabel;
     };
     const std::vector<Case> cases = {
-        {"rewarded option, no reward", R"("enableRVOption":true,"noRewardOffered":true)", false, false, false,
-         ""},
+        // Without a reward to offer, the rewarded layout gives way to the collect button.
+        {"rewarded option, no reward",
+         R"("enableRVOption":true,"noRewardOffered":true,"enableCollectButton":true)", false, false, true,
+         Localised(AdBreakPopup::TEXT_CONTINUE)},
         {"rewarded option", R"("enableRVOption":true,"rewardPercentageRV":20,"delayUntilNoThanksMs":2000)",
          false, true, false, Localised(AdBreakPopup::TEXT_COLLECT)},
         {"collect", R"("enableCollectButton":true)", true, false, true,
@@ -133,6 +135,20 @@ TEST_F(AdPopUpsTest, LayoutsFollowTheSettings)
         engine::Destroy(popup->gameObject());
         Step(1, DT);
     }
+}
+
+// Neither a reward nor a collect button: the pop-up must still end on its own, else the player
+// would be left without a way out.
+TEST_F(AdPopUpsTest, ARewardedOptionWithNoRewardAndNoCollectButtonAutoplays)
+{
+    AdBreakPopup* popup =
+        ShowAdBreak(R"("enableRVOption":true,"noRewardOffered":true,"autoplayIntAfterMs":1000)", 5000);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(Active(popup->m_rewardButton));
+    EXPECT_FALSE(Active(popup->m_collectButton));
+    StepSeconds(1.5, DT);
+    EXPECT_EQ(trace, (std::vector<std::string>{"interstitial", "closed"}));
+    EXPECT_EQ(Balance(), 5000);
 }
 
 TEST_F(AdPopUpsTest, WithoutButtonsThePopupPlaysTheInterstitialAfterItsDelay)

@@ -6,8 +6,11 @@
 #include "app/AdPopUpPrefabs.h"
 #include "core/bank/LocalBank.h"
 #include "core/facade/Zirodadu.h"
+#include "core/queue/EventsQueue.h"
 #include "core/save/SaveDataManager.h"
+#include "core/save/buckets/BucketUseStats.h"
 #include "core/save/project/ProjectSaveDataInterface.h"
+#include "core/stats/UseStatsManager.h"
 #include "core/ui/CorePopupTemplates.h"
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUIInterface.h"
@@ -147,7 +150,8 @@ private:
 
 // The services the ad systems find in the running game: the save store, the core UI with its
 // info pop-up, texts, a local bank, recorded analytics, a settings manager fed by the test, the
-// SDK key, and the scene's ads interface with the game's ad templates. No ads manager.
+// SDK key, the use statistics and the start-up queue (not opened), and the scene's ads interface
+// with the game's ad templates. No ads manager.
 class AdSystemsTest : public testsupport::EngineTest
 {
 protected:
@@ -165,6 +169,9 @@ protected:
             engine::GameObject::Create("SaveData")->AddComponent<Tazzaroll::ProjectSaveDataInterface>();
         m_save = std::make_unique<VTCore::SaveDataManager>();
         m_save->Initialise(m_saveInterface);
+        m_useStats = std::make_unique<VTCore::UseStatsManager>();
+        m_useStats->Initialise(m_save.get());
+        m_queue = std::make_unique<VTCore::EventsQueue>();
 
         VTCore::CorePopupTemplates::Register();
         Tazzaroll::AdPopUpPrefabs::Register();
@@ -177,8 +184,8 @@ protected:
         ui->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
         m_coreUI = std::make_unique<VTCore::CoreUI>();
         m_coreUI->Initialise(ui);
-        VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, nullptr, nullptr, nullptr,
-                                                 m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
+        VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), m_queue.get(), m_useStats.get(), nullptr,
+                                                 nullptr, m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
         m_bank = std::make_unique<VTGameCore::LocalBank>();
         VTCore::Zirodadu::InitialiseGameCoreZirodadu(nullptr, nullptr, m_bank.get());
         m_texts = std::make_unique<VTLocalisation::TextManager>();
@@ -205,6 +212,8 @@ protected:
         m_texts.reset();
         m_bank.reset();
         m_coreUI.reset();
+        m_queue.reset();
+        m_useStats.reset();
         m_save.reset();
         ::unsetenv(VTAds::AdsProviderMediation::SDK_KEY_VARIABLE);
         EngineTest::TearDown();
@@ -252,10 +261,14 @@ protected:
         return body ? body->text() : std::string("<none>");
     }
     double Now() const { return engine::Time::unscaledTimeAsDouble(); }
+    // The use statistics' number of boots.
+    void SetBoots(int boots) { m_save->SetInt(VTCore::BucketUseStats::STATS_BOOT_COUNT, "", boots); }
 
     VTAds::AdsInterface* adsInterface = nullptr;
     std::unique_ptr<VTAds::AdsProviderMediation> adapter;
     std::unique_ptr<VTCore::SaveDataManager> m_save;
+    std::unique_ptr<VTCore::UseStatsManager> m_useStats;
+    std::unique_ptr<VTCore::EventsQueue> m_queue;
     std::unique_ptr<VTCore::CoreUI> m_coreUI;
     std::unique_ptr<VTGameCore::LocalBank> m_bank;
     std::unique_ptr<VTLocalisation::TextManager> m_texts;

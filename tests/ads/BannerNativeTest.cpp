@@ -227,6 +227,17 @@ TEST_F(NativeTest, ALoadFailureEndsTheRequestAndReloadsAfterThreeSeconds)
     VTAds::AdEvents::AdFailedShow.Remove(token);
 }
 
+TEST_F(NativeTest, ASecondShowAnswersTheRequestBeforeIt)
+{
+    native.Initialise({&fake}, adsInterface);
+    std::vector<int> answered;
+    native.ShowNativeAd("shop", std::any(), [&] { answered.push_back(1); });
+    native.ShowNativeAd("shop", std::any(), [&] { answered.push_back(2); });
+    EXPECT_EQ(answered, std::vector<int>{1});
+    AdsProviderBase::OnNativeAdFinished("unit");
+    EXPECT_EQ(answered, (std::vector<int>{1, 2}));
+}
+
 TEST_F(NativeTest, AFinishedAdEndsTheRequest)
 {
     native.Initialise({&fake}, adsInterface);

@@ -105,6 +105,39 @@ TEST_F(RewardVideosTest, BlockerRetriesEachIntervalAndTheAnswerAfterItsDurationE
     EXPECT_FALSE(AdSystemBase::IsAdShowing());
 }
 
+// A video that loads once the blocker's time is over is shown; when it is gone again by then the
+// request ends as failed. Either way the requester is answered.
+TEST_F(RewardVideosTest, AVideoLoadedAfterTheBlockersDurationStillAnswersTheRequester)
+{
+    for (const bool available : {true, false})
+    {
+        answers.clear();
+        fake.rewardShows.clear();
+        ReceiveSettings(BlockerJson(5000, 3000, 1000));
+        AdSystemRewardVideos blocked;
+        blocked.Initialise({&fake}, adsInterface);
+        fake.rewardAvailable = false;
+        blocked.ShowRewardAd("booster", Record());
+        StepSeconds(5.5, DT);
+        ASSERT_TRUE(blocked.Blocker()) << available;
+        EXPECT_TRUE(answers.empty()) << available;
+        fake.rewardAvailable = available;
+        VTAds::AdsProviderBase::OnRewardedVideoAdLoaded();
+        EXPECT_FALSE(blocked.Blocker()) << available;
+        if (available)
+        {
+            EXPECT_EQ(fake.rewardShows.size(), 1u);
+            EXPECT_TRUE(AdSystemBase::IsAdShowing());
+            EXPECT_TRUE(answers.empty());
+            VTAds::AdsProviderBase::OnRewardedVideoAdRewarded();
+        }
+        ASSERT_EQ(answers.size(), 1u) << available;
+        EXPECT_EQ(answers[0].result, available ? VideoResult::Finished : VideoResult::Failed);
+        EXPECT_FALSE(AdSystemBase::IsAdShowing());
+        Step(2, DT);
+    }
+}
+
 TEST_F(RewardVideosTest, WithoutAnswersTheBlockerGivesUpAfterItsOvertime)
 {
     struct Case

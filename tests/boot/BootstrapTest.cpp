@@ -257,16 +257,16 @@ TEST_F(BootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
                   "pause LocalPushNotification", "pause AnalyticsManager.AppSuspendHasBegun",
                   "pause highPriorityOnApplicationPause", "pause UseStatsManager", "pause ProgressManager",
                   "pause AttributionManager", "pause AnalyticsManager", "pause SaveToDisk",
-                  "pause GameSettingsManager", "pause GDPRManager", "pause Server", "pause SocialManager",
-                  "pause CrashReportManager", "pause lowPriorityOnApplicationPause"}));
+                  "pause AdsManager", "pause GameSettingsManager", "pause GDPRManager", "pause Server",
+                  "pause SocialManager", "pause CrashReportManager", "pause lowPriorityOnApplicationPause"}));
     Engine().SetApplicationFocus(true);
-    EXPECT_EQ(steps(),
-              (std::vector<std::string>{
-                  "resume LocalPushNotification", "resume AnalyticsManager.AppSuspendHasBegun",
-                  "resume highPriorityOnApplicationPause", "resume UseStatsManager", "resume ProgressManager",
-                  "resume AttributionManager", "resume AnalyticsManager", "resume GameSettingsManager",
-                  "resume GDPRManager", "resume Server", "resume SocialManager", "resume CrashReportManager",
-                  "resume CheckSessionIDChanged", "resume lowPriorityOnApplicationPause"}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{
+                           "resume LocalPushNotification", "resume AnalyticsManager.AppSuspendHasBegun",
+                           "resume highPriorityOnApplicationPause", "resume UseStatsManager",
+                           "resume ProgressManager", "resume AttributionManager", "resume AnalyticsManager",
+                           "resume AdsManager", "resume GameSettingsManager", "resume GDPRManager",
+                           "resume Server", "resume SocialManager", "resume CrashReportManager",
+                           "resume CheckSessionIDChanged", "resume lowPriorityOnApplicationPause"}));
 
     Engine().RequestQuit();
     Step();
