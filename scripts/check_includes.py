@@ -9,7 +9,7 @@ Rules (DESIGN, "Layout"):
   - The managers of ads/, analytics/ and market/ are included only from their own folder, the
     boot (core/boot/) and the facade (core/facade/); everyone else reaches them through the
     facade's access objects, their events or an interface of their own.
-  - A popup, canvas, button or widget (a file in a ui/ folder or named so) includes no manager
+  - A framework popup, canvas, button or widget (a file in a ui/ folder or named so) includes no manager
     of another folder: it reaches the other services through the facade's access objects, their
     events or an interface it owns. The managers the facade itself hands out, and the screen
     manager that hosts every screen's canvas, are the exceptions.
@@ -88,7 +88,8 @@ def check(source, line_no, line, target):
         ):
             return f"only {folder}/, the boot and the facade include a manager of {folder}/"
     if (
-        UI_FILE.search(source)
+        library_of(source)[1] == "framework"
+        and UI_FILE.search(source)
         and MANAGER.search(target)
         and target.rsplit("/", 1)[0] != source.rsplit("/", 1)[0]
         and target not in STATIC_SERVICES + UI_REACHABLE_MANAGERS
