@@ -2,6 +2,7 @@
 
 #include "app/AdPopUpPrefabs.h"
 #include "app/CafeScene.h"
+#include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
 
 #include "ads/popups/AdsInterface.h"
@@ -179,8 +180,9 @@ void BuildBootScene(engine::Scene)
     ads->m_prefabAdBreakPopup = Tazzaroll::AdPopUpPrefabs::AD_BREAK_POPUP_PATH;
     ads->m_nativeViewObject = Tazzaroll::AdPopUpPrefabs::BuildNativeView(boot->transform());
 
-    // The store's pop-up templates join with their pop-ups; the subscription offer is on here.
+    // The store's pop-ups come from their prefabs; the subscription offer is on here.
     auto* market = boot->AddComponent<VTMarket::Market::MarketInterface>();
+    market->m_prefabSpecialOffer = Tazzaroll::MarketPopUpPrefabs::SPECIAL_OFFER_PATH;
     market->m_subscriptionsClientSwitchEnabled = true;
 
     // Switched on at the end of the second phase; under the boot object, it outlives this scene.
@@ -229,6 +231,7 @@ void RegisterGame()
     VTRating::RatePopUpTemplate::Register();
     Tazzaroll::OfflineEarningsPopUpPrefab::Register();
     Tazzaroll::AdPopUpPrefabs::Register();
+    Tazzaroll::MarketPopUpPrefabs::Register();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);

@@ -56,8 +56,11 @@ void Zirodadu::MarketAccess::BuyProduct(const ProductPtr& product, PurchaseCallb
     else
         MissingOptional("MarketAccess::BuyProduct");
 }
-bool Zirodadu::MarketAccess::TryToShowSpecialOfferAtLocation(const std::string&, bool)
+bool Zirodadu::MarketAccess::TryToShowSpecialOfferAtLocation(const std::string& location,
+                                                             bool allowOverOtherPopups)
 {
+    if (m_marketManager)
+        return m_marketManager->TryToShowSpecialOfferAtLocation(location, allowOverOtherPopups);
     return MissingOptional<bool>("MarketAccess::TryToShowSpecialOfferAtLocation");
 }
 bool Zirodadu::MarketAccess::TryShowGameSubscriptionPopUp()

@@ -8,6 +8,7 @@
 #include "market/LootboxManager.h"
 #include "market/MutationHistoryManager.h"
 #include "market/ProductManager.h"
+#include "market/SpecialOfferManager.h"
 #include "server/documents/InventoryItem.h"
 #include "server/documents/Product.h"
 #include "settings/GameSettingsAccess.h"
@@ -25,6 +26,7 @@ MarketManager::~MarketManager()
     // The catalogue and the lootboxes point at the inventory, the inventory at the log.
     m_lootboxManager.reset();
     m_productManager.reset();
+    m_specialOfferManager.reset();
     m_inventoryItemManager.reset();
     m_mutationHistoryManager.reset();
 }
@@ -35,9 +37,11 @@ void MarketManager::Initialise(IDelegate* del)
     m_productManager = std::make_unique<ProductManager>();
     m_inventoryItemManager = std::make_unique<InventoryItemManager>();
     m_mutationHistoryManager = std::make_unique<MutationHistoryManager>();
+    m_specialOfferManager = std::make_unique<SpecialOfferManager>();
     m_lootboxManager = std::make_unique<LootboxManager>();
     m_mutationHistoryManager->Initialise();
     m_inventoryItemManager->Initialise(m_mutationHistoryManager.get());
+    m_specialOfferManager->Initialise(m_productManager.get(), m_delegate);
     m_productManager->Initialise(m_inventoryItemManager.get(), this);
     m_lootboxManager->Initialise(m_inventoryItemManager.get());
 }
@@ -102,6 +106,12 @@ void MarketManager::BuyProduct(const ProductManager::ProductPtr& product,
                                ProductManager::PurchaseCallback callback)
 {
     if (m_productManager) m_productManager->BuyProduct(product, std::move(callback));
+}
+
+bool MarketManager::TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups)
+{
+    return m_specialOfferManager &&
+           m_specialOfferManager->TryShowSpecialOfferAtLocation(location, allowOverOtherPopups);
 }
 
 void MarketManager::OpenAppSubscription()

@@ -70,6 +70,8 @@ public:
     // product nothing happens and the callback is never called.
     void BuyNoAds(ProductManager::PurchaseCallback callback);
     void BuyProduct(const ProductManager::ProductPtr& product, ProductManager::PurchaseCallback callback);
+    // Opens the first special offer due at the location in its pop-up; false when none opened.
+    bool TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups);
     // Opens the settings' subscription-management link; nothing without one.
     void OpenAppSubscription();
 
@@ -97,11 +99,13 @@ public:
     InventoryItemManager* GetInventoryItemManager() const { return m_inventoryItemManager.get(); }
     MutationHistoryManager* GetMutationHistoryManager() const { return m_mutationHistoryManager.get(); }
     LootboxManager* GetLootboxManager() const { return m_lootboxManager.get(); }
+    SpecialOfferManager* GetSpecialOfferManager() const { return m_specialOfferManager.get(); }
 
 private:
     std::unique_ptr<ProductManager> m_productManager;
     std::unique_ptr<InventoryItemManager> m_inventoryItemManager;
     std::unique_ptr<MutationHistoryManager> m_mutationHistoryManager;
+    std::unique_ptr<SpecialOfferManager> m_specialOfferManager;
     std::unique_ptr<LootboxManager> m_lootboxManager;
     IDelegate* m_delegate = nullptr;
 };
