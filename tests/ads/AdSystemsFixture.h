@@ -202,7 +202,6 @@ protected:
         m_texts = std::make_unique<VTLocalisation::TextManager>();
         m_texts->Initialise();
         VTCore::Zirodadu::InitialiseLocalisationZirodadu(m_texts.get());
-        VTCore::Zirodadu::InitialiseAdsZirodadu(nullptr);
         m_analytics = std::make_unique<testsupport::RecordingAnalytics>();
         m_settings = std::make_unique<VTGameSettings::GameSettingsManager>();
         m_settings->Initialise(nullptr, std::make_unique<settingstest::FakeSettingsServer>(*m_settings));
