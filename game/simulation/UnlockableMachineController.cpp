@@ -15,6 +15,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsLocation.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
@@ -150,6 +152,8 @@ void UnlockableMachineController::UnlockMachine()
     Prefs().SetInt(playerPrefsName, 1);
     if (machineToUnlock) machineToUnlock->SetActive(true);
     if (buttonGO) buttonGO->SetActive(false);
+    if (InterstitialManager* gate = InterstitialManager::instance.Get())
+        gate->CheckShowAdWithDelay(AdsLocation::InterstitialLocation::UNLOCK_MACHINE);
     if (machineToUnlock)
     {
         engine::Tweens::PunchScale(machineToUnlock->transform(), PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO,

@@ -86,7 +86,18 @@ public:
     std::vector<double> nativeLoadTimes;
     int nativeShows = 0;
 
+    // Interstitials: readiness, and the placements shown.
+    bool interstitialReady = false;
+    std::vector<std::string> interstitialShows;
+    int interstitialClears = 0;
+
     std::string GetProviderName() const override { return m_name; }
+    bool IsInterstitialReady() override { return interstitialReady; }
+    void ShowInterstitial(const std::string& location, Callback shown) override
+    {
+        interstitialShows.push_back(location);
+        if (shown) shown();
+    }
     bool IsRewardedVideoAvailable(const std::string&) override { return rewardAvailable; }
     void ShowRewardedVideo(const std::string&, Callback shown) override
     {
@@ -122,7 +133,7 @@ public:
     void ShowNativeAd(const std::string&, const std::any&, Callback) override { ++nativeShows; }
     void SetBannersVisible(bool) override {}
     float GetBannerHeight() override { return bannerHeight; }
-    void ClearInterstitial() override {}
+    void ClearInterstitial() override { ++interstitialClears; }
     std::optional<VTAds::CoreMediatorImpressionData> GetCoreInterstitialImpressionData() override
     {
         return std::nullopt;
@@ -191,7 +202,6 @@ protected:
         m_texts = std::make_unique<VTLocalisation::TextManager>();
         m_texts->Initialise();
         VTCore::Zirodadu::InitialiseLocalisationZirodadu(m_texts.get());
-        VTCore::Zirodadu::InitialiseAdsZirodadu(nullptr);
         m_analytics = std::make_unique<testsupport::RecordingAnalytics>();
         m_settings = std::make_unique<VTGameSettings::GameSettingsManager>();
         m_settings->Initialise(nullptr, std::make_unique<settingstest::FakeSettingsServer>(*m_settings));
