@@ -1,7 +1,5 @@
 #include "game/ui/ShopController.h"
 
-#include "ads/AdsAccess.h"
-#include "core/facade/Zirodadu.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ParticleManager.h"
@@ -312,9 +311,8 @@ void ShopController::BaristaPackReward4AutoCups()
 
 void ShopController::SetNoAds()
 {
-    // Banners go off through the ads access; the interstitial gate, once the scene has one,
-    // also stops its interstitials here.
-    if (auto* ads = VTCore::Zirodadu::Ads()) ads->SetBannerAdsEnabled(false);
+    // Interstitials stop for this run and banners go off.
+    if (InterstitialManager* gate = InterstitialManager::instance.Get()) gate->DisableAds();
 }
 
 } // namespace Tazzaroll
