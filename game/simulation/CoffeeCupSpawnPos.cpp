@@ -29,7 +29,8 @@ engine::Routine CoffeeCupSpawnPos::WaitAndSpawnFoodOrDrink()
 void CoffeeCupSpawnPos::SpawnFoodOrDrink()
 {
     GoldenCupValues* golden = GoldenCupValues::Instance();
-    const bool isGolden = golden && m_goldenCup && golden->CanSpawnGoldenCup(_trackSystem && _trackSystem->RvGoldenCup);
+    const bool isGolden =
+        golden && m_goldenCup && golden->CanSpawnGoldenCup(_trackSystem && _trackSystem->RvGoldenCup);
     const engine::GameObject* dishTemplate = isGolden ? m_goldenCup.Get() : recipeToSpawn.Get();
     if (!dishTemplate) return;
     const engine::Vector3 at = cupSpawnPos ? cupSpawnPos->position() : transform()->position();
