@@ -31,6 +31,12 @@ void TimerManager::StopTimer()
     timerComplete.Raise();
 }
 
+int TimerManager::RoundSeconds(float seconds)
+{
+    // Halves go to the even neighbour (the default rounding mode).
+    return static_cast<int>(std::nearbyint(seconds));
+}
+
 std::string TimerManager::DigitalText(int secondsLeft)
 {
     // The last tick can end a little below zero; the label then reads 0:00 rather than -1:59.
@@ -49,8 +55,7 @@ void TimerManager::Tick(float deltaSeconds)
 {
     if (!timerActive) return;
     minutesLeft -= deltaSeconds / 60.f;
-    // Halves go to the even neighbour (the default rounding mode).
-    SetDigitalTimerTime(static_cast<int>(std::nearbyint(minutesLeft * 60.f)));
+    SetDigitalTimerTime(RoundSeconds(minutesLeft * 60.f));
     if (minutesLeft <= 0.f) Complete();
 }
 

@@ -34,6 +34,8 @@ public:
     void ContinueTimer(float totalMinutesNew, float minutesLeftNew);
     void StopTimer();
     void SetDigitalTimerTime(int secondsLeft);
+    // Whole seconds of a remainder, halves to the even neighbour.
+    static int RoundSeconds(float seconds);
     // "m:ss" with no leading zeros on the minutes.
     static std::string DigitalText(int secondsLeft);
     // One frame of the countdown; Update runs it with the café's frame time.
