@@ -31,7 +31,9 @@ namespace Tazzaroll
 {
 
 class CheckPurchase;
+class LoopSpeedRV;
 class ShopController;
+class VIPTabButton;
 class SkillsController;
 class TrackUpgradesController;
 
@@ -183,6 +185,19 @@ public:
     int rewardAmount = 0;
     RewardPopUpType rewardPopUpType = RewardPopUpType::CoffeeCoin;
 
+    // Every station's speed booster button.
+    std::vector<engine::Ref<LoopSpeedRV>> loopSpeedRvs;
+
+    // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
+    static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
+    static constexpr const char* AFTER_CASH_BOOSTER_LOCATION = "afterCashBooster";
+    engine::Ref<engine::GameObject> rvCashBoostScreen;
+    bool vipScreenUp = false;
+    std::vector<engine::Ref<VIPTabButton>> _vipTabButtons;
+    bool vipTabEnabled = false;
+    float vipTabResetTimer = 0.f;
+    float vipTabResetTimeStep = 120.f;
+
     UIManager() = default;
     UIManager(const UIManager&) = delete;
 
@@ -232,6 +247,19 @@ public:
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
 
+    // Boosters.
+    void SetLoopSpeedRVNotFree();
+
+    // VIP cash booster.
+    void EnableVIPTabButton();
+    void EnableVipTabButton();
+    void DisableVIPButtons();
+    void OpenVipScreen();
+    void ShowRVCashBooster();
+    void ClickedRVCashBooster();
+    void GiveCashBoosterReward();
+    void CloseCashBoosterNoReward();
+
     // The pre-game check: the loyalty card of a new day, else the offline earnings.
     void PreGameCheck();
 
@@ -248,9 +276,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    engine::Routine EnableVipTabsAfterDelay();
+    bool m_vipCooldownRead = false;
+
     struct PendingReward
     {
         int amount = 0;
