@@ -2,6 +2,7 @@
 
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
+#include "app/CafeUpgradePanels.h"
 
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
@@ -308,6 +309,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
             Parts::Box("Quests", bar->transform(), Vector2(180.f, 90.f), Vector2(-420.f, 0.f))->gameObject();
         ui->trackUpgradeControllers.push_back(controller);
     }
+
+    BuildUpgradePanels(hud->transform(), *ui, content);
 
     GameObject* arrows = Stretched("Next Station Arrows", hud->transform())->gameObject();
     auto* arrowCheck = arrows->AddComponent<CheckEnoughCashForNextTrack>();

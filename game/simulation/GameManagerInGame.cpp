@@ -722,6 +722,7 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
     else
         controlsActive = true;
     StationUnlockHaptic(hapticsEnabled);
+    if (UIManager* ui = UI()) ui->OnNewStationPurchased(trackNo);
 }
 
 void GameManagerInGame::ShowQuestsFTUEAfterUnlockingFirstTrack()

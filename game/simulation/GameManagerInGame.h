@@ -177,6 +177,8 @@ public:
     // Forwarded to the selected station.
     void UpgradeStationLevel();
     void UpgradeCupSpawns();
+    // Every station upgrade line, hidden ones included, reloads its level and price.
+    void UpdateAllPricesForUpgrades();
 
     // Purchases and café moves.
     void PurchaseTrack(int trackNo);

@@ -35,7 +35,9 @@ class LoopSpeedRV;
 class ShopController;
 class VIPTabButton;
 class SkillsController;
+class TabController;
 class TrackUpgradesController;
+class UpgradeMachinePanelController;
 
 // The café level's whole interface: the HUD, the station bars and pages, every window and the
 // reward pop-up. It alone opens and closes the windows, and while one is up it switches the
@@ -112,6 +114,8 @@ public:
     // Station bars and pages; the page arrays are indexed by page (the station index, the
     // station count for the next café's page).
     std::vector<engine::Ref<TrackUpgradesController>> trackUpgradeControllers;
+    engine::Ref<TabController> m_tabController;
+    engine::Ref<UpgradeMachinePanelController> m_machineUpgradePanelController;
     bool machineUpgradePanelUp = false;
     engine::Ref<engine::GameObject> m_scrollablePanel;
     engine::Ref<engine::Text> m_stationNameText;
@@ -214,6 +218,9 @@ public:
     void GoToNextUnlockableStationLeft();
     void OpenedMachineUpgradeWindow();
     void ClosedMachineUpgradeWindow();
+    // A station bought or a machine unlocked: the machine-upgrade panel shows it.
+    void OnNewStationPurchased(int trackIndex);
+    void OnNewMachineUnlocked();
 
     // Windows.
     void OpenShop();
