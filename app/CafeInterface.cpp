@@ -1,12 +1,16 @@
 #include "app/CafeInterface.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeShop.h"
+#include "app/CafeUpgradePanels.h"
 
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -49,6 +53,10 @@ constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 constexpr Color ARROW_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color EVENT_CURRENCY_COLOUR(0.6f, 0.35f, 0.85f, 1.f);
+constexpr Color FAST_BELT_COLOUR(0.9f, 0.35f, 0.3f, 1.f);
+constexpr Color AUTO_CUPS_COLOUR(0.3f, 0.7f, 0.8f, 1.f);
+constexpr Color INFINITE_CUPS_COLOUR(0.95f, 0.85f, 0.3f, 1.f);
 constexpr const char* CASH_FORMAT = "#,0";
 
 // Keeps the scene's bindings to the shared values and events while the interface lives: the
@@ -75,6 +83,19 @@ protected:
         removals.clear();
     }
 };
+
+// A plain sprite of one colour, named for what it shows.
+std::shared_ptr<const engine::Sprite> ColourSprite(const char* name, Color colour)
+{
+    constexpr int SIZE = 4;
+    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
+    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
+    texture->Apply();
+    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
+        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
+    if (sprite) sprite->SetName(name);
+    return sprite;
+}
 
 engine::RectTransform* Stretched(const char* name, engine::Transform* parent)
 {
@@ -186,8 +207,13 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
     GameObject* root = engine::RectTransform::Create("Reward Pop Up", parent)->gameObject();
     engine::Transform* panel = Parts::Frame(*root, Vector2(760.f, 720.f));
     ui.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
-    engine::Image* icon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), COIN_COLOUR);
-    ui.rewardPopUpImageIcon = icon;
+    ui.rewardPopUpImageIcon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
+    ui.coffeeCoinIcon = ColourSprite("Coffee Coin", COIN_COLOUR);
+    ui.cashIcon = ColourSprite("Cash", CASH_COLOUR);
+    ui.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
+    ui.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
+    ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
+    ui.adPassIcon = ColourSprite("Ad Pass", AD_PASS_COLOUR);
     ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
     ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
     ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
@@ -230,9 +256,11 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
         Panel("Top Bar", hud->transform(), Vector2(1080.f, 150.f), Vector2(0.f, 885.f), BAR_COLOUR)
             ->transform();
     engine::Image* cashIcon =
-        Panel("Money Icon", top, Vector2(90.f, 90.f), Vector2(-470.f, 0.f), CASH_COLOUR);
+        Panel("Money Icon", top, Vector2(90.f, 90.f), Vector2(-470.f, 0.f), Color::white());
+    cashIcon->SetSprite(ColourSprite("Cash", CASH_COLOUR));
     ui->moneyIcon = cashIcon->gameObject();
     ui->m_moneyIconImage = cashIcon;
+    ui->m_eventCurrencySprite = ColourSprite("Event Currency", EVENT_CURRENCY_COLOUR);
     engine::Text* cash = Label("Cash", top, Vector2(420.f, 100.f), Vector2(-220.f, 0.f), 64, LIGHT_TEXT);
     Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), COIN_COLOUR);
     engine::Text* coins =
@@ -243,6 +271,11 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     engine::Text* passes =
         Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
     ui->adPassCounter = adPasses;
+    // Shown in the event café only, where it leads back to the normal café.
+    engine::Button* home =
+        UIButton("Home Button", hud->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 740.f), "Home", {});
+    home->gameObject()->SetActive(false);
+    ui->m_leaderboardHomeButton = home;
     ui->m_stationNameText =
         Label("Station Name", hud->transform(), Vector2(900.f, 100.f), Vector2(0.f, 740.f), 60);
 
@@ -276,6 +309,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
             Parts::Box("Quests", bar->transform(), Vector2(180.f, 90.f), Vector2(-420.f, 0.f))->gameObject();
         ui->trackUpgradeControllers.push_back(controller);
     }
+
+    BuildUpgradePanels(hud->transform(), *ui, content);
 
     GameObject* arrows = Stretched("Next Station Arrows", hud->transform())->gameObject();
     auto* arrowCheck = arrows->AddComponent<CheckEnoughCashForNextTrack>();
@@ -344,6 +379,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     if (const auto value = engine::SharedInt::Load(CafeValuePaths::AD_PASSES))
         passes->SetText(std::to_string(value->Value()));
 
+    BuildCafeShop(root, *ui, content);
+    BuildCafeEffects(root, *ui);
     uiObject->SetActive(true);
 }
 

@@ -25,6 +25,7 @@
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Recipe.h"
@@ -299,6 +300,7 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
         Model(*roller, looks.roller, Vector3(0.f, looks.roller.scale.y, 0.f));
     }
     BuildMachines(root, *track, *hud, *spline, content, type, track->money);
+    track->customerSystem = BuildCustomerLine(root, s.customers);
 }
 
 void BuildCafeBuilding(GameObject& root, const CafeBuildingRecord& record)
@@ -345,6 +347,14 @@ void BuildCafeScene(engine::Scene)
         manager->beltSpeedSkill = skills->beltSpeed;
         manager->loopSpeedSkill = skills->speedBoostDuration;
         manager->autoCupSkill = skills->autoCupDuration;
+    }
+    if (content)
+    {
+        // Customer templates wait under an inactive holder; the lines take pooled copies.
+        GameObject* customers = Child("Customer Templates", *root);
+        customers->SetActive(false);
+        for (const CustomerTemplateRecord& record : content->customers)
+            manager->customers.emplace_back(CustomerTemplate(*customers, record));
     }
     manager->money = engine::SharedFloat::Load(CASH_VALUE);
     manager->coffeeCoins = engine::SharedInt::Load(COFFEE_COINS_VALUE);

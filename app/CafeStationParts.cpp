@@ -21,9 +21,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/BlendedDrinkDishes.h"
+#include "game/simulation/BowlDishes.h"
 #include "game/simulation/BubbleTeaDishes.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerController.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
 #include "game/simulation/IcedCoffeeDishes.h"
@@ -358,6 +361,58 @@ Recipe* WireIcedPineappleTea(GameObject& dish, const Parts& p)
     return drink;
 }
 
+Recipe* WireSmoothieBowl(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* bowl = dish.AddComponent<SmoothieBowlController>();
+    bowl->berryPuree = p.One("berryPuree");
+    bowl->berryStartingPos = p.Place("berryStartingPos");
+    bowl->berryPureeFull = p.Place("berryPureeFull");
+    bowl->strawberries = p.All("strawberries");
+    bowl->blueberries = p.All("blueberries");
+    bowl->almonds = p.All("almonds");
+    bowl->bananaSlices = p.All("bananaSlices");
+    bowl->honey = Swirl(p.One("honey"), swirl, p.ColorOf("honey"));
+    bowl->spoon = p.One("spoon");
+    return bowl;
+}
+
+Recipe* WireSundae(GameObject& dish, const Parts& p, const SwirlShape& swirl)
+{
+    auto* sundae = dish.AddComponent<IcedCreamSundaeController>();
+    sundae->vanillaIceCreamScoop = p.One("vanillaIceCreamScoop");
+    sundae->chocolateIceCreamScoop = p.One("chocolateIceCreamScoop");
+    sundae->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    sundae->whippedCream = Swirl(p.One("whippedCream"), swirl, p.ColorOf("whippedCream"));
+    sundae->sprinkles = p.One("sprinkles");
+    sundae->sprinklesNoWhip = p.One("sprinklesNoWhip");
+    sundae->cherry = p.One("cherry");
+    sundae->cherryNoWhip = p.One("cherryNoWhip");
+    sundae->spoon = p.One("spoon");
+    return sundae;
+}
+
+Recipe* WireBrownie(GameObject& dish, const Parts& p, const DishTemplateRecord& record,
+                    const SwirlShape& swirl)
+{
+    auto* brownie = dish.AddComponent<BrownieController>();
+    brownie->_meshRenderer = p.RendererOf("brownie");
+    brownie->originalMaterial = std::make_shared<engine::Material>();
+    brownie->originalMaterial->SetColor(MaterialColor(record, "original"));
+    brownie->powderedSugarMaterial = std::make_shared<engine::Material>();
+    brownie->powderedSugarMaterial->SetColor(MaterialColor(record, "powderedSugar"));
+    if (brownie->_meshRenderer) brownie->_meshRenderer->SetSharedMaterial(brownie->originalMaterial);
+    brownie->iceCreamScoop = p.One("iceCreamScoop");
+    brownie->spoon = p.One("spoon");
+    brownie->chocolateSyrup = Swirl(p.One("chocolateSyrup"), swirl, p.ColorOf("chocolateSyrup"));
+    brownie->chocolateSyrupNoIceCream =
+        Swirl(p.One("chocolateSyrupNoIceCream"), swirl, p.ColorOf("chocolateSyrupNoIceCream"));
+    brownie->almonds = p.All("almonds");
+    brownie->almondsNoIceCream = p.All("almondsNoIceCream");
+    brownie->cookieCrumbles = p.All("cookieCrumbles");
+    brownie->cookieCrumblesNoIceCream = p.All("cookieCrumblesNoIceCream");
+    return brownie;
+}
+
 Recipe* WireDonut(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* donut = dish.AddComponent<DonutController>();
@@ -508,8 +563,11 @@ GameObject* BuildMachine(GameObject& parent, const MachineSlotRecord& record, Tr
     box->SetIsTrigger(true);
     box->SetSize(Vector3(trigger.y, trigger.z, trigger.x));
     box->SetCenter(Vector3(0.f, trigger.z / 2.f, 0.f));
-    Model(*machine, content.machines.look,
-          Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
+    LookRecord look = content.machines.look;
+    if (const auto color = content.machines.colorsByTag.find(record.tag);
+        color != content.machines.colorsByTag.end())
+        look.color = color->second;
+    Model(*machine, look, Vector3(-content.machines.buyButton.distanceFromBelt * 0.7f, 0.25f, 0.f));
     auto* identity = machine->AddComponent<Machine>();
     identity->machineType =
         Machine::MachineTypeFromName(record.machineType).value_or(Machine::MachineType::AlmondBowl);
@@ -568,6 +626,14 @@ UnlockableMachineController* BuildButton(GameObject& holder, GameObject* unlocks
     button->costText = WorldLabel(*buttonGO, "Cost", Vector3(0.f, 0.3f, 0.f));
     return button;
 }
+engine::Transform* CustomerPlace(const std::string& name, GameObject& parent,
+                                 const CustomerPlaceRecord& place)
+{
+    GameObject* object = Child(name, parent, place.position);
+    object->transform()->SetLocalEulerAngles(place.euler);
+    return object->transform();
+}
+
 } // namespace
 
 void FaceTheCamera::LateUpdate()
@@ -628,6 +694,42 @@ engine::Text* WorldLabel(GameObject& parent, const std::string& name, const Vect
     return text;
 }
 
+CustomerSystem* BuildCustomerLine(GameObject& root, const CustomerLineValues& values)
+{
+    auto* line = root.AddComponent<CustomerSystem>();
+    line->SetEnabled(false);
+    line->customerSpawnPos = CustomerPlace("Customer Spawn Pos", root, values.spawn);
+    line->customerCornerPos = CustomerPlace("Customer Corner Pos", root, values.corner);
+    for (std::size_t i = 0; i < values.linePlaces.size(); ++i)
+        line->customerLinePositions.emplace_back(
+            CustomerPlace("Customer Line Pos " + std::to_string(i), root, values.linePlaces[i]));
+    line->leavePos = CustomerPlace("Customer Leave Pos", root, values.leavePos);
+    line->customerLeaveShopPos = CustomerPlace("Customer Leave Shop Pos", root, values.exit);
+    return line;
+}
+
+GameObject* CustomerTemplate(GameObject& holder, const CustomerTemplateRecord& record)
+{
+    GameObject* customer = Child(record.name, holder);
+    Model(*customer, record.body, Vector3(0.f, record.body.scale.y, 0.f));
+    Model(*customer, record.head, Vector3(0.f, 2.f * record.body.scale.y + record.head.scale.y / 2.f, 0.f));
+    auto* hands = customer->AddComponent<HoldCoffeePosController>();
+    hands->hotCupPos = Child("Hot Cup Pos", *customer, record.hotCupPos)->transform();
+    hands->iceCupPos = Child("Ice Cup Pos", *customer, record.iceCupPos)->transform();
+    hands->bowlPos = Child("Bowl Pos", *customer, record.bowlPos)->transform();
+    hands->platePos = Child("Plate Pos", *customer, record.platePos)->transform();
+    auto animations = std::make_shared<engine::AnimatorController>();
+    animations->AddParameter(CustomerController::WALKING, engine::AnimatorControllerParameterType::Bool);
+    animations->AddParameter(CustomerController::GRAB, engine::AnimatorControllerParameterType::Trigger);
+    animations->AddState("Idle", 1.f, true);
+    auto* animator = customer->AddComponent<engine::Animator>();
+    animator->SetController(animations);
+    auto* controller = customer->AddComponent<CustomerController>();
+    controller->holdCoffeePos = hands;
+    controller->anim = animator;
+    return customer;
+}
+
 Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
 {
     const auto found = content.dishes.find(type.dishController);
@@ -655,6 +757,9 @@ Recipe* BuildDish(GameObject& dish, const CafeContent& content, const StationTyp
     if (type.dishController == "ChocolateMilkshakeController")
         return WireMilkshake(dish, parts, content.swirl);
     if (type.dishController == "IcedPineappleTeaController") return WireIcedPineappleTea(dish, parts);
+    if (type.dishController == "SmoothieBowlController") return WireSmoothieBowl(dish, parts, content.swirl);
+    if (type.dishController == "IcedCreamSundaeController") return WireSundae(dish, parts, content.swirl);
+    if (type.dishController == "BrownieController") return WireBrownie(dish, parts, record, content.swirl);
     if (type.dishController == "BubbleTeaController") return WireBubbleTea(dish, parts, record);
     if (type.dishController == "DalgonaCoffeeController") return WireDalgona(dish, parts, record);
     return dish.AddComponent<Recipe>();

@@ -20,6 +20,9 @@ using SharedFloat = SharedValue<float>;
 namespace Tazzaroll
 {
 class CafeContent;
+class CustomerSystem;
+struct CustomerLineValues;
+struct CustomerTemplateRecord;
 class Recipe;
 class TrackSystem;
 class TrackSystemInWorldHUD;
@@ -62,5 +65,13 @@ void BuildMachines(engine::GameObject& root, Tazzaroll::TrackSystem& track,
                    Tazzaroll::TrackSystemInWorldHUD& hud, engine::Spline& loop,
                    const Tazzaroll::CafeContent& content, const Tazzaroll::StationTypeRecord& type,
                    const std::shared_ptr<engine::SharedFloat>& money);
+
+// The station's line of customers, off until the station is bought.
+Tazzaroll::CustomerSystem* BuildCustomerLine(engine::GameObject& root,
+                                             const Tazzaroll::CustomerLineValues& values);
+
+// A customer template under `holder`: body, head, hands and an animator that walks and grabs.
+engine::GameObject* CustomerTemplate(engine::GameObject& holder,
+                                     const Tazzaroll::CustomerTemplateRecord& record);
 
 } // namespace tazzaroll::app

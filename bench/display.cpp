@@ -1,7 +1,13 @@
-// Frame cost of the software renderer: a busy synthetic café (four stations with full cup
-// loops, machines, belts, price labels, particles and a HUD) drawn off-screen at 720 x 1280.
-// With TAZZAROLL_BENCH_SHOT=FILE the frame is also written as a PNG, to look at.
+// Frame cost of the software renderer at 720 x 1280, off-screen:
+// - the real café: café 0 built from the packaged data with its four stations and every machine
+//   and spawner bought, cups placed automatically until the loops are full, seen through each
+//   station's camera, as a player sees it page by page, and through the café camera of the intro;
+// - a synthetic busy café (four stations with full cup loops, machines, belts, price labels,
+//   particles and a HUD) with a denser case.
+// With TAZZAROLL_BENCH_SHOT=DIR each case's frame is also written there as a PNG, to look at.
 #include "ScratchDir.h"
+#include "app/CafeScene.h"
+#include "core/gamecore/GameCoreEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/display/FrameRenderer.h"
@@ -14,17 +20,27 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/PrimitiveMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/CafeController.h"
+#include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackSystem.h"
+#include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -206,14 +222,85 @@ struct Scene
     }
 };
 
+// Draws the current frame until the benchmark has its figure.
+void DrawFrames(benchmark::State& state, const std::string& shotName)
+{
+    display::FrameRenderer renderer;
+    renderer.Render(); // glyphs and layouts cached, as after the first frame
+    if (const char* dir = std::getenv("TAZZAROLL_BENCH_SHOT"))
+        renderer.SaveScreenshot(std::filesystem::path(dir) / (shotName + ".png"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderer.Render().pixels());
+}
+
+// Café 0 as the game builds it, everything bought and the belts full.
+struct RealCafe
+{
+    static constexpr float DT = 1.f / 30.f;
+    bench::ScratchDir dir{"tazzaroll-bench-display-cafe"};
+    std::unique_ptr<Engine> engine;
+    size_t dishes = 0;
+
+    // page: the station whose camera looks, or -1 for the café camera.
+    explicit RealCafe(int page)
+    {
+        EngineOptions options;
+        options.dataDirectory = dir.path();
+        options.resourcesDirectory = TAZZAROLL_RESOURCES_DIR;
+        engine = std::make_unique<Engine>(options);
+        Screen::SetResolution(720, 1280);
+        tazzaroll::app::RegisterCafe();
+        for (int i = 1; i < 4; ++i)
+            engine->Prefs().SetInt(
+                Tazzaroll::GameManagerInGame::KEY_TRACK_UNLOCKED + std::to_string(i) + " Level 0", 1);
+        SceneManager::Get().LoadScene(tazzaroll::app::kCafeScene);
+        engine->Tick(DT);
+        VTGameCore::Events::GameCoreEvents::GameStarted.Raise();
+        engine->RunFrames(150, DT); // past the intro
+        auto& manager = *Tazzaroll::GameManagerInGame::instance;
+        for (auto& track : manager.tracks)
+        {
+            for (auto& button : track->stationMachineUnlocks)
+                if (button && !button->isUnlocked) button->UnlockMachine();
+            for (auto& button : track->_trackSystemInWorldHUD->cupSpawnUnlocks)
+                if (button && !button->isUnlocked) button->UnlockMachine();
+            track->EnableAutoCupPlacement();
+        }
+        engine->RunFrames(1800, DT); // a minute: every belt as full as the spacing allows
+        for (auto& track : manager.tracks)
+            dishes += track->_splineFollowersActive.size();
+        manager.SetPageNo(std::max(page, 0));
+        if (auto* ui = Tazzaroll::UIManager::instance.Get()) ui->UpdateStationName(std::max(page, 0));
+        if (page < 0)
+        {
+            for (auto& track : manager.tracks)
+                if (track->camera) track->camera->SetActive(false);
+            manager.currentLevelCafe->cafeCam->SetActive(true);
+        }
+        engine->Tick(DT); // the draws of the chosen camera recorded
+    }
+};
+
+void BM_DrawRealCafe(benchmark::State& state)
+{
+    const int page = static_cast<int>(state.range(0));
+    RealCafe cafe(page);
+    DrawFrames(state, page < 0 ? "real-cafe-overview" : "real-cafe-station-" + std::to_string(page));
+    state.counters["dishes"] = static_cast<double>(cafe.dishes);
+}
+// 0 .. 3: the camera of that station (black coffee, bagels, iced coffee, bubble tea); -1: the
+// café camera.
+BENCHMARK(BM_DrawRealCafe)
+    ->DenseRange(0, 3)
+    ->Arg(-1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_DrawBusyCafe(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    display::FrameRenderer renderer;
-    renderer.Render(); // glyphs and layouts cached, as after the first frame
-    if (const char* shot = std::getenv("TAZZAROLL_BENCH_SHOT")) renderer.SaveScreenshot(shot);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(renderer.Render().pixels());
+    DrawFrames(state, "synthetic-" + std::to_string(state.range(0)));
 }
 // 14 dishes fill a loop of the café's data (1.2 u apart on 16.7 u); 36 is a denser stress case.
 BENCHMARK(BM_DrawBusyCafe)

@@ -18,7 +18,7 @@ function(tazzaroll_module name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${TAZZAROLL_WARNINGS})
+  target_compile_options(${name} PRIVATE ${TAZZAROLL_WARNINGS} ${TAZZAROLL_FUZZ_OPTIONS})
   set(deps "")
   # Our own layers may not exist yet; every other dependency must.
   foreach(dep IN LISTS M_DEPS)

@@ -9,6 +9,10 @@ Rules (DESIGN, "Layout"):
   - The managers of ads/, analytics/ and market/ are included only from their own folder, the
     boot (core/boot/) and the facade (core/facade/); everyone else reaches them through the
     facade's access objects, their events or an interface of their own.
+  - A framework popup, canvas, button or widget (a file in a ui/ folder or named so) includes no manager
+    of another folder: it reaches the other services through the facade's access objects, their
+    events or an interface it owns. The managers the facade itself hands out, and the screen
+    manager that hosts every screen's canvas, are the exceptions.
 """
 import pathlib
 import re
@@ -38,6 +42,9 @@ GUARDED_FOLDERS = ["ads", "analytics", "market"]
 MANAGER = re.compile(r"(^|/)[A-Za-z0-9]*Manager\.h$")
 # Managers that are static services every caller may reach directly, as the crash-report log is.
 STATIC_SERVICES = ["analytics/crashreport/CrashReportManager.h"]
+UI_FILE = re.compile(r"(^|/)ui/|(PopUp|Popup|Canvas|Button|Widget|Indicator|UIFollow)[A-Za-z]*\.(h|cpp)$")
+# CoreAccess::GetUseStats hands out the use statistics; the screens live on the screen manager.
+UI_REACHABLE_MANAGERS = ["core/stats/UseStatsManager.h", "services/screens/ScreenManager.h"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -80,6 +87,14 @@ def check(source, line_no, line, target):
             and not under(source, [folder] + COMPOSITION_ROOTS)
         ):
             return f"only {folder}/, the boot and the facade include a manager of {folder}/"
+    if (
+        library_of(source)[1] == "framework"
+        and UI_FILE.search(source)
+        and MANAGER.search(target)
+        and target.rsplit("/", 1)[0] != source.rsplit("/", 1)[0]
+        and target not in STATIC_SERVICES + UI_REACHABLE_MANAGERS
+    ):
+        return "a popup, canvas or widget reaches another folder's manager through the facade"
     return None
 
 

@@ -10,15 +10,14 @@ namespace VTAttribution::Attribution
 AttributionManager::AttributionManager() = default;
 AttributionManager::~AttributionManager() = default;
 
-void AttributionManager::Initialise(TrakkoEventsManager::AdShowingQuery isAdShowing)
+void AttributionManager::Initialise()
 {
-    CreateAttributionProvider(std::move(isAdShowing));
+    CreateAttributionProvider();
 }
 
-void AttributionManager::CreateAttributionProvider(TrakkoEventsManager::AdShowingQuery isAdShowing)
+void AttributionManager::CreateAttributionProvider()
 {
-    m_providerBase = std::make_unique<TrakkoProvider>(std::string(), TrakkoProvider::DevKeyFromEnvironment(),
-                                                      std::move(isAdShowing));
+    m_providerBase = std::make_unique<TrakkoProvider>(std::string(), TrakkoProvider::DevKeyFromEnvironment());
     m_providerBase->Initialise();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analytics/attribution/CrossPromoAttributionInfo.h"
-#include "analytics/attribution/TrakkoEventsManager.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +23,7 @@ public:
     AttributionManager& operator=(const AttributionManager&) = delete;
 
     // Creates the provider (the SDK's developer key from the settings) and initialises it.
-    void Initialise(TrakkoEventsManager::AdShowingQuery isAdShowing = {});
+    void Initialise();
     void DoOnApplicationPause(bool pause);
     void SendPurchaseEvent(const std::string& productId, float price, bool isRestored, int quantity,
                            const std::string& productCategory, const std::string& currencyCode);
@@ -37,7 +36,7 @@ public:
     ProviderBase* provider() const { return m_providerBase.get(); }
 
 private:
-    void CreateAttributionProvider(TrakkoEventsManager::AdShowingQuery isAdShowing);
+    void CreateAttributionProvider();
 
     std::unique_ptr<ProviderBase> m_providerBase;
 };

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineStatic.h"
 
-#include <cstdio>
+#include <charconv>
 #include <regex>
 #include <utility>
 
@@ -38,9 +38,11 @@ std::string Escaped(const std::string& text)
 
 std::string Fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    // Room for the largest double written out in full.
+    char buffer[512];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
 }
 } // namespace
 

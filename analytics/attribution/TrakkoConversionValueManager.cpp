@@ -13,7 +13,7 @@
 #include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GameSettings.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace VTAttribution::Attribution
 {
@@ -40,9 +40,11 @@ VTCore::UseStatsManager* UseStats()
 
 std::string Fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    // Room for the largest double written out in full.
+    char buffer[512];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
 }
 
 float GetFloat(const char* key)

@@ -1,6 +1,7 @@
 #include "analytics/attribution/TrakkoEventsManager.h"
 
 #include "ads/AdEvents.h"
+#include "ads/AdsAccess.h"
 #include "ads/impressions/CoreMediatorImpressionData.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "analytics/attribution/CustomEvents.h"
@@ -20,8 +21,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace VTAttribution::Attribution
 {
@@ -54,9 +55,11 @@ CurrentSettings Current()
 // Decimal text with a fixed number of decimals, whatever the locale.
 std::string Fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    // Room for the largest double written out in full.
+    char buffer[512];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
 }
 
 std::string ReplacePlaceholder(std::string name, int value)
@@ -110,7 +113,7 @@ std::string Json(VTCore::Variant::Table table)
 }
 } // namespace
 
-TrakkoEventsManager::TrakkoEventsManager(AdShowingQuery isAdShowing) : m_isAdShowing(std::move(isAdShowing))
+TrakkoEventsManager::TrakkoEventsManager()
 {
     using VTGameCore::Events::GameCoreEvents;
     m_levelToken = GameCoreEvents::LevelCompleted.Add([this] { OnLevelCompleted(); });
@@ -149,9 +152,10 @@ TrakkoEventsManager::~TrakkoEventsManager()
     }
 }
 
-bool TrakkoEventsManager::IsAdShowing() const
+bool TrakkoEventsManager::IsAdShowing()
 {
-    return m_isAdShowing && m_isAdShowing();
+    const auto* ads = Zirodadu::Ads();
+    return ads && ads->IsAdShowing();
 }
 
 void TrakkoEventsManager::SendTrakkoEvent(const std::string& eventName,

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,8 +30,6 @@ class TrakkoEventsManager
 {
 public:
     using Parameters = std::map<std::string, std::string>;
-    // Whether a full-screen ad is on screen; none counts as never.
-    using AdShowingQuery = std::function<bool()>;
 
     static constexpr const char* INTERSTITIAL_TYPE_NAME = "interstitial";
     static constexpr const char* REWARD_TYPE_NAME = "reward";
@@ -58,7 +55,7 @@ public:
     static constexpr const char* SDK_VERSION = "6.1.5";
 
     // Listens to levels, ad views, clicks and paid impressions and starts the play-time routines.
-    explicit TrakkoEventsManager(AdShowingQuery isAdShowing = {});
+    TrakkoEventsManager();
     ~TrakkoEventsManager();
     TrakkoEventsManager(const TrakkoEventsManager&) = delete;
     TrakkoEventsManager& operator=(const TrakkoEventsManager&) = delete;
@@ -84,11 +81,11 @@ private:
     void SendAdEvent(const char* eventName, const char* adType);
     void HandleOnRevenuePaid(const VTAds::CoreMediatorImpressionData& impression);
     void LogTrakkoAdRevenue(const VTAds::CoreMediatorImpressionData& impression);
-    bool IsAdShowing() const;
+    // The ads facade's full-screen flag; none without the ads access.
+    static bool IsAdShowing();
     engine::Routine CountGameplayTime();
     engine::Routine ResetGameplayTimeWhenIdle();
 
-    AdShowingQuery m_isAdShowing;
     int m_gameplayTime = 0;
     double m_totalRevenue = 0.0;
     std::vector<std::string> m_completedEvents;

@@ -30,9 +30,8 @@ namespace VTAttribution::Attribution
 using platform::attribution::TrakkoSdk;
 using VTCore::Zirodadu;
 
-TrakkoProvider::TrakkoProvider(std::string appId, std::string devKey,
-                               TrakkoEventsManager::AdShowingQuery isAdShowing)
-    : m_appID(std::move(appId)), m_devKey(std::move(devKey)), m_isAdShowing(std::move(isAdShowing))
+TrakkoProvider::TrakkoProvider(std::string appId, std::string devKey)
+    : m_appID(std::move(appId)), m_devKey(std::move(devKey))
 {
 }
 
@@ -183,7 +182,7 @@ void TrakkoProvider::OnTrakkoStarted()
     if (m_trakkoStartCallbackCalled) return;
     m_trakkoStartCallbackCalled = true;
     if (m_userDeclined) TrakkoSdk::Stop(true);
-    m_trakkoEventsManager = std::make_unique<TrakkoEventsManager>(m_isAdShowing);
+    m_trakkoEventsManager = std::make_unique<TrakkoEventsManager>();
     m_trakkoEventsManager->m_canLogTrakkoAdRevenue = m_enableTrakkoRevenueSdk;
 }
 

@@ -33,8 +33,7 @@ public:
     static constexpr const char* APP_OPEN_ATTRIBUTION_LOG = "onAppOpenAttribution";
     static constexpr const char* APP_OPEN_ATTRIBUTION_FAILURE_LOG = "onAppOpenAttributionFailure";
 
-    TrakkoProvider(std::string appId, std::string devKey,
-                   TrakkoEventsManager::AdShowingQuery isAdShowing = {});
+    TrakkoProvider(std::string appId, std::string devKey);
     ~TrakkoProvider() override;
 
     // The key of the setting when it has the SDK's form (22 letters and digits); empty otherwise.
@@ -82,7 +81,6 @@ private:
     std::string m_appID;
     std::string m_devKey;
     bool m_enableTrakkoRevenueSdk = false;
-    TrakkoEventsManager::AdShowingQuery m_isAdShowing;
 
     engine::EventToken m_startedToken;
     engine::EventToken m_conversionSuccessToken;

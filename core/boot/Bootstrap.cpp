@@ -398,8 +398,6 @@ void Bootstrap::InitAttribution()
 {
     Trace("InitAttribution");
     m_attributionManager = std::make_unique<VTAttribution::Attribution::AttributionManager>();
-    // The ads facade's ad-showing flag comes with the ad systems; until then no full-screen ad
-    // counts as on screen for the play-time counter.
     m_attributionManager->Initialise();
     Zirodadu::InitialiseAttributionZirodadu(m_attributionManager.get());
 }

@@ -12,6 +12,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/RenderSettings.h"
+#include "engine/rendering/RenderingSystem.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -475,7 +476,9 @@ void SceneDrawer::DrawSprite(const View& view, SpriteRenderer& sprite, const Mat
 
 void SceneDrawer::DrawParticles(const View& view, int cullingMask)
 {
-    for (ParticleSystem* system : FindObjectsOfType<ParticleSystem>())
+    // From the rendering system's list: searching every object of a busy scene costs more than
+    // drawing it.
+    for (ParticleSystem* system : Engine::Instance().System<RenderingSystem>().ParticleSystems())
     {
         const int salt = system->GetInstanceID();
         if (!system->isActiveAndEnabled() || !(cullingMask & (1 << system->gameObject()->layer()))) continue;

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,18 @@ void UIDrawer::Draw(RenderTarget& target)
     m_target = &target;
     m_items.clear();
     m_viewports.clear();
-    for (ScrollRect* scroll : FindObjectsOfType<ScrollRect>())
-        if (scroll->isActiveAndEnabled())
-            if (const RectTransform* viewport = scroll->viewport()) m_viewports.insert(viewport);
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
+    // The root canvases come from the live graphics, in the order their objects were made:
+    // searching every object of a busy scene costs more than drawing its UI.
+    m_roots.clear();
+    if (UISystem* ui = UISystem::Find())
+        for (Graphic* graphic : ui->Graphics())
+            if (Canvas* canvas = graphic->canvas())
+                if (Canvas* root = canvas->rootCanvas()) m_roots.push_back(root);
+    std::sort(m_roots.begin(), m_roots.end(),
+              [](const Canvas* a, const Canvas* b)
+              { return a->gameObject()->GetInstanceID() < b->gameObject()->GetInstanceID(); });
+    m_roots.erase(std::unique(m_roots.begin(), m_roots.end()), m_roots.end());
+    for (Canvas* canvas : m_roots)
     {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         const RectTransform* rect = canvas->rectTransform();
@@ -86,10 +95,9 @@ void UIDrawer::Draw(RenderTarget& target)
     {
         Graphic* graphic = item.graphic;
         const RectTransform* rect = graphic->rectTransform();
-        Canvas* canvas = graphic->canvas();
-        if (!rect || !canvas) continue;
+        if (!rect) continue;
         Placement at;
-        if (!Place(*rect, *canvas->rootCanvas(), at)) continue;
+        if (!Place(*rect, *item.root, at)) continue;
         Color color = graphic->color();
         color.a *= item.alpha;
         if (const Selectable* control = graphic->gameObject()->GetComponent<Selectable>();
@@ -122,6 +130,9 @@ void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, Pix
     if (const CanvasGroup* group = go->GetComponent<CanvasGroup>(); group && group->enabled())
         alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
     if (!(alpha > 0)) return;
+    // A scroll view clips to its viewport, which lies inside it.
+    if (const ScrollRect* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+        if (const RectTransform* viewport = scroll->viewport()) m_viewports.insert(viewport);
     if (const RectTransform* rect = go->GetComponent<RectTransform>(); rect && m_viewports.count(rect))
     {
         Placement at;
@@ -137,7 +148,7 @@ void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, Pix
         const Canvas* canvas = graphic->canvas();
         const Canvas* sorting = canvas ? canvas->sortingCanvas() : nullptr;
         m_items.push_back(
-            {graphic, alpha, clip, rank, sorting ? sorting->sortingOrder() : 0, m_items.size()});
+            {graphic, root, alpha, clip, rank, sorting ? sorting->sortingOrder() : 0, m_items.size()});
     }
     for (Transform* child : node->children())
         Collect(child, root, rank, alpha, clip);
@@ -174,7 +185,12 @@ bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& o
         y1 = r.yMax();
     }
     if (!Finite(x0) || !Finite(x1) || !Finite(y0) || !Finite(y1) || !(x1 > x0) || !(y1 > y0)) return false;
+    const float width = static_cast<float>(m_target->width());
     const float height = static_cast<float>(m_target->height());
+    // Far off the screen (further than its own size, which a text may overflow by) it shows
+    // nothing: the labels of the stations out of view cost no layout.
+    const float w = x1 - x0, h = y1 - y0;
+    if (x1 + w < 0 || x0 - w > width || y1 + h < 0 || y0 - h > height) return false;
     out = {x0, height - y1, x1, height - y0, (y1 - y0) / local.height};
     return true;
 }

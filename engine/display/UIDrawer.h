@@ -24,7 +24,8 @@ class TextDrawer;
 // within one order in hierarchy order. Images are rectangles (sprite pixels where the sprite
 // has a readable texture) tinted by their colour and cut by their fill; texts go to the text
 // drawer. Canvas groups multiply their alpha down the tree, a control that cannot be used is
-// dimmed, and a scroll view's viewport clips its content. A canvas without area is skipped.
+// dimmed, and a scroll view's viewport (inside the scroll view) clips its content. A canvas
+// without area is skipped.
 class UIDrawer
 {
 public:
@@ -36,6 +37,7 @@ private:
     struct Item
     {
         Graphic* graphic;
+        const Canvas* root;
         float alpha;
         PixelRect clip;
         int rank;
@@ -55,6 +57,7 @@ private:
     RenderTarget* m_target = nullptr;
     TextDrawer* m_text;
     std::vector<Item> m_items;
+    std::vector<Canvas*> m_roots;
     std::set<const RectTransform*> m_viewports;
 };
 

@@ -43,6 +43,14 @@ std::vector<Camera*> RenderingSystem::Cameras() const
     return out;
 }
 
+std::vector<ParticleSystem*> RenderingSystem::ParticleSystems() const
+{
+    std::vector<ParticleSystem*> out;
+    for (const auto& r : m_particles)
+        if (ParticleSystem* p = r.Get()) out.push_back(p);
+    return out;
+}
+
 void RenderingSystem::OnUpdate()
 {
     for (ParticleSystem* ps : Live(m_particles))

@@ -28,6 +28,8 @@ public:
 
     // Every live camera, in creation order.
     std::vector<Camera*> Cameras() const;
+    // Every live particle system, in the order they woke.
+    std::vector<ParticleSystem*> ParticleSystems() const;
     DrawCallRecorder& recorder() { return m_recorder; }
 
 private:

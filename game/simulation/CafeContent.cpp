@@ -287,7 +287,32 @@ void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
     }
     // Without looks the station works as before and draws only its machines and dishes.
     if (const Variant* looks = doc.Find("looks")) ReadStationLooks(r, *looks, s);
+    if (const Variant* customers = r.Field(doc, file, "customers"))
+    {
+        const std::string where = file + ".customers";
+        const auto place = [&](const Variant& table, const std::string& at) {
+            return CustomerPlaceRecord{r.Vector(table, at, "position"), r.Vector(table, at, "euler")};
+        };
+        const auto named = [&](const char* key)
+        {
+            const Variant* table = r.Field(*customers, where, key);
+            return table ? place(*table, where + "." + key) : CustomerPlaceRecord{};
+        };
+        s.customers.spawn = named("spawn");
+        s.customers.corner = named("corner");
+        s.customers.leavePos = named("leavePos");
+        s.customers.exit = named("exit");
+        const auto& places = r.List(*customers, where, "linePlaces");
+        for (std::size_t i = 0; i < places.size(); ++i)
+            s.customers.linePlaces.push_back(
+                place(places[i], where + ".linePlaces[" + std::to_string(i) + "]"));
+    }
     if (!r.Ok()) return;
+    // The spawns fill the line to three and each departure's replacement can make it four.
+    if (s.customers.linePlaces.size() < CafeContent::LONGEST_CUSTOMER_LINE)
+        r.Fail(file + ".customers", std::to_string(CafeContent::LONGEST_CUSTOMER_LINE) +
+                                        " line places needed, " +
+                                        std::to_string(s.customers.linePlaces.size()) + " given");
     if (s.loopWidth <= 2 * s.cornerRadius || s.loopDepth <= 2 * s.cornerRadius || s.cornerRadius < 0)
         r.Fail(file + ".loop", "the corners do not fit the loop");
     if (s.stationLevels < 1) r.Fail(file, "\"stationLevels\" must be at least 1");
@@ -591,6 +616,9 @@ void ReadMachines(Reader& r, const Variant& doc, CafeContent& content)
     const std::string file = CafeContent::MACHINES_PATH;
     MachineValues& m = content.machines;
     if (const Variant* look = r.Field(doc, file, "look")) m.look = ReadLook(r, *look, file + ".look");
+    if (const Variant* colors = doc.Find("colorsByTag"); colors && colors->IsTable())
+        for (const auto& [tag, color] : colors->AsTable())
+            m.colorsByTag[tag] = ReadColor(r, color, file + ".colorsByTag." + tag);
     m.clipSeconds = static_cast<float>(r.Number(doc, file, "clipSeconds"));
     m.handOverSeconds = static_cast<float>(r.Number(doc, file, "handOverSeconds"));
     if (const Variant* button = r.Field(doc, file, "buyButton"))
@@ -658,6 +686,71 @@ void ReadDishes(Reader& r, const Variant& doc, CafeContent& content)
     }
 }
 
+void ReadCustomers(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::CUSTOMERS_PATH;
+    const auto& list = r.List(doc, file, "customers");
+    for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".customers[" + std::to_string(i) + "]";
+        CustomerTemplateRecord record;
+        record.name = r.String(list[i], where, "name");
+        if (const Variant* body = r.Field(list[i], where, "body"))
+            record.body = ReadLook(r, *body, where + ".body");
+        if (const Variant* head = r.Field(list[i], where, "head"))
+            record.head = ReadLook(r, *head, where + ".head");
+        if (const Variant* hands = r.Field(list[i], where, "hands"))
+        {
+            const std::string at = where + ".hands";
+            record.hotCupPos = r.Vector(*hands, at, "hotCupPos");
+            record.iceCupPos = r.Vector(*hands, at, "iceCupPos");
+            record.bowlPos = r.Vector(*hands, at, "bowlPos");
+            record.platePos = r.Vector(*hands, at, "platePos");
+        }
+        content.customers.push_back(std::move(record));
+    }
+    if (r.Ok() && content.customers.empty()) r.Fail(file, "a café needs a customer template");
+}
+
+void ReadUpgrades(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::UPGRADES_PATH;
+    const auto& lines = r.List(doc, file, "stationUpgradeLines");
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < lines.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".stationUpgradeLines[" + std::to_string(i) + "]";
+        UpgradeLineRecord line;
+        line.baseKeyName = r.String(lines[i], where, "baseKeyName");
+        line.upgradeType = r.String(lines[i], where, "upgradeType");
+        line.label = r.String(lines[i], where, "label");
+        for (const Variant& price : r.List(lines[i], where, "pricePerLevel"))
+            line.pricePerLevel.push_back(static_cast<int>(price.AsDouble()));
+        if (!r.Ok()) return;
+        // The key's first part holds the level; two lines under one name would share it.
+        if (line.baseKeyName.empty() || !keys.insert(line.baseKeyName).second)
+            r.Fail(where, "base key name empty or used twice");
+        else if (line.pricePerLevel.empty())
+            r.Fail(where, "no levels to buy");
+        else if (std::any_of(line.pricePerLevel.begin(), line.pricePerLevel.end(),
+                             [](int p) { return p < 0; }))
+            r.Fail(where, "a negative price");
+        content.stationUpgradeLines.push_back(std::move(line));
+    }
+    if (const Variant* machines = r.Field(doc, file, "machineUpgradesWithoutSettings"))
+    {
+        const std::string where = file + ".machineUpgradesWithoutSettings";
+        MachineUpgradeValues& values = content.machineUpgradesWithoutSettings;
+        values.baseUpCost = static_cast<int>(r.Number(*machines, where, "baseUpCost"));
+        values.multiplierMachineLevel =
+            static_cast<int>(r.Number(*machines, where, "multiplierMachineLevel"));
+        values.multiplierStationID = static_cast<int>(r.Number(*machines, where, "multiplierStationID"));
+        values.maxLevel = static_cast<int>(r.Number(*machines, where, "maxLevel"));
+        if (r.Ok() && (values.baseUpCost <= 0 || values.maxLevel <= 0))
+            r.Fail(where, "a machine upgrade needs a price and at least one level");
+    }
+}
+
 constexpr FileEntry FILES[] = {
     {CafeContent::LEVELS_PATH, &ReadLevels},
     {CafeContent::STATION_PRICES_PATH, &ReadStationPrices},
@@ -670,6 +763,8 @@ constexpr FileEntry FILES[] = {
     {CafeContent::MACHINES_PATH, &ReadMachines},
     {CafeContent::DISHES_PATH, &ReadDishes},
     {CafeContent::SHOP_PATH, &ReadShop},
+    {CafeContent::CUSTOMERS_PATH, &ReadCustomers},
+    {CafeContent::UPGRADES_PATH, &ReadUpgrades},
 };
 
 // The highest entry of the machine-add table that each recipe controller's steps read.
@@ -714,6 +809,10 @@ constexpr SpoonRule SPOON_RULES[] = {
      "cookieCrumbles"},
     {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "ChocolateMilkshakeController",
      "cookieCrumbles"},
+    {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "BrownieController",
+     "cookieCrumbles"},
+    {"CookieCrumbler", "CookieCrumblerController", "cookieCrumbleSpawnPoints", "BrownieController",
+     "cookieCrumblesNoIceCream"},
 };
 
 std::string CheckStationMachines(const CafeContent& content, const StationTypeRecord& type)

@@ -84,6 +84,8 @@ struct BuyButtonValues
 struct MachineValues
 {
     LookRecord look;
+    // The colour of a machine's look by its tag (others keep the look's).
+    std::map<std::string, engine::Color> colorsByTag;
     float clipSeconds = 0.6f;
     float handOverSeconds = 0.3f;
     BuyButtonValues buyButton;
@@ -131,6 +133,36 @@ struct StationLooks
     std::vector<PartRecord> parts;
 };
 
+// A place of the customers' walk: where they stand and which way they face.
+struct CustomerPlaceRecord
+{
+    engine::Vector3 position;
+    engine::Vector3 euler;
+};
+
+// The station's customer line: where customers appear, the corner they walk to first, the line
+// places from the counter back, where a served customer goes and the café's exit.
+struct CustomerLineValues
+{
+    CustomerPlaceRecord spawn;
+    CustomerPlaceRecord corner;
+    std::vector<CustomerPlaceRecord> linePlaces;
+    CustomerPlaceRecord leavePos;
+    CustomerPlaceRecord exit;
+};
+
+// A customer template: its look and where its hands hold each vessel.
+struct CustomerTemplateRecord
+{
+    std::string name;
+    LookRecord body;
+    LookRecord head;
+    engine::Vector3 hotCupPos;
+    engine::Vector3 iceCupPos;
+    engine::Vector3 bowlPos;
+    engine::Vector3 platePos;
+};
+
 struct CupSpawnerRecord
 {
     engine::Vector3 position;
@@ -175,6 +207,7 @@ struct StationTemplateValues
     engine::Vector3 cameraPosition;
     engine::Vector3 cameraEuler;
     StationLooks looks;
+    CustomerLineValues customers;
 };
 
 struct CafeBuildingRecord
@@ -237,6 +270,25 @@ struct ShopValues
     std::vector<StorePackRecord> storePacks;
 };
 
+// One cash upgrade line of the station upgrade panel: its storage key's first part, the type
+// its analytics event names, its caption and the price of each level.
+struct UpgradeLineRecord
+{
+    std::string baseKeyName;
+    std::string upgradeType;
+    std::string label;
+    std::vector<int> pricePerLevel;
+};
+
+// The machine-upgrade economy the café uses when the remote settings lack its section.
+struct MachineUpgradeValues
+{
+    int baseUpCost = 0;
+    int multiplierMachineLevel = 0;
+    int multiplierStationID = 0;
+    int maxLevel = 0;
+};
+
 struct SkillRecord
 {
     std::string name;
@@ -267,6 +319,10 @@ public:
     static constexpr const char* MACHINES_PATH = "Cafe/Machines";
     static constexpr const char* DISHES_PATH = "Cafe/Dishes";
     static constexpr const char* SHOP_PATH = "Cafe/Shop";
+    static constexpr const char* CUSTOMERS_PATH = "Cafe/Customers";
+    static constexpr const char* UPGRADES_PATH = "Cafe/Upgrades";
+    // The longest line a station's customers form: three from the spawns and a replacement.
+    static constexpr std::size_t LONGEST_CUSTOMER_LINE = 4;
     // Under this path the loaded set is kept as an asset of the engine.
     static constexpr const char* ASSET_PATH = "Cafe/Content";
 
@@ -286,6 +342,9 @@ public:
     std::map<std::string, DishTemplateRecord> dishes;
     SwirlShape swirl;
     ShopValues shop;
+    std::vector<CustomerTemplateRecord> customers;
+    std::vector<UpgradeLineRecord> stationUpgradeLines;
+    MachineUpgradeValues machineUpgradesWithoutSettings;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 

@@ -27,6 +27,7 @@
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/AudioGlue.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -694,6 +695,8 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
         gameCore->ProgressManager()->StartStage(trackNo, -1, {});
     Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     TrackSystem& track = *tracks[trackNo];
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+        effects->SpawnTrackFX(track.transform()->position());
     track.SetEnabled(true);
     track.SetLocked(false);
 
@@ -719,6 +722,7 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
     else
         controlsActive = true;
     StationUnlockHaptic(hapticsEnabled);
+    if (UIManager* ui = UI()) ui->OnNewStationPurchased(trackNo);
 }
 
 void GameManagerInGame::ShowQuestsFTUEAfterUnlockingFirstTrack()

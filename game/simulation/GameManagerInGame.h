@@ -141,6 +141,8 @@ public:
     float basePricePerCupToRestock = 0.f;
     float multiplierForPriceBasedOnTrackStationID = 0.f;
     float maxAnimationSpeed = 0.f;
+    // The customer templates the stations' lines draw from.
+    std::vector<engine::Ref<engine::GameObject>> customers;
 
     GameManagerInGame() = default;
     GameManagerInGame(const GameManagerInGame&) = delete;
@@ -175,6 +177,8 @@ public:
     // Forwarded to the selected station.
     void UpgradeStationLevel();
     void UpgradeCupSpawns();
+    // Every station upgrade line, hidden ones included, reloads its level and price.
+    void UpdateAllPricesForUpgrades();
 
     // Purchases and café moves.
     void PurchaseTrack(int trackNo);

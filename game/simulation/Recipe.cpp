@@ -13,10 +13,12 @@
 #include "engine/ui/Text.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/ParticleManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "settings/GameSettingsAccess.h"
@@ -194,6 +196,8 @@ void Recipe::SendOffRecipe()
                           m_isGolden ? " (golden)" : "", ", cash ",
                           trackSystem->money ? PriceText(trackSystem->money->Value()) : std::string("-"));
     }
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+        effects->SpawnCashFX(transform()->position() + spawnCashFXOffset, price, m_isGolden);
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);
     // The dish keeps its place in the world; its carrier ends with the sale.
@@ -219,19 +223,20 @@ void Recipe::MoveToEndPlate()
 {
     if (!trackSystem || !trackSystem->sendOffEndTarget) return;
     MoveTo(trackSystem->sendOffEndTarget->position(), END_PLATE_SECONDS / trackSystem->currentTrackSpeed,
-           [this] { waitingToBeGrabbed = true; });
+           [this]
+           {
+               if (CustomerSystem* customers = trackSystem ? trackSystem->customerSystem.Get() : nullptr)
+                   customers->coffeesWaitingToBeGrabbed.emplace_back(this);
+           });
     StartCoroutine(WaitAndDespawn());
 }
 
 engine::Routine Recipe::WaitAndDespawn()
 {
     co_yield engine::WaitForSeconds{DESPAWN_SECONDS};
-    // No customer took it.
-    if (waitingToBeGrabbed)
-    {
-        waitingToBeGrabbed = false;
-        engine::ObjectPool::Despawn(gameObject());
-    }
+    // Still on the plate: no customer took it. A station without customers has nobody to take it.
+    CustomerSystem* customers = trackSystem ? trackSystem->customerSystem.Get() : nullptr;
+    if (!customers || customers->RemoveWaitingDish(this)) engine::ObjectPool::Despawn(gameObject());
 }
 
 void Recipe::MoveTo(const engine::Vector3& target, float seconds, std::function<void()> onComplete)
@@ -290,7 +295,6 @@ void Recipe::PlayStepSound(Clip clip) const
 void Recipe::OnDisable()
 {
     recipeDone = false;
-    waitingToBeGrabbed = false;
     if (priceText) priceText->transform()->SetLocalScale(priceTextOriginalSize);
 }
 

@@ -75,8 +75,6 @@ public:
     std::optional<VTGameSettings::EarningsRvSettings> m_earningsRvSettings;
     bool m_isGolden = false;
     RecipeType recipeType = RecipeType::Latte;
-    // Set while the sold dish waits on the end plate.
-    bool waitingToBeGrabbed = false;
 
     // The price text's form of a price: two decimals, invariant.
     static std::string PriceText(float value);

@@ -21,11 +21,13 @@
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 #include "services/haptics/HapticsAccess.h"
 #include "settings/GameSettingsAccess.h"
@@ -386,6 +388,7 @@ void TrackSystem::SetLocked(bool locked)
     }
     if (lockedVersion) lockedVersion->SetActive(locked);
     if (unlockedVersion) unlockedVersion->SetActive(!locked);
+    if (customerSystem) customerSystem->SetEnabled(!locked);
     isLocked = locked;
 }
 
@@ -409,6 +412,14 @@ void TrackSystem::UpdateIncomeUpgradeLevel()
 void TrackSystem::UpgradeStationLevel()
 {
     Prefs().SetInt(KEY_STATION_LEVEL + std::to_string(trackID) + playerPrefsSuffix, stationLevel + 1);
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+    {
+        const engine::Vector3 at = transform()->position();
+        effects->SpawnTrackFX(at);
+        // The increase reads with the level before the upgrade.
+        effects->SpawnUpgradeStationPriceIncreaseFX(at, stationLevelIncrementalPriceFactor *
+                                                            static_cast<float>(stationLevel + 1));
+    }
     UpdateIncomeUpgradeLevel();
     engine::Log::Info("Station ", trackID, " upgraded to level ", stationLevel);
 }

@@ -27,6 +27,7 @@ namespace Tazzaroll
 {
 
 class CoffeeCupSpawnPos;
+class CustomerSystem;
 class FauxSplineFollower;
 class Machine;
 class TrackSystem;
@@ -99,6 +100,8 @@ public:
     engine::Ref<engine::GameObject> moneyBlast;
     std::shared_ptr<engine::SharedFloat> money;
     engine::Ref<TrackSystemInWorldHUD> _trackSystemInWorldHUD;
+    // The station's customers; sold dishes wait for them on the end plate.
+    engine::Ref<CustomerSystem> customerSystem;
     std::vector<engine::Ref<UnlockableMachineController>> stationMachineUnlocks;
     std::vector<engine::Ref<Machine>> stationMachines;
 

@@ -21,6 +21,7 @@
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/UIManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -168,6 +169,9 @@ void UnlockableMachineController::UnlockMachine()
     isUnlocked = true;
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->CheckMachinesUnlocked();
     if (trackSystem) trackSystem->CheckAllMachinesUnlocked();
+    const Machine* machine = machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>() : nullptr;
+    if (!machine) return;
+    if (UIManager* ui = UIManager::instance.Get()) ui->OnNewMachineUnlocked();
 }
 
 void UnlockableMachineController::ActivateUnlockButton()

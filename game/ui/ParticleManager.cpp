@@ -44,6 +44,7 @@ ParticleManager::~ParticleManager() = default;
 void ParticleManager::Awake()
 {
     instance = this;
+    UIManager::SetRewardEffects(this);
 }
 
 void ParticleManager::OnDisable()
@@ -56,6 +57,7 @@ void ParticleManager::OnDisable()
 void ParticleManager::OnDestroy()
 {
     PayAllPending();
+    UIManager::ClearRewardEffects(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/ui/UIManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,8 @@ namespace Tazzaroll
 // The scene's feedback effects, every one taken from the object pool and given back after a
 // fixed delay. The fly-to-HUD effects are also how cash, coffee coins and ad passes are paid:
 // they burst up to 100 icons, fly them to the HUD and credit the whole amount 1 s after the
-// call, whatever the icons do meanwhile.
-class ParticleManager : public engine::Behaviour
+// call, whatever the icons do meanwhile. While it lives, the reward pop-up pays through it.
+class ParticleManager : public engine::Behaviour, public UIManager::IRewardEffects
 {
     ENGINE_COMPONENT(ParticleManager, "Tazzaroll.ParticleManager")
 public:
@@ -78,9 +79,9 @@ public:
     void SpawnUnlockedDecorationConfetti(engine::Transform* targetPosAndSize);
 
     // Fly-to-HUD effects, which credit `amount` 1 s after the call.
-    void SpawnCashUIFX(int amount);
-    void SpawnCoffeeCoinUIFX(int amount);
-    void SpawnAdPassUIFX(int amount);
+    void SpawnCashUIFX(int amount) override;
+    void SpawnCoffeeCoinUIFX(int amount) override;
+    void SpawnAdPassUIFX(int amount) override;
     // Gives a flown icon back to its pool.
     static void DespawnCash(engine::GameObject* icon);
 

@@ -17,11 +17,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameplayEvents.h"
+#include "game/progression/UpgradeMachinePanelController.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/TabController.h"
 #include "services/animation/AnimatorHelper.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -50,6 +53,7 @@ const bool s_resetRegistered = (engine::Engine::AddResetHook(
                                 true);
 
 constexpr float PRE_GAME_DELAY = 1.f;
+constexpr float POPULATE_PANEL_DELAY = 0.1f;
 constexpr float TAP_TO_MOVE_DELAY = 1.f;
 constexpr float REWARD_CLOSE_SECONDS = 1.5f;
 constexpr float SLEEVE_SHOP_FTUE_DELAY = 2.f;
@@ -238,6 +242,7 @@ void UIManager::Awake()
         }
     }
 
+    if (ShownFTUE("UpgradeMachine") && m_tabController) m_tabController->OnPanelEnabled();
     CheckForPermanentRvBoostStatus();
     Show(inGameUI, false);
     if (rewardPopUpImageIcon) originalRewardIconScale = rewardPopUpImageIcon->transform()->localScale();
@@ -247,7 +252,7 @@ void UIManager::Awake()
 void UIManager::Start()
 {
     const GameManagerInGame* manager = Manager();
-    const int levelNo = manager ? manager->levelNo : 0;
+    const int levelNo = EventCafe() ? GameManagerInGame::EVENT_LEVEL_NUMBER : manager ? manager->levelNo : 0;
     const std::string level = std::to_string(levelNo);
     if (Prefs().HasKey(level + FINISHED_CAFE_SUFFIX) ||
         Prefs().HasKey(level + FINISHED_CAFE_OPENED_MAP_SUFFIX))
@@ -260,6 +265,13 @@ void UIManager::Start()
     }
     // The belts take no input until the tutorial start gives the controls.
     if (GameManagerInGame* owner = Manager()) owner->controlsActive = false;
+    Invoke(
+        "PopulatePanel",
+        [this]
+        {
+            if (m_machineUpgradePanelController) m_machineUpgradePanelController->PopulatePanel();
+        },
+        POPULATE_PANEL_DELAY);
     StartCoroutine(PreGameScreens());
     SetPurchaseTrackPrices();
     CheckForGlobalRvButtons();
@@ -453,6 +465,16 @@ void UIManager::ClosedMachineUpgradeWindow()
     }
 }
 
+void UIManager::OnNewStationPurchased(int)
+{
+    if (m_machineUpgradePanelController) m_machineUpgradePanelController->UpdatePanel();
+}
+
+void UIManager::OnNewMachineUnlocked()
+{
+    if (m_machineUpgradePanelController) m_machineUpgradePanelController->UpdatePanel();
+}
+
 // ---- windows ----------------------------------------------------------------------------------
 
 void UIManager::OpenShop()
@@ -461,6 +483,7 @@ void UIManager::OpenShop()
     if (!manager) return;
     manager->controlsActive = false;
     manager->tappingUIButtons = true;
+    if (ShopController) ShopController->OpenShop();
     manager->controlsActive = false;
     manager->panEnabled = false;
 }
@@ -496,6 +519,8 @@ void UIManager::CloseSleeveShop()
 
 void UIManager::ShowLoyaltyCardForTheDay()
 {
+    // A café without the window shows nothing, and nothing would ever close it.
+    if (!loyaltyCardWindow) return;
     if (GameManagerInGame* manager = Manager()) manager->controlsActive = false;
     Show(loyaltyCardWindow, true);
     loyaltyCardWindowIsUp = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "services/audio/AudioChannels.h"
 #include "services/audio/AudioClipReference.h"
 
 #include <cstdint>
@@ -49,10 +50,10 @@ public:
         virtual AudioSoundList* GetAudioSoundList() = 0;
     };
 
-    static constexpr int CHANNEL_ONESHOT = -1;
-    static constexpr int CHANNEL_MASTER = 0;
-    static constexpr int CHANNEL_MUSIC = 1;
-    static constexpr int CHANNEL_SFX = 2;
+    static constexpr int CHANNEL_ONESHOT = AudioChannels::ONESHOT;
+    static constexpr int CHANNEL_MASTER = AudioChannels::MASTER;
+    static constexpr int CHANNEL_MUSIC = AudioChannels::MUSIC;
+    static constexpr int CHANNEL_SFX = AudioChannels::SFX;
 
     static constexpr const char* MUSIC_ENABLED_KEY = "MUSIC_ENABLED";
     static constexpr const char* SFX_ENABLED_KEY = "SFX_ENABLED";

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/BaseBehaviour.h"
 #include "engine/routines/Routine.h"
+#include "services/haptics/HapticTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,23 +22,8 @@ class HapticsManager : public VTCore::BaseBehaviour
 {
     ENGINE_COMPONENT(HapticsManager, "VTHaptics.HapticsManager")
 public:
-    enum class HapticType : int32_t
-    {
-        SELECTION = 0,
-        LIGHT = 1,
-        MEDIUM = 2,
-        HEAVY = 3,
-        NOTIFICATION = 4,
-        SUCCESS = 5,
-        WARNING = 6,
-        FAIL = 7,
-    };
-    enum class HapticIntensityDir : int32_t
-    {
-        Flat = 0,
-        Ascending = 1,
-        Descending = -1,
-    };
+    using HapticType = VTHaptics::HapticType;
+    using HapticIntensityDir = VTHaptics::HapticIntensityDir;
 
     static constexpr float HAPTICS_INTERVAL = 0.06f;
     static constexpr const char* OBJECT_NAME = "Haptics";

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "services/audio/AudioAccess.h"
-#include "services/audio/AudioManager.h"
+#include "services/audio/AudioChannels.h"
 #include "services/haptics/HapticsAccess.h"
 #include "services/ui/UISounds.h"
 #include "services/ui/UIText.h"
@@ -150,8 +150,7 @@ void CoinWidget::UpdateVisuals()
         if (m_audioPlayed)
         {
             m_audioPlayed = false;
-            if (Zirodadu::AudioAccess* audio = Zirodadu::Audio())
-                audio->Stop(VTAudio::AudioManager::CHANNEL_SFX);
+            if (Zirodadu::AudioAccess* audio = Zirodadu::Audio()) audio->Stop(VTAudio::AudioChannels::SFX);
         }
         return;
     }

@@ -3,7 +3,7 @@
 #include "core/behaviour/BaseBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "services/haptics/HapticsManager.h"
+#include "services/haptics/HapticTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +40,7 @@ public:
     float m_valueDelay = 0.03f;
     bool m_hapticsEnabled = false;
     float m_timeBetweenHaptics = 0.2f;
-    VTHaptics::HapticsManager::HapticType m_hapticType = VTHaptics::HapticsManager::HapticType::LIGHT;
+    VTHaptics::HapticType m_hapticType = VTHaptics::HapticType::LIGHT;
 
     CoinWidget() = default;
     CoinWidget(const CoinWidget& other);

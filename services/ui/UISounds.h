@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/audio/AudioAccess.h"
-#include "services/audio/AudioManager.h"
+#include "services/audio/AudioChannels.h"
 #include "services/audio/AudioSoundList.h"
 
 namespace VTUI
@@ -14,7 +14,7 @@ inline void PlayUISound(VTAudio::AudioClipReference VTAudio::AudioSoundList::*so
     VTCore::Zirodadu::AudioAccess* audio = VTCore::Zirodadu::Audio();
     VTAudio::AudioSoundList* sounds = audio ? audio->AudioSoundList() : nullptr;
     if (!sounds || !(sounds->*sound).audioClip) return;
-    audio->PlaySFX(&(sounds->*sound), 0, true, false, nullptr, VTAudio::AudioManager::CHANNEL_SFX, 1.f);
+    audio->PlaySFX(&(sounds->*sound), 0, true, false, nullptr, VTAudio::AudioChannels::SFX, 1.f);
 }
 
 inline void PlayButtonPositive()

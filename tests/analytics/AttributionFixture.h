@@ -104,7 +104,7 @@ protected:
     AttributionManager& Start()
     {
         attribution = std::make_unique<AttributionManager>();
-        attribution->Initialise([this] { return adShowing; });
+        attribution->Initialise();
         Zirodadu::InitialiseAttributionZirodadu(attribution.get());
         return *attribution;
     }
@@ -132,7 +132,6 @@ protected:
     std::unique_ptr<VTGameCore::ProgressManager> progress;
     std::unique_ptr<testsupport::RecordingAnalytics> analytics;
     std::unique_ptr<AttributionManager> attribution;
-    bool adShowing = false;
 };
 
 } // namespace attributiontest

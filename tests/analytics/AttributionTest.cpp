@@ -1,8 +1,10 @@
 #include "AttributionFixture.h"
 
 #include "ads/AdEvents.h"
+#include "ads/AdsAccess.h"
 #include "ads/impressions/CoreMediatorImpressionData.h"
 #include "ads/providers/AdsProviderBase.h"
+#include "ads/systems/AdSystemBase.h"
 #include "analytics/attribution/TrakkoEventsManager.h"
 #include "core/gamecore/GameCoreEvents.h"
 #include "core/save/buckets/BucketAttribution.h"
@@ -377,12 +379,15 @@ TEST_F(AttributionRulesTest, MinutesOfPlayCountOnlyWhileThePlayerIsActiveAndNoAd
     }
     EXPECT_EQ(SentNames(), std::vector<std::string>{"tk_1mins_gameplay"});
 
-    // While an ad shows neither the counter nor the idle time moves.
+    // While a full-screen ad shows neither the counter nor the idle time moves.
+    Zirodadu::InitialiseAdsZirodadu(nullptr);
     const int before = Events().gameplayTime();
-    adShowing = true;
+    VTAds::AdSystemBase::s_isAdShowing = true;
     StepSeconds(40.0);
     EXPECT_EQ(Events().gameplayTime(), before);
-    adShowing = false;
+    Provider().DoOnApplicationPause(true);
+    EXPECT_EQ(Events().gameplayTime(), before) << "a pause during an ad keeps the count";
+    VTAds::AdSystemBase::s_isAdShowing = false;
     // A pause starts the counter again.
     Provider().DoOnApplicationPause(true);
     EXPECT_EQ(Events().gameplayTime(), 0);

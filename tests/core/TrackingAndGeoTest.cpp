@@ -148,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         GeoCase{"Disabled", R"({"geoSettings":{"initialiseGeoSDK":false,"geoCountries":["GB"]}})", "GB",
                 false},
         GeoCase{"EmptyList", R"({"geoSettings":{"initialiseGeoSDK":true,"geoCountries":[]}})", "GB", false},
-        GeoCase{"NoSection", "{}", "GB", false}),
+        GeoCase{"NoSection", "{}", "GB", false},
+        GeoCase{"EntryInLowerCase", R"({"geoSettings":{"initialiseGeoSDK":true,"geoCountries":["gb"]}})",
+                "GB", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeoTest, OnlyTheFirstSettingsUpdateCounts)

@@ -26,7 +26,8 @@ protected:
              {CafeContent::LEVELS_PATH, CafeContent::STATION_PRICES_PATH, CafeContent::INFINITY_PRICES_PATH,
               CafeContent::STATION_PATH, CafeContent::STATION_TYPES_PATH, CafeContent::CAFES_PATH,
               CafeContent::TUNING_PATH, CafeContent::SKILLS_PATH, CafeContent::MACHINES_PATH,
-              CafeContent::DISHES_PATH, CafeContent::SHOP_PATH})
+              CafeContent::DISHES_PATH, CafeContent::SHOP_PATH, CafeContent::CUSTOMERS_PATH,
+              CafeContent::UPGRADES_PATH})
             files[path] = engine::Resources::LoadText(path).value_or("");
         return files;
     }
@@ -123,6 +124,11 @@ TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
         {"free coin offer", CafeContent::SHOP_PATH,
          [](Variant& doc) { (*doc["coinExchangeOffers"].TryGetList())[1]["price"] = Variant(0); },
          "\"price\" is not a whole number above 0"},
+        {"three line places", CafeContent::STATION_PATH,
+         [](Variant& doc) { doc["customers"]["linePlaces"].TryGetList()->pop_back(); },
+         "Cafe/Station.customers: 4 line places needed, 3 given"},
+        {"no customer template", CafeContent::CUSTOMERS_PATH,
+         [](Variant& doc) { doc["customers"].TryGetList()->clear(); }, "a café needs a customer template"},
         {"missing field", CafeContent::STATION_PATH,
          [](Variant& doc) { doc.TryGetTable()->Erase("timerSpeed"); },
          "Cafe/Station: missing \"timerSpeed\""},

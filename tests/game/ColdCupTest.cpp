@@ -278,13 +278,19 @@ TEST_F(ColdCupTest, ReusedColdCupsShowNothingOfTheirLastUse)
 {
     auto& tea = BubbleTea();
     auto& coffee = Dalgona();
+    auto& frap = IcedCoffee<FrapController>();
+    frap.addedMilkColor = engine::Color(0.f, 0.f, 1.f, 1.f);
+    for (const char* tag : {"IceCoffeePump", "IceCoffeeMilker", "icedLid"})
+        Enter(frap, *MachineWith(tag));
     for (const char* tag : {"IceTeaPitcher", "IceMachine", "BubbleTeaBowl", "icedLid", "Syrup"})
         Enter(tea, *MachineWith(tag));
     for (const char* tag : {"IceTeaPitcher", "InstantCoffee", "Sugar Bowl", "Whisker", "icedLid"})
         Enter(coffee, *MachineWith(tag));
     StepSeconds(3.0, DT);
     ASSERT_TRUE(tea.lid->activeSelf() && coffee.foam->activeSelf());
-    for (Recipe* dish : {static_cast<Recipe*>(&tea), static_cast<Recipe*>(&coffee)})
+    ASSERT_TRUE(frap.lid->activeSelf() && frap.coffeeFill->gameObject()->activeSelf());
+    for (Recipe* dish :
+         {static_cast<Recipe*>(&tea), static_cast<Recipe*>(&coffee), static_cast<Recipe*>(&frap)})
     {
         dish->gameObject()->SetActive(false);
         dish->gameObject()->SetActive(true);
@@ -301,6 +307,11 @@ TEST_F(ColdCupTest, ReusedColdCupsShowNothingOfTheirLastUse)
     EXPECT_TRUE(coffee.sugarContainer->activeSelf());
     EXPECT_FALSE(coffee.whisked || coffee.addedWater || coffee.addedSugar || coffee.addedInstantCoffee);
     EXPECT_FALSE(coffee.recipeDone);
+    EXPECT_FALSE(frap.coffeeFill->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Height(frap.coffeeFill.Get()), 0.1f);
+    EXPECT_EQ(ColorNow(frap.coffeeFill.Get()), engine::Color::white());
+    EXPECT_FALSE(frap.lid->activeSelf());
+    EXPECT_FALSE(frap.addedCoffee || frap.addedMilk || frap.addedLid || frap.recipeDone);
 }
 
 // The bowl drops the pearls in at the speed of the dish's own station, read once.

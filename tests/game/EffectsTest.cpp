@@ -218,3 +218,45 @@ TEST_F(EffectsTest, OneShotEffectsShowTheirTextAndGoBackToThePool)
 
 } // namespace
 } // namespace gametest
+
+namespace gametest
+{
+namespace
+{
+
+// The café's own effects: the sale, the station purchase and the station upgrade show theirs.
+TEST_F(EffectsTest, SalePurchaseAndUpgradePlayTheirEffects)
+{
+    auto& manager = StartCafePastIntro();
+    ParticleManager* effects = ParticleManager::instance.Get();
+    ASSERT_TRUE(effects);
+
+    auto& track = Track(0);
+    track.MoveCupToBelt();
+    const int sold = manager.totalRecipesCompletedEver;
+    for (double t = 0; t < 20.0 && manager.totalRecipesCompletedEver == sold; t += DT)
+        Step(1, DT);
+    ASSERT_EQ(Out(effects->plusCashEffect), 1);
+    GameObject* sale = nullptr;
+    for (GameObject* root : engine::SceneManager::Get().GetActiveScene().GetRootGameObjects())
+        if (root->activeSelf() && root->name() == "Plus Cash(Clone)") sale = root;
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->GetComponentInChildren<engine::Text>()->text(), "5.00");
+
+    manager.PurchaseTrack(1);
+    EXPECT_EQ(Out(effects->spawnTrackFX), 1);
+    const float increase =
+        track.stationLevelIncrementalPriceFactor * static_cast<float>(track.stationLevel + 1);
+    track.UpgradeStationLevel();
+    EXPECT_EQ(Out(effects->spawnTrackFX), 2);
+    ASSERT_EQ(Out(effects->upgradeStationPriceIncreaseFX), 1);
+    GameObject* shown = nullptr;
+    for (GameObject* root : engine::SceneManager::Get().GetActiveScene().GetRootGameObjects())
+        if (root->activeSelf() && root->name() == "Station Price Increase(Clone)") shown = root;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetComponentInChildren<engine::Text>()->text(),
+              ParticleManager::StationPriceIncreaseText(increase));
+}
+
+} // namespace
+} // namespace gametest

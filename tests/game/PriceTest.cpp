@@ -1,5 +1,6 @@
 #include "CafeFixture.h"
 
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
@@ -80,6 +81,8 @@ TEST_F(PriceTest, FinishedDishSellsOnceAndReturnsToItsPool)
     auto& manager = StartCafePastIntro();
     auto& track = Track(0);
     ASSERT_FALSE(track.availableCups.empty());
+    // Nobody comes for the dish.
+    track.customerSystem->SetEnabled(false);
     // The sale alone: no machine adds to the price on the way.
     for (auto& machine : track.stationMachines)
         machine->gameObject()->SetActive(false);

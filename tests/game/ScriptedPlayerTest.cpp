@@ -2,10 +2,16 @@
 #include "app/BootScene.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/UIManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -79,6 +85,62 @@ TEST_F(ScriptedPlayerTest, QuarterHourBuysTheSecondStation)
     for (const auto& line : log.lines())
         if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
             ADD_FAILURE() << line.text;
+}
+
+} // namespace
+
+namespace
+{
+
+// With coffee coins for an offer, the player trades them for cash in the shop and plays on.
+TEST_F(ScriptedPlayerTest, TradesCoffeeCoinsForCashWhenTheyPay)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    Engine().Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_COFFEE_COINS, 23);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 60.0);
+    // 23 coins buy the dearest offer they pay for, 12,000 cash for 20; the cash buys stations,
+    // whose coins are traded again once they reach the cheapest offer.
+    EXPECT_TRUE(log.Contains("Reward claimed: 12000 Cash; balances: cash 12000.00, coffee coins 3"))
+        << "no exchange";
+    EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
+    ASSERT_TRUE(Tazzaroll::GameManagerInGame::instance);
+    EXPECT_LT(Tazzaroll::GameManagerInGame::instance->coffeeCoins->Value(), 5);
+    ASSERT_TRUE(Tazzaroll::UIManager::instance && Tazzaroll::UIManager::instance->ShopController);
+    EXPECT_FALSE(Tazzaroll::UIManager::instance->ShopController->IsOpen());
+    EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+// Two minutes of each later café: its first station sells from the start and the customers take
+// the dishes.
+TEST_F(ScriptedPlayerTest, TwoMinutesInEachCafeSellAndServe)
+{
+    const char* cities[] = {"Sol Bay", "Emberfield", "Linden", "Grand Harbour"};
+    for (int cafe = 1; cafe <= 4; ++cafe)
+    {
+        RestartEngine();
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        testsupport::ScriptedPlayer::ChooseCafe(Engine(), cafe);
+        tazzaroll::app::RegisterGame();
+        testsupport::LogCapture log;
+        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        testsupport::ScriptedPlayer player;
+        player.Play(Engine(), 120.0);
+        EXPECT_TRUE(log.Contains(std::string("Café built: ") + cities[cafe - 1] + " (level " +
+                                 std::to_string(cafe) + "), 4 stations"))
+            << cafe;
+        EXPECT_TRUE(log.Contains("Sold a dish on station 0 for")) << cafe;
+        EXPECT_TRUE(log.Contains("Customer served at station 0")) << cafe;
+        for (const auto& line : log.lines())
+            if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+                ADD_FAILURE() << cafe << ": " << line.text;
+    }
 }
 
 } // namespace

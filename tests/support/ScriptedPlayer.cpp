@@ -7,12 +7,15 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/PurchaseWithCoffeeCoins.h"
+#include "game/ui/ShopController.h"
 #include "game/ui/UIManager.h"
 
 #include <optional>
@@ -71,14 +74,36 @@ engine::GameObject* Find(const engine::GameObject* root, const std::string& name
     return found ? found->gameObject() : nullptr;
 }
 
-// What the interface offers that a player takes at once: the claim of a reward, then a station
-// or the next café that the cash pays for, on its page or behind the arrow that points at it.
+// The coin exchange: with coffee coins for an offer the player opens the shop, buys the dearest
+// cash offer the coins pay for and closes the shop again.
+std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui,
+                                                  const Tazzaroll::GameManagerInGame& manager)
+{
+    const Tazzaroll::ShopController* shop = ui.ShopController.Get();
+    if (!shop || !manager.coffeeCoins) return std::nullopt;
+    const Tazzaroll::PurchaseWithCoffeeCoins* best = nullptr;
+    for (const auto* offer :
+         shop->gameObject()->GetComponentsInChildren<Tazzaroll::PurchaseWithCoffeeCoins>())
+        if (offer->_rewardPopUpType == Tazzaroll::UIManager::RewardPopUpType::Cash &&
+            offer->price <= manager.coffeeCoins->Value() && (!best || offer->price > best->price))
+            best = offer;
+    if (shop->IsOpen())
+        return best ? OnScreen(Find(best->gameObject(), "Buy Button"))
+                    : OnScreen(Find(shop->gameObject(), "Panel/Close Button"));
+    if (best && manager.controlsActive) return OnScreen(ui.shopButton.Get());
+    return std::nullopt;
+}
+
+// What the interface offers that a player takes at once: the claim of a reward, the coin
+// exchange, then a station or the next café that the cash pays for, on its page or behind the
+// arrow that points at it.
 std::optional<engine::Vector2> InterfaceAction()
 {
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (!manager->controlsActive) return std::nullopt;
     const int page = manager->GetSelectedTrackNo();
     if (page >= 0 && page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()))
@@ -95,6 +120,11 @@ std::optional<engine::Vector2> InterfaceAction()
 ScriptedPlayer::ScriptedPlayer(int holdEvery, float holdSeconds)
     : m_holdEvery(holdEvery), m_holdSeconds(holdSeconds)
 {
+}
+
+void ScriptedPlayer::ChooseCafe(engine::Engine& engine, int levelNo)
+{
+    engine.Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_CURRENT_LEVEL, levelNo);
 }
 
 void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)

@@ -182,10 +182,10 @@ TEST_F(UpgradeManagerTest, CapDecayResetAndUnknownNames)
 TEST_F(UpgradeManagerTest, SettingsFormWritesTheSharedAsset)
 {
     UpgradeManager::UpgradeSettings settings;
-    settings.cost.emplace();
+    settings.cost = decltype(settings.cost)::value_type{};
     settings.cost->initialValue = 40;
     settings.cost->videoRewardAdLocation = "upgrade_rv";
-    settings.value.emplace();
+    settings.value = decltype(settings.value)::value_type{};
     settings.value->initialValue = 2.f;
     settings.order = 3;
     auto data = std::make_shared<UpgradeData>();

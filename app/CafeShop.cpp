@@ -1,0 +1,579 @@
+#include "app/CafeShop.h"
+
+#include "app/CafeScene.h"
+
+#include "core/ui/PopupTemplateParts.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/packages/formats/NumberFormat.h"
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/packages/tweening/Tweens.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/BaristaPackAlternate.h"
+#include "game/ui/ClaimDailyReward.h"
+#include "game/ui/ConsumablePurchase.h"
+#include "game/ui/EmitterController.h"
+#include "game/ui/ParticleManager.h"
+#include "game/ui/PurchasePackButton.h"
+#include "game/ui/PurchasePackPanelController.h"
+#include "game/ui/PurchaseWithCoffeeCoins.h"
+#include "game/ui/SetFakePriceText.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/ShopFTUEController.h"
+#include "game/ui/UIManager.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using Kind = UIManager::RewardPopUpType;
+namespace Parts = VTCore::PopupTemplateParts;
+
+const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
+constexpr int SHOP_SORTING_ORDER = 5;
+constexpr float ROW_HEIGHT = 170.f;
+constexpr float ROW_WIDTH = 900.f;
+constexpr float FADE_SECONDS = 0.25f;
+constexpr float BURST_EFFECT_SECONDS = 0.8f;
+constexpr const char* FADE_IN_EVENT = "FadeIn";
+constexpr const char* OPEN_STATE = "Open";
+constexpr Color DIM_COLOUR(0.f, 0.f, 0.f, 0.6f);
+constexpr Color PANEL_COLOUR(1.f, 0.97f, 0.9f, 1.f);
+constexpr Color ROW_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
+constexpr Color BOUGHT_COLOUR(0.75f, 0.9f, 0.7f, 1.f);
+constexpr Color CAN_BUY_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
+constexpr Color CANNOT_BUY_COLOUR(0.6f, 0.6f, 0.6f, 1.f);
+constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
+constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
+constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
+constexpr const char* COUNT_FORMAT = "#,0";
+
+// What each store pack row reads, by the grant handler its purchase runs.
+const std::map<std::string, std::string, std::less<>> PACK_TITLES{
+    {"PurchaseDrinkPackLarge", "Large Drink Pack"},
+    {"PurchaseDrinkPackXLarge", "Extra-Large Drink Pack"},
+    {"PurchaseCoffeeCoinPackSmall", "10 Coffee Coins"},
+    {"PurchaseCoffeeCoinPackStandard", "25 Coffee Coins"},
+    {"PurchaseCoffeeCoinPackDeluxe", "50 Coffee Coins"},
+    {"PurchaseCoffeeCoinPackMega", "150 Coffee Coins"},
+    {"WaitPurchaseCafeOwnerPack", "Cafe Owner Pack"},
+    {"WaitPurchaseBaristaPack", "Barista Pack"},
+};
+
+// Keeps the shop's bindings to the coffee-coin balance while the shop lives: the value outlives
+// the scene, so the listeners go with it.
+class ShopBindings : public engine::Behaviour
+{
+    ENGINE_COMPONENT(ShopBindings, "Tazzaroll.App.ShopBindings")
+public:
+    std::shared_ptr<engine::SharedInt> coins;
+
+    void Bind(std::function<void()> refresh)
+    {
+        if (coins) coins->AddListener([refresh = std::move(refresh)](const int&) { refresh(); }, this);
+    }
+
+protected:
+    void OnDestroy() override
+    {
+        if (coins) coins->RemoveListeners(this);
+    }
+};
+
+Kind KindNamed(const std::string& name)
+{
+    static const std::map<std::string, Kind, std::less<>> kinds{
+        {"CoffeeCoin", Kind::CoffeeCoin},     {"Cash", Kind::Cash},
+        {"FastBelt", Kind::FastBelt},         {"AutoCups", Kind::AutoCups},
+        {"InfiniteCups", Kind::InfiniteCups}, {"AdPass", Kind::AdPass},
+    };
+    const auto found = kinds.find(name);
+    return found == kinds.end() ? Kind::Cash : found->second;
+}
+
+std::string AmountText(int amount, const std::string& kind)
+{
+    const std::string count = engine::NumberFormat::Format(amount, COUNT_FORMAT);
+    if (kind == "Cash") return count + " Cash";
+    if (kind == "CoffeeCoin") return count + (amount == 1 ? " Coffee Coin" : " Coffee Coins");
+    if (kind == "AdPass") return count + " Ad Passes";
+    return count + " " + kind;
+}
+
+engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
+                     Color colour)
+{
+    engine::Image* image =
+        Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
+                    int fontSize, const std::string& text = {})
+{
+    auto* label =
+        Parts::Box(name.c_str(), parent, size, position)->gameObject()->AddComponent<engine::Text>();
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(TEXT_COLOUR);
+    label->SetText(text);
+    return label;
+}
+
+// A button whose touch belongs to the interface; its label is its first child.
+engine::Button* UIButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
+                         const std::string& label, std::function<void()> onClick,
+                         Color colour = CAN_BUY_COLOUR)
+{
+    engine::Button* button = Parts::Button(
+        name.c_str(), parent, size, position, nullptr,
+        []
+        {
+            if (auto* manager = GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
+        },
+        colour);
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 44, label);
+    return button;
+}
+
+// Runs an operation of a component while it lives.
+template <typename T> std::function<void()> While(T* target, std::function<void(T&)> operation)
+{
+    engine::Ref<T> ref(target);
+    return [ref, operation = std::move(operation)]
+    {
+        if (T* live = ref.Get()) operation(*live);
+    };
+}
+
+// Rows of the scroll view's content, top down.
+class Rows
+{
+public:
+    explicit Rows(engine::RectTransform* content) : m_content(content) {}
+
+    engine::Transform* Add(const std::string& name, const std::string& title, Color colour = ROW_COLOUR)
+    {
+        engine::RectTransform* row = engine::RectTransform::Create(name, m_content->transform());
+        row->SetAnchorMin(Vector2(0.5f, 1.f));
+        row->SetAnchorMax(Vector2(0.5f, 1.f));
+        row->SetPivot(Vector2(0.5f, 1.f));
+        row->SetSizeDelta(Vector2(ROW_WIDTH, ROW_HEIGHT - 20.f));
+        row->SetAnchoredPosition(Vector2(0.f, -ROW_HEIGHT * static_cast<float>(m_count++)));
+        row->gameObject()->AddComponent<engine::Image>()->SetColor(colour);
+        Label("Title", row->transform(), Vector2(520.f, ROW_HEIGHT - 40.f), Vector2(-180.f, 0.f), 44, title);
+        return row->transform();
+    }
+
+    engine::Transform* Heading(const std::string& text)
+    {
+        engine::RectTransform* row = engine::RectTransform::Create(text, m_content->transform());
+        row->SetAnchorMin(Vector2(0.5f, 1.f));
+        row->SetAnchorMax(Vector2(0.5f, 1.f));
+        row->SetPivot(Vector2(0.5f, 1.f));
+        row->SetSizeDelta(Vector2(ROW_WIDTH, ROW_HEIGHT - 20.f));
+        row->SetAnchoredPosition(Vector2(0.f, -ROW_HEIGHT * static_cast<float>(m_count++)));
+        Label("Heading", row->transform(), Vector2(ROW_WIDTH, ROW_HEIGHT - 40.f), Vector2(0.f, 0.f), 56,
+              text);
+        return row->transform();
+    }
+
+    // The content's height holds every row.
+    void Finish() { m_content->SetSizeDelta(Vector2(0.f, ROW_HEIGHT * static_cast<float>(m_count))); }
+
+private:
+    engine::RectTransform* m_content;
+    int m_count = 0;
+};
+
+constexpr Vector2 ROW_BUTTON_SIZE{300.f, 110.f};
+constexpr Vector2 ROW_BUTTON_POSITION{270.f, 0.f};
+
+void AddDailyRewards(Rows& rows, const ShopValues& shop)
+{
+    for (const DailyRewardRecord& record : shop.dailyRewards)
+    {
+        std::string title = "Free ";
+        for (std::size_t i = 0; i < record.rewards.size(); ++i)
+            title +=
+                (i ? " + " : "") + AmountText(record.rewards[i].amount, record.rewards[i].rewardPopUpType);
+        engine::Transform* row = rows.Add(record.playerPrefsPlacementName, title);
+        auto* daily = row->gameObject()->AddComponent<ClaimDailyReward>();
+        daily->playerPrefsPlacementName = record.playerPrefsPlacementName;
+        for (const RewardRecord& reward : record.rewards)
+        {
+            daily->_rewardPopUpTypes.push_back(KindNamed(reward.rewardPopUpType));
+            daily->rewardAmounts.push_back(reward.amount);
+        }
+        engine::Button* button =
+            UIButton("Claim Button", row, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, ClaimDailyReward::CLAIM_TEXT,
+                     While<ClaimDailyReward>(daily, [](ClaimDailyReward& d) { d.TryClaim(); }));
+        daily->claimButton = button;
+        daily->buttonBase = button->GetComponent<engine::Image>();
+        daily->claimText = button->gameObject()->GetComponentInChildren<engine::Text>(true);
+        daily->notClaimedSpriteColor = CAN_BUY_COLOUR;
+        daily->claimedSpriteColor = CANNOT_BUY_COLOUR;
+    }
+}
+
+// The offers claimed with a video: shown or hidden by the remote switches. The rewarded-video
+// manager calls their handlers once a video has been watched.
+void AddVideoOffers(Rows& rows, ShopController& shop)
+{
+    shop.mediumDrinkRV = rows.Add("Medium Drink RV", "5,000 Cash + 2 Coffee Coins")->gameObject();
+    shop.miniCoinPackRV = rows.Add("Mini Coin Pack RV", "2 Coffee Coins")->gameObject();
+    shop.beginnerCashPackRV = rows.Add("Beginner Cash Pack RV", "1,000 Cash")->gameObject();
+    for (GameObject* offer :
+         {shop.mediumDrinkRV.Get(), shop.miniCoinPackRV.Get(), shop.beginnerCashPackRV.Get()})
+        Label("Watch", offer->transform(), ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, 40, "Watch a video");
+}
+
+void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
+{
+    int index = 0;
+    for (const CoinExchangeOfferRecord& offer : shop.coinExchangeOffers)
+    {
+        engine::Transform* row = rows.Add("Coin Exchange " + std::to_string(index++),
+                                          AmountText(offer.rewardAmount, offer.rewardPopUpType));
+        auto* exchange = row->gameObject()->AddComponent<PurchaseWithCoffeeCoins>();
+        exchange->_rewardPopUpType = KindNamed(offer.rewardPopUpType);
+        exchange->rewardAmount = offer.rewardAmount;
+        exchange->price = offer.price;
+        exchange->canPurchaseColor = CAN_BUY_COLOUR;
+        exchange->cantPurchaseColor = CANNOT_BUY_COLOUR;
+        engine::Button* button = UIButton(
+            "Buy Button", row, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, AmountText(offer.price, "CoffeeCoin"),
+            While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e) { e.TryPurchase(); }));
+        exchange->baseButton = button->GetComponent<engine::Image>();
+        // The button's colour follows the balance.
+        bindings.Bind(While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e)
+                                                     { e.CheckEnoughCoins(); }));
+    }
+}
+
+PurchasePackButton* AddStoreButton(engine::Transform* row, const StorePackRecord& pack, Vector2 position)
+{
+    engine::Button* button = UIButton(pack.productId, row, ROW_BUTTON_SIZE, position, "-", {});
+    auto* store = button->gameObject()->AddComponent<PurchasePackButton>();
+    store->productId = pack.productId;
+    store->button = button;
+    store->buttonBase = button->GetComponent<engine::Image>();
+    store->text = button->gameObject()->GetComponentInChildren<engine::Text>(true);
+    store->resetPricePos = store->text->transform()->localPosition();
+    button->onClick.AddListener(
+        While<PurchasePackButton>(store, [](PurchasePackButton& b) { b.OnPurchaseItemPressed(); }));
+    // The reference price, shown once the store's prices are in.
+    auto* fake = row->gameObject()->AddComponent<SetFakePriceText>();
+    fake->productID = pack.productId;
+    fake->fakePriceText = Label("Reference Price", row, Vector2(200.f, 50.f), Vector2(-180.f, -50.f), 32);
+    return store;
+}
+
+void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controller)
+{
+    GameObject* baristaRow = nullptr;
+    std::vector<GameObject*> baristaButtons;
+    for (const StorePackRecord& pack : shop.storePacks)
+    {
+        const auto title = PACK_TITLES.find(pack.handler);
+        if (title == PACK_TITLES.end())
+        {
+            engine::Log::Warning("The shop has no pack for the handler \"", pack.handler, "\"");
+            continue;
+        }
+        const bool barista = pack.handler == "WaitPurchaseBaristaPack";
+        if (barista && baristaRow)
+        {
+            // The second price point shares the row; one of the two buttons shows.
+            baristaButtons.push_back(
+                AddStoreButton(baristaRow->transform(), pack, ROW_BUTTON_POSITION)->gameObject());
+            continue;
+        }
+        engine::Transform* row = rows.Add(pack.productId, title->second);
+        GameObject* button = AddStoreButton(row, pack, ROW_BUTTON_POSITION)->gameObject();
+        if (pack.handler == "WaitPurchaseCafeOwnerPack" || barista)
+        {
+            auto* panel = row->gameObject()->AddComponent<PurchasePackPanelController>();
+            panel->panel = row->gameObject()->GetComponent<engine::Image>();
+            engine::Ref<engine::Image> look = panel->panel;
+            engine::Ref<GameObject> buyButton = button;
+            panel->eventOnSetPurchased.AddListener(
+                [look, buyButton]
+                {
+                    // Owned for good: the panel shows it and sells nothing more.
+                    if (look) look->SetColor(BOUGHT_COLOUR);
+                    if (buyButton) buyButton->SetActive(false);
+                });
+            (barista ? controller.baristaPanelPackController : controller.cafeOwnerPanelPackController) =
+                panel;
+        }
+        if (barista)
+        {
+            baristaRow = row->gameObject();
+            baristaButtons.push_back(button);
+        }
+    }
+    if (baristaRow && baristaButtons.size() == 2)
+    {
+        auto* alternate = baristaRow->AddComponent<BaristaPackAlternate>();
+        alternate->baristaPack1PurchaseBButton = baristaButtons[0];
+        alternate->baristaPack2PurchaseButton = baristaButtons[1];
+    }
+
+    engine::Transform* adPasses = rows.Add(shop.adPassProductId, AmountText(shop.adPassAmount, "AdPass"));
+    auto* consumable = adPasses->gameObject()->AddComponent<ConsumablePurchase>();
+    consumable->productId = shop.adPassProductId;
+    consumable->priceText = UIButton("Buy Button", adPasses, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, "-", {})
+                                ->gameObject()
+                                ->GetComponentInChildren<engine::Text>(true);
+}
+
+// The window fades in when its animator starts a state, as the scene's states do.
+std::shared_ptr<const engine::AnimatorController> WindowController()
+{
+    static const std::shared_ptr<const engine::AnimatorController> controller = []
+    {
+        auto built = std::make_shared<engine::AnimatorController>();
+        built->name = "ShopWindow";
+        for (const char* state : {OPEN_STATE, ShopController::ANIM_FTUE_FADE_IN})
+            built->AddState(state, FADE_SECONDS).events.push_back({FADE_IN_EVENT, 0.f, {}, 0.f, 0});
+        return built;
+    }();
+    return controller;
+}
+
+GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOut)
+{
+    engine::RectTransform* windowRect = Parts::Stretch(engine::RectTransform::Create("Shop Window", canvas));
+    GameObject* window = windowRect->gameObject();
+    window->SetActive(false);
+    window->AddComponent<engine::Image>()->SetColor(DIM_COLOUR);
+    auto* group = window->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.f);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    auto* anim = window->AddComponent<engine::Animator>();
+    anim->SetController(WindowController());
+    // Closed, it waits for the opening to start it.
+    anim->SetEnabled(false);
+    engine::Ref<engine::CanvasGroup> fading(group);
+    engine::AnimationEvents::Register(group, FADE_IN_EVENT,
+                                      [fading]
+                                      {
+                                          if (!fading) return;
+                                          engine::CanvasGroup* target = fading.Get();
+                                          engine::Tweens::Value([target] { return target->alpha(); },
+                                                                [fading](float a)
+                                                                {
+                                                                    if (fading) fading->SetAlpha(a);
+                                                                },
+                                                                1.f, FADE_SECONDS, target);
+                                      });
+
+    auto* controller = window->AddComponent<ShopController>();
+    controller->anim = anim;
+    controller->_canvasGroup = group;
+    controllerOut = controller;
+
+    engine::Image* panel =
+        Panel("Panel", window->transform(), Vector2(960.f, 1560.f), Vector2(0.f, 0.f), PANEL_COLOUR);
+    Label("Title", panel->transform(), Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Shop");
+    UIButton("Close Button", panel->transform(), Vector2(140.f, 110.f), Vector2(380.f, 700.f), "X",
+             While<ShopController>(controller, [](ShopController& s) { s.CloseShop(); }));
+
+    engine::RectTransform* viewport =
+        Parts::Box("Viewport", panel->transform(), Vector2(920.f, 1340.f), Vector2(0.f, -70.f));
+    engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->transform());
+    content->SetAnchorMin(Vector2(0.f, 1.f));
+    content->SetAnchorMax(Vector2(1.f, 1.f));
+    content->SetPivot(Vector2(0.5f, 1.f));
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetViewport(viewport);
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    controller->_scrollRect = scroll;
+    return window;
+}
+} // namespace
+
+void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
+{
+    auto* canvas = engine::RectTransform::Create("Shop Canvas", root.transform())
+                       ->gameObject()
+                       ->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(SHOP_SORTING_ORDER);
+    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+
+    GameObject* button =
+        UIButton("Shop Button", canvas->transform(), Vector2(200.f, 110.f), Vector2(420.f, 740.f), "Shop",
+                 []
+                 {
+                     UIManager* current = UIManager::instance.Get();
+                     if (!current) return;
+                     // A new day may have come since the shop was last open.
+                     if (current->shopWindow)
+                         for (auto* daily :
+                              current->shopWindow->GetComponentsInChildren<ClaimDailyReward>(true))
+                             daily->CheckClaimedRewardToday();
+                     current->OpenShop();
+                 })
+            ->gameObject();
+    button->SetActive(false);
+    ui.shopButton = button;
+    GameObject* hint = Label("Shop FTUE", canvas->transform(), Vector2(400.f, 90.f), Vector2(320.f, 640.f),
+                             36, "Free rewards in the shop!")
+                           ->gameObject();
+    hint->SetActive(false);
+    ui.shopFTUE = hint;
+
+    // The overlay that covers the screen while a store purchase runs.
+    if (!ui.loadingScreen)
+    {
+        GameObject* loading =
+            Parts::Stretch(engine::RectTransform::Create("Loading Screen", canvas->transform()))
+                ->gameObject();
+        loading->AddComponent<engine::Image>()->SetColor(DIM_COLOUR);
+        Label("Label", loading->transform(), Vector2(800.f, 120.f), Vector2(0.f, 0.f), 56, "Please wait...")
+            ->SetColor(Color::white());
+        loading->SetActive(false);
+        ui.loadingScreen = loading;
+    }
+
+    // The reward pop-up and the purchase overlay come above the shop, whose packs they serve.
+    for (GameObject* above : {ui.rewardPopup.Get(), ui.loadingScreen.Get()})
+        if (above && !above->GetComponent<engine::Canvas>())
+        {
+            auto* sorting = above->AddComponent<engine::Canvas>();
+            sorting->SetOverrideSorting(true);
+            sorting->SetSortingOrder(SHOP_SORTING_ORDER + 1);
+        }
+
+    ShopController* controller = nullptr;
+    GameObject* window = BuildWindow(canvas->transform(), controller);
+    ui.shopWindow = window;
+    ui.ShopController = controller;
+
+    // The coin exchange first: it shows without scrolling.
+    Rows rows(controller->_scrollRect->content());
+    if (content)
+    {
+        rows.Heading("Coffee Coin Exchange");
+        auto* bindings = window->AddComponent<ShopBindings>();
+        bindings->coins = engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS);
+        AddCoinExchange(rows, content->shop, *bindings);
+        rows.Heading("Daily Rewards");
+        AddDailyRewards(rows, content->shop);
+    }
+    rows.Heading("Free with a Video");
+    AddVideoOffers(rows, *controller);
+    if (content)
+    {
+        rows.Heading("Packs");
+        AddStorePacks(rows, content->shop, *controller);
+    }
+    rows.Finish();
+
+    // The first visit points at the free sleeve of the sleeve shop.
+    GameObject* sleeveHint = Label("Free Sleeve Hint", window->transform(), Vector2(700.f, 80.f),
+                                   Vector2(0.f, -820.f), 36, "A free sleeve waits in the sleeve shop")
+                                 ->gameObject();
+    sleeveHint->GetComponent<engine::Text>()->SetColor(Color::white());
+    sleeveHint->SetActive(false);
+    window->AddComponent<ShopFTUEController>()->purchasedSleeveFTUE = sleeveHint;
+}
+
+void BuildCafeEffects(GameObject& root, UIManager& ui)
+{
+    GameObject* holder = GameObject::Create("Particle Manager", root.transform());
+    holder->SetActive(false);
+    // Templates wait under an inactive object; the pool hands out active copies.
+    GameObject* templates = GameObject::Create("Effect Templates", holder->transform());
+    templates->SetActive(false);
+    const auto icon = [&](const char* name, Color colour)
+    {
+        engine::Image* image =
+            Panel(name, templates->transform(), Vector2(64.f, 64.f), Vector2(0.f, 0.f), colour);
+        image->SetRaycastTarget(false);
+        return image->gameObject();
+    };
+    const auto burst = [&](const char* name)
+    {
+        GameObject* effect = GameObject::Create(name, templates->transform());
+        // One short burst each time the pool hands it out.
+        auto& main = effect->AddComponent<engine::ParticleSystem>()->main();
+        main.loop = false;
+        main.duration = BURST_EFFECT_SECONDS;
+        main.startLifetime = BURST_EFFECT_SECONDS;
+        return effect;
+    };
+    const auto popUp = [&](const char* name, Color colour)
+    {
+        GameObject* effect = GameObject::Create(name, templates->transform());
+        auto* text = GameObject::Create("Text", effect->transform())->AddComponent<engine::Text>();
+        text->SetColor(colour);
+        text->SetFontSize(36);
+        return effect;
+    };
+
+    auto* effects = holder->AddComponent<ParticleManager>();
+    effects->cashUIFX = icon("Cash Icon", CASH_COLOUR);
+    effects->coffeeCoinUIFX = icon("Coffee Coin Icon", COIN_COLOUR);
+    effects->addPassUIFX = icon("Ad Pass Icon", AD_PASS_COLOUR);
+    effects->cashCircleRadius = 150.f;
+    effects->plusCashEffect = popUp("Plus Cash", CASH_COLOUR);
+    effects->m_goldenCashEffect = popUp("Golden Cash", COIN_COLOUR);
+    effects->upgradeStationPriceIncreaseFX = popUp("Station Price Increase", CASH_COLOUR);
+    effects->upgradeMachinePriceIncreaseFX = popUp("Machine Price Increase", CASH_COLOUR);
+    effects->spawnTrackFX = burst("Station Confetti");
+    effects->spawnTrackFXOffset = Vector3(0.f, 1.f, 0.f);
+    effects->unlockedMapFX = burst("Map Unlock");
+    effects->confettiBlastUnlockedDecoration = burst("Decoration Confetti");
+    effects->purchaseSkillFX = burst("Skill Confetti");
+    effects->RVSuccessFX = burst("Booster Success");
+    effects->uiUpgradeMachineFX = burst("Upgrade");
+    effects->smallConfettiFX = burst("Small Confetti");
+    effects->confettiPos = ui.inFrontCanvas;
+    effects->inFrontCanvas = ui.inFrontCanvas;
+    effects->moneyIcon = ui.moneyIcon;
+    effects->adPassCounter = ui.adPassCounter;
+
+    // The emitter stays hidden until a cup spills (the spill detector shows it there and hides it
+    // again), so its controller lives beside it to publish it all the same.
+    GameObject* spill = GameObject::Create("Spill Emitter", root.transform());
+    // It plays when a cup spills, not before.
+    spill->AddComponent<engine::ParticleSystem>()->main().playOnAwake = false;
+    spill->AddComponent<EmitterController>()->emitter = spill;
+    holder->SetActive(true);
+}
+
+} // namespace tazzaroll::app

@@ -1,0 +1,17 @@
+#include "game/ui/PurchasePackPanelController.h"
+
+#include "engine/rendering/Sprite.h"
+#include "engine/ui/Image.h"
+
+namespace Tazzaroll
+{
+
+PurchasePackPanelController::~PurchasePackPanelController() = default;
+
+void PurchasePackPanelController::SetPurchased()
+{
+    if (panel) panel->SetSprite(panelPurchasedSprite);
+    eventOnSetPurchased.InvokeFrom(this);
+}
+
+} // namespace Tazzaroll
