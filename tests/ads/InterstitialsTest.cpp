@@ -78,6 +78,16 @@ TEST_F(InterstitialsTest, WithAdsOffTheRequestEndsAtOnceWithoutAskingThePolicy)
     EXPECT_TRUE(Events("ad_interstitial_opportunity").empty());
 }
 
+TEST_F(InterstitialsTest, UnderTheMetricPolicyEveryQueryCountsAsAPlacementReached)
+{
+    Start(Settings(R"("enableMetricAdaptiveAdSystem":true,"playerAdScore":{"coefficients":[]},)"));
+    EXPECT_TRUE(system.CanShowInterstitial("cafe", false));
+    system.CanShowInterstitial("cafe", false);
+    system.CanShowInterstitial("cafe", true);
+    EXPECT_EQ(system.CoolDownManager()->MetricAdaptive().NumIntLocationsReached(), 2);
+    EXPECT_EQ(Events("ad_interstitial_opportunity").size(), 2u);
+}
+
 TEST_F(InterstitialsTest, AReadyAdShowsAndItsFinishEndsTheRequest)
 {
     Start();
