@@ -1,6 +1,7 @@
 #include "app/CafeInterface.h"
 
 #include "app/CafeScene.h"
+#include "app/LeaderboardPrefabs.h"
 
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
@@ -294,6 +295,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     left->SetActive(false);
     arrowCheck->notiRight = right;
     arrowCheck->notiLeft = left;
+
+    BuildLeaderboardHud(hud->transform(), *ui);
 
     // The reward pop-up lies above the HUD and shows also while the HUD is hidden.
     ui->rewardPopup = BuildRewardPopUp(canvasRoot, *ui);
