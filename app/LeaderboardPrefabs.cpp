@@ -222,7 +222,8 @@ void BuildRaceObjects(GameObject& sceneRoot)
     GameObject::Create("Event Timer", sceneRoot.transform())->AddComponent<EventTimer>();
     // The name generator is a lasting singleton of its own; it takes the dressing of the data.
     if (const auto content = LeaderboardContent::Get())
-        if (NameGenerator* names = NameGenerator::Instance()) names->m_nameGeneration = content->nameGeneration;
+        if (NameGenerator* names = NameGenerator::Instance())
+            names->m_nameGeneration = content->nameGeneration;
 }
 
 void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
