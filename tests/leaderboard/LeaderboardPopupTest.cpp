@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/leaderboard/LeaderboardCell.h"
+#include "game/simulation/GameManagerInGame.h"
 #include "support/LogCapture.h"
 
 namespace
@@ -116,6 +117,32 @@ TEST_F(LeaderboardPopupTest, RaceEndClosesTheOpenLeaderboard)
     timer->OnTimerReachesZero();
     Step(30, DT);
     EXPECT_EQ(engine::FindObjectOfType<LeaderboardPopup>(), nullptr);
+}
+
+// With the leaders' lead shrinking as the race runs, the third-place score is the gap plus the
+// share of the top score that the time left is of the race, both in seconds.
+TEST_F(LeaderboardPopupTest, ThirdPlaceScoreFollowsTheTimeLeft)
+{
+    Deliver(259200, 400000, 1000, true, 100);
+    auto* manager = engine::GameObject::Create("Manager")->AddComponent<Tazzaroll::GameManagerInGame>();
+    Prefs().SetInt(Tazzaroll::EventTimer::KEY_EVENT_STARTED, 1);
+    manager->IsEventActive = true;
+    manager->EventDurationLeft = 129600.f;
+    LeaderboardPopup* popup = OpenLeaderboard();
+    Step(1, DT);
+    auto* handler = popup->gameObject()->GetComponent<Tazzaroll::LeaderboardUiHandler>();
+    EXPECT_EQ(handler->m_currentMaxScore, 1000 + 200000);
+    EXPECT_EQ(handler->m_leaderboardWidget->m_fixedCells[2]->Score, 201000);
+    popup->Close(false);
+    Step(2, DT);
+
+    Prefs().SetInt(Tazzaroll::EventTimer::KEY_EVENT_STARTED, 0);
+    manager->EventDurationLeft = -3.f; // a race that ended earlier in this visit
+    popup = OpenLeaderboard();
+    Step(1, DT);
+    handler = popup->gameObject()->GetComponent<Tazzaroll::LeaderboardUiHandler>();
+    handler->StartLeaderboardEventClicked();
+    EXPECT_EQ(handler->m_currentMaxScore, 1000 + 400000) << "a new race starts with all its time";
 }
 
 TEST_F(LeaderboardPopupTest, PlaceSuffixes)
