@@ -3,6 +3,7 @@
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
 #include "app/CafeUpgradePanels.h"
+#include "app/LeaderboardPrefabs.h"
 
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
@@ -329,6 +330,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     left->SetActive(false);
     arrowCheck->notiRight = right;
     arrowCheck->notiLeft = left;
+
+    BuildLeaderboardHud(hud->transform(), *ui);
 
     // The reward pop-up lies above the HUD and shows also while the HUD is hidden.
     ui->rewardPopup = BuildRewardPopUp(canvasRoot, *ui);

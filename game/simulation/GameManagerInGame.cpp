@@ -15,6 +15,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/events/GameplayEvents.h"
+#include "game/leaderboard/LeaderboardContent.h"
+#include "game/leaderboard/RaceSettings.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
@@ -66,7 +68,6 @@ constexpr int DEFAULT_PLAYER_RANK = 100;
 constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
 constexpr float RATING_DELAY = 2.f;
 // Coffee coins of the race's first three places.
-constexpr int RACE_REWARDS[] = {100, 40, 20};
 
 UIManager* UI()
 {
@@ -497,6 +498,7 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
         gameCore->ProgressManager()->StartStage(-1, -1, {});
     InitiateSound();
     InitiateHaptics();
+    CheckForLeaderboardFtue();
     CheckForLeaderboardEventReward();
     co_yield Seconds(INTRO_END_WAIT_SECONDS);
     GameplayEvents::SendIntroSequenceEnded();
@@ -882,13 +884,33 @@ void GameManagerInGame::CheckForLeaderboardEventReward()
     if (rank > 3 || claimed != 0) return;
     SaveTimeStampForEventAnalytics(false);
     // The follow-up gives the controls back too: nothing else would after this reward.
-    if (UIManager* ui = UI(); ui && rank >= 1)
-        ui->ShowRewardPopUp(RACE_REWARDS[rank - 1], UIManager::RewardPopUpType::CoffeeCoin,
+    const auto race = LeaderboardContent::Get();
+    if (UIManager* ui = UI(); ui && rank >= 1 && race)
+        ui->ShowRewardPopUp(race->PrizeForPlace(rank), UIManager::RewardPopUpType::CoffeeCoin,
                             [this]
                             {
                                 OnLeaderboardRewardClaimed();
                                 controlsActive = true;
                             });
+}
+
+void GameManagerInGame::CheckForLeaderboardFtue()
+{
+    UIManager* ui = UI();
+    engine::GameObject* button = ui ? ui->LeaderboardButton() : nullptr;
+    if (!RaceSettings::Read().enabled)
+    {
+        if (button) button->SetActive(false);
+        return;
+    }
+    if (levelNo == 1)
+    {
+        // The tutorial asks for its step itself once it is built; until then the step waits.
+        if (Prefs().GetInt(std::string(KEY_SHOWN_FTUE) + "LeaderboardFTUE", 0) != 1)
+            engine::Log::Info("Leaderboard tutorial step requested");
+        return;
+    }
+    if (levelNo >= 2 && button) button->SetActive(true);
 }
 
 void GameManagerInGame::OnLeaderboardRewardClaimed()

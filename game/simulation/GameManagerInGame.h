@@ -190,6 +190,8 @@ public:
     void ReturnToNormalGameplayLevel();
     void UpdateMoneyDataForEventLevel();
     void SaveTimeStampForEventAnalytics(bool eventOpened);
+    // The HUD race button: hidden while the race is switched off, shown from café 2 on.
+    void CheckForLeaderboardFtue();
     void CheckForLeaderboardEventReward();
     void OnLeaderboardRewardClaimed();
 

@@ -10,6 +10,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/leaderboard/LeaderboardPopup.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
@@ -117,6 +118,62 @@ std::optional<engine::Vector2> InterfaceAction()
 }
 } // namespace
 
+void ScriptedPlayer::VisitRace(double eventSeconds)
+{
+    m_eventSeconds = eventSeconds;
+    m_raceClock = 0.0;
+    m_raceStep = RaceStep::Enter;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
+{
+    using Tazzaroll::LeaderboardPopup;
+    const auto* ui = Tazzaroll::UIManager::instance.Get();
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    if (!ui || !manager || manager->loadingGame || ui->RewardPopUpShowing()) return std::nullopt;
+    const engine::GameObject* popup = nullptr;
+    if (const auto* shown = engine::FindObjectOfType<LeaderboardPopup>()) popup = shown->gameObject();
+    const engine::GameObject* hud = ui->inGameUI.Get();
+    switch (m_raceStep)
+    {
+    case RaceStep::Enter:
+        if (manager->IsEventLevelLoaded)
+        {
+            m_raceStep = RaceStep::PlayEvent;
+            m_raceClock = 0.0;
+            return std::nullopt;
+        }
+        if (popup)
+        {
+            for (const char* step : {"Panel/Start Event Panel/Start Button",
+                                     "Panel/Intro Panel/Continue Button", "Panel/Play Button"})
+                if (auto at = OnScreen(Find(popup, step))) return at;
+            return std::nullopt;
+        }
+        return OnScreen(Find(hud, "Leaderboard Button"));
+    case RaceStep::PlayEvent:
+        if (m_raceClock < m_eventSeconds) return std::nullopt;
+        m_raceStep = RaceStep::LookAtRank;
+        m_raceClock = 0.0;
+        return OnScreen(Find(hud, "Leaderboard Button"));
+    case RaceStep::LookAtRank:
+        // The ranking sets itself up a second after the popup opens; it is read for a while.
+        if (!popup || m_raceClock < 4.0) return std::nullopt;
+        m_raceStep = RaceStep::GoHome;
+        return OnScreen(Find(popup, "Panel/Close Button"));
+    case RaceStep::GoHome:
+        if (!manager->IsEventLevelLoaded)
+        {
+            m_raceStep = RaceStep::Done;
+            return std::nullopt;
+        }
+        if (popup) return std::nullopt;
+        return OnScreen(Find(hud, "Home Button"));
+    default:
+        return std::nullopt;
+    }
+}
+
 ScriptedPlayer::ScriptedPlayer(int holdEvery, float holdSeconds)
     : m_holdEvery(holdEvery), m_holdSeconds(holdSeconds)
 {
@@ -146,7 +203,10 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             if (m_untilNext <= 0)
             {
                 ++m_actions;
-                auto button = InterfaceAction();
+                std::optional<engine::Vector2> button =
+                    m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction()
+                                                                                 : std::nullopt;
+                if (!button) button = InterfaceAction();
                 if (!button) button = CheapestAffordableButton();
                 const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
                 m_input.Press(button ? *button : THUMB);
@@ -158,6 +218,10 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             }
         }
         engine.Tick(dt);
+        const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+        if (m_raceStep == RaceStep::LookAtRank || (m_raceStep == RaceStep::PlayEvent && manager &&
+                                                   manager->IsEventLevelLoaded && !manager->showingIntroCam))
+            m_raceClock += dt;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/input/InputSimulator.h"
+#include "engine/math/Vector2.h"
+
+#include <optional>
 
 namespace engine
 {
@@ -32,7 +35,25 @@ public:
     int holds() const { return m_holds; }
     int purchases() const { return m_purchases; }
 
+    // Once: starts the race from the HUD's race button (or opens the running one), enters the
+    // event café by the popup's play button, plays there for `eventSeconds`, looks at the
+    // leaderboard and goes back by the home button. The normal play goes on around it.
+    void VisitRace(double eventSeconds);
+    bool raceVisited() const { return m_raceStep == RaceStep::Done; }
+
 private:
+    enum class RaceStep
+    {
+        None,
+        Enter,
+        PlayEvent,
+        LookAtRank,
+        GoHome,
+        Done,
+    };
+    // The press the race visit asks for now, if any.
+    std::optional<engine::Vector2> RaceAction();
+
     engine::InputSimulator m_input;
     int m_holdEvery;
     float m_holdSeconds;
@@ -44,6 +65,9 @@ private:
     double m_untilNext = 1.0;
     double m_pressLeft = 0.0;
     bool m_pressed = false;
+    RaceStep m_raceStep = RaceStep::None;
+    double m_eventSeconds = 0.0;
+    double m_raceClock = 0.0;
 };
 
 } // namespace testsupport
