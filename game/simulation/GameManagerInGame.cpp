@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/events/GameplayEvents.h"
+#include "game/progression/AutoCupPurchase.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
@@ -448,7 +449,10 @@ void GameManagerInGame::CheckFTUEUpgradingMachines()
 
 void GameManagerInGame::SetAutoCupsUnlocked()
 {
-    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) == 1) engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) != 1) return;
+    engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+    for (AutoCupPurchase* button : engine::FindObjectsOfType<AutoCupPurchase>(true))
+        button->CheckPermanentAutoCupsUnlocked();
 }
 
 engine::Routine GameManagerInGame::WaitAndCheckMachinesUnlocked()
@@ -1003,6 +1007,7 @@ void GameManagerInGame::UnlockAutoCupsPermanentUpgrade()
     Prefs().SetInt(ShownFTUEKey("AutoCupsGlobalFTUE"), 1);
     Prefs().SetInt(KEY_PERMANENT_AUTO_CUPS, 1);
     Prefs().Save();
+    OnPermanentBoosterBought(true);
 }
 
 void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
@@ -1011,6 +1016,7 @@ void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
     Prefs().SetInt(ShownFTUEKey("RVLoopSpeedGlobalFTUE"), 1);
     Prefs().SetInt(KEY_PERMANENT_FAST_BELT, 1);
     Prefs().Save();
+    OnPermanentBoosterBought(false);
 }
 
 void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()
