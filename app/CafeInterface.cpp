@@ -1,5 +1,6 @@
 #include "app/CafeInterface.h"
 
+#include "app/CafeBoosters.h"
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
 #include "app/CafeUpgradePanels.h"
@@ -384,6 +385,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
 
     BuildCafeShop(root, *ui, content);
     BuildCafeEffects(root, *ui);
+    BuildCafeBoosters(root, *ui);
     uiObject->SetActive(true);
 }
 

@@ -72,7 +72,10 @@ void AutoCupPurchase::Awake()
 void AutoCupPurchase::OnEnable()
 {
     // While only the selected station's bar is enabled, the selected station is this bar's own.
-    if (const GameManagerInGame* manager = GameManagerInGame::instance.Get())
+    // A bar past the café's stations has none to boost.
+    if (_trackUpgradesController && !_trackUpgradesController->GetTrackSystem())
+        _trackSystem = nullptr;
+    else if (const GameManagerInGame* manager = GameManagerInGame::instance.Get())
         if (TrackSystem* selected = manager->GetSelectedTrack()) _trackSystem = selected;
     CheckPermanentAutoCupsUnlocked();
     if (_timerController && _timerController->timerActive)

@@ -62,7 +62,9 @@ int SpeedBoostTimeCap()
 float MinutesAway()
 {
     const TimeManager* time = TimeManager::instance.Get();
-    return time ? time->GetTotalTimeDifference() : 0.f;
+    // Taken when the café woke: the stamp is rewritten every second from then on, so a button
+    // shown later would otherwise see almost no time away.
+    return time ? time->minutesElapsedSinceLastLogin : 0.f;
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown)

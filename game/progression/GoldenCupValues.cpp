@@ -56,12 +56,17 @@ float GoldenCupValues::GoldenCupProbability()
     return skill ? skill->Value() : 0.f;
 }
 
+float GoldenCupValues::GoldenCupChance(bool rv)
+{
+    if (!m_goldenCupSetting.goldenCupsEnabled) return 0.f;
+    const float chance = GoldenCupProbability();
+    return rv ? chance * m_goldenCupSetting.goldenCupsRvMultiplier : chance;
+}
+
 bool GoldenCupValues::CanSpawnGoldenCup(bool rv)
 {
     if (!m_goldenCupSetting.goldenCupsEnabled) return false;
-    float chance = GoldenCupProbability();
-    if (rv) chance *= m_goldenCupSetting.goldenCupsRvMultiplier;
-    return engine::Random::Range(0.f, 100.f) <= chance;
+    return engine::Random::Range(0.f, 100.f) <= GoldenCupChance(rv);
 }
 
 } // namespace Tazzaroll

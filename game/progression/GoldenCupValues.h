@@ -30,6 +30,8 @@ public:
 
     void AssignScriptable();
     bool CanSpawnGoldenCup(bool rv);
+    // Percent; 0 while golden cups are off.
+    float GoldenCupChance(bool rv);
     float GoldenCupValueMultiplier() const { return m_goldenCupSetting.goldenCupsValueMultiplier; }
     float GoldenCupMinBaseValue() const { return m_goldenCupSetting.goldenCupsMinimumBaseValue; }
     bool EnableGoldenCup() const { return m_goldenCupSetting.goldenCupsEnabled; }

@@ -17,6 +17,7 @@
 #include "game/events/GameplayEvents.h"
 #include "game/leaderboard/LeaderboardContent.h"
 #include "game/leaderboard/RaceSettings.h"
+#include "game/progression/AutoCupPurchase.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
@@ -449,7 +450,10 @@ void GameManagerInGame::CheckFTUEUpgradingMachines()
 
 void GameManagerInGame::SetAutoCupsUnlocked()
 {
-    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) == 1) engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) != 1) return;
+    engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+    for (AutoCupPurchase* button : engine::FindObjectsOfType<AutoCupPurchase>(true))
+        button->CheckPermanentAutoCupsUnlocked();
 }
 
 engine::Routine GameManagerInGame::WaitAndCheckMachinesUnlocked()
@@ -1026,6 +1030,7 @@ void GameManagerInGame::UnlockAutoCupsPermanentUpgrade()
     Prefs().SetInt(ShownFTUEKey("AutoCupsGlobalFTUE"), 1);
     Prefs().SetInt(KEY_PERMANENT_AUTO_CUPS, 1);
     Prefs().Save();
+    OnPermanentBoosterBought(true);
 }
 
 void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
@@ -1034,6 +1039,7 @@ void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
     Prefs().SetInt(ShownFTUEKey("RVLoopSpeedGlobalFTUE"), 1);
     Prefs().SetInt(KEY_PERMANENT_FAST_BELT, 1);
     Prefs().Save();
+    OnPermanentBoosterBought(false);
 }
 
 void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()

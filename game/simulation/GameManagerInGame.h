@@ -215,6 +215,10 @@ public:
     void UnlockAutoCupsPermanentUpgrade();
     void UnlockFastBeltPermanentUpgrade();
     void UnlockInfiniteCupsPermanentUpgrade();
+    // The shop's temporary boosts: every station booster button, shown or not, (re)starts its
+    // booster at full length.
+    void ApplyTempAutoCupsBoost();
+    void ApplyTempFastBeltBoost();
 
     std::shared_ptr<const LevelData> GetCurrentLevelData() const;
     std::string GetCafeType() const;
@@ -259,6 +263,8 @@ private:
     engine::Routine ShowNextCafeUnlocked();
     engine::Routine AskForRating();
     int LastPage() const;
+    // A permanent booster was bought: the global button takes it, else the station bars.
+    void OnPermanentBoosterBought(bool autoCups);
 
     engine::EventToken m_gameStartedToken;
     engine::EventToken m_adStartedToken;

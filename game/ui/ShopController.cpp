@@ -196,12 +196,32 @@ void ShopController::AddCoinsThenBoosters(int coins)
 
 void ShopController::AddAutoCupsBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::AutoCups, std::move(actionAfter));
+    Reward(BOOSTER_AMOUNT, Kind::AutoCups,
+           [actionAfter = std::move(actionAfter)]
+           {
+               GameManagerInGame* manager = GameManagerInGame::instance.Get();
+               if (manager) manager->ApplyTempAutoCupsBoost();
+               // A claim with nothing after it gives the controls back.
+               if (actionAfter)
+                   actionAfter();
+               else if (manager)
+                   manager->controlsActive = true;
+           });
 }
 
 void ShopController::AddFastBeltBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::FastBelt, std::move(actionAfter));
+    Reward(BOOSTER_AMOUNT, Kind::FastBelt,
+           [actionAfter = std::move(actionAfter)]
+           {
+               GameManagerInGame* manager = GameManagerInGame::instance.Get();
+               if (manager) manager->ApplyTempFastBeltBoost();
+               // A claim with nothing after it gives the controls back.
+               if (actionAfter)
+                   actionAfter();
+               else if (manager)
+                   manager->controlsActive = true;
+           });
 }
 
 void ShopController::AddInfiniteCupBoost(std::function<void()> actionAfter)
