@@ -2,6 +2,7 @@
 
 #include "app/AdPopUpPrefabs.h"
 #include "app/CafeScene.h"
+#include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
 
 #include "ads/popups/AdsInterface.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/glue/LocalisationKeys.h"
 #include "game/glue/ProjectSceneRoot.h"
+#include "market/MarketInterface.h"
 #include "platform/consent/SharedPreferences.h"
 #include "platform/geo/GeoSdk.h"
 #include "platform/haptics/GameView.h"
@@ -178,6 +180,11 @@ void BuildBootScene(engine::Scene)
     ads->m_prefabAdBreakPopup = Tazzaroll::AdPopUpPrefabs::AD_BREAK_POPUP_PATH;
     ads->m_nativeViewObject = Tazzaroll::AdPopUpPrefabs::BuildNativeView(boot->transform());
 
+    // The store's pop-ups come from their prefabs; the subscription offer is on here.
+    auto* market = boot->AddComponent<VTMarket::Market::MarketInterface>();
+    market->m_prefabSpecialOffer = Tazzaroll::MarketPopUpPrefabs::SPECIAL_OFFER_PATH;
+    market->m_subscriptionsClientSwitchEnabled = true;
+
     // Switched on at the end of the second phase; under the boot object, it outlives this scene.
     engine::GameObject* gameRoot = Inactive("GameRoot", boot->transform());
     gameRoot->AddComponent<Tazzaroll::ProjectSceneRoot>();
@@ -191,6 +198,7 @@ void BuildBootScene(engine::Scene)
     bootstrap->m_gameCoreInterface = gameCore;
     bootstrap->m_ratingInterface = rating;
     bootstrap->m_adsInterface = ads;
+    bootstrap->m_marketInterface = market;
     bootstrap->m_sceneExecutionOrder = {gameRoot};
     boot->SetActive(true);
 }
@@ -223,6 +231,7 @@ void RegisterGame()
     VTRating::RatePopUpTemplate::Register();
     Tazzaroll::OfflineEarningsPopUpPrefab::Register();
     Tazzaroll::AdPopUpPrefabs::Register();
+    Tazzaroll::MarketPopUpPrefabs::Register();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);

@@ -9,9 +9,11 @@
 #include "market/InventoryItemManager.h"
 #include "market/MarketEvents.h"
 #include "market/MarketManager.h"
+#include "market/SpecialOfferManager.h"
 #include "server/ServerEvents.h"
 #include "server/documents/Product.h"
 #include "server/documents/ProductCategory.h"
+#include "server/documents/ProductSpecialOffer.h"
 #include "server/response/ResponseObjectHandler.h"
 
 #include <algorithm>
@@ -88,6 +90,8 @@ void ProductManager::TryFetchProducts(VTServer::ResponseObjectHandler* handler)
 {
     m_orvexProducts.clear();
     if (!handler) return;
+    if (SpecialOfferManager* offers = m_marketManager ? m_marketManager->GetSpecialOfferManager() : nullptr)
+        offers->SetSpecialOffers(handler->GetHelperObjects<VTServer::ProductSpecialOffer>());
     std::vector<std::string> nonConsumables;
     std::vector<std::string> consumables;
     std::vector<std::string> subscriptions;

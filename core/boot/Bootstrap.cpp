@@ -45,6 +45,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "market/MarketInterface.h"
+#include "market/MarketManager.h"
 #include "platform/device/DeviceProfile.h"
 #include "server/Server.h"
 #include "server/ServerBoot.h"
@@ -428,8 +430,10 @@ void Bootstrap::InitCrossPromotion()
 void Bootstrap::InitMarket()
 {
     Trace("InitMarket");
-    // The store manager comes with the store; its access answers without it.
-    Zirodadu::InitialiseMarketZirodadu(nullptr);
+    // Installed before its start, so that the managers' first events reach a facade that answers.
+    m_marketManager = std::make_unique<VTMarket::Market::MarketManager>();
+    Zirodadu::InitialiseMarketZirodadu(m_marketManager.get());
+    m_marketManager->Initialise(m_marketInterface);
 }
 
 void Bootstrap::InitRating()

@@ -72,6 +72,7 @@ class RatingsManager;
 namespace VTMarket::Market
 {
 class MarketInterface;
+class MarketManager;
 } // namespace VTMarket::Market
 
 namespace VTCrossPromotion
@@ -297,6 +298,7 @@ private:
     std::unique_ptr<VTIDFAManager> m_idfaManager;
     std::unique_ptr<LocalPushNotificationManager> m_localPushNotificationManager;
     std::unique_ptr<VTRating::RatingsManager> m_ratingsManager;
+    std::unique_ptr<VTMarket::Market::MarketManager> m_marketManager;
     std::unique_ptr<VTGameCore::BaseBank> m_baseBank;
 
     bool m_afterSplashDone = false;

@@ -77,7 +77,7 @@ protected:
     VTMarket::Market::MarketManager& StartMarket()
     {
         market = std::make_unique<VTMarket::Market::MarketManager>();
-        market->Initialise();
+        market->Initialise(nullptr);
         return *market;
     }
     MutationHistoryManager& Log() { return *market->GetMutationHistoryManager(); }

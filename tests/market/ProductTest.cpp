@@ -1,5 +1,10 @@
 #include "MarketFixture.h"
 
+#include "engine/core/Application.h"
+#include "market/MarketAccess.h"
+#include "settings/SettingsManagerFixture.h"
+#include "support/SettingsFeed.h"
+
 #include "market/MarketEvents.h"
 #include "platform/iap/PurchaseService.h"
 #include "server/documents/InventoryItem.h"
@@ -391,6 +396,96 @@ TEST_F(ProductTest, ACompletionWithNothingInProgressStillGrantsAndAnnounces)
     elsewhere.id = "elsewhere";
     Products().OnAppStorePurchasedComplete(elsewhere);
     EXPECT_EQ(purchased, 1);
+}
+
+// The facade's store operations answer from the market manager installed with it.
+class MarketManagerTest : public ProductTest
+{
+protected:
+    // The settings manager joins the facade after the services the fixture starts.
+    void SetUp() override
+    {
+        ProductTest::SetUp();
+        feed = std::make_unique<testsupport::SettingsFeed>();
+    }
+    void TearDown() override
+    {
+        ProductTest::TearDown();
+        feed.reset();
+    }
+    void Settings(std::string_view json) { feed->Deliver(*settingstest::ParseSettings(json)); }
+    void BuyNoAds()
+    {
+        Zirodadu::Market()->BuyNoAds(
+            [this](const ProductPtr& product, Result result)
+            {
+                heard.push_back((product ? product->code.value_or("") : "-") + ":" +
+                                std::to_string(static_cast<int>(result)));
+            });
+        Step();
+    }
+    std::unique_ptr<testsupport::SettingsFeed> feed;
+};
+
+TEST_F(MarketManagerTest, NoAdsIsBoughtOnlyThroughTheSettingsClientID)
+{
+    Zirodadu::InitialiseMarketZirodadu(market.get());
+    Catalogue({{"noads", true, 0, false}});
+    BuyNoAds();
+    Settings(R"({"marketSettings":{"noAdsClientID":""}})");
+    BuyNoAds();
+    Settings(R"({"marketSettings":{"noAdsClientID":"client-missing"}})");
+    BuyNoAds();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(PurchaseService::PurchasesStarted().empty());
+    Settings(R"({"marketSettings":{"noAdsClientID":"client-noads"}})");
+    BuyNoAds();
+    EXPECT_EQ(heard, std::vector<std::string>{Heard("noads", Result::SUCCESS)});
+}
+
+TEST_F(MarketManagerTest, TheSubscriptionLinkOpensOnlyWhenSet)
+{
+    Zirodadu::InitialiseMarketZirodadu(market.get());
+    const std::size_t opened = engine::Application::openedURLs().size();
+    Zirodadu::Market()->OpenAppSubscriptions();
+    Settings(R"({"subscriptionSettings":{"subscriptionLink":""}})");
+    Zirodadu::Market()->OpenAppSubscriptions();
+    EXPECT_EQ(engine::Application::openedURLs().size(), opened);
+    Settings(R"({"subscriptionSettings":{"subscriptionLink":"https://example.com/manage"}})");
+    Zirodadu::Market()->OpenAppSubscriptions();
+    ASSERT_EQ(engine::Application::openedURLs().size(), opened + 1);
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://example.com/manage");
+}
+
+TEST_F(MarketManagerTest, TheFacadeForwardsBalancesLookupsAndInventoryTransactions)
+{
+    Zirodadu::MarketAccess* access = nullptr;
+    Zirodadu::InitialiseMarketZirodadu(market.get());
+    access = Zirodadu::Market();
+    ASSERT_TRUE(access);
+    Catalogue({{"gems", true, 1}, {"pack", false, 2, true, "", {{"coin", 5}}}});
+    EXPECT_EQ(access->GetProductWithClientID("client-pack"), Products().GetProductWithCode("pack"));
+    EXPECT_FALSE(access->GetProductWithClientID("client-none"));
+    EXPECT_EQ(Codes(access->GetAllShopProducts(false)), Codes(Products().GetAllShopProducts(false)));
+    Log().DoBankTransaction("coin", -5, "");
+    EXPECT_EQ(access->GetBalanceForCurrency("coin"), 0);
+    EXPECT_FALSE(access->CanAffordProduct(*Products().GetProductWithCode("pack")));
+    access->DoCurrencyTransaction("coin", 12, "gift");
+    EXPECT_EQ(access->GetBalanceForCurrency("coin"), 7);
+    EXPECT_TRUE(access->CanAffordProduct(*Products().GetProductWithCode("pack")));
+
+    auto item = std::make_shared<VTServer::InventoryItem>();
+    item->code = "hat";
+    const std::size_t entries = Log().GetPendingMutations().size();
+    access->DoInventoryTransaction(nullptr, 3);
+    access->DoInventoryTransaction(item.get(), 0);
+    EXPECT_EQ(Log().GetPendingMutations().size(), entries);
+    access->DoInventoryTransaction(item.get(), 3);
+    ASSERT_EQ(Log().GetPendingMutations().size(), entries + 1);
+    EXPECT_EQ(Log().GetPendingMutations().back().objectType, ObjectType::INVENTORY);
+    EXPECT_EQ(Log().GetPendingMutations().back().objectKey, "hat");
+    EXPECT_EQ(Log().GetPendingMutations().back().amount, 3);
+    EXPECT_FALSE(access->GetInventoryItemWithCode("hat"));
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "app/MarketPopUpPrefabs.h"
+
+#include "core/ui/PopupTemplateParts.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "market/SpecialOfferPopup.h"
+
+namespace Tazzaroll
+{
+namespace
+{
+
+using engine::Vector2;
+namespace Parts = VTCore::PopupTemplateParts;
+
+constexpr engine::Color kPictureColour(1.f, 1.f, 1.f, 1.f);
+constexpr engine::Color kCloseColour(0.2f, 0.2f, 0.2f, 0.8f);
+
+} // namespace
+
+void MarketPopUpPrefabs::Register()
+{
+    engine::Resources::RegisterPrefab(SPECIAL_OFFER_PATH, &BuildSpecialOfferPopup);
+}
+
+void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
+{
+    using VTMarket::UI::SpecialOfferPopup;
+    engine::Transform* panel = Parts::Frame(root, Vector2(860.f, 1200.f));
+    auto* popup = root.AddComponent<SpecialOfferPopup>();
+    engine::Ref<SpecialOfferPopup> target(popup);
+    // The offer's texts come from the backend document, so the labels carry no keys.
+    popup->m_titleText =
+        Parts::Label("Title", panel, Vector2(780.f, 110.f), Vector2(0.f, 520.f), "", 60);
+    popup->m_subtitleText =
+        Parts::Label("Subtitle", panel, Vector2(780.f, 80.f), Vector2(0.f, 430.f), "", 40);
+    popup->m_mainImage = Parts::Box("MainImage", panel, Vector2(520.f, 420.f), Vector2(0.f, 160.f))
+                             ->gameObject()
+                             ->AddComponent<engine::Image>();
+    popup->m_mainImage->SetColor(kPictureColour);
+    popup->m_bodyText = Parts::Label("Body", panel, Vector2(780.f, 160.f), Vector2(0.f, -150.f), "", 36);
+    popup->m_offerText =
+        Parts::Label("OldPrice", panel, Vector2(360.f, 70.f), Vector2(-180.f, -280.f), "", 40);
+    popup->m_offerDescriptorText =
+        Parts::Label("OldPriceDescriptor", panel, Vector2(360.f, 70.f), Vector2(180.f, -280.f), "", 36);
+    engine::Button* buy =
+        Parts::Button("BuyButton", panel, Vector2(560.f, 150.f), Vector2(0.f, -420.f), nullptr,
+                      [target]
+                      {
+                          if (auto* shown = target.Get()) shown->OnCTAPressed();
+                      });
+    popup->m_cbaButtonText =
+        Parts::Label("Value", buy->transform(), Vector2(520.f, 130.f), Vector2(0.f, 0.f), "", 44);
+    engine::Button* close = Parts::Button(
+        "CloseButton", panel, Vector2(100.f, 100.f), Vector2(380.f, 570.f), nullptr,
+        [target]
+        {
+            if (auto* shown = target.Get()) shown->OnClosedPopUpPressed();
+        },
+        kCloseColour);
+    Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)
+        ->SetText("X");
+    Parts::AddTransitions(root);
+}
+
+} // namespace Tazzaroll
