@@ -273,11 +273,6 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     engine::Text* passes =
         Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
     ui->adPassCounter = adPasses;
-    // Shown in the event café only, where it leads back to the normal café.
-    engine::Button* home =
-        UIButton("Home Button", hud->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 740.f), "Home", {});
-    home->gameObject()->SetActive(false);
-    ui->m_leaderboardHomeButton = home;
     ui->m_stationNameText =
         Label("Station Name", hud->transform(), Vector2(900.f, 100.f), Vector2(0.f, 740.f), 60);
 

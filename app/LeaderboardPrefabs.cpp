@@ -247,6 +247,7 @@ void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
     button->m_timerText = timerText;
     ui.m_leaderboardButton = race->gameObject();
 
+    // Shown in the event café only, where it leads back to the normal café.
     engine::Button* home =
         Parts::Button("Home Button", hud, Vector2(200.f, 120.f), Vector2(420.f, 560.f), nullptr,
                       []

@@ -34,8 +34,7 @@ void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
     auto* popup = root.AddComponent<SpecialOfferPopup>();
     engine::Ref<SpecialOfferPopup> target(popup);
     // The offer's texts come from the backend document, so the labels carry no keys.
-    popup->m_titleText =
-        Parts::Label("Title", panel, Vector2(780.f, 110.f), Vector2(0.f, 520.f), "", 60);
+    popup->m_titleText = Parts::Label("Title", panel, Vector2(780.f, 110.f), Vector2(0.f, 520.f), "", 60);
     popup->m_subtitleText =
         Parts::Label("Subtitle", panel, Vector2(780.f, 80.f), Vector2(0.f, 430.f), "", 40);
     popup->m_mainImage = Parts::Box("MainImage", panel, Vector2(520.f, 420.f), Vector2(0.f, 160.f))
@@ -62,8 +61,7 @@ void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
             if (auto* shown = target.Get()) shown->OnClosedPopUpPressed();
         },
         kCloseColour);
-    Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)
-        ->SetText("X");
+    Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)->SetText("X");
     Parts::AddTransitions(root);
 }
 
