@@ -63,11 +63,16 @@ TimerController* Countdown(engine::Transform* button, engine::Transform* timers)
     return controller;
 }
 
+engine::Button* Clickable(GameObject* object)
+{
+    engine::Button* button = object->GetComponent<engine::Button>();
+    return button ? button : object->AddComponent<engine::Button>();
+}
+
 // The click of a button whose component may be gone.
 template <typename T> void OnClick(GameObject* object, T* component, void (T::*operation)())
 {
-    engine::Button* button = object->GetComponent<engine::Button>();
-    if (!button) button = object->AddComponent<engine::Button>();
+    engine::Button* button = Clickable(object);
     engine::Ref<T> target(component);
     button->onClick.AddListener(
         [target, operation]
@@ -120,7 +125,7 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
         Parts::Box("Golden Cups", bar.transform(), Vector2(180.f, 90.f), Vector2(-200.f, 0.f))->gameObject();
     auto* goldCups = golden->AddComponent<GoldCupRv>();
     goldCups->m_trackUpgradesController = &bar;
-    goldCups->m_rvButton = golden->AddComponent<engine::Button>();
+    goldCups->m_rvButton = Clickable(golden);
     goldCups->m_timeGiven = Text("Time Given", golden->transform(), Vector2(170.f, 40.f), Vector2(0.f, 20.f));
     goldCups->m_timeElapsed =
         Text("Time Left", golden->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
@@ -169,7 +174,7 @@ void BuildEarnings(engine::Transform* hud)
         Text("Minutes", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, 0.f));
     earnings->m_countdownTimerText =
         Text("Time Left", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, -45.f));
-    earnings->m_rvButton = object->AddComponent<engine::Button>();
+    earnings->m_rvButton = Clickable(object);
 }
 
 void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
@@ -181,11 +186,12 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
     tab->cashRewardText = Text("Cash", tab->vipTab->transform(), Vector2(190.f, 40.f), Vector2(0.f, 20.f));
     tab->coffeeCoinRewardText =
         Text("Coffee Coins", tab->vipTab->transform(), Vector2(190.f, 40.f), Vector2(0.f, -20.f));
-    tab->vipTab->AddComponent<engine::Button>()->onClick.AddListener(
-        []
-        {
-            if (UIManager* current = UIManager::instance.Get()) current->OpenVipScreen();
-        });
+    Clickable(tab->vipTab.Get())
+        ->onClick.AddListener(
+            []
+            {
+                if (UIManager* current = UIManager::instance.Get()) current->OpenVipScreen();
+            });
     tab->vipTab->SetActive(false);
     ui._vipTabButtons.push_back(tab);
 

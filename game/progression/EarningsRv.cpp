@@ -66,7 +66,9 @@ void EarningsRv::OnEarningsRvClicked()
         {
             if (self) self->GiveReward();
         },
-        nullptr);
+        // Nothing is paid; the pop-ups have told the player why.
+        []
+        { engine::Log::Info("Rewarded video not watched at ", AdsLocation::RewardLocation::EARNINGS_RV); });
 }
 
 void EarningsRv::GiveReward()

@@ -58,7 +58,11 @@ void GoldCupRv::ButtonClicked()
         {
             if (self) self->Success();
         },
-        nullptr);
+        // Nothing is paid; the pop-ups have told the player why.
+        [] {
+            engine::Log::Info("Rewarded video not watched at ",
+                              AdsLocation::RewardLocation::REWARD_GOLDEN_CUPS);
+        });
 }
 
 void GoldCupRv::Success()

@@ -186,6 +186,7 @@ void RVManager::TryShowRV(const std::string& rvName)
                      });
         return;
     }
+    engine::Log::Info("No connection for the rewarded video ", rvName);
     engine::Ref<RVManager> self(this);
     ShowInfo(
         [self]

@@ -1,5 +1,6 @@
 #include "support/ScriptedPlayer.h"
 
+#include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Vector2.h"
@@ -11,8 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/leaderboard/LeaderboardPopup.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/EarningsRv.h"
+#include "game/progression/GoldCupRv.h"
+#include "game/progression/LoopSpeedRV.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
@@ -95,17 +101,58 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
     return std::nullopt;
 }
 
+engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name)
+{
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (int i = 0; i < root->transform()->childCount(); ++i)
+        if (auto* found = FindDeep(root->transform()->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+// Now and then the player tries a booster of the station in view that is not running: the golden
+// cups, the automatic cups, the faster belt, then the earnings booster.
+constexpr int BOOSTER_EVERY = 25;
+std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
+{
+    const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
+    if (bar && bar->gameObject()->activeInHierarchy())
+    {
+        for (auto* golden : bar->gameObject()->GetComponentsInChildren<Tazzaroll::GoldCupRv>())
+            if (!golden->m_rv)
+                if (auto at = OnScreen(golden->gameObject())) return at;
+        if (bar->autoCupsButton)
+            if (auto* autoCups = bar->autoCupsButton->GetComponent<Tazzaroll::AutoCupPurchase>();
+                autoCups && !autoCups->boosterActive)
+                if (auto at = OnScreen(autoCups->gameObject())) return at;
+        if (bar->loopSpeedRVButton)
+            if (auto* speed = bar->loopSpeedRVButton->GetComponent<Tazzaroll::LoopSpeedRV>();
+                speed && !speed->speedBoostActive)
+                if (auto at = OnScreen(speed->gameObject())) return at;
+    }
+    if (auto* earnings = engine::FindObjectOfType<Tazzaroll::EarningsRv>();
+        earnings && !earnings->m_isEffectActive)
+        return OnScreen(earnings->gameObject());
+    return std::nullopt;
+}
+
 // What the interface offers that a player takes at once: the claim of a reward, the coin
 // exchange, then a station or the next café that the cash pays for, on its page or behind the
 // arrow that points at it.
-std::optional<engine::Vector2> InterfaceAction()
+std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
 {
+    // A booster's failed video leaves the information pop-up, which is read and closed first.
+    if (boosters)
+        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
+            if (auto at = OnScreen(FindDeep(info->gameObject(), "OkayButton"))) return at;
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (!manager->controlsActive) return std::nullopt;
+    if (boosters && action % BOOSTER_EVERY == 0)
+        if (auto at = BoosterAction(*ui)) return at;
     const int page = manager->GetSelectedTrackNo();
     if (page >= 0 && page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()))
         if (const auto* buy = ui->trackUnlockPurchaseControllers[page].Get();
@@ -206,7 +253,7 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
                 std::optional<engine::Vector2> button =
                     m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction()
                                                                                  : std::nullopt;
-                if (!button) button = InterfaceAction();
+                if (!button) button = InterfaceAction(m_actions, m_pressBoosters);
                 if (!button) button = CheapestAffordableButton();
                 const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
                 m_input.Press(button ? *button : THUMB);

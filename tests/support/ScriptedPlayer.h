@@ -31,6 +31,10 @@ public:
     // Runs `seconds` of frames of `dt`, playing meanwhile.
     void Play(engine::Engine& engine, double seconds, float dt = 1.f / 30.f);
 
+    // Now and then also press the booster buttons of the station in view (ad passes pay for
+    // them; without, the video is asked for).
+    void PressBoosters(bool press) { m_pressBoosters = press; }
+
     int taps() const { return m_taps; }
     int holds() const { return m_holds; }
     int purchases() const { return m_purchases; }
@@ -56,6 +60,7 @@ private:
 
     engine::InputSimulator m_input;
     int m_holdEvery;
+    bool m_pressBoosters = false;
     float m_holdSeconds;
     int m_actions = 0;
     int m_taps = 0;
