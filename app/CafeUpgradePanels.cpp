@@ -54,6 +54,10 @@ constexpr Color LOCKED(0.45f, 0.42f, 0.4f, 1.f);
 constexpr Color FILL(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color DARK_TEXT(0.15f, 0.1f, 0.05f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
+constexpr float BAR_WIDTH = 150.f;
+constexpr float BAR_SPACING = 6.f;
+// The most machines a station has; the list scrolls to show them all.
+constexpr int MOST_BARS = 7;
 
 engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                      Color colour)
@@ -98,6 +102,41 @@ protected:
         const std::string state = helper->GetCurrentStateName();
         for (const auto& [name, colour] : colours)
             if (name == state) background->SetColor(colour);
+    }
+};
+
+// Refreshes the affordability looks of the lines and bars on screen whenever the cash changes.
+class UpgradeCashWatcher : public engine::Behaviour
+{
+    ENGINE_COMPONENT(UpgradeCashWatcher, "Tazzaroll.App.UpgradeCashWatcher")
+public:
+    std::shared_ptr<engine::SharedFloat> money;
+    engine::Ref<CupUpgradePanelController> row;
+    engine::Ref<UpgradeMachinePanelController> machines;
+
+    UpgradeCashWatcher() = default;
+    // A copy watches nothing until it is told to.
+    UpgradeCashWatcher(const UpgradeCashWatcher& other) : engine::Behaviour(other) {}
+    ~UpgradeCashWatcher() override
+    {
+        if (money) money->RemoveListeners(this);
+    }
+
+    void Watch(std::shared_ptr<engine::SharedFloat> cash)
+    {
+        money = std::move(cash);
+        if (money) money->AddListener([this](const float&) { Refresh(); }, this);
+    }
+
+private:
+    void Refresh()
+    {
+        if (CupUpgradePanelController* lines = row.Get())
+            for (const auto& line : lines->m_upgradeButtons)
+                if (line && line->gameObject()->activeInHierarchy()) line->CheckHasEnoughMoney();
+        if (UpgradeMachinePanelController* panel = machines.Get())
+            for (const auto& bar : panel->_machineUpgradeBarControllers)
+                if (bar && bar->gameObject()->activeInHierarchy()) bar->CheckEnoughCash();
     }
 };
 
@@ -172,7 +211,7 @@ UpgradeButton* BuildLine(engine::Transform* parent, const UpgradeLineRecord& rec
 // amount per order, and the button that buys the next level.
 GameObject* BuildBarTemplate(engine::Transform* parent)
 {
-    const Vector2 size(250.f, 200.f);
+    const Vector2 size(BAR_WIDTH, 200.f);
     engine::Button* button =
         Parts::Button("Machine Upgrade Bar", parent, size, Vector2(0.f, 0.f), nullptr, TapsUI, CANNOT_BUY);
     GameObject* object = button->gameObject();
@@ -196,12 +235,6 @@ GameObject* BuildBarTemplate(engine::Transform* parent)
               {MachineUpgradeButtonController::ANIM_UPGRADE_CANNOTBUY, AREA_COLOUR},
               {MachineUpgradeButtonController::ANIM_UPGRADE_MAX, MAXED}});
     bar->m_buttonAnimator = object->GetComponent<VTGameCore::AnimatorHelper>();
-    engine::Ref<MachineUpgradeButtonController> target(bar);
-    button->onClick.AddListener(
-        [target]
-        {
-            if (MachineUpgradeButtonController* b = target.Get()) b->TryPurchaseUpgrade();
-        });
     object->SetActive(false);
     return object;
 }
@@ -331,6 +364,12 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
 
     ui.m_tabController = tabs;
     ui.m_machineUpgradePanelController = machines;
+    auto* watcher = hud->gameObject()->AddComponent<UpgradeCashWatcher>();
+    watcher->row = row;
+    watcher->machines = machines;
+    watcher->Watch(engine::SharedFloat::Load(CafeValuePaths::CASH));
+    // Built shown, so that every panel takes its swipes from the start; the first tab shows first.
+    machinePanel->SetActive(false);
     area->SetActive(false);
 }
 
