@@ -509,6 +509,42 @@ TEST_F(UpgradesTest, OnlyTheShownStationsBarsShowAndLockedOnesComeLast)
         EXPECT_FALSE(bar->gameObject()->activeSelf());
 }
 
+TEST_F(UpgradesTest, PurchasesAndUnlocksRefreshThePanels)
+{
+    UseSettings(MACHINE_SETTINGS);
+    auto& manager = Start();
+    // A machine bought on its buy pad unlocks its bar without any other call.
+    UnlockableMachineController* pad = nullptr;
+    for (const auto& button : Track(0).stationMachineUnlocks)
+        if (button && !button->isUnlocked && button->machineToUnlock &&
+            button->machineToUnlock->GetComponentInChildren<Machine>(true))
+            pad = button.Get();
+    ASSERT_NE(pad, nullptr);
+    const Machine* machine = pad->machineToUnlock->GetComponentInChildren<Machine>(true);
+    MachineUpgradeButtonController* bar = nullptr;
+    for (auto* candidate : Bars(0))
+        if (candidate->machineToUpgrade.Get() == machine) bar = candidate;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->locked);
+    pad->UnlockMachine();
+    EXPECT_FALSE(bar->locked);
+    EXPECT_FLOAT_EQ(bar->nextUpgradePrice, 50.f);
+    // A station bought on its own page frees its lines.
+    SelectPage(1);
+    EXPECT_TRUE(Line("Income").m_isLockedForCurrentTrack);
+    manager.PurchaseTrack(1);
+    EXPECT_FALSE(Line("Income").m_isLockedForCurrentTrack);
+    EXPECT_FALSE(Panel().m_unlockPrompt->activeSelf());
+    // A new discount reaches every line, the hidden ones included.
+    Discount(3, 0.05f);
+    manager.UpdateAllPricesForUpgrades();
+    auto* hidden = Panel().m_cupsSpawnDurationUpgradeButton->GetComponent<UpgradeButton>();
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(hidden->price, hidden->pricePerLevel[0] * 0.9f);
+    EXPECT_FLOAT_EQ(Line("New Cup Speed").price, Line("New Cup Speed").pricePerLevel[0] * 0.9f);
+}
+
 TEST_F(UpgradesTest, MachineNamesGetABlankBeforeEveryWord)
 {
     EXPECT_EQ(MachineUpgradeButtonController::ToFormattedText(Machine::MachineType::IceMachine),
