@@ -217,16 +217,17 @@ GameObject* BuildBarTemplate(engine::Transform* parent)
     GameObject* object = button->gameObject();
     engine::Transform* at = button->transform();
     auto* bar = object->AddComponent<MachineUpgradeButtonController>();
-    bar->nameText.push_back(Label("Name", at, Vector2(240.f, 44.f), Vector2(0.f, 72.f), 28));
-    bar->levelText.push_back(Label("Level", at, Vector2(240.f, 40.f), Vector2(0.f, 30.f), 30));
+    bar->nameText.push_back(Label("Name", at, Vector2(140.f, 44.f), Vector2(0.f, 68.f), 17));
+    bar->levelText.push_back(Label("Level", at, Vector2(140.f, 40.f), Vector2(0.f, 30.f), 26));
     bar->amountAddedPerOrderText.push_back(
-        Label("Per Order", at, Vector2(240.f, 40.f), Vector2(0.f, -10.f), 28));
-    bar->m_costBg = Panel("Cost", at, Vector2(220.f, 56.f), Vector2(0.f, -62.f), CANNOT_BUY);
+        Label("Per Order", at, Vector2(140.f, 40.f), Vector2(0.f, -10.f), 20));
+    bar->m_costBg = Panel("Cost", at, Vector2(136.f, 56.f), Vector2(0.f, -62.f), CANNOT_BUY);
     bar->priceText.push_back(
-        Label("Price", bar->m_costBg->transform(), Vector2(160.f, 50.f), Vector2(20.f, 0.f), 32));
+        Label("Price", bar->m_costBg->transform(), Vector2(96.f, 50.f), Vector2(16.f, 0.f), 26));
     bar->m_cashIcon.push_back(
-        Panel("Cash Icon", bar->m_costBg->transform(), Vector2(36.f, 36.f), Vector2(-80.f, 0.f), CAN_BUY));
-    bar->machineSprite = Panel("Icon", at, Vector2(44.f, 44.f), Vector2(-95.f, 72.f), Color::white());
+        Panel("Cash Icon", bar->m_costBg->transform(), Vector2(28.f, 28.f), Vector2(-50.f, 0.f), CAN_BUY));
+    // Tinted like the strip until the machine's icon is set.
+    bar->machineSprite = Panel("Icon", at, Vector2(24.f, 24.f), Vector2(-58.f, 90.f), TAB_DEFAULT);
     bar->m_canAffordBgColor = CAN_BUY;
     bar->m_cannotAffordBgColor = CANNOT_BUY;
     AddLooks(*object, button->GetComponent<engine::Image>(),
@@ -355,9 +356,8 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
     machines->m_scrollRect = scroll;
     machines->machineUpgradeContainer = list->transform();
     machines->machineUpgradeBarTemplate = BuildBarTemplate(machinePanel->transform());
-    engine::Text* hint =
-        Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f), Vector2(100.f, 85.f), 26,
-              "Upgrade a machine: every dish it serves sells for more");
+    engine::Text* hint = Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f),
+                               Vector2(100.f, 85.f), 22, "Upgrade a machine: its dishes sell for more");
     hint->gameObject()->SetActive(false);
     machines->m_ftue = hint->gameObject();
     tabs->m_panels.push_back(machinePanel);
