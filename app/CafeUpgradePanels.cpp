@@ -317,6 +317,7 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
             engine::Text* caption = nullptr;
             UpgradeButton* line =
                 BuildLine(stationPanel->transform(), record, Vector2(x, 0.f), lineSize, &caption);
+            line->m_eventCurrencySprite = ui.m_eventCurrencySprite;
             row->m_upgradeButtons.push_back(line);
             if (record.baseKeyName == TrackSystem::KEY_NEW_CUP_SPEED) row->cupSpawnTimeText = caption;
             x += 480.f;
@@ -336,6 +337,7 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
         UpgradeButton* line = BuildLine(machinePanel->transform(), *cupSpeed, Vector2(-390.f, -25.f),
                                         Vector2(200.f, 200.f), &caption);
         caption->gameObject()->AddComponent<SetTextSpawnUpgradePanel>()->cupSpawnTimeText = caption;
+        line->m_eventCurrencySprite = ui.m_eventCurrencySprite;
         machines->m_cupsSpawnDurationUpgradeButton = line->gameObject();
     }
     engine::Text* prompt = Label("Unlock Prompt", machinePanel->transform(), Vector2(900.f, 200.f),
@@ -356,6 +358,8 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
     machines->m_scrollRect = scroll;
     machines->machineUpgradeContainer = list->transform();
     machines->machineUpgradeBarTemplate = BuildBarTemplate(machinePanel->transform());
+    machines->machineUpgradeBarTemplate->GetComponent<MachineUpgradeButtonController>()
+        ->m_eventCurrencySprite = ui.m_eventCurrencySprite;
     engine::Text* hint = Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f),
                                Vector2(100.f, 85.f), 22, "Upgrade a machine: its dishes sell for more");
     hint->gameObject()->SetActive(false);
