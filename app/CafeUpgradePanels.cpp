@@ -54,6 +54,10 @@ constexpr Color LOCKED(0.45f, 0.42f, 0.4f, 1.f);
 constexpr Color FILL(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color DARK_TEXT(0.15f, 0.1f, 0.05f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
+constexpr float BAR_WIDTH = 150.f;
+constexpr float BAR_SPACING = 6.f;
+// The most machines a station has; the list scrolls to show them all.
+constexpr int MOST_BARS = 7;
 
 engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                      Color colour)
@@ -98,6 +102,41 @@ protected:
         const std::string state = helper->GetCurrentStateName();
         for (const auto& [name, colour] : colours)
             if (name == state) background->SetColor(colour);
+    }
+};
+
+// Refreshes the affordability looks of the lines and bars on screen whenever the cash changes.
+class UpgradeCashWatcher : public engine::Behaviour
+{
+    ENGINE_COMPONENT(UpgradeCashWatcher, "Tazzaroll.App.UpgradeCashWatcher")
+public:
+    std::shared_ptr<engine::SharedFloat> money;
+    engine::Ref<CupUpgradePanelController> row;
+    engine::Ref<UpgradeMachinePanelController> machines;
+
+    UpgradeCashWatcher() = default;
+    // A copy watches nothing until it is told to.
+    UpgradeCashWatcher(const UpgradeCashWatcher& other) : engine::Behaviour(other) {}
+    ~UpgradeCashWatcher() override
+    {
+        if (money) money->RemoveListeners(this);
+    }
+
+    void Watch(std::shared_ptr<engine::SharedFloat> cash)
+    {
+        money = std::move(cash);
+        if (money) money->AddListener([this](const float&) { Refresh(); }, this);
+    }
+
+private:
+    void Refresh()
+    {
+        if (CupUpgradePanelController* lines = row.Get())
+            for (const auto& line : lines->m_upgradeButtons)
+                if (line && line->gameObject()->activeInHierarchy()) line->CheckHasEnoughMoney();
+        if (UpgradeMachinePanelController* panel = machines.Get())
+            for (const auto& bar : panel->_machineUpgradeBarControllers)
+                if (bar && bar->gameObject()->activeInHierarchy()) bar->CheckEnoughCash();
     }
 };
 
@@ -172,22 +211,23 @@ UpgradeButton* BuildLine(engine::Transform* parent, const UpgradeLineRecord& rec
 // amount per order, and the button that buys the next level.
 GameObject* BuildBarTemplate(engine::Transform* parent)
 {
-    const Vector2 size(250.f, 200.f);
+    const Vector2 size(BAR_WIDTH, 200.f);
     engine::Button* button =
         Parts::Button("Machine Upgrade Bar", parent, size, Vector2(0.f, 0.f), nullptr, TapsUI, CANNOT_BUY);
     GameObject* object = button->gameObject();
     engine::Transform* at = button->transform();
     auto* bar = object->AddComponent<MachineUpgradeButtonController>();
-    bar->nameText.push_back(Label("Name", at, Vector2(240.f, 44.f), Vector2(0.f, 72.f), 28));
-    bar->levelText.push_back(Label("Level", at, Vector2(240.f, 40.f), Vector2(0.f, 30.f), 30));
+    bar->nameText.push_back(Label("Name", at, Vector2(140.f, 44.f), Vector2(0.f, 68.f), 17));
+    bar->levelText.push_back(Label("Level", at, Vector2(140.f, 40.f), Vector2(0.f, 30.f), 26));
     bar->amountAddedPerOrderText.push_back(
-        Label("Per Order", at, Vector2(240.f, 40.f), Vector2(0.f, -10.f), 28));
-    bar->m_costBg = Panel("Cost", at, Vector2(220.f, 56.f), Vector2(0.f, -62.f), CANNOT_BUY);
+        Label("Per Order", at, Vector2(140.f, 40.f), Vector2(0.f, -10.f), 20));
+    bar->m_costBg = Panel("Cost", at, Vector2(136.f, 56.f), Vector2(0.f, -62.f), CANNOT_BUY);
     bar->priceText.push_back(
-        Label("Price", bar->m_costBg->transform(), Vector2(160.f, 50.f), Vector2(20.f, 0.f), 32));
+        Label("Price", bar->m_costBg->transform(), Vector2(96.f, 50.f), Vector2(16.f, 0.f), 26));
     bar->m_cashIcon.push_back(
-        Panel("Cash Icon", bar->m_costBg->transform(), Vector2(36.f, 36.f), Vector2(-80.f, 0.f), CAN_BUY));
-    bar->machineSprite = Panel("Icon", at, Vector2(44.f, 44.f), Vector2(-95.f, 72.f), Color::white());
+        Panel("Cash Icon", bar->m_costBg->transform(), Vector2(28.f, 28.f), Vector2(-50.f, 0.f), CAN_BUY));
+    // Tinted like the strip until the machine's icon is set.
+    bar->machineSprite = Panel("Icon", at, Vector2(24.f, 24.f), Vector2(-58.f, 90.f), TAB_DEFAULT);
     bar->m_canAffordBgColor = CAN_BUY;
     bar->m_cannotAffordBgColor = CANNOT_BUY;
     AddLooks(*object, button->GetComponent<engine::Image>(),
@@ -196,12 +236,6 @@ GameObject* BuildBarTemplate(engine::Transform* parent)
               {MachineUpgradeButtonController::ANIM_UPGRADE_CANNOTBUY, AREA_COLOUR},
               {MachineUpgradeButtonController::ANIM_UPGRADE_MAX, MAXED}});
     bar->m_buttonAnimator = object->GetComponent<VTGameCore::AnimatorHelper>();
-    engine::Ref<MachineUpgradeButtonController> target(bar);
-    button->onClick.AddListener(
-        [target]
-        {
-            if (MachineUpgradeButtonController* b = target.Get()) b->TryPurchaseUpgrade();
-        });
     object->SetActive(false);
     return object;
 }
@@ -283,6 +317,7 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
             engine::Text* caption = nullptr;
             UpgradeButton* line =
                 BuildLine(stationPanel->transform(), record, Vector2(x, 0.f), lineSize, &caption);
+            line->m_eventCurrencySprite = ui.m_eventCurrencySprite;
             row->m_upgradeButtons.push_back(line);
             if (record.baseKeyName == TrackSystem::KEY_NEW_CUP_SPEED) row->cupSpawnTimeText = caption;
             x += 480.f;
@@ -302,6 +337,7 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
         UpgradeButton* line = BuildLine(machinePanel->transform(), *cupSpeed, Vector2(-390.f, -25.f),
                                         Vector2(200.f, 200.f), &caption);
         caption->gameObject()->AddComponent<SetTextSpawnUpgradePanel>()->cupSpawnTimeText = caption;
+        line->m_eventCurrencySprite = ui.m_eventCurrencySprite;
         machines->m_cupsSpawnDurationUpgradeButton = line->gameObject();
     }
     engine::Text* prompt = Label("Unlock Prompt", machinePanel->transform(), Vector2(900.f, 200.f),
@@ -322,15 +358,22 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
     machines->m_scrollRect = scroll;
     machines->machineUpgradeContainer = list->transform();
     machines->machineUpgradeBarTemplate = BuildBarTemplate(machinePanel->transform());
-    engine::Text* hint =
-        Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f), Vector2(100.f, 85.f), 26,
-              "Upgrade a machine: every dish it serves sells for more");
+    machines->machineUpgradeBarTemplate->GetComponent<MachineUpgradeButtonController>()
+        ->m_eventCurrencySprite = ui.m_eventCurrencySprite;
+    engine::Text* hint = Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f),
+                               Vector2(100.f, 85.f), 22, "Upgrade a machine: its dishes sell for more");
     hint->gameObject()->SetActive(false);
     machines->m_ftue = hint->gameObject();
     tabs->m_panels.push_back(machinePanel);
 
     ui.m_tabController = tabs;
     ui.m_machineUpgradePanelController = machines;
+    auto* watcher = hud->gameObject()->AddComponent<UpgradeCashWatcher>();
+    watcher->row = row;
+    watcher->machines = machines;
+    watcher->Watch(engine::SharedFloat::Load(CafeValuePaths::CASH));
+    // Built shown, so that every panel takes its swipes from the start; the first tab shows first.
+    machinePanel->SetActive(false);
     area->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/UpgradeButton.h"
@@ -48,6 +49,13 @@ float Cash()
 void MachineUpgradeButtonController::Awake()
 {
     m_buttonAnimator = GetComponent<VTGameCore::AnimatorHelper>();
+    // Each bar made from the template binds its own button to itself.
+    if (auto* button = GetComponent<engine::Button>())
+        button->onClick.AddListener(
+            [self = engine::Ref<MachineUpgradeButtonController>(this)]
+            {
+                if (MachineUpgradeButtonController* bar = self.Get()) bar->TryPurchaseUpgrade();
+            });
 }
 
 void MachineUpgradeButtonController::OnEnable()

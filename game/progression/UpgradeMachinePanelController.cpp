@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/events/GameplayEvents.h"
@@ -86,8 +87,23 @@ float UpgradeMachinePanelController::EventCafeAmountMultiplier()
 
 void UpgradeMachinePanelController::Awake()
 {
-    m_leftSwipeToken = GameplayEvents::LeftSwipe.Add([this](int index) { UpdatePanelButtons(index); });
-    m_rightSwipeToken = GameplayEvents::RightSwipe.Add([this](int index) { UpdatePanelButtons(index); });
+    ListenToSwipes();
+}
+
+void UpgradeMachinePanelController::ListenToSwipes()
+{
+    if (m_swipes.listening) return;
+    m_swipes.listening = true;
+    m_swipes.left = GameplayEvents::LeftSwipe.Add([this](int index) { UpdatePanelButtons(index); });
+    m_swipes.right = GameplayEvents::RightSwipe.Add([this](int index) { UpdatePanelButtons(index); });
+}
+
+void UpgradeMachinePanelController::SwipeListening::Stop()
+{
+    if (!listening) return;
+    GameplayEvents::LeftSwipe.Remove(left);
+    GameplayEvents::RightSwipe.Remove(right);
+    listening = false;
 }
 
 void UpgradeMachinePanelController::Start()
@@ -97,8 +113,7 @@ void UpgradeMachinePanelController::Start()
 
 void UpgradeMachinePanelController::OnDestroy()
 {
-    GameplayEvents::LeftSwipe.Remove(m_leftSwipeToken);
-    GameplayEvents::RightSwipe.Remove(m_rightSwipeToken);
+    m_swipes.Stop();
 }
 
 void UpgradeMachinePanelController::OnEnable()
@@ -121,6 +136,8 @@ void UpgradeMachinePanelController::PopulatePanel()
 {
     const GameManagerInGame* manager = Manager();
     if (!manager || SelectedPage() >= manager->LevelStationCount) return;
+    // A panel built while hidden has not woken yet, and its bars must follow the pages anyway.
+    ListenToSwipes();
     if (m_maxLevelCap == 0) m_maxLevelCap = UpgradeSettings().maxLevel;
     if (m_stationProgressBar) m_stationProgressBar->ShowFillBar(true);
     if (m_unlockPrompt) m_unlockPrompt->SetActive(false);
@@ -175,6 +192,15 @@ void UpgradeMachinePanelController::UpdatePanelButtons(int currentTrackIndex)
         if (bar) bar->gameObject()->SetActive(false);
     for (const auto& bar : _machineUpgradeBarControllers)
         if (bar && bar->LinkedTrackIndex() == currentTrackIndex) bar->gameObject()->SetActive(true);
+    RebuildList();
+}
+
+void UpgradeMachinePanelController::RebuildList()
+{
+    // The list places only its active bars, so it is laid out again whenever they change.
+    if (machineUpgradeContainer)
+        if (auto* list = machineUpgradeContainer->gameObject()->GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
 }
 
 void UpgradeMachinePanelController::UpdatePanel()
@@ -197,6 +223,7 @@ void UpgradeMachinePanelController::SortByLocked()
 {
     for (const auto& bar : _machineUpgradeBarControllers)
         if (bar && bar->locked) bar->transform()->SetAsLastSibling();
+    RebuildList();
 }
 
 void UpgradeMachinePanelController::SetStationProgress()

@@ -68,8 +68,25 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::EventToken m_leftSwipeToken;
-    engine::EventToken m_rightSwipeToken;
+    // The panel's handlers on the swipe events, removed when the panel goes, whether it ever woke
+    // or not; a copy of the panel listens on its own.
+    struct SwipeListening
+    {
+        bool listening = false;
+        engine::EventToken left;
+        engine::EventToken right;
+
+        SwipeListening() = default;
+        SwipeListening(const SwipeListening&) {}
+        SwipeListening& operator=(const SwipeListening&) = delete;
+        ~SwipeListening() { Stop(); }
+        void Stop();
+    };
+
+    void ListenToSwipes();
+    void RebuildList();
+
+    SwipeListening m_swipes;
 };
 
 // The badge that shows whether any machine upgrade of the panel can be bought.

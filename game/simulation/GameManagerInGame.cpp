@@ -556,6 +556,8 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
         {
             Prefs().SetInt(KEY_SCROLL_UI_ENABLED_ONCE, 1);
             Prefs().Save();
+            // Offered now, not only from the next swipe or start.
+            if (UIManager* ui = UI()) ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
         }
     }
 }

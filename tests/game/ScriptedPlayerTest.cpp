@@ -169,3 +169,27 @@ TEST_F(ScriptedPlayerTest, BoostersRunOnAdPassesAndGoldenDishesSell)
 }
 
 } // namespace
+
+namespace
+{
+
+// Twenty minutes of café 0: once the upgrade area shows, the player buys income, cup-speed and
+// machine levels between its other purchases.
+TEST_F(ScriptedPlayerTest, TwentyMinutesBuyStationAndMachineUpgrades)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 1200.0);
+    EXPECT_TRUE(log.Contains("Upgraded Income on station 0 to level 1 for 5"));
+    EXPECT_TRUE(log.Contains("Upgraded New Cup Speed on station 0 to level 1 for 200"));
+    EXPECT_TRUE(log.Contains("Upgraded machine "));
+    EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace

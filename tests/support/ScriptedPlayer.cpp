@@ -10,19 +10,26 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/leaderboard/LeaderboardPopup.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/EarningsRv.h"
 #include "game/progression/GoldCupRv.h"
 #include "game/progression/LoopSpeedRV.h"
+#include "game/progression/MachineUpgradeButtonController.h"
+#include "game/progression/UpgradeButton.h"
+#include "game/progression/UpgradeMachinePanelController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/CupUpgradePanelController.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
 
 #include <optional>
@@ -136,6 +143,56 @@ std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
     return std::nullopt;
 }
 
+// The cheapest upgrade among the station's income and cup-speed lines and its machine levels that
+// a quarter of the cash pays for, so that the player keeps saving for stations: its button, or the tab
+// that shows it.
+std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
+                                             const Tazzaroll::GameManagerInGame& manager)
+{
+    const engine::GameObject* area = ui.m_scrollablePanel.Get();
+    const Tazzaroll::TabController* tabs = ui.m_tabController.Get();
+    const Tazzaroll::UpgradeMachinePanelController* machines = ui.m_machineUpgradePanelController.Get();
+    if (!area || !area->activeInHierarchy() || !tabs || !machines || !manager.money ||
+        tabs->m_panels.size() < 2 || tabs->m_tabTransforms.size() < 2)
+        return std::nullopt;
+    const float budget = manager.money->Value() / 4.f;
+    const engine::GameObject* best = nullptr;
+    std::size_t bestTab = 0;
+    float bestPrice = 0.f;
+    const auto consider = [&](const engine::GameObject* button, std::size_t tab, float price)
+    {
+        if (price <= budget && (!best || price < bestPrice))
+        {
+            best = button;
+            bestTab = tab;
+            bestPrice = price;
+        }
+    };
+    if (const auto* row = machines->m_cupUpgradePanelController.Get())
+        for (const auto& line : row->m_upgradeButtons)
+            if (line && line->gameObject()->activeSelf() && !line->maxedOut &&
+                !line->m_isLockedForCurrentTrack)
+                consider(line->gameObject(), 0, line->price);
+    const int page = manager.GetSelectedTrackNo();
+    // Bars scrolled out of the list's view cannot be pressed.
+    const auto* view = machines->m_scrollRect
+                           ? machines->m_scrollRect->gameObject()->GetComponent<engine::RectTransform>()
+                           : nullptr;
+    for (const auto& bar : machines->_machineUpgradeBarControllers)
+        if (bar && bar->LinkedTrackIndex() == page && !bar->locked && !bar->maxedOut && bar->IsInitialised())
+        {
+            const auto* rect = bar->gameObject()->GetComponent<engine::RectTransform>();
+            const engine::Rect area = rect ? rect->worldRect() : engine::Rect();
+            const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
+            if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
+                continue;
+            consider(bar->gameObject(), 1, bar->nextUpgradePrice);
+        }
+    if (!best) return std::nullopt;
+    if (!tabs->m_panels[bestTab]->activeSelf()) return OnScreen(tabs->m_tabTransforms[bestTab]->gameObject());
+    return OnScreen(best);
+}
+
 // What the interface offers that a player takes at once: the claim of a reward, the coin
 // exchange, then a station or the next café that the cash pays for, on its page or behind the
 // arrow that points at it.
@@ -158,6 +215,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
         if (const auto* buy = ui->trackUnlockPurchaseControllers[page].Get();
             buy && !buy->alreadyPurchased && manager->money && manager->money->Value() >= buy->cost)
             if (auto at = OnScreen(buy->gameObject())) return at;
+    if (auto at = UpgradeAction(*ui, *manager)) return at;
     const engine::GameObject* hud = ui->inGameUI.Get();
     for (const char* arrow : {"Next Station Arrows/Noti Right", "Next Station Arrows/Noti Left"})
         if (auto at = OnScreen(Find(hud, arrow))) return at;
