@@ -187,6 +187,7 @@ void BuildBootScene(engine::Scene)
     // The store's pop-ups come from their prefabs; the subscription offer is on here.
     auto* market = boot->AddComponent<VTMarket::Market::MarketInterface>();
     market->m_prefabSpecialOffer = Tazzaroll::MarketPopUpPrefabs::SPECIAL_OFFER_PATH;
+    market->m_prefabSubscriptionFullScreen = Tazzaroll::MarketPopUpPrefabs::SUBSCRIPTION_FULL_SCREEN_PATH;
     market->m_subscriptionsClientSwitchEnabled = true;
 
     // Switched on at the end of the second phase; under the boot object, it outlives this scene.

@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/glue/LocalisationKeys.h"
 #include "market/SpecialOfferPopup.h"
+#include "market/SubscriptionFullScreenPopUp.h"
 
 namespace Tazzaroll
 {
@@ -25,6 +27,7 @@ constexpr engine::Color kCloseColour(0.2f, 0.2f, 0.2f, 0.8f);
 void MarketPopUpPrefabs::Register()
 {
     engine::Resources::RegisterPrefab(SPECIAL_OFFER_PATH, &BuildSpecialOfferPopup);
+    engine::Resources::RegisterPrefab(SUBSCRIPTION_FULL_SCREEN_PATH, &BuildSubscriptionFullScreenPopUp);
 }
 
 void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
@@ -61,6 +64,50 @@ void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
             if (auto* shown = target.Get()) shown->OnClosedPopUpPressed();
         },
         kCloseColour);
+    Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)->SetText("X");
+    Parts::AddTransitions(root);
+}
+
+void MarketPopUpPrefabs::BuildSubscriptionFullScreenPopUp(engine::GameObject& root)
+{
+    using Keys = LocalisationKeys;
+    using VTMarket::UI::SubscriptionFullScreenPopUp;
+    engine::Transform* panel = Parts::Frame(root, Vector2(1000.f, 1700.f));
+    auto* popup = root.AddComponent<SubscriptionFullScreenPopUp>();
+    engine::Ref<SubscriptionFullScreenPopUp> target(popup);
+    const auto press = [target](void (SubscriptionFullScreenPopUp::*handler)())
+    {
+        return [target, handler]
+        {
+            if (auto* shown = target.Get()) (shown->*handler)();
+        };
+    };
+    Parts::Label("Title", panel, Vector2(900.f, 120.f), Vector2(0.f, 740.f), Keys::SubscriptionPopup_Title,
+                 64);
+    Parts::Label("NoAds", panel, Vector2(900.f, 80.f), Vector2(0.f, 600.f), Keys::SubscriptionPopup_RemoveAds,
+                 44);
+    popup->m_tryForFreeForXDays = Parts::Label("TryForFree", panel, Vector2(900.f, 80.f), Vector2(0.f, 420.f),
+                                               Keys::SubscriptionPopup_TryForFree, 48);
+    engine::Button* weekly =
+        Parts::Button("WeeklyButton", panel, Vector2(760.f, 170.f), Vector2(0.f, 220.f), nullptr,
+                      press(&SubscriptionFullScreenPopUp::OnSubscribeWeeklyPressed));
+    popup->m_priceStringWeekly = Parts::Label("Value", weekly->transform(), Vector2(720.f, 150.f),
+                                              Vector2(0.f, 0.f), Keys::SubscriptionPopup_SmallButtonText, 40);
+    engine::Button* monthly =
+        Parts::Button("MonthlyButton", panel, Vector2(760.f, 170.f), Vector2(0.f, 10.f), nullptr,
+                      press(&SubscriptionFullScreenPopUp::OnSubscribeMonthlyPressed));
+    popup->m_priceStringMonthly = Parts::Label("Value", monthly->transform(), Vector2(720.f, 150.f),
+                                               Vector2(0.f, 0.f), Keys::SubscriptionPopup_CostMonth, 40);
+    popup->m_smallPrint = Parts::Label("SmallPrint", panel, Vector2(900.f, 300.f), Vector2(0.f, -300.f),
+                                       Keys::SubscriptionPopup_SmallPrintAndroid, 30);
+    engine::Button* terms =
+        Parts::Button("TermsButton", panel, Vector2(760.f, 90.f), Vector2(0.f, -560.f), nullptr,
+                      press(&SubscriptionFullScreenPopUp::OnPrivacyAndTermsPressed), kCloseColour);
+    popup->m_termsAndPrivacyLink = Parts::Label("Value", terms->transform(), Vector2(720.f, 80.f),
+                                                Vector2(0.f, 0.f), Keys::SubscriptionPopup_PrivacyPolicy, 32);
+    engine::Button* close =
+        Parts::Button("CloseButton", panel, Vector2(100.f, 100.f), Vector2(440.f, 790.f), nullptr,
+                      press(&SubscriptionFullScreenPopUp::OnClosedPopUpPressed), kCloseColour);
     Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)->SetText("X");
     Parts::AddTransitions(root);
 }

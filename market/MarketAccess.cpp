@@ -65,14 +65,17 @@ bool Zirodadu::MarketAccess::TryToShowSpecialOfferAtLocation(const std::string& 
 }
 bool Zirodadu::MarketAccess::TryShowGameSubscriptionPopUp()
 {
+    if (m_marketManager) return m_marketManager->TryShowGameSubscriptionPopUp();
     return MissingOptional<bool>("MarketAccess::TryShowGameSubscriptionPopUp");
 }
 bool Zirodadu::MarketAccess::ShowUserRequestedSubscriptionFullScreenPopUp()
 {
+    if (m_marketManager) return m_marketManager->ShowUserRequestedSubscriptionFullScreenPopUp();
     return MissingOptional<bool>("MarketAccess::ShowUserRequestedSubscriptionFullScreenPopUp");
 }
 bool Zirodadu::MarketAccess::GetSubscriptionsEnabled() const
 {
+    if (m_marketManager) return m_marketManager->GetSubscriptionsEnabled();
     return MissingOptional<bool>("MarketAccess::GetSubscriptionsEnabled");
 }
 void Zirodadu::MarketAccess::OpenAppSubscriptions()

@@ -9,6 +9,7 @@
 #include "market/MutationHistoryManager.h"
 #include "market/ProductManager.h"
 #include "market/SpecialOfferManager.h"
+#include "market/SubscriptionManager.h"
 #include "server/documents/InventoryItem.h"
 #include "server/documents/Product.h"
 #include "settings/GameSettingsAccess.h"
@@ -25,6 +26,7 @@ MarketManager::~MarketManager()
 {
     // The catalogue and the lootboxes point at the inventory, the inventory at the log.
     m_lootboxManager.reset();
+    m_subscriptionManager.reset();
     m_productManager.reset();
     m_specialOfferManager.reset();
     m_inventoryItemManager.reset();
@@ -38,11 +40,13 @@ void MarketManager::Initialise(IDelegate* del)
     m_inventoryItemManager = std::make_unique<InventoryItemManager>();
     m_mutationHistoryManager = std::make_unique<MutationHistoryManager>();
     m_specialOfferManager = std::make_unique<SpecialOfferManager>();
+    m_subscriptionManager = std::make_unique<SubscriptionManager>();
     m_lootboxManager = std::make_unique<LootboxManager>();
     m_mutationHistoryManager->Initialise();
     m_inventoryItemManager->Initialise(m_mutationHistoryManager.get());
     m_specialOfferManager->Initialise(m_productManager.get(), m_delegate);
     m_productManager->Initialise(m_inventoryItemManager.get(), this);
+    m_subscriptionManager->Initialise(m_delegate);
     m_lootboxManager->Initialise(m_inventoryItemManager.get());
 }
 
@@ -112,6 +116,21 @@ bool MarketManager::TryToShowSpecialOfferAtLocation(const std::string& location,
 {
     return m_specialOfferManager &&
            m_specialOfferManager->TryShowSpecialOfferAtLocation(location, allowOverOtherPopups);
+}
+
+bool MarketManager::TryShowGameSubscriptionPopUp()
+{
+    return m_subscriptionManager && m_subscriptionManager->TryShowGamesPlayedPopUp();
+}
+
+bool MarketManager::ShowUserRequestedSubscriptionFullScreenPopUp()
+{
+    return m_subscriptionManager && m_subscriptionManager->ShowUserRequestedSubscriptionFullScreenPopUp();
+}
+
+bool MarketManager::GetSubscriptionsEnabled() const
+{
+    return m_subscriptionManager && m_subscriptionManager->GetSubscriptionsEnabled();
 }
 
 void MarketManager::OpenAppSubscription()

@@ -72,6 +72,9 @@ public:
     void BuyProduct(const ProductManager::ProductPtr& product, ProductManager::PurchaseCallback callback);
     // Opens the first special offer due at the location in its pop-up; false when none opened.
     bool TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups);
+    bool TryShowGameSubscriptionPopUp();
+    bool ShowUserRequestedSubscriptionFullScreenPopUp();
+    bool GetSubscriptionsEnabled() const;
     // Opens the settings' subscription-management link; nothing without one.
     void OpenAppSubscription();
 
@@ -100,12 +103,14 @@ public:
     MutationHistoryManager* GetMutationHistoryManager() const { return m_mutationHistoryManager.get(); }
     LootboxManager* GetLootboxManager() const { return m_lootboxManager.get(); }
     SpecialOfferManager* GetSpecialOfferManager() const { return m_specialOfferManager.get(); }
+    SubscriptionManager* GetSubscriptionManager() const { return m_subscriptionManager.get(); }
 
 private:
     std::unique_ptr<ProductManager> m_productManager;
     std::unique_ptr<InventoryItemManager> m_inventoryItemManager;
     std::unique_ptr<MutationHistoryManager> m_mutationHistoryManager;
     std::unique_ptr<SpecialOfferManager> m_specialOfferManager;
+    std::unique_ptr<SubscriptionManager> m_subscriptionManager;
     std::unique_ptr<LootboxManager> m_lootboxManager;
     IDelegate* m_delegate = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "MarketFixture.h"
+#include "StoreFrontFixture.h"
 
 #include "app/MarketPopUpPrefabs.h"
 #include "core/facade/CoreAccess.h"
@@ -75,49 +75,10 @@ OfferPtr Offer(const std::string& id, Triggers triggers, int repeatCount = -1,
     return offer;
 }
 
-// The market with the scene's special-offer template, the save store, the use statistics and the
-// core UI with its canvas, as the boot leaves them.
-class SpecialOfferTest : public MarketTest
+class SpecialOfferTest : public StoreFrontTest
 {
 protected:
-    void SetUp() override
-    {
-        MarketTest::SetUp();
-        engine::Application::SetInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        VTCore::CorePopupTemplates::Register();
-        Tazzaroll::MarketPopUpPrefabs::Register();
-        m_save = std::make_unique<VTCore::SaveDataManager>();
-        m_save->Initialise(nullptr);
-        m_stats = std::make_unique<VTCore::UseStatsManager>();
-        m_stats->Initialise(m_save.get());
-        engine::GameObject* root = engine::GameObject::Create("UIRoot");
-        auto* ui = root->AddComponent<VTCore::CoreUIInterface>();
-        ui->m_canvas = engine::RectTransform::Create("CoreCanvas", root->transform())
-                           ->gameObject()
-                           ->AddComponent<engine::Canvas>();
-        ui->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
-        m_coreUI = std::make_unique<VTCore::CoreUI>();
-        m_coreUI->Initialise(ui);
-        Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr,
-                                         m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
-        m_interface = root->AddComponent<VTMarket::Market::MarketInterface>();
-        m_interface->m_prefabSpecialOffer = Tazzaroll::MarketPopUpPrefabs::SPECIAL_OFFER_PATH;
-        market = std::make_unique<VTMarket::Market::MarketManager>();
-        Zirodadu::InitialiseMarketZirodadu(market.get());
-        market->Initialise(m_interface);
-    }
-    void TearDown() override
-    {
-        VTCore::ContentDelivery::SetBaseUrl("");
-        MarketTest::TearDown();
-        m_coreUI.reset();
-        m_stats.reset();
-        m_save.reset();
-    }
-
     SpecialOfferManager& Offers() { return *market->GetSpecialOfferManager(); }
-    void SetBoots(int boots) { m_save->SetInt(VTCore::BucketUseStats::STATS_BOOT_COUNT, "", boots); }
 
     // Shows the offer due at the location, then closes its pop-up; the title shown, or "" for none.
     std::string ShowAndClose(const std::string& location = "shop", bool allowOver = false)
@@ -130,11 +91,6 @@ protected:
         Step(120);
         return engine::FindObjectOfType<SpecialOfferPopup>() ? "still open" : title;
     }
-
-    std::unique_ptr<VTCore::SaveDataManager> m_save;
-    std::unique_ptr<VTCore::UseStatsManager> m_stats;
-    std::unique_ptr<VTCore::CoreUI> m_coreUI;
-    VTMarket::Market::MarketInterface* m_interface = nullptr;
 };
 
 TEST_F(SpecialOfferTest, RepeatCountsAllowThatManyRepeatsAndMinusOneHasNoLimit)
