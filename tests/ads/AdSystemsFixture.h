@@ -27,6 +27,7 @@
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "support/EngineTest.h"
+#include "support/CoreUIScene.h"
 #include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -186,15 +187,7 @@ protected:
 
         VTCore::CorePopupTemplates::Register();
         Tazzaroll::AdPopUpPrefabs::Register();
-        auto* root = engine::GameObject::Create("UIRoot");
-        auto* canvas = engine::RectTransform::Create("CoreCanvas", root->transform())
-                           ->gameObject()
-                           ->AddComponent<engine::Canvas>();
-        auto* ui = root->AddComponent<VTCore::CoreUIInterface>();
-        ui->m_canvas = canvas;
-        ui->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
-        m_coreUI = std::make_unique<VTCore::CoreUI>();
-        m_coreUI->Initialise(ui);
+        m_coreUI = testsupport::CreateCoreUI();
         VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), m_queue.get(), m_useStats.get(), nullptr,
                                                  nullptr, m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
         m_bank = std::make_unique<VTGameCore::LocalBank>();
