@@ -26,8 +26,8 @@
 #include "services/localisation/TextManager.h"
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsManager.h"
-#include "support/EngineTest.h"
 #include "support/CoreUIScene.h"
+#include "support/EngineTest.h"
 #include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>

@@ -16,8 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/localisation/TextManager.h"
-#include "support/EngineTest.h"
 #include "support/CoreUIScene.h"
+#include "support/EngineTest.h"
 #include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
