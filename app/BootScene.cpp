@@ -51,6 +51,8 @@ namespace
 {
 constexpr const char* kRewardCurrency = "coffee_coins";
 constexpr float kMutedVolume = -80.f;
+// Above the game scenes' canvases (the shop sorts at 5, the flying icons at 10).
+constexpr int CORE_CANVAS_SORTING_ORDER = 20;
 
 engine::GameObject* Inactive(const char* name, engine::Transform* parent = nullptr)
 {
@@ -120,11 +122,13 @@ engine::GameObject* BuildForceUpgradePopUp(engine::Transform* parent)
 
 void BuildBootScene(engine::Scene)
 {
-    // The core canvas; the splash keeps its root across scene changes.
+    // The core canvas; the splash keeps its root across scene changes. Its popups, splash and
+    // loading screen lie above every canvas of the game's scenes, which would take their touches.
     engine::GameObject* uiRoot = engine::GameObject::Create("CoreUI");
     auto* coreCanvas = engine::RectTransform::Create("CoreCanvas", uiRoot->transform())
                            ->gameObject()
                            ->AddComponent<engine::Canvas>();
+    coreCanvas->SetSortingOrder(CORE_CANVAS_SORTING_ORDER);
 
     // Templates sit under an inactive holder, so that only their copies run.
     engine::GameObject* templates = Inactive("Templates");

@@ -1,7 +1,10 @@
 #include "app/CafeInterface.h"
 
+#include "app/CafeBoosters.h"
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
+#include "app/CafeUpgradePanels.h"
+#include "app/LeaderboardPrefabs.h"
 
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
@@ -270,11 +273,6 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     engine::Text* passes =
         Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
     ui->adPassCounter = adPasses;
-    // Shown in the event café only, where it leads back to the normal café.
-    engine::Button* home =
-        UIButton("Home Button", hud->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 740.f), "Home", {});
-    home->gameObject()->SetActive(false);
-    ui->m_leaderboardHomeButton = home;
     ui->m_stationNameText =
         Label("Station Name", hud->transform(), Vector2(900.f, 100.f), Vector2(0.f, 740.f), 60);
 
@@ -309,6 +307,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
         ui->trackUpgradeControllers.push_back(controller);
     }
 
+    BuildUpgradePanels(hud->transform(), *ui, content);
+
     GameObject* arrows = Stretched("Next Station Arrows", hud->transform())->gameObject();
     auto* arrowCheck = arrows->AddComponent<CheckEnoughCashForNextTrack>();
     arrowCheck->money = engine::SharedFloat::Load(CafeValuePaths::CASH);
@@ -326,6 +326,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     left->SetActive(false);
     arrowCheck->notiRight = right;
     arrowCheck->notiLeft = left;
+
+    BuildLeaderboardHud(hud->transform(), *ui);
 
     // The reward pop-up lies above the HUD and shows also while the HUD is hidden.
     ui->rewardPopup = BuildRewardPopUp(canvasRoot, *ui);
@@ -378,6 +380,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
 
     BuildCafeShop(root, *ui, content);
     BuildCafeEffects(root, *ui);
+    BuildCafeBoosters(root, *ui);
     uiObject->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/CafeInterface.h"
 #include "app/CafeStationParts.h"
+#include "app/LeaderboardPrefabs.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -373,6 +374,7 @@ void BuildCafeScene(engine::Scene)
     auto* audio = audioObject->AddComponent<AudioController>();
     if (content) audio->audioChannels = content->machines.audioChannels;
     Child("Aspect Ratio Detector", *root)->AddComponent<AspectRatioDetector>();
+    BuildRaceObjects(*root);
     BuildCafeInterface(*root, content.get());
 }
 
@@ -404,6 +406,7 @@ void RegisterCafe()
                                    [](engine::Scene scene)
                                    {
                                        if (auto content = Content()) RegisterPrefabs(*content);
+                                       RegisterLeaderboardPrefabs();
                                        BuildCafeScene(scene);
                                    });
 }

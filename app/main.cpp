@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "platform/ads/MediationSdk.h"
 #include "platform/iap/PurchaseService.h"
 
 #include <CLI/CLI.hpp>
@@ -85,21 +86,40 @@ int main(int argc, char** argv)
                    "Write the frame after the last one run as a PNG (works without a display)");
     std::vector<std::string> standIns;
     cli.add_option("--standin", standIns,
-                   "How a platform stand-in behaves: store.purchase=complete|cancel|fail")
+                   "How a platform stand-in behaves (repeatable): store.purchase=complete|cancel|fail, "
+                   "mediation.fill=true|false (ad units load a second after asked), "
+                   "mediation.show=finished|skipped|failed")
         ->check(
             [](const std::string& setting)
             {
-                constexpr std::string_view purchase = "store.purchase=";
-                if (setting.rfind(purchase, 0) == 0 &&
-                    platform::iap::PurchaseOutcome::Parse(setting.substr(purchase.size())))
+                const std::string name = setting.substr(0, setting.find('='));
+                const std::string value = setting.find('=') == std::string::npos
+                                              ? std::string()
+                                              : setting.substr(setting.find('=') + 1);
+                if (name == "store.purchase" && platform::iap::PurchaseOutcome::Parse(value))
+                    return std::string();
+                if (name == "mediation.fill" && (value == "true" || value == "false")) return std::string();
+                if (name == "mediation.show" && platform::ads::MediationSdk::ParseShowOutcome(value))
                     return std::string();
                 return "not a stand-in setting: " + setting;
             });
     CLI11_PARSE(cli, argc, argv);
     options.untilWindowClosed = frames->count() == 0 && seconds->count() == 0;
+    bool mediationFill = false;
+    auto mediationShow = platform::ads::MediationSdk::ShowOutcome::Finished;
     for (const std::string& setting : standIns)
-        platform::iap::PurchaseService::SetRunDefaultPurchaseOutcome(
-            *platform::iap::PurchaseOutcome::Parse(setting.substr(setting.find('=') + 1)));
+    {
+        const std::string name = setting.substr(0, setting.find('='));
+        const std::string value = setting.substr(setting.find('=') + 1);
+        if (name == "store.purchase")
+            platform::iap::PurchaseService::SetRunDefaultPurchaseOutcome(
+                *platform::iap::PurchaseOutcome::Parse(value));
+        else if (name == "mediation.fill")
+            mediationFill = value == "true";
+        else if (name == "mediation.show")
+            mediationShow = *platform::ads::MediationSdk::ParseShowOutcome(value);
+    }
+    platform::ads::MediationSdk::SetRunDefaults(mediationFill, mediationShow);
 
     if (!options.backend.empty() && !options.fastClock) options.realtime = true;
     if (const std::string problem = tazzaroll::app::CheckRunOptions(options); !problem.empty())

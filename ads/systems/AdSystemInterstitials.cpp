@@ -15,13 +15,13 @@
 #include "core/stats/UseStatsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "services/crosspromotion/XPromoEvents.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
 
 #include <exception>
-#include <random>
 
 namespace VTAds
 {
@@ -37,13 +37,6 @@ std::shared_ptr<const VTGameSettings::GameSettings> CurrentSettings()
     return access ? access->GetGameSettings() : nullptr;
 }
 
-// A uniform draw in [0, 1], both ends included.
-float Draw()
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return static_cast<float>(generator() - std::mt19937::min()) /
-           static_cast<float>(std::mt19937::max() - std::mt19937::min());
-}
 } // namespace
 
 AdSystemInterstitials::AdSystemInterstitials()
@@ -256,7 +249,8 @@ void AdSystemInterstitials::CheckProbabilityForConsecutiveAd()
     const auto settings = CurrentSettings();
     const auto* ads = settings ? settings->GetAdSettings() : nullptr;
     if (!ads || !ads->enableDoubleIntSystem || m_showConsecutiveAd) return;
-    const float number = Draw();
+    // Uniform in [0, 1], both ends included.
+    const float number = engine::Random::value();
     m_showConsecutiveAd = false;
     if (!ads->interstitialLocationSettings) return;
     for (const auto& row : *ads->interstitialLocationSettings)

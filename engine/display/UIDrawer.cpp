@@ -95,10 +95,9 @@ void UIDrawer::Draw(RenderTarget& target)
     {
         Graphic* graphic = item.graphic;
         const RectTransform* rect = graphic->rectTransform();
-        Canvas* canvas = graphic->canvas();
-        if (!rect || !canvas) continue;
+        if (!rect) continue;
         Placement at;
-        if (!Place(*rect, *canvas->rootCanvas(), at)) continue;
+        if (!Place(*rect, *item.root, at)) continue;
         Color color = graphic->color();
         color.a *= item.alpha;
         if (const Selectable* control = graphic->gameObject()->GetComponent<Selectable>();
@@ -149,7 +148,7 @@ void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, Pix
         const Canvas* canvas = graphic->canvas();
         const Canvas* sorting = canvas ? canvas->sortingCanvas() : nullptr;
         m_items.push_back(
-            {graphic, alpha, clip, rank, sorting ? sorting->sortingOrder() : 0, m_items.size()});
+            {graphic, root, alpha, clip, rank, sorting ? sorting->sortingOrder() : 0, m_items.size()});
     }
     for (Transform* child : node->children())
         Collect(child, root, rank, alpha, clip);
@@ -186,7 +185,12 @@ bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& o
         y1 = r.yMax();
     }
     if (!Finite(x0) || !Finite(x1) || !Finite(y0) || !Finite(y1) || !(x1 > x0) || !(y1 > y0)) return false;
+    const float width = static_cast<float>(m_target->width());
     const float height = static_cast<float>(m_target->height());
+    // Far off the screen (further than its own size, which a text may overflow by) it shows
+    // nothing: the labels of the stations out of view cost no layout.
+    const float w = x1 - x0, h = y1 - y0;
+    if (x1 + w < 0 || x0 - w > width || y1 + h < 0 || y0 - h > height) return false;
     out = {x0, height - y1, x1, height - y0, (y1 - y0) / local.height};
     return true;
 }

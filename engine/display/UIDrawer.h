@@ -37,6 +37,7 @@ private:
     struct Item
     {
         Graphic* graphic;
+        const Canvas* root;
         float alpha;
         PixelRect clip;
         int rank;

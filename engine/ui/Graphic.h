@@ -4,10 +4,13 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace engine
 {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 // Something a canvas draws, and the thing pointer input hits: a pointer over an active,
@@ -21,6 +24,14 @@ public:
     void SetColor(const Color& color);
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
+
+    // The material the graphic is drawn with; none draws with the canvas's default.
+    const std::shared_ptr<Material>& material() const { return m_material; }
+    void SetMaterial(std::shared_ptr<Material> material)
+    {
+        m_material = std::move(material);
+        SetMaterialDirty();
+    }
 
     RectTransform* rectTransform() const;
     // The nearest canvas at or above this graphic; null outside any canvas.
@@ -42,6 +53,7 @@ public:
     void OnDisable() override;
 
 private:
+    std::shared_ptr<Material> m_material;
     Color m_color = Color::white();
     bool m_raycastTarget = true;
     bool m_verticesDirty = true;

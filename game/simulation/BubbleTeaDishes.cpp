@@ -19,7 +19,6 @@ using namespace DishSteps;
 constexpr float TEA_WAIT = 0.2f;
 constexpr float FILL_SECONDS = 1.f;
 constexpr float FILL_MOVE_SECONDS = 0.5f;
-constexpr float ICE_FILL_SECONDS = 0.5f;
 constexpr float STRAW_PRICE_WAIT = 0.5f;
 constexpr float LID_WAIT = 0.4f;
 // The pearls and the syrup run in plain seconds, whatever the belt does.
@@ -91,10 +90,7 @@ void BubbleTeaController::FillTea(float speed)
 
 void BubbleTeaController::SpawnStraw(engine::GameObject& machine)
 {
-    if (auto* dispenser = machine.GetComponent<StrawDispenserController>())
-        dispenser->SpawnStraw(straw.Get());
-    AddStepPriceLater(1, STRAW_PRICE_WAIT / Speed(), &machine);
-    PlayStepSound(&AudioSoundList::strawDispense);
+    StrawStep(machine, straw.Get(), 1, STRAW_PRICE_WAIT / Speed());
 }
 
 void BubbleTeaController::AddMilk(engine::GameObject& machine)
@@ -110,13 +106,8 @@ void BubbleTeaController::AddMilk(engine::GameObject& machine)
 
 void BubbleTeaController::AddIce(engine::GameObject& machine)
 {
-    engine::Transform* fill = TransformOf(teaFill.Get());
-    FinishFill(fill);
-    if (auto* ice = machine.GetComponent<IceMachineController>()) ice->AddIce(iceCubes);
-    const float seconds = ICE_FILL_SECONDS / Speed();
-    FillTo(fill, liquidFull.Get(), seconds, seconds);
-    AddStepPrice(2, &machine);
-    PlayStepSound(&AudioSoundList::iceDrop);
+    FinishFill(TransformOf(teaFill.Get()));
+    IceStep(machine, iceCubes, teaFill.Get(), liquidFull.Get(), 2);
 }
 
 void BubbleTeaController::AddLid(engine::GameObject& machine)
@@ -206,25 +197,12 @@ void DalgonaCoffeeController::OnTriggerEnter(engine::Collider* other)
 
 void DalgonaCoffeeController::AddLid(engine::GameObject& machine)
 {
-    Fire(machine, "Lid");
-    StartCoroutine(LidCR(&machine));
-    PlayStepSound(&AudioSoundList::lidOn);
-}
-
-engine::Routine DalgonaCoffeeController::LidCR(engine::Ref<engine::GameObject> machine)
-{
-    co_yield engine::WaitForSeconds{LID_WAIT / Speed()};
-    AddStepPrice(4, machine.Get());
-    Show(lid.Get(), true);
-    recipeDone = true;
+    LidStep(machine, lid.Get(), 4);
 }
 
 void DalgonaCoffeeController::SpawnStraw(engine::GameObject& machine)
 {
-    if (auto* dispenser = machine.GetComponent<StrawDispenserController>())
-        dispenser->SpawnStraw(straw.Get());
-    AddStepPriceLater(5, STRAW_PRICE_WAIT / Speed(), &machine);
-    PlayStepSound(&AudioSoundList::strawDispense);
+    StrawStep(machine, straw.Get(), 5, STRAW_PRICE_WAIT / Speed());
 }
 
 void DalgonaCoffeeController::AddWater(engine::GameObject& machine)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "game/simulation/ColdDrinkRecipe.h"
 #include "game/simulation/MachineControllers.h"
-#include "game/simulation/Recipe.h"
 
 namespace engine
 {
@@ -13,7 +13,7 @@ namespace Tazzaroll
 {
 
 // A bubble tea: tea, pearls, milk, ice, syrup, a lid that finishes it and a straw.
-class BubbleTeaController : public Recipe
+class BubbleTeaController : public ColdDrinkRecipe
 {
     ENGINE_COMPONENT(BubbleTeaController, "Tazzaroll.BubbleTeaController")
 public:
@@ -65,7 +65,7 @@ private:
 
 // A dalgona coffee: instant coffee, water, sugar and a whisked foam, with a lid and a straw. The
 // whisk or the lid finishes it, whichever comes first.
-class DalgonaCoffeeController : public Recipe
+class DalgonaCoffeeController : public ColdDrinkRecipe
 {
     ENGINE_COMPONENT(DalgonaCoffeeController, "Tazzaroll.DalgonaCoffeeController")
 public:
@@ -113,7 +113,6 @@ private:
     void AddInstantCoffee(engine::GameObject& machine);
     void AddSugar(engine::GameObject& machine);
     void FillWater(float speed);
-    engine::Routine LidCR(engine::Ref<engine::GameObject> machine);
     engine::Routine WaitAndFillWater(engine::Ref<engine::GameObject> machine);
     engine::Routine DisableSugarHalfWay(engine::Ref<engine::GameObject> machine);
     engine::Routine WaitAndStopWhisking(engine::Ref<engine::GameObject> machine);

@@ -712,6 +712,45 @@ void ReadCustomers(Reader& r, const Variant& doc, CafeContent& content)
     if (r.Ok() && content.customers.empty()) r.Fail(file, "a café needs a customer template");
 }
 
+void ReadUpgrades(Reader& r, const Variant& doc, CafeContent& content)
+{
+    const std::string file = CafeContent::UPGRADES_PATH;
+    const auto& lines = r.List(doc, file, "stationUpgradeLines");
+    std::set<std::string> keys;
+    for (std::size_t i = 0; i < lines.size() && r.Ok(); ++i)
+    {
+        const std::string where = file + ".stationUpgradeLines[" + std::to_string(i) + "]";
+        UpgradeLineRecord line;
+        line.baseKeyName = r.String(lines[i], where, "baseKeyName");
+        line.upgradeType = r.String(lines[i], where, "upgradeType");
+        line.label = r.String(lines[i], where, "label");
+        for (const Variant& price : r.List(lines[i], where, "pricePerLevel"))
+            line.pricePerLevel.push_back(static_cast<int>(price.AsDouble()));
+        if (!r.Ok()) return;
+        // The key's first part holds the level; two lines under one name would share it.
+        if (line.baseKeyName.empty() || !keys.insert(line.baseKeyName).second)
+            r.Fail(where, "base key name empty or used twice");
+        else if (line.pricePerLevel.empty())
+            r.Fail(where, "no levels to buy");
+        else if (std::any_of(line.pricePerLevel.begin(), line.pricePerLevel.end(),
+                             [](int p) { return p < 0; }))
+            r.Fail(where, "a negative price");
+        content.stationUpgradeLines.push_back(std::move(line));
+    }
+    if (const Variant* machines = r.Field(doc, file, "machineUpgradesWithoutSettings"))
+    {
+        const std::string where = file + ".machineUpgradesWithoutSettings";
+        MachineUpgradeValues& values = content.machineUpgradesWithoutSettings;
+        values.baseUpCost = static_cast<int>(r.Number(*machines, where, "baseUpCost"));
+        values.multiplierMachineLevel =
+            static_cast<int>(r.Number(*machines, where, "multiplierMachineLevel"));
+        values.multiplierStationID = static_cast<int>(r.Number(*machines, where, "multiplierStationID"));
+        values.maxLevel = static_cast<int>(r.Number(*machines, where, "maxLevel"));
+        if (r.Ok() && (values.baseUpCost <= 0 || values.maxLevel <= 0))
+            r.Fail(where, "a machine upgrade needs a price and at least one level");
+    }
+}
+
 constexpr FileEntry FILES[] = {
     {CafeContent::LEVELS_PATH, &ReadLevels},
     {CafeContent::STATION_PRICES_PATH, &ReadStationPrices},
@@ -725,6 +764,7 @@ constexpr FileEntry FILES[] = {
     {CafeContent::DISHES_PATH, &ReadDishes},
     {CafeContent::SHOP_PATH, &ReadShop},
     {CafeContent::CUSTOMERS_PATH, &ReadCustomers},
+    {CafeContent::UPGRADES_PATH, &ReadUpgrades},
 };
 
 // The highest entry of the machine-add table that each recipe controller's steps read.

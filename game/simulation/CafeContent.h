@@ -270,6 +270,25 @@ struct ShopValues
     std::vector<StorePackRecord> storePacks;
 };
 
+// One cash upgrade line of the station upgrade panel: its storage key's first part, the type
+// its analytics event names, its caption and the price of each level.
+struct UpgradeLineRecord
+{
+    std::string baseKeyName;
+    std::string upgradeType;
+    std::string label;
+    std::vector<int> pricePerLevel;
+};
+
+// The machine-upgrade economy the café uses when the remote settings lack its section.
+struct MachineUpgradeValues
+{
+    int baseUpCost = 0;
+    int multiplierMachineLevel = 0;
+    int multiplierStationID = 0;
+    int maxLevel = 0;
+};
+
 struct SkillRecord
 {
     std::string name;
@@ -301,6 +320,7 @@ public:
     static constexpr const char* DISHES_PATH = "Cafe/Dishes";
     static constexpr const char* SHOP_PATH = "Cafe/Shop";
     static constexpr const char* CUSTOMERS_PATH = "Cafe/Customers";
+    static constexpr const char* UPGRADES_PATH = "Cafe/Upgrades";
     // The longest line a station's customers form: three from the spawns and a replacement.
     static constexpr std::size_t LONGEST_CUSTOMER_LINE = 4;
     // Under this path the loaded set is kept as an asset of the engine.
@@ -323,6 +343,8 @@ public:
     SwirlShape swirl;
     ShopValues shop;
     std::vector<CustomerTemplateRecord> customers;
+    std::vector<UpgradeLineRecord> stationUpgradeLines;
+    MachineUpgradeValues machineUpgradesWithoutSettings;
 
     static int Count(const std::vector<PartRecord>& parts, std::string_view partName);
 

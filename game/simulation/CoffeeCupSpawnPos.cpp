@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/progression/GoldenCupValues.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
@@ -27,8 +28,10 @@ engine::Routine CoffeeCupSpawnPos::WaitAndSpawnFoodOrDrink()
 
 void CoffeeCupSpawnPos::SpawnFoodOrDrink()
 {
-    // Golden dishes need the golden-cup chance holder; without it every dish is normal.
-    const engine::GameObject* dishTemplate = recipeToSpawn.Get();
+    GoldenCupValues* golden = GoldenCupValues::Instance();
+    const bool isGolden =
+        golden && m_goldenCup && golden->CanSpawnGoldenCup(_trackSystem && _trackSystem->RvGoldenCup);
+    const engine::GameObject* dishTemplate = isGolden ? m_goldenCup.Get() : recipeToSpawn.Get();
     if (!dishTemplate) return;
     const engine::Vector3 at = cupSpawnPos ? cupSpawnPos->position() : transform()->position();
     engine::GameObject* dishObject =
@@ -39,6 +42,7 @@ void CoffeeCupSpawnPos::SpawnFoodOrDrink()
     dish->_cupSpawnPos = this;
     dish->trackSystem = _trackSystem;
     dish->SetBasePrice();
+    if (isGolden) dish->GoldenCupPriceMultiplier(golden->GoldenCupValueMultiplier());
     StartCoroutine(WaitForAnimationAndAddFoodOrDrinkItem(dish));
 }
 

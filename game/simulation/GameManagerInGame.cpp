@@ -15,6 +15,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/events/GameplayEvents.h"
+#include "game/leaderboard/LeaderboardContent.h"
+#include "game/leaderboard/RaceSettings.h"
+#include "game/progression/AutoCupPurchase.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
@@ -66,7 +69,6 @@ constexpr int DEFAULT_PLAYER_RANK = 100;
 constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
 constexpr float RATING_DELAY = 2.f;
 // Coffee coins of the race's first three places.
-constexpr int RACE_REWARDS[] = {100, 40, 20};
 
 UIManager* UI()
 {
@@ -448,7 +450,10 @@ void GameManagerInGame::CheckFTUEUpgradingMachines()
 
 void GameManagerInGame::SetAutoCupsUnlocked()
 {
-    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) == 1) engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+    if (Prefs().GetInt(KEY_PERMANENT_AUTO_CUPS) != 1) return;
+    engine::Log::Info(LOG_PERMANENT_AUTO_CUPS);
+    for (AutoCupPurchase* button : engine::FindObjectsOfType<AutoCupPurchase>(true))
+        button->CheckPermanentAutoCupsUnlocked();
 }
 
 engine::Routine GameManagerInGame::WaitAndCheckMachinesUnlocked()
@@ -497,6 +502,7 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
         gameCore->ProgressManager()->StartStage(-1, -1, {});
     InitiateSound();
     InitiateHaptics();
+    CheckForLeaderboardFtue();
     CheckForLeaderboardEventReward();
     co_yield Seconds(INTRO_END_WAIT_SECONDS);
     GameplayEvents::SendIntroSequenceEnded();
@@ -550,6 +556,8 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
         {
             Prefs().SetInt(KEY_SCROLL_UI_ENABLED_ONCE, 1);
             Prefs().Save();
+            // Offered now, not only from the next swipe or start.
+            if (UIManager* ui = UI()) ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
         }
     }
 }
@@ -722,6 +730,7 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
     else
         controlsActive = true;
     StationUnlockHaptic(hapticsEnabled);
+    if (UIManager* ui = UI()) ui->OnNewStationPurchased(trackNo);
 }
 
 void GameManagerInGame::ShowQuestsFTUEAfterUnlockingFirstTrack()
@@ -881,13 +890,33 @@ void GameManagerInGame::CheckForLeaderboardEventReward()
     if (rank > 3 || claimed != 0) return;
     SaveTimeStampForEventAnalytics(false);
     // The follow-up gives the controls back too: nothing else would after this reward.
-    if (UIManager* ui = UI(); ui && rank >= 1)
-        ui->ShowRewardPopUp(RACE_REWARDS[rank - 1], UIManager::RewardPopUpType::CoffeeCoin,
+    const auto race = LeaderboardContent::Get();
+    if (UIManager* ui = UI(); ui && rank >= 1 && race)
+        ui->ShowRewardPopUp(race->PrizeForPlace(rank), UIManager::RewardPopUpType::CoffeeCoin,
                             [this]
                             {
                                 OnLeaderboardRewardClaimed();
                                 controlsActive = true;
                             });
+}
+
+void GameManagerInGame::CheckForLeaderboardFtue()
+{
+    UIManager* ui = UI();
+    engine::GameObject* button = ui ? ui->LeaderboardButton() : nullptr;
+    if (!RaceSettings::Read().enabled)
+    {
+        if (button) button->SetActive(false);
+        return;
+    }
+    if (levelNo == 1)
+    {
+        // The tutorial asks for its step itself once it is built; until then the step waits.
+        if (Prefs().GetInt(std::string(KEY_SHOWN_FTUE) + "LeaderboardFTUE", 0) != 1)
+            engine::Log::Info("Leaderboard tutorial step requested");
+        return;
+    }
+    if (levelNo >= 2 && button) button->SetActive(true);
 }
 
 void GameManagerInGame::OnLeaderboardRewardClaimed()
@@ -1003,6 +1032,7 @@ void GameManagerInGame::UnlockAutoCupsPermanentUpgrade()
     Prefs().SetInt(ShownFTUEKey("AutoCupsGlobalFTUE"), 1);
     Prefs().SetInt(KEY_PERMANENT_AUTO_CUPS, 1);
     Prefs().Save();
+    OnPermanentBoosterBought(true);
 }
 
 void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
@@ -1011,6 +1041,7 @@ void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
     Prefs().SetInt(ShownFTUEKey("RVLoopSpeedGlobalFTUE"), 1);
     Prefs().SetInt(KEY_PERMANENT_FAST_BELT, 1);
     Prefs().Save();
+    OnPermanentBoosterBought(false);
 }
 
 void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()

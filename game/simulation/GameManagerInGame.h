@@ -177,6 +177,8 @@ public:
     // Forwarded to the selected station.
     void UpgradeStationLevel();
     void UpgradeCupSpawns();
+    // Every station upgrade line, hidden ones included, reloads its level and price.
+    void UpdateAllPricesForUpgrades();
 
     // Purchases and café moves.
     void PurchaseTrack(int trackNo);
@@ -188,6 +190,8 @@ public:
     void ReturnToNormalGameplayLevel();
     void UpdateMoneyDataForEventLevel();
     void SaveTimeStampForEventAnalytics(bool eventOpened);
+    // The HUD race button: hidden while the race is switched off, shown from café 2 on.
+    void CheckForLeaderboardFtue();
     void CheckForLeaderboardEventReward();
     void OnLeaderboardRewardClaimed();
 
@@ -211,6 +215,10 @@ public:
     void UnlockAutoCupsPermanentUpgrade();
     void UnlockFastBeltPermanentUpgrade();
     void UnlockInfiniteCupsPermanentUpgrade();
+    // The shop's temporary boosts: every station booster button, shown or not, (re)starts its
+    // booster at full length.
+    void ApplyTempAutoCupsBoost();
+    void ApplyTempFastBeltBoost();
 
     std::shared_ptr<const LevelData> GetCurrentLevelData() const;
     std::string GetCafeType() const;
@@ -255,6 +263,8 @@ private:
     engine::Routine ShowNextCafeUnlocked();
     engine::Routine AskForRating();
     int LastPage() const;
+    // A permanent booster was bought: the global button takes it, else the station bars.
+    void OnPermanentBoosterBought(bool autoCups);
 
     engine::EventToken m_gameStartedToken;
     engine::EventToken m_adStartedToken;

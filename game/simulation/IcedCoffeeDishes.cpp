@@ -20,9 +20,7 @@ using namespace DishSteps;
 constexpr float PUMP_WAIT = 0.2f;
 constexpr float FILL_SECONDS = 1.f;
 constexpr float MILK_MOVE_SECONDS = 0.5f;
-constexpr float ICE_FILL_SECONDS = 0.5f;
 constexpr float STRAW_PRICE_WAIT = 0.5f;
-constexpr float LID_WAIT = 0.4f;
 } // namespace
 
 void IcedCoffeeCupController::Start()
@@ -66,10 +64,7 @@ void IcedCoffeeCupController::FillCoffee(float speed)
 
 void IcedCoffeeCupController::SpawnStraw(engine::GameObject& machine)
 {
-    if (auto* dispenser = machine.GetComponent<StrawDispenserController>())
-        dispenser->SpawnStraw(straw.Get());
-    AddStepPriceLater(m_prices.straw, STRAW_PRICE_WAIT / Speed(), &machine);
-    PlayStepSound(&AudioSoundList::strawDispense);
+    StrawStep(machine, straw.Get(), m_prices.straw, STRAW_PRICE_WAIT / Speed());
 }
 
 void IcedCoffeeCupController::AddMilk(engine::GameObject& machine)
@@ -84,26 +79,12 @@ void IcedCoffeeCupController::AddMilk(engine::GameObject& machine)
 
 void IcedCoffeeCupController::AddIce(engine::GameObject& machine)
 {
-    if (auto* ice = machine.GetComponent<IceMachineController>()) ice->AddIce(iceCubes);
-    const float seconds = ICE_FILL_SECONDS / Speed();
-    FillTo(TransformOf(coffeeFill.Get()), liquidFull.Get(), seconds, seconds);
-    AddStepPrice(m_prices.ice, &machine);
-    PlayStepSound(&AudioSoundList::iceDrop);
+    IceStep(machine, iceCubes, coffeeFill.Get(), liquidFull.Get(), m_prices.ice);
 }
 
 void IcedCoffeeCupController::AddLid(engine::GameObject& machine)
 {
-    Fire(machine, "Lid");
-    StartCoroutine(LidCR(&machine));
-    PlayStepSound(&AudioSoundList::lidOn);
-}
-
-engine::Routine IcedCoffeeCupController::LidCR(engine::Ref<engine::GameObject> machine)
-{
-    co_yield engine::WaitForSeconds{LID_WAIT / Speed()};
-    AddStepPrice(m_prices.lid, machine.Get());
-    Show(lid.Get(), true);
-    recipeDone = true;
+    LidStep(machine, lid.Get(), m_prices.lid);
 }
 
 void IcedCoffeeCupController::AddWhippedCream(engine::GameObject& machine)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "game/simulation/ColdDrinkRecipe.h"
 #include "game/simulation/MachineControllers.h"
-#include "game/simulation/Recipe.h"
 
 namespace engine
 {
@@ -18,7 +18,7 @@ class AnimateSwirlingSpline;
 // What the two iced coffees share: pumped coffee to half, milk to three quarters, ice to full, a
 // lid that finishes the drink, a straw and two swirls. They differ in their channel, in the
 // entries of the station's price table their steps add and in whether a step runs once.
-class IcedCoffeeCupController : public Recipe
+class IcedCoffeeCupController : public ColdDrinkRecipe
 {
 public:
     engine::Ref<engine::Renderer> coffeeFill;
@@ -63,7 +63,6 @@ private:
 
     void FillCoffee(float speed);
     engine::Routine WaitAndFillCoffee(engine::Ref<engine::GameObject> machine);
-    engine::Routine LidCR(engine::Ref<engine::GameObject> machine);
 };
 
 // The iced coffee: each step at most once per use.

@@ -3,12 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine
 {
 class GameObject;
+class Sprite;
 } // namespace engine
 
 namespace Tazzaroll
@@ -32,6 +34,11 @@ public:
     engine::Ref<engine::GameObject> m_questButton;
     bool m_globalAutoCups = false;
     bool m_globalSpeedBoost = false;
+    // The dish icons of the bar's auto-cups button.
+    std::shared_ptr<const engine::Sprite> cupIcon;
+    std::shared_ptr<const engine::Sprite> icedCupIcon;
+    std::shared_ptr<const engine::Sprite> plateIcon;
+    std::shared_ptr<const engine::Sprite> bowlIcon;
 
     // The station of this bar, or none past the café's stations.
     TrackSystem* GetTrackSystem() const;

@@ -15,11 +15,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsLocation.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/UIManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -151,6 +154,8 @@ void UnlockableMachineController::UnlockMachine()
     Prefs().SetInt(playerPrefsName, 1);
     if (machineToUnlock) machineToUnlock->SetActive(true);
     if (buttonGO) buttonGO->SetActive(false);
+    if (InterstitialManager* gate = InterstitialManager::instance.Get())
+        gate->CheckShowAdWithDelay(AdsLocation::InterstitialLocation::UNLOCK_MACHINE);
     if (machineToUnlock)
     {
         engine::Tweens::PunchScale(machineToUnlock->transform(), PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO,
@@ -168,6 +173,9 @@ void UnlockableMachineController::UnlockMachine()
             events->SendMachineUnlockEvent(*trackSystem, cost, *machine);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->CheckMachinesUnlocked();
     if (trackSystem) trackSystem->CheckAllMachinesUnlocked();
+    const Machine* machine = machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>() : nullptr;
+    if (!machine) return;
+    if (UIManager* ui = UIManager::instance.Get()) ui->OnNewMachineUnlocked();
 }
 
 void UnlockableMachineController::ActivateUnlockButton()

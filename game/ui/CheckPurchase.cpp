@@ -3,6 +3,8 @@
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/animation/Animator.h"
+#include "game/ads/AdsLocation.h"
+#include "game/ads/InterstitialManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -35,6 +37,8 @@ void CheckPurchase::TryPurchase()
     money->SetValue(money->Value() - static_cast<float>(cost));
     if (auto* audio = VTCore::Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->buttonPositive, 1.f, UI_SOUND_CHANNEL, 1.f);
+    if (InterstitialManager* gate = InterstitialManager::instance.Get())
+        gate->CheckShowAdWithDelay(AdsLocation::InterstitialLocation::PURCHASED_STATION);
     if (purchaseEvent) purchaseEvent->Raise();
 }
 

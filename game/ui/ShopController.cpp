@@ -1,7 +1,5 @@
 #include "game/ui/ShopController.h"
 
-#include "ads/AdsAccess.h"
-#include "core/facade/Zirodadu.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ParticleManager.h"
@@ -197,12 +196,32 @@ void ShopController::AddCoinsThenBoosters(int coins)
 
 void ShopController::AddAutoCupsBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::AutoCups, std::move(actionAfter));
+    Reward(BOOSTER_AMOUNT, Kind::AutoCups,
+           [actionAfter = std::move(actionAfter)]
+           {
+               GameManagerInGame* manager = GameManagerInGame::instance.Get();
+               if (manager) manager->ApplyTempAutoCupsBoost();
+               // A claim with nothing after it gives the controls back.
+               if (actionAfter)
+                   actionAfter();
+               else if (manager)
+                   manager->controlsActive = true;
+           });
 }
 
 void ShopController::AddFastBeltBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::FastBelt, std::move(actionAfter));
+    Reward(BOOSTER_AMOUNT, Kind::FastBelt,
+           [actionAfter = std::move(actionAfter)]
+           {
+               GameManagerInGame* manager = GameManagerInGame::instance.Get();
+               if (manager) manager->ApplyTempFastBeltBoost();
+               // A claim with nothing after it gives the controls back.
+               if (actionAfter)
+                   actionAfter();
+               else if (manager)
+                   manager->controlsActive = true;
+           });
 }
 
 void ShopController::AddInfiniteCupBoost(std::function<void()> actionAfter)
@@ -312,9 +331,8 @@ void ShopController::BaristaPackReward4AutoCups()
 
 void ShopController::SetNoAds()
 {
-    // Banners go off through the ads access; the interstitial gate, once the scene has one,
-    // also stops its interstitials here.
-    if (auto* ads = VTCore::Zirodadu::Ads()) ads->SetBannerAdsEnabled(false);
+    // Interstitials stop for this run and banners go off.
+    if (InterstitialManager* gate = InterstitialManager::instance.Get()) gate->DisableAds();
 }
 
 } // namespace Tazzaroll

@@ -17,12 +17,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameplayEvents.h"
+#include "game/progression/UpgradeMachinePanelController.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/TabController.h"
 #include "services/animation/AnimatorHelper.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -51,6 +53,7 @@ const bool s_resetRegistered = (engine::Engine::AddResetHook(
                                 true);
 
 constexpr float PRE_GAME_DELAY = 1.f;
+constexpr float POPULATE_PANEL_DELAY = 0.1f;
 constexpr float TAP_TO_MOVE_DELAY = 1.f;
 constexpr float REWARD_CLOSE_SECONDS = 1.5f;
 constexpr float SLEEVE_SHOP_FTUE_DELAY = 2.f;
@@ -239,6 +242,7 @@ void UIManager::Awake()
         }
     }
 
+    if (ShownFTUE("UpgradeMachine") && m_tabController) m_tabController->OnPanelEnabled();
     CheckForPermanentRvBoostStatus();
     Show(inGameUI, false);
     if (rewardPopUpImageIcon) originalRewardIconScale = rewardPopUpImageIcon->transform()->localScale();
@@ -261,6 +265,13 @@ void UIManager::Start()
     }
     // The belts take no input until the tutorial start gives the controls.
     if (GameManagerInGame* owner = Manager()) owner->controlsActive = false;
+    Invoke(
+        "PopulatePanel",
+        [this]
+        {
+            if (m_machineUpgradePanelController) m_machineUpgradePanelController->PopulatePanel();
+        },
+        POPULATE_PANEL_DELAY);
     StartCoroutine(PreGameScreens());
     SetPurchaseTrackPrices();
     CheckForGlobalRvButtons();
@@ -452,6 +463,16 @@ void UIManager::ClosedMachineUpgradeWindow()
         manager->controlsActive = true;
         manager->tappingUIButtons = true;
     }
+}
+
+void UIManager::OnNewStationPurchased(int)
+{
+    if (m_machineUpgradePanelController) m_machineUpgradePanelController->UpdatePanel();
+}
+
+void UIManager::OnNewMachineUnlocked()
+{
+    if (m_machineUpgradePanelController) m_machineUpgradePanelController->UpdatePanel();
 }
 
 // ---- windows ----------------------------------------------------------------------------------

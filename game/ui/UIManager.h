@@ -31,9 +31,13 @@ namespace Tazzaroll
 {
 
 class CheckPurchase;
+class LoopSpeedRV;
 class ShopController;
+class VIPTabButton;
 class SkillsController;
+class TabController;
 class TrackUpgradesController;
+class UpgradeMachinePanelController;
 
 // The café level's whole interface: the HUD, the station bars and pages, every window and the
 // reward pop-up. It alone opens and closes the windows, and while one is up it switches the
@@ -110,6 +114,8 @@ public:
     // Station bars and pages; the page arrays are indexed by page (the station index, the
     // station count for the next café's page).
     std::vector<engine::Ref<TrackUpgradesController>> trackUpgradeControllers;
+    engine::Ref<TabController> m_tabController;
+    engine::Ref<UpgradeMachinePanelController> m_machineUpgradePanelController;
     bool machineUpgradePanelUp = false;
     engine::Ref<engine::GameObject> m_scrollablePanel;
     engine::Ref<engine::Text> m_stationNameText;
@@ -183,6 +189,19 @@ public:
     int rewardAmount = 0;
     RewardPopUpType rewardPopUpType = RewardPopUpType::CoffeeCoin;
 
+    // Every station's speed booster button.
+    std::vector<engine::Ref<LoopSpeedRV>> loopSpeedRvs;
+
+    // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
+    static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
+    static constexpr const char* AFTER_CASH_BOOSTER_LOCATION = "afterCashBooster";
+    engine::Ref<engine::GameObject> rvCashBoostScreen;
+    bool vipScreenUp = false;
+    std::vector<engine::Ref<VIPTabButton>> _vipTabButtons;
+    bool vipTabEnabled = false;
+    float vipTabResetTimer = 0.f;
+    float vipTabResetTimeStep = 120.f;
+
     UIManager() = default;
     UIManager(const UIManager&) = delete;
 
@@ -199,6 +218,9 @@ public:
     void GoToNextUnlockableStationLeft();
     void OpenedMachineUpgradeWindow();
     void ClosedMachineUpgradeWindow();
+    // A station bought or a machine unlocked: the machine-upgrade panel shows it.
+    void OnNewStationPurchased(int trackIndex);
+    void OnNewMachineUnlocked();
 
     // Windows.
     void OpenShop();
@@ -232,6 +254,19 @@ public:
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
 
+    // Boosters.
+    void SetLoopSpeedRVNotFree();
+
+    // VIP cash booster.
+    void EnableVIPTabButton();
+    void EnableVipTabButton();
+    void DisableVIPButtons();
+    void OpenVipScreen();
+    void ShowRVCashBooster();
+    void ClickedRVCashBooster();
+    void GiveCashBoosterReward();
+    void CloseCashBoosterNoReward();
+
     // The pre-game check: the loyalty card of a new day, else the offline earnings.
     void PreGameCheck();
 
@@ -248,9 +283,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    engine::Routine EnableVipTabsAfterDelay();
+    bool m_vipCooldownRead = false;
+
     struct PendingReward
     {
         int amount = 0;

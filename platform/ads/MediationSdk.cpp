@@ -85,6 +85,7 @@ struct State
     SdkConfiguration configuration{"US"};
     std::optional<float> density;
     std::optional<MediationSdk::LoadOutcome> defaultLoad;
+    MediationSdk::ShowOutcome defaultShow = MediationSdk::ShowOutcome::Finished;
     std::map<std::string, Unit> units;
     std::vector<MediationSdk::Call> calls;
     std::vector<Pending> pending;
@@ -95,6 +96,30 @@ State& S()
 {
     static State state;
     return state;
+}
+
+struct RunDefaults
+{
+    bool fill = false;
+    MediationSdk::ShowOutcome show = MediationSdk::ShowOutcome::Finished;
+};
+
+RunDefaults& Run()
+{
+    static RunDefaults defaults;
+    return defaults;
+}
+
+void ApplyRunDefaults()
+{
+    S().defaultShow = Run().show;
+    if (!Run().fill) return;
+    AdInfo ad;
+    ad.networkName = "stand-in";
+    ad.creativeIdentifier = "stand-in";
+    ad.revenue = 0.01;
+    ad.revenuePrecision = "exact";
+    S().defaultLoad = MediationSdk::LoadOutcome::Fill(ad, 1.0);
 }
 
 double Now()
@@ -151,6 +176,10 @@ void StartLoad(const std::string& adUnit, Format format)
               {
                   AdInfo ad = *outcome.ad;
                   if (ad.adUnitIdentifier.empty()) ad.adUnitIdentifier = adUnit;
+                  if (ad.adFormat.empty())
+                      ad.adFormat = format == Format::Interstitial ? "INTER"
+                                    : format == Format::Rewarded   ? "REWARDED"
+                                                                   : "BANNER";
                   u.loaded = ad;
                   if (u.view) u.view->loaded = true;
                   const std::optional<AdInfo> info = ad;
@@ -197,10 +226,17 @@ void Show(const std::string& adUnit, const std::string& placement, bool rewarded
             steps = std::move(*unit.show);
             unit.show.reset();
         }
+        else if (S().defaultShow == MediationSdk::ShowOutcome::Failed)
+        {
+            steps = {{Kind::DisplayFailed,
+                      0.0,
+                      {MediationSdk::STAND_IN_DISPLAY_FAILED_CODE, "Stand-in display failure"}}};
+        }
         else
         {
             steps = {{Kind::Displayed, 0.0, {}}, {Kind::RevenuePaid, 0.0, {}}};
-            if (rewarded) steps.push_back({Kind::RewardReceived, 1.0, {}});
+            if (rewarded && S().defaultShow == MediationSdk::ShowOutcome::Finished)
+                steps.push_back({Kind::RewardReceived, 1.0, {}});
             steps.push_back({Kind::Hidden, 1.0, {}});
         }
     }
@@ -523,9 +559,24 @@ void MediationSdk::DeliverDue()
         engine::Engine::Guard(nullptr, "mediation SDK callback", p.callback);
 }
 
+std::optional<MediationSdk::ShowOutcome> MediationSdk::ParseShowOutcome(std::string_view text)
+{
+    if (text == "finished") return ShowOutcome::Finished;
+    if (text == "skipped") return ShowOutcome::Skipped;
+    if (text == "failed") return ShowOutcome::Failed;
+    return std::nullopt;
+}
+
+void MediationSdk::SetRunDefaults(bool fill, ShowOutcome show)
+{
+    Run() = {fill, show};
+    ApplyRunDefaults();
+}
+
 void MediationSdk::Reset()
 {
     S() = State();
+    ApplyRunDefaults();
     OnSdkInitializedEvent.Clear();
     OnInterstitialLoadedEvent.Clear();
     OnInterstitialLoadFailedEvent.Clear();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::ads
@@ -78,6 +79,17 @@ public:
     };
     // The error code of a show request for a unit that holds no loaded ad.
     static constexpr int AD_NOT_READY_CODE = -1;
+    // The error code of an unscripted show that the run's defaults make fail.
+    static constexpr int STAND_IN_DISPLAY_FAILED_CODE = -23;
+    // How an unscripted show of a loaded ad ends.
+    enum class ShowOutcome
+    {
+        Finished,
+        Skipped,
+        Failed,
+    };
+    // "finished", "skipped", "failed"; none for any other text.
+    static std::optional<ShowOutcome> ParseShowOutcome(std::string_view text);
 
     // One call that reached the SDK: its name, the ad unit (when it takes one) and its other
     // arguments as text.
@@ -154,8 +166,11 @@ public:
     static void ScriptLoads(const std::string& adUnit, std::vector<LoadOutcome> outcomes);
     // For loads with nothing scripted; at first none: such loads never answer.
     static void SetDefaultLoad(std::optional<LoadOutcome> outcome);
+    // Defaults for the whole run, kept across engine restarts: with `fill`, a load with nothing
+    // scripted fills one second after it is asked, paying 0.01 USD; `show` ends unscripted shows.
+    static void SetRunDefaults(bool fill, ShowOutcome show);
     // The next show of the unit. Unscripted shows display at once, pay, reward (rewarded ads)
-    // and close after one second.
+    // and close after one second; a run's default may skip (close without reward) or fail them.
     static void ScriptShow(const std::string& adUnit, std::vector<ShowStep> steps);
     // A paid impression or a click of the unit's loaded banner view, after the delay.
     static void PayBannerImpression(const std::string& adUnit, double delaySeconds = 0.0);

@@ -165,102 +165,19 @@ public:
         }
     }
 
-    // A document's full table form, written field by field as each is turned into a value,
-    // without building the document's table first.
+    // A document's full table form, written straight from its typed fields without building
+    // any of its table.
     void Document(ServerObjectDocument& document)
     {
         document.Populate();
         const std::vector<MapObject>& entries = document.GetMappings().Entries();
         Count(entries.size());
+        TypedFields fields(*this);
         for (const MapObject& entry : entries)
         {
             String(entry.key);
-            Field(&entry, entry.field->Write(document, false), 0);
+            entry.field->WriteTo(document, fields);
         }
-    }
-
-    // The table form of a nested object of the class whose keys are map.
-    void Object(const VariantTable& table, const ServerObjectMap& map, int depth)
-    {
-        if (depth > MAX_DEPTH) throw std::length_error("cache value nested too deeply");
-        const std::vector<MapObject>& entries = map.Entries();
-        Count(table.Size());
-        std::size_t i = 0;
-        for (const auto& [key, element] : table)
-        {
-            String(key);
-            // The table lists the keys in declaration order, so the entries are walked alongside.
-            const MapObject* entry =
-                i < entries.size() && entries[i].key == key ? &entries[i] : map.Find(key);
-            ++i;
-            Field(entry, element, depth);
-        }
-    }
-
-    // The value of a mapped field. GenerateHashTable writes an absent nested object as {}, while
-    // a present one writes every key of its class; such an empty table is stored as null, so
-    // that the object reads back absent.
-    void Field(const MapObject* entry, const Variant& element, int depth)
-    {
-        const ServerObjectMap* nested = entry ? entry->field->ObjectMap() : nullptr;
-        if (!nested)
-        {
-            Value(element, depth + 1);
-            return;
-        }
-        switch (entry->field->Kind())
-        {
-        case ValueKind::Object:
-            if (const VariantTable* inner = element.TryGetTable())
-            {
-                if (inner->Empty() && nested->Size() > 0)
-                    Byte(TAG_NULL);
-                else
-                    NestedObject(*inner, *nested, depth + 1);
-                return;
-            }
-            break;
-        case ValueKind::Array:
-            if (const Variant::List* list = element.TryGetList())
-            {
-                Byte(TAG_LIST);
-                Count(list->size());
-                for (const Variant& item : *list)
-                {
-                    if (const VariantTable* inner = item.TryGetTable())
-                        NestedObject(*inner, *nested, depth + 2);
-                    else
-                        Value(item, depth + 2);
-                }
-                return;
-            }
-            break;
-        case ValueKind::Dictionary:
-            if (const VariantTable* inner = element.TryGetTable())
-            {
-                Byte(TAG_TABLE);
-                Count(inner->Size());
-                for (const auto& [itemKey, item] : *inner)
-                {
-                    String(itemKey);
-                    if (const VariantTable* object = item.TryGetTable())
-                        NestedObject(*object, *nested, depth + 2);
-                    else
-                        Value(item, depth + 2);
-                }
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-        Value(element, depth + 1);
-    }
-
-    void NestedObject(const VariantTable& table, const ServerObjectMap& map, int depth)
-    {
-        Byte(TAG_TABLE);
-        Object(table, map, depth);
     }
 
     void Strings(const std::vector<std::string>& items)
@@ -271,6 +188,73 @@ public:
     }
 
 private:
+    // The tagged values of a document's fields. GenerateHashTable writes an absent nested object
+    // as {}, while a present one writes every key of its class; such an absent one is stored as
+    // null, so that the object reads back absent.
+    class TypedFields final : public FieldWriter
+    {
+    public:
+        explicit TypedFields(Writer& writer) : m_writer(writer) {}
+
+        void Null() override { m_writer.Byte(TAG_NULL); }
+        void Bool(bool value) override { m_writer.Byte(value ? TAG_TRUE : TAG_FALSE); }
+        void Int32(std::int32_t value) override
+        {
+            m_writer.Byte(TAG_INT32);
+            m_writer.Integer(value);
+        }
+        void Int64(std::int64_t value) override
+        {
+            m_writer.Byte(TAG_INT64);
+            m_writer.Integer(value);
+        }
+        void Float(float value) override
+        {
+            m_writer.Byte(TAG_FLOAT);
+            m_writer.Fixed(std::bit_cast<std::uint32_t>(value));
+        }
+        void String(std::string_view value) override
+        {
+            m_writer.Byte(TAG_STRING);
+            m_writer.String(value);
+        }
+        void Value(const Variant& value) override { m_writer.Value(value, m_depth + 1); }
+        void Table(const VariantTable& table) override
+        {
+            m_writer.Byte(TAG_TABLE);
+            m_writer.Table(table, m_depth + 1);
+        }
+        void BeginList(std::size_t count) override
+        {
+            m_writer.Byte(TAG_LIST);
+            m_writer.Count(count);
+            ++m_depth;
+        }
+        void BeginTable(std::size_t count) override
+        {
+            if (m_depth + 1 > MAX_DEPTH) throw std::length_error("cache value nested too deeply");
+            m_writer.Byte(TAG_TABLE);
+            m_writer.Count(count);
+            ++m_depth;
+        }
+        void Key(std::string_view key) override { m_writer.String(key); }
+        void End() override { --m_depth; }
+        void AbsentObject(std::size_t classKeys) override
+        {
+            if (classKeys > 0)
+            {
+                m_writer.Byte(TAG_NULL);
+                return;
+            }
+            m_writer.Byte(TAG_TABLE);
+            m_writer.Count(0);
+        }
+
+    private:
+        Writer& m_writer;
+        int m_depth = 0;
+    };
+
     void Room(std::size_t size)
     {
         if (static_cast<std::size_t>(m_end - m_pos) >= size) return;

@@ -129,6 +129,19 @@ void ServerObjectBase::PopulateHashTable(VariantTable& table, bool onlyUploadabl
     }
 }
 
+void ServerObjectBase::WriteFields(FieldWriter& out)
+{
+    Populate();
+    const std::vector<MapObject>& entries = GetMappings().Entries();
+    out.BeginTable(entries.size());
+    for (const MapObject& entry : entries)
+    {
+        out.Key(entry.key);
+        entry.field->WriteTo(*this, out);
+    }
+    out.End();
+}
+
 void ServerObjectBase::Clone(ServerObjectBase& serverObject)
 {
     VariantTable table = serverObject.GenerateHashTable(false);

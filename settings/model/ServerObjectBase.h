@@ -83,6 +83,8 @@ public:
     // dictionaries as tables ({} when absent), strings as text (null when absent).
     VTCore::VariantTable GenerateHashTable(bool onlyUploadableFields);
     void PopulateHashTable(VTCore::VariantTable& table, bool onlyUploadableFields);
+    // Populates, then writes the table GenerateHashTable(false) gives into out as one table.
+    void WriteFields(FieldWriter& out);
     // Takes every key of serverObject (as serialised) into this object, empty arrays included.
     void Clone(ServerObjectBase& serverObject);
 

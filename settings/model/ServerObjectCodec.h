@@ -3,6 +3,7 @@
 // How each supported field type is parsed from and written to dynamic values. Included by
 // ServerObjectBase.h; nothing here is meant to be used directly.
 
+#include "settings/model/FieldWriter.h"
 #include "settings/model/ServerObjectBase.h"
 
 #include <concepts>
@@ -90,6 +91,37 @@ inline VTCore::Variant ToVariant(const std::optional<std::string>& value)
     return value ? VTCore::Variant(*value) : VTCore::Variant();
 }
 
+inline void WriteScalar(FieldWriter& out, bool value)
+{
+    out.Bool(value);
+}
+inline void WriteScalar(FieldWriter& out, std::int32_t value)
+{
+    out.Int32(value);
+}
+inline void WriteScalar(FieldWriter& out, std::int64_t value)
+{
+    out.Int64(value);
+}
+inline void WriteScalar(FieldWriter& out, float value)
+{
+    out.Float(value);
+}
+inline void WriteScalar(FieldWriter& out, const std::string& value)
+{
+    out.String(value);
+}
+inline void WriteScalar(FieldWriter& out, const std::optional<std::string>& value)
+{
+    if (value)
+        out.String(*value);
+    else
+        out.Null();
+}
+
+// Each codec's WriteTo gives what its Write gives. HOLDS_OBJECT: the field holds server objects,
+// whose fields are written through their own bindings.
+//
 // bool, int, long, float and string: the exact type, else a conversion, else unchanged.
 template <typename S, ValueKind Kind> struct ScalarCodec
 {
@@ -123,6 +155,9 @@ template <typename S, ValueKind Kind> struct ScalarCodec
     }
 
     static VTCore::Variant Write(const S& value, bool) { return ToVariant(value); }
+
+    static constexpr bool HOLDS_OBJECT = false;
+    static void WriteTo(const S& value, FieldWriter& out) { WriteScalar(out, value); }
 };
 
 template <> struct FieldCodec<bool> : ScalarCodec<bool, ValueKind::Bool>
@@ -182,6 +217,15 @@ template <> struct FieldCodec<std::optional<VTCore::VariantTable>>
     {
         return value ? VTCore::Variant(*value) : VTCore::Variant();
     }
+
+    static constexpr bool HOLDS_OBJECT = false;
+    static void WriteTo(const Field& value, FieldWriter& out)
+    {
+        if (value)
+            out.Table(*value);
+        else
+            out.Null();
+    }
 };
 
 // A server object as an array element or a dictionary value: always an object, parsed from the
@@ -217,7 +261,21 @@ template <ServerObjectClass T> struct FieldCodec<T>
     {
         return VTCore::Variant(value.GenerateHashTable(onlyUploadableFields));
     }
+
+    static constexpr bool HOLDS_OBJECT = true;
+    static void WriteTo(T& value, FieldWriter& out) { value.WriteFields(out); }
 };
+
+// An element of an array or a value of a dictionary: a server object through its own bindings;
+// any other container of server objects as its table form, as a whole.
+template <typename E> void WriteElementTo(E&& element, FieldWriter& out)
+{
+    using Element = std::remove_cvref_t<E>;
+    if constexpr (!ServerObjectClass<Element> && FieldCodec<Element>::HOLDS_OBJECT)
+        out.Value(FieldCodec<Element>::Write(element, false));
+    else
+        FieldCodec<Element>::WriteTo(element, out);
+}
 
 // A nested server object field: parsed from a table into the object it holds, or a new one.
 // Any other value leaves the field as it was.
@@ -248,6 +306,15 @@ template <ServerObjectClass T> struct FieldCodec<std::optional<T>>
     {
         return value ? VTCore::Variant(value->GenerateHashTable(onlyUploadableFields))
                      : VTCore::Variant(VTCore::VariantTable());
+    }
+
+    static constexpr bool HOLDS_OBJECT = true;
+    static void WriteTo(std::optional<T>& value, FieldWriter& out)
+    {
+        if (value)
+            value->WriteFields(out);
+        else
+            out.AbsentObject(ServerObjectMappings::Of<T>().Size());
     }
 };
 
@@ -307,6 +374,25 @@ template <typename E> struct FieldCodec<std::optional<std::vector<E>>>
         for (auto&& element : *value)
             list.push_back(FieldCodec<E>::Write(element, onlyUploadableFields));
         return VTCore::Variant(std::move(list));
+    }
+
+    static constexpr bool HOLDS_OBJECT = FieldCodec<E>::HOLDS_OBJECT;
+    static void WriteTo(Field& value, FieldWriter& out)
+    {
+        if (!value)
+        {
+            out.Null();
+            return;
+        }
+        out.BeginList(value->size());
+        for (auto&& element : *value)
+        {
+            if constexpr (std::is_same_v<E, bool>)
+                WriteElementTo(static_cast<bool>(element), out);
+            else
+                WriteElementTo(element, out);
+        }
+        out.End();
     }
 
 private:
@@ -392,6 +478,19 @@ template <typename V, typename Compare> struct FieldCodec<std::optional<std::map
         return VTCore::Variant(std::move(table));
     }
 
+    static constexpr bool HOLDS_OBJECT = FieldCodec<V>::HOLDS_OBJECT;
+    static void WriteTo(Field& value, FieldWriter& out)
+    {
+        out.BeginTable(value ? value->size() : 0);
+        if (value)
+            for (auto& [key, entry] : *value)
+            {
+                out.Key(key);
+                WriteElementTo(entry, out);
+            }
+        out.End();
+    }
+
 private:
     static void Fill(Dictionary& dictionary, const VTCore::VariantTable& source, const FieldSite& site)
     {
@@ -417,6 +516,18 @@ public:
     VTCore::Variant Write(ServerObjectBase& object, bool onlyUploadableFields) const override
     {
         return FieldCodec<F>::Write(static_cast<C&>(object).*m_member, onlyUploadableFields);
+    }
+
+    // A class that holds itself has no nested map here; such a field goes through its table form.
+    void WriteTo(ServerObjectBase& object, FieldWriter& out) const override
+    {
+        if constexpr (FieldCodec<F>::HOLDS_OBJECT)
+            if (!ObjectMap())
+            {
+                out.Value(Write(object, false));
+                return;
+            }
+        FieldCodec<F>::WriteTo(static_cast<C&>(object).*m_member, out);
     }
 
 private:

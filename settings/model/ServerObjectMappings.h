@@ -16,6 +16,7 @@
 namespace VTServer
 {
 
+class FieldWriter;
 class ServerObjectBase;
 class ServerObjectMap;
 
@@ -67,6 +68,8 @@ public:
     virtual void Parse(ServerObjectBase& object, const VTCore::Variant& value, bool initEmptyArrays,
                        const FieldSite& site) const = 0;
     virtual VTCore::Variant Write(ServerObjectBase& object, bool onlyUploadableFields) const = 0;
+    // The value Write(object, false) gives, into out, without building it.
+    virtual void WriteTo(ServerObjectBase& object, FieldWriter& out) const = 0;
 
 private:
     ValueKind m_kind;

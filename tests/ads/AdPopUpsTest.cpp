@@ -278,7 +278,7 @@ protected:
     void SetUp() override
     {
         AdPopUpsTest::SetUp();
-        market.Initialise();
+        market.Initialise(nullptr);
         VTCore::Zirodadu::InitialiseMarketZirodadu(&market);
         auto product = std::make_shared<VTServer::Product>();
         product->objectID = "product-noads";

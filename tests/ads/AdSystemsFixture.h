@@ -26,6 +26,7 @@
 #include "services/localisation/TextManager.h"
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsManager.h"
+#include "support/CoreUIScene.h"
 #include "support/EngineTest.h"
 #include "support/RecordingAnalytics.h"
 
@@ -86,7 +87,18 @@ public:
     std::vector<double> nativeLoadTimes;
     int nativeShows = 0;
 
+    // Interstitials: readiness, and the placements shown.
+    bool interstitialReady = false;
+    std::vector<std::string> interstitialShows;
+    int interstitialClears = 0;
+
     std::string GetProviderName() const override { return m_name; }
+    bool IsInterstitialReady() override { return interstitialReady; }
+    void ShowInterstitial(const std::string& location, Callback shown) override
+    {
+        interstitialShows.push_back(location);
+        if (shown) shown();
+    }
     bool IsRewardedVideoAvailable(const std::string&) override { return rewardAvailable; }
     void ShowRewardedVideo(const std::string&, Callback shown) override
     {
@@ -122,7 +134,7 @@ public:
     void ShowNativeAd(const std::string&, const std::any&, Callback) override { ++nativeShows; }
     void SetBannersVisible(bool) override {}
     float GetBannerHeight() override { return bannerHeight; }
-    void ClearInterstitial() override {}
+    void ClearInterstitial() override { ++interstitialClears; }
     std::optional<VTAds::CoreMediatorImpressionData> GetCoreInterstitialImpressionData() override
     {
         return std::nullopt;
@@ -175,15 +187,7 @@ protected:
 
         VTCore::CorePopupTemplates::Register();
         Tazzaroll::AdPopUpPrefabs::Register();
-        auto* root = engine::GameObject::Create("UIRoot");
-        auto* canvas = engine::RectTransform::Create("CoreCanvas", root->transform())
-                           ->gameObject()
-                           ->AddComponent<engine::Canvas>();
-        auto* ui = root->AddComponent<VTCore::CoreUIInterface>();
-        ui->m_canvas = canvas;
-        ui->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
-        m_coreUI = std::make_unique<VTCore::CoreUI>();
-        m_coreUI->Initialise(ui);
+        m_coreUI = testsupport::CreateCoreUI();
         VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), m_queue.get(), m_useStats.get(), nullptr,
                                                  nullptr, m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
         m_bank = std::make_unique<VTGameCore::LocalBank>();
@@ -191,7 +195,6 @@ protected:
         m_texts = std::make_unique<VTLocalisation::TextManager>();
         m_texts->Initialise();
         VTCore::Zirodadu::InitialiseLocalisationZirodadu(m_texts.get());
-        VTCore::Zirodadu::InitialiseAdsZirodadu(nullptr);
         m_analytics = std::make_unique<testsupport::RecordingAnalytics>();
         m_settings = std::make_unique<VTGameSettings::GameSettingsManager>();
         m_settings->Initialise(nullptr, std::make_unique<settingstest::FakeSettingsServer>(*m_settings));

@@ -1,5 +1,6 @@
 #include "ads/AdEvents.h"
 #include "ads/AdSystemsFixture.h"
+#include "ads/AdType.h"
 #include "ads/policy/AdsCoolDownManager.h"
 #include "ads/policy/FixedAdsCoolDownSystem.h"
 #include "ads/policy/MetricAdaptiveAdsCoolDownSystem.h"
@@ -325,6 +326,35 @@ TEST_F(PacingPolicyTest, ScoresWeighTheirTermsRoundedToTwoDecimals)
               0.0);
     EXPECT_NEAR(score(R"([{"metric":"unknown","weight":1},{"metric":"LARV","weight":1,"relativeWeight":2}])"),
                 0.5, 1e-9);
+}
+
+// A session of 80 s: an interstitial of 10 s, a pause of 30 s, a rewarded video of 6 s. The
+// pause widens the window in which the ads count, so the interstitial before it still counts.
+TEST_F(PacingPolicyTest, PlayRatiosReadTheSessionTimeline)
+{
+    const auto advance = [this](double seconds) { m_clock.Advance(seconds); };
+    advance(5.0);
+    m_useStats->HandleAdStartedEvent("MEDIATION");
+    advance(10.0);
+    m_useStats->HandleAdCompletedEvent(VTAds::AdType::INTERSTITIAL);
+    advance(5.0);
+    m_useStats->DoOnApplicationPause(true);
+    advance(30.0);
+    m_useStats->DoOnApplicationPause(false);
+    advance(10.0);
+    m_useStats->HandleAdStartedEvent("MEDIATION");
+    advance(6.0);
+    m_useStats->HandleAdCompletedEvent(VTAds::AdType::REWARD);
+    advance(14.0);
+    ASSERT_EQ(m_useStats->GetTotalSessionDuration(), 50000);
+    // Interstitial 10 s, credit min(60 - 50, 30) s, over min(60, 30 + 50) s.
+    EXPECT_NEAR(PlayerAdScoreCalculator::CalculateAdPlayRatio(60000, 30000), 1.0 - 20.0 / 60.0, 1e-9);
+    // Rewarded 6 s over min(60, 50) s.
+    EXPECT_NEAR(PlayerAdScoreCalculator::CalculateRewardAdPlayRatio(60000), 1.0 - 6.0 / 50.0, 1e-9);
+    // A window that ends before the interstitial leaves it out; an empty window gives 0.
+    EXPECT_NEAR(PlayerAdScoreCalculator::CalculateAdPlayRatio(20000, 0), 1.0, 1e-9);
+    EXPECT_EQ(PlayerAdScoreCalculator::CalculateAdPlayRatio(0, 0), 0.0);
+    EXPECT_EQ(PlayerAdScoreCalculator::CalculateRewardAdPlayRatio(0), 0.0);
 }
 
 TEST_F(PacingPolicyTest, EventDurationsCountOnlyTheirTypeInsideTheWindow)

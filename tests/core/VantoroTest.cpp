@@ -1,4 +1,5 @@
 #include "SaveStoreFixture.h"
+#include "support/CoreUIScene.h"
 #include "support/RecordingAnalytics.h"
 
 #include "ads/AdsAccess.h"
@@ -72,15 +73,7 @@ protected:
         m_stats->Initialise(m_save.get());
 
         VTCore::CorePopupTemplates::Register();
-        auto* root = engine::GameObject::Create("UIRoot");
-        auto* canvas = engine::RectTransform::Create("CoreCanvas", root->transform())
-                           ->gameObject()
-                           ->AddComponent<engine::Canvas>();
-        auto* ui = root->AddComponent<VTCore::CoreUIInterface>();
-        ui->m_canvas = canvas;
-        ui->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
-        m_coreUI = std::make_unique<VTCore::CoreUI>();
-        m_coreUI->Initialise(ui);
+        m_coreUI = testsupport::CreateCoreUI();
         Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr,
                                          m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
 

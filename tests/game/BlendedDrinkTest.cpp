@@ -12,23 +12,9 @@ namespace
 
 // The blended drinks and the iced tea on a station that does not run; each price entry is a
 // power of two, so a price tells which steps added.
-class BlendedDrinkTest : public DishFixture
+class BlendedDrinkTest : public SevenStepDishFixture
 {
 protected:
-    void SetUp() override
-    {
-        DishFixture::SetUp();
-        track->baseValueAddedPerMachine = std::make_shared<const std::vector<float>>(
-            std::vector<float>{1.f, 2.f, 4.f, 8.f, 16.f, 32.f, 64.f});
-    }
-
-    engine::Transform* Marker(GameObject& dish, const char* name, float height)
-    {
-        GameObject* marker = Part(dish, name, true, {1.f, height, 1.f});
-        marker->transform()->SetLocalPosition(Vector3(0.f, height / 2.f, 0.f));
-        return marker->transform();
-    }
-
     engine::Renderer* Fill(GameObject& dish)
     {
         GameObject* fill = Part(dish, "Fill", false, {1.f, 0.1f, 1.f});

@@ -12,16 +12,9 @@ namespace
 {
 
 // The bowls and desserts on a station that does not run; each price entry is a power of two.
-class BowlTest : public DishFixture
+class BowlTest : public SevenStepDishFixture
 {
 protected:
-    void SetUp() override
-    {
-        DishFixture::SetUp();
-        track->baseValueAddedPerMachine = std::make_shared<const std::vector<float>>(
-            std::vector<float>{1.f, 2.f, 4.f, 8.f, 16.f, 32.f, 64.f});
-    }
-
     template <typename Dish> Dish& Ready(Dish& dish)
     {
         dish.gameObject()->SetActive(true);

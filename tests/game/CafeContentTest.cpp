@@ -26,7 +26,8 @@ protected:
              {CafeContent::LEVELS_PATH, CafeContent::STATION_PRICES_PATH, CafeContent::INFINITY_PRICES_PATH,
               CafeContent::STATION_PATH, CafeContent::STATION_TYPES_PATH, CafeContent::CAFES_PATH,
               CafeContent::TUNING_PATH, CafeContent::SKILLS_PATH, CafeContent::MACHINES_PATH,
-              CafeContent::DISHES_PATH, CafeContent::SHOP_PATH, CafeContent::CUSTOMERS_PATH})
+              CafeContent::DISHES_PATH, CafeContent::SHOP_PATH, CafeContent::CUSTOMERS_PATH,
+              CafeContent::UPGRADES_PATH})
             files[path] = engine::Resources::LoadText(path).value_or("");
         return files;
     }

@@ -89,4 +89,25 @@ protected:
     TrackSystem* track = nullptr;
 };
 
+// For dishes of up to seven steps: each price entry is a power of two, so a price tells which
+// steps added.
+class SevenStepDishFixture : public DishFixture
+{
+protected:
+    void SetUp() override
+    {
+        DishFixture::SetUp();
+        track->baseValueAddedPerMachine = std::make_shared<const std::vector<float>>(
+            std::vector<float>{1.f, 2.f, 4.f, 8.f, 16.f, 32.f, 64.f});
+    }
+
+    // A level the fill grows to: `height` tall, standing on the dish's floor.
+    engine::Transform* Marker(GameObject& dish, const char* name, float height)
+    {
+        GameObject* marker = Part(dish, name, true, {1.f, height, 1.f});
+        marker->transform()->SetLocalPosition(Vector3(0.f, height / 2.f, 0.f));
+        return marker->transform();
+    }
+};
+
 } // namespace gametest

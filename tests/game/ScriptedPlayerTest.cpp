@@ -144,3 +144,52 @@ TEST_F(ScriptedPlayerTest, TwoMinutesInEachCafeSellAndServe)
 }
 
 } // namespace
+
+namespace
+{
+
+// Café 0 with ad passes in the profile: the player's booster presses run their boosters and the
+// golden-cup booster makes golden dishes; once the passes are gone the videos fail offline.
+TEST_F(ScriptedPlayerTest, BoostersRunOnAdPassesAndGoldenDishesSell)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    Engine().Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_AD_PASS_COUNT, 3);
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.PressBoosters(true);
+    player.Play(Engine(), 420.0);
+    EXPECT_TRUE(log.Contains("Golden cups booster started on station 0"));
+    EXPECT_TRUE(log.Contains("(golden)"));
+    EXPECT_TRUE(log.Contains("Rewarded video not watched at reward_golden_cups"));
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace
+
+namespace
+{
+
+// Twenty minutes of café 0: once the upgrade area shows, the player buys income, cup-speed and
+// machine levels between its other purchases.
+TEST_F(ScriptedPlayerTest, TwentyMinutesBuyStationAndMachineUpgrades)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 1200.0);
+    EXPECT_TRUE(log.Contains("Upgraded Income on station 0 to level 1 for 5"));
+    EXPECT_TRUE(log.Contains("Upgraded New Cup Speed on station 0 to level 1 for 200"));
+    EXPECT_TRUE(log.Contains("Upgraded machine "));
+    EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ClaimDailyReward.h"
 #include "game/ui/ConsumablePurchase.h"
@@ -135,8 +136,11 @@ TEST_F(ShopTest, CafeOwnerPackPaysWithoutAPopUp)
     auto& manager = StartCafePastIntro();
     const float cash = manager.money->Value();
     const int coins = manager.coffeeCoins->Value();
+    ASSERT_TRUE(Tazzaroll::InterstitialManager::instance);
+    EXPECT_FALSE(Tazzaroll::InterstitialManager::instance->adsDisabled);
     Shop().WaitPurchaseCafeOwnerPack();
     EXPECT_FALSE(PopUpUp());
+    EXPECT_TRUE(Tazzaroll::InterstitialManager::instance->adsDisabled);
     StepSeconds(1.1, DT);
     EXPECT_FLOAT_EQ(manager.money->Value(), cash + 10000.f);
     EXPECT_EQ(manager.coffeeCoins->Value(), coins + 10);
@@ -149,6 +153,7 @@ TEST_F(ShopTest, BaristaPackOpensFourPopUpsAndUnlocksThePermanentBoosters)
     auto& manager = StartCafePastIntro();
     Shop().WaitPurchaseBaristaPack();
     ASSERT_TRUE(PopUpUp());
+    EXPECT_TRUE(Tazzaroll::InterstitialManager::instance->adsDisabled);
     EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_PERMANENT_FAST_BELT), 1);
     EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_PERMANENT_AUTO_CUPS), 1);
     const std::vector<Shown> expected{

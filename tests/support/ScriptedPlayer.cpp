@@ -1,5 +1,6 @@
 #include "support/ScriptedPlayer.h"
 
+#include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Vector2.h"
@@ -9,13 +10,26 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/leaderboard/LeaderboardPopup.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/EarningsRv.h"
+#include "game/progression/GoldCupRv.h"
+#include "game/progression/LoopSpeedRV.h"
+#include "game/progression/MachineUpgradeButtonController.h"
+#include "game/progression/UpgradeButton.h"
+#include "game/progression/UpgradeMachinePanelController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/CupUpgradePanelController.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
 
 #include <optional>
@@ -94,28 +108,176 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
     return std::nullopt;
 }
 
+engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name)
+{
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (int i = 0; i < root->transform()->childCount(); ++i)
+        if (auto* found = FindDeep(root->transform()->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+// Now and then the player tries a booster of the station in view that is not running: the golden
+// cups, the automatic cups, the faster belt, then the earnings booster.
+constexpr int BOOSTER_EVERY = 25;
+std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
+{
+    const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
+    if (bar && bar->gameObject()->activeInHierarchy())
+    {
+        for (auto* golden : bar->gameObject()->GetComponentsInChildren<Tazzaroll::GoldCupRv>())
+            if (!golden->m_rv)
+                if (auto at = OnScreen(golden->gameObject())) return at;
+        if (bar->autoCupsButton)
+            if (auto* autoCups = bar->autoCupsButton->GetComponent<Tazzaroll::AutoCupPurchase>();
+                autoCups && !autoCups->boosterActive)
+                if (auto at = OnScreen(autoCups->gameObject())) return at;
+        if (bar->loopSpeedRVButton)
+            if (auto* speed = bar->loopSpeedRVButton->GetComponent<Tazzaroll::LoopSpeedRV>();
+                speed && !speed->speedBoostActive)
+                if (auto at = OnScreen(speed->gameObject())) return at;
+    }
+    if (auto* earnings = engine::FindObjectOfType<Tazzaroll::EarningsRv>();
+        earnings && !earnings->m_isEffectActive)
+        return OnScreen(earnings->gameObject());
+    return std::nullopt;
+}
+
+// The cheapest upgrade among the station's income and cup-speed lines and its machine levels that
+// a quarter of the cash pays for, so that the player keeps saving for stations: its button, or the tab
+// that shows it.
+std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
+                                             const Tazzaroll::GameManagerInGame& manager)
+{
+    const engine::GameObject* area = ui.m_scrollablePanel.Get();
+    const Tazzaroll::TabController* tabs = ui.m_tabController.Get();
+    const Tazzaroll::UpgradeMachinePanelController* machines = ui.m_machineUpgradePanelController.Get();
+    if (!area || !area->activeInHierarchy() || !tabs || !machines || !manager.money ||
+        tabs->m_panels.size() < 2 || tabs->m_tabTransforms.size() < 2)
+        return std::nullopt;
+    const float budget = manager.money->Value() / 4.f;
+    const engine::GameObject* best = nullptr;
+    std::size_t bestTab = 0;
+    float bestPrice = 0.f;
+    const auto consider = [&](const engine::GameObject* button, std::size_t tab, float price)
+    {
+        if (price <= budget && (!best || price < bestPrice))
+        {
+            best = button;
+            bestTab = tab;
+            bestPrice = price;
+        }
+    };
+    if (const auto* row = machines->m_cupUpgradePanelController.Get())
+        for (const auto& line : row->m_upgradeButtons)
+            if (line && line->gameObject()->activeSelf() && !line->maxedOut &&
+                !line->m_isLockedForCurrentTrack)
+                consider(line->gameObject(), 0, line->price);
+    const int page = manager.GetSelectedTrackNo();
+    // Bars scrolled out of the list's view cannot be pressed.
+    const auto* view = machines->m_scrollRect
+                           ? machines->m_scrollRect->gameObject()->GetComponent<engine::RectTransform>()
+                           : nullptr;
+    for (const auto& bar : machines->_machineUpgradeBarControllers)
+        if (bar && bar->LinkedTrackIndex() == page && !bar->locked && !bar->maxedOut && bar->IsInitialised())
+        {
+            const auto* rect = bar->gameObject()->GetComponent<engine::RectTransform>();
+            const engine::Rect area = rect ? rect->worldRect() : engine::Rect();
+            const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
+            if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
+                continue;
+            consider(bar->gameObject(), 1, bar->nextUpgradePrice);
+        }
+    if (!best) return std::nullopt;
+    if (!tabs->m_panels[bestTab]->activeSelf()) return OnScreen(tabs->m_tabTransforms[bestTab]->gameObject());
+    return OnScreen(best);
+}
+
 // What the interface offers that a player takes at once: the claim of a reward, the coin
 // exchange, then a station or the next café that the cash pays for, on its page or behind the
 // arrow that points at it.
-std::optional<engine::Vector2> InterfaceAction()
+std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
 {
+    // A booster's failed video leaves the information pop-up, which is read and closed first.
+    if (boosters)
+        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
+            if (auto at = OnScreen(FindDeep(info->gameObject(), "OkayButton"))) return at;
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (!manager->controlsActive) return std::nullopt;
+    if (boosters && action % BOOSTER_EVERY == 0)
+        if (auto at = BoosterAction(*ui)) return at;
     const int page = manager->GetSelectedTrackNo();
     if (page >= 0 && page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()))
         if (const auto* buy = ui->trackUnlockPurchaseControllers[page].Get();
             buy && !buy->alreadyPurchased && manager->money && manager->money->Value() >= buy->cost)
             if (auto at = OnScreen(buy->gameObject())) return at;
+    if (auto at = UpgradeAction(*ui, *manager)) return at;
     const engine::GameObject* hud = ui->inGameUI.Get();
     for (const char* arrow : {"Next Station Arrows/Noti Right", "Next Station Arrows/Noti Left"})
         if (auto at = OnScreen(Find(hud, arrow))) return at;
     return std::nullopt;
 }
 } // namespace
+
+void ScriptedPlayer::VisitRace(double eventSeconds)
+{
+    m_eventSeconds = eventSeconds;
+    m_raceClock = 0.0;
+    m_raceStep = RaceStep::Enter;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
+{
+    using Tazzaroll::LeaderboardPopup;
+    const auto* ui = Tazzaroll::UIManager::instance.Get();
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    if (!ui || !manager || manager->loadingGame || ui->RewardPopUpShowing()) return std::nullopt;
+    const engine::GameObject* popup = nullptr;
+    if (const auto* shown = engine::FindObjectOfType<LeaderboardPopup>()) popup = shown->gameObject();
+    const engine::GameObject* hud = ui->inGameUI.Get();
+    switch (m_raceStep)
+    {
+    case RaceStep::Enter:
+        if (manager->IsEventLevelLoaded)
+        {
+            m_raceStep = RaceStep::PlayEvent;
+            m_raceClock = 0.0;
+            return std::nullopt;
+        }
+        if (popup)
+        {
+            for (const char* step : {"Panel/Start Event Panel/Start Button",
+                                     "Panel/Intro Panel/Continue Button", "Panel/Play Button"})
+                if (auto at = OnScreen(Find(popup, step))) return at;
+            return std::nullopt;
+        }
+        return OnScreen(Find(hud, "Leaderboard Button"));
+    case RaceStep::PlayEvent:
+        if (m_raceClock < m_eventSeconds) return std::nullopt;
+        m_raceStep = RaceStep::LookAtRank;
+        m_raceClock = 0.0;
+        return OnScreen(Find(hud, "Leaderboard Button"));
+    case RaceStep::LookAtRank:
+        // The ranking sets itself up a second after the popup opens; it is read for a while.
+        if (!popup || m_raceClock < 4.0) return std::nullopt;
+        m_raceStep = RaceStep::GoHome;
+        return OnScreen(Find(popup, "Panel/Close Button"));
+    case RaceStep::GoHome:
+        if (!manager->IsEventLevelLoaded)
+        {
+            m_raceStep = RaceStep::Done;
+            return std::nullopt;
+        }
+        if (popup) return std::nullopt;
+        return OnScreen(Find(hud, "Home Button"));
+    default:
+        return std::nullopt;
+    }
+}
 
 ScriptedPlayer::ScriptedPlayer(int holdEvery, float holdSeconds)
     : m_holdEvery(holdEvery), m_holdSeconds(holdSeconds)
@@ -146,7 +308,10 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             if (m_untilNext <= 0)
             {
                 ++m_actions;
-                auto button = InterfaceAction();
+                std::optional<engine::Vector2> button =
+                    m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction()
+                                                                                 : std::nullopt;
+                if (!button) button = InterfaceAction(m_actions, m_pressBoosters);
                 if (!button) button = CheapestAffordableButton();
                 const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
                 m_input.Press(button ? *button : THUMB);
@@ -158,6 +323,10 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             }
         }
         engine.Tick(dt);
+        const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+        if (m_raceStep == RaceStep::LookAtRank || (m_raceStep == RaceStep::PlayEvent && manager &&
+                                                   manager->IsEventLevelLoaded && !manager->showingIntroCam))
+            m_raceClock += dt;
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/input/InputSimulator.h"
+#include "engine/math/Vector2.h"
+
+#include <optional>
 
 namespace engine
 {
@@ -28,13 +31,36 @@ public:
     // Runs `seconds` of frames of `dt`, playing meanwhile.
     void Play(engine::Engine& engine, double seconds, float dt = 1.f / 30.f);
 
+    // Now and then also press the booster buttons of the station in view (ad passes pay for
+    // them; without, the video is asked for).
+    void PressBoosters(bool press) { m_pressBoosters = press; }
+
     int taps() const { return m_taps; }
     int holds() const { return m_holds; }
     int purchases() const { return m_purchases; }
 
+    // Once: starts the race from the HUD's race button (or opens the running one), enters the
+    // event café by the popup's play button, plays there for `eventSeconds`, looks at the
+    // leaderboard and goes back by the home button. The normal play goes on around it.
+    void VisitRace(double eventSeconds);
+    bool raceVisited() const { return m_raceStep == RaceStep::Done; }
+
 private:
+    enum class RaceStep
+    {
+        None,
+        Enter,
+        PlayEvent,
+        LookAtRank,
+        GoHome,
+        Done,
+    };
+    // The press the race visit asks for now, if any.
+    std::optional<engine::Vector2> RaceAction();
+
     engine::InputSimulator m_input;
     int m_holdEvery;
+    bool m_pressBoosters = false;
     float m_holdSeconds;
     int m_actions = 0;
     int m_taps = 0;
@@ -44,6 +70,9 @@ private:
     double m_untilNext = 1.0;
     double m_pressLeft = 0.0;
     bool m_pressed = false;
+    RaceStep m_raceStep = RaceStep::None;
+    double m_eventSeconds = 0.0;
+    double m_raceClock = 0.0;
 };
 
 } // namespace testsupport

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/localisation/TextManager.h"
+#include "support/CoreUIScene.h"
 #include "support/EngineTest.h"
 #include "support/RecordingAnalytics.h"
 
@@ -67,15 +68,7 @@ protected:
 
         VTCore::CorePopupTemplates::Register();
         Tazzaroll::OfflineEarningsPopUpPrefab::Register();
-        auto* root = engine::GameObject::Create("UIRoot");
-        auto* canvas = engine::RectTransform::Create("CoreCanvas", root->transform())
-                           ->gameObject()
-                           ->AddComponent<engine::Canvas>();
-        auto* ui = root->AddComponent<VTCore::CoreUIInterface>();
-        ui->m_canvas = canvas;
-        ui->m_prefabInfoPopUp = VTCore::CorePopupTemplates::INFO_POPUP_PATH;
-        m_coreUI = std::make_unique<VTCore::CoreUI>();
-        m_coreUI->Initialise(ui);
+        m_coreUI = testsupport::CreateCoreUI();
         VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr,
                                                  m_coreUI.get(), nullptr, nullptr, nullptr, nullptr);
         m_bank = std::make_unique<VTGameCore::LocalBank>();

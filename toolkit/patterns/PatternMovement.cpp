@@ -173,28 +173,7 @@ engine::Vector3 PatternMovement::GetValue(float ratio) const
 void PatternMovement::SplineRotation(float distanceAlongSpline)
 {
     engine::Transform* target = MovementTransform();
-    engine::Vector3 up;
-    switch (m_rotationDirectionVector)
-    {
-    case DirectionVector::UP:
-        up = target->up();
-        break;
-    case DirectionVector::DOWN:
-        up = -target->up();
-        break;
-    case DirectionVector::FORWARD:
-        up = target->forward();
-        break;
-    case DirectionVector::BACKWARD:
-        up = -target->forward();
-        break;
-    case DirectionVector::LEFT:
-        up = -target->right();
-        break;
-    case DirectionVector::RIGHT:
-        up = target->right();
-        break;
-    }
+    const engine::Vector3 up = AxisOf(*target, m_rotationDirectionVector);
     target->LookAt(target->localPosition() + GetSplineDirection(distanceAlongSpline), up);
 }
 

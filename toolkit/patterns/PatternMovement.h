@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "toolkit/splines/DirectionVector.h"
 
 #include <functional>
 
@@ -35,15 +36,7 @@ public:
         SPLINE = 4,
     };
 
-    enum class DirectionVector
-    {
-        UP = 0,
-        DOWN = 1,
-        FORWARD = 2,
-        BACKWARD = 3,
-        LEFT = 4,
-        RIGHT = 5,
-    };
+    using DirectionVector = DEZarudiza::DirectionVector;
 
     // Called with the time that overshot the end.
     using Callback = std::function<void(float residualTime)>;

@@ -9,30 +9,6 @@
 namespace DEZarudiza
 {
 
-namespace
-{
-engine::Vector3 Axis(const engine::Transform& t, SplinePlacer::DirectionVector direction)
-{
-    using D = SplinePlacer::DirectionVector;
-    switch (direction)
-    {
-    case D::UP:
-        return t.up();
-    case D::DOWN:
-        return -t.up();
-    case D::FORWARD:
-        return t.forward();
-    case D::BACKWARD:
-        return -t.forward();
-    case D::LEFT:
-        return -t.right();
-    case D::RIGHT:
-        return t.right();
-    }
-    return engine::Vector3::zero();
-}
-} // namespace
-
 void SplinePlacer::Start()
 {
     const Spline* spline = m_spline.Get();
@@ -57,7 +33,7 @@ void SplinePlacer::Start()
         placed->SetPositionAndRotation(spline->GetPoint(t), engine::Quaternion::identity());
         if (m_faceDirection)
             placed->LookAt(transform()->localPosition() + spline->GetVelocity(t),
-                           Axis(*transform(), m_rotationDirection));
+                           AxisOf(*transform(), m_rotationDirection));
     }
 }
 

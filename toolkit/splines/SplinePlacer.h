@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "toolkit/splines/DirectionVector.h"
 
 namespace engine
 {
@@ -19,15 +20,7 @@ class SplinePlacer : public engine::Behaviour
     ENGINE_COMPONENT(SplinePlacer, "DEZarudiza.SplinePlacer")
 
 public:
-    enum class DirectionVector
-    {
-        UP = 0,
-        DOWN = 1,
-        FORWARD = 2,
-        BACKWARD = 3,
-        LEFT = 4,
-        RIGHT = 5,
-    };
+    using DirectionVector = DEZarudiza::DirectionVector;
 
     engine::Ref<Spline> m_spline;
     // Copies per spline.

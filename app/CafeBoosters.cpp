@@ -1,0 +1,249 @@
+#include "app/CafeBoosters.h"
+
+#include "core/ui/PopupTemplateParts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/AutoCupPurchaseGlobal.h"
+#include "game/progression/EarningsRv.h"
+#include "game/progression/GoldCupRv.h"
+#include "game/progression/LoopSpeedRV.h"
+#include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/progression/RVManager.h"
+#include "game/progression/RVOrSkipItIcon.h"
+#include "game/progression/RVPurchaseButton.h"
+#include "game/progression/TimerController.h"
+#include "game/progression/TimerManager.h"
+#include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/VIPTabButton.h"
+
+#include <functional>
+#include <string>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::GameObject;
+using engine::Vector2;
+namespace Parts = VTCore::PopupTemplateParts;
+
+constexpr int SMALL_FONT = 30;
+
+engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
+{
+    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(SMALL_FONT);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
+
+GameObject* Child(const char* name, engine::Transform* parent)
+{
+    return Parts::Box(name, parent, Vector2(60.f, 60.f), Vector2(0.f, 0.f))->gameObject();
+}
+
+// A countdown whose ticking half lives under `timers`, apart from the button it shows on.
+TimerController* Countdown(engine::Transform* button, engine::Transform* timers)
+{
+    GameObject* front = Child("Countdown", button);
+    auto* controller = front->AddComponent<TimerController>();
+    auto* manager =
+        GameObject::Create(button->gameObject()->name() + " Timer", timers)->AddComponent<TimerManager>();
+    manager->digitalTimer = Text("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f));
+    controller->_timerManager = manager;
+    manager->_timerController = controller;
+    front->SetActive(false);
+    return controller;
+}
+
+engine::Button* Clickable(GameObject* object)
+{
+    engine::Button* button = object->GetComponent<engine::Button>();
+    return button ? button : object->AddComponent<engine::Button>();
+}
+
+// The click of a button whose component may be gone.
+template <typename T> void OnClick(GameObject* object, T* component, void (T::*operation)())
+{
+    engine::Button* button = Clickable(object);
+    engine::Ref<T> target(component);
+    button->onClick.AddListener(
+        [target, operation]
+        {
+            if (T* current = target.Get()) (current->*operation)();
+        });
+}
+
+RVOrSkipItIcon* Icons(GameObject* video, bool autoCups, bool speed)
+{
+    auto* icon = video->AddComponent<RVOrSkipItIcon>();
+    icon->m_isAutoCupsButton = autoCups;
+    icon->m_isSpeedBoostButton = speed;
+    icon->rvVersion = Child("Video Icon", video->transform());
+    icon->skipItVersion = Child("Ad Pass Icon", video->transform());
+    return icon;
+}
+
+void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Transform* timers)
+{
+    if (GameObject* object = bar.autoCupsButton.Get())
+    {
+        auto* button = object->AddComponent<AutoCupPurchase>();
+        button->_trackUpgradesController = &bar;
+        button->cupsText = Text("Label", object->transform(), Vector2(170.f, 40.f), Vector2(0.f, 20.f));
+        button->addTimeText =
+            Text("Add Time", object->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
+        button->m_rvButton = Child("Video", object->transform());
+        button->m_rvIcon = Icons(button->m_rvButton.Get(), true, false)->rvVersion;
+        button->addTimeRVButton = Child("Add Time Button", object->transform());
+        button->_timerController = Countdown(object->transform(), timers);
+        OnClick(object, button, &AutoCupPurchase::AutoCupsClicked);
+    }
+    if (GameObject* object = bar.loopSpeedRVButton.Get())
+    {
+        auto* button = object->AddComponent<LoopSpeedRV>();
+        button->_trackUpgradesController = &bar;
+        button->addMoreMinutesText =
+            Text("Add Time", object->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
+        button->m_rvButton = Child("Video", object->transform());
+        button->m_rvIcon = Icons(button->m_rvButton.Get(), false, true)->rvVersion;
+        button->addTimeRVButton = Child("Add Time Button", object->transform());
+        button->timer = Countdown(object->transform(), timers);
+        button->confettiSpawnPos = object->transform();
+        OnClick(object, button, &LoopSpeedRV::TryRV);
+        button->button = object->GetComponent<engine::Button>();
+        ui.loopSpeedRvs.push_back(button);
+    }
+    GameObject* golden =
+        Parts::Box("Golden Cups", bar.transform(), Vector2(180.f, 90.f), Vector2(-200.f, 0.f))->gameObject();
+    auto* goldCups = golden->AddComponent<GoldCupRv>();
+    goldCups->m_trackUpgradesController = &bar;
+    goldCups->m_rvButton = Clickable(golden);
+    goldCups->m_timeGiven = Text("Time Given", golden->transform(), Vector2(170.f, 40.f), Vector2(0.f, 20.f));
+    goldCups->m_timeElapsed =
+        Text("Time Left", golden->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
+}
+
+void BuildGlobalButtons(engine::Transform* hud, UIManager& ui, engine::Transform* timers)
+{
+    GameObject* autoObject =
+        Parts::Box("Global Auto Cups", hud, Vector2(200.f, 120.f), Vector2(420.f, 300.f))->gameObject();
+    auto* autoCups = autoObject->AddComponent<AutoCupPurchaseGlobal>();
+    autoCups->cupsText = Text("Label", autoObject->transform(), Vector2(190.f, 40.f), Vector2(0.f, 30.f));
+    autoCups->addTimeText =
+        Text("Add Time", autoObject->transform(), Vector2(190.f, 40.f), Vector2(0.f, -30.f));
+    autoCups->m_rvButton = Child("Video", autoObject->transform());
+    autoCups->m_rvIcon = Icons(autoCups->m_rvButton.Get(), true, false)->rvVersion;
+    autoCups->autoCupsRVButton = Child("Video Button", autoObject->transform());
+    autoCups->_timerController = Countdown(autoObject->transform(), timers);
+    OnClick(autoObject, autoCups, &AutoCupPurchaseGlobal::AutoCupsClicked);
+    autoObject->SetActive(false);
+    ui.m_globalAutoCupsButton = autoObject;
+
+    GameObject* speedObject =
+        Parts::Box("Global Speed Boost", hud, Vector2(200.f, 120.f), Vector2(420.f, 160.f))->gameObject();
+    auto* speed = speedObject->AddComponent<LoopSpeedRVGlobal>();
+    speed->addMoreMinutesText =
+        Text("Add Time", speedObject->transform(), Vector2(190.f, 40.f), Vector2(0.f, -30.f));
+    speed->m_rvButton = Child("Video", speedObject->transform());
+    speed->m_rvIcon = Icons(speed->m_rvButton.Get(), false, true)->rvVersion;
+    speed->freeButton = Child("Free", speedObject->transform());
+    speed->freeButton->SetActive(false);
+    speed->timer = Countdown(speedObject->transform(), timers);
+    speed->confettiSpawnPos = speedObject->transform();
+    OnClick(speedObject, speed, &LoopSpeedRVGlobal::TryRV);
+    speed->button = speedObject->GetComponent<engine::Button>();
+    speedObject->SetActive(false);
+    ui.m_globalSpeedBoostButton = speedObject;
+}
+
+void BuildEarnings(engine::Transform* hud)
+{
+    GameObject* object =
+        Parts::Box("Earnings Booster", hud, Vector2(200.f, 140.f), Vector2(-420.f, 300.f))->gameObject();
+    auto* earnings = object->AddComponent<EarningsRv>();
+    earnings->m_headerText = Text("Header", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, 45.f));
+    earnings->m_totalDurationText =
+        Text("Minutes", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, 0.f));
+    earnings->m_countdownTimerText =
+        Text("Time Left", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, -45.f));
+    earnings->m_rvButton = Clickable(object);
+}
+
+void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
+{
+    GameObject* tabObject =
+        Parts::Box("VIP Tab", hud, Vector2(200.f, 120.f), Vector2(-420.f, 140.f))->gameObject();
+    auto* tab = tabObject->AddComponent<VIPTabButton>();
+    tab->vipTab = Child("Tab", tabObject->transform());
+    tab->cashRewardText = Text("Cash", tab->vipTab->transform(), Vector2(190.f, 40.f), Vector2(0.f, 20.f));
+    tab->coffeeCoinRewardText =
+        Text("Coffee Coins", tab->vipTab->transform(), Vector2(190.f, 40.f), Vector2(0.f, -20.f));
+    Clickable(tab->vipTab.Get())
+        ->onClick.AddListener(
+            []
+            {
+                if (UIManager* current = UIManager::instance.Get()) current->OpenVipScreen();
+            });
+    tab->vipTab->SetActive(false);
+    ui._vipTabButtons.push_back(tab);
+
+    GameObject* screen =
+        Parts::Box("VIP Screen", canvas, Vector2(860.f, 620.f), Vector2(0.f, 0.f))->gameObject();
+    const auto onUI = [](void (UIManager::*operation)())
+    {
+        return [operation]
+        {
+            if (UIManager* current = UIManager::instance.Get()) (current->*operation)();
+        };
+    };
+    Parts::Button("Watch", screen->transform(), Vector2(400.f, 120.f), Vector2(0.f, -120.f), nullptr,
+                  onUI(&UIManager::ClickedRVCashBooster));
+    Parts::Button("No Thanks", screen->transform(), Vector2(400.f, 100.f), Vector2(0.f, -260.f), nullptr,
+                  onUI(&UIManager::CloseCashBoosterNoReward));
+    screen->SetActive(false);
+    ui.rvCashBoostScreen = screen;
+}
+
+void BuildShopOffers(UIManager& ui)
+{
+    ShopController* shop = ui.ShopController.Get();
+    if (!shop) return;
+    const std::pair<engine::Ref<GameObject>, RVManager::RVType> offers[] = {
+        {shop->mediumDrinkRV, RVManager::RVType::DailyMediumDrinkRV},
+        {shop->beginnerCashPackRV, RVManager::RVType::ClaimBeginnerCashPackRV},
+        {shop->miniCoinPackRV, RVManager::RVType::ClaimMiniCoinPack},
+    };
+    for (const auto& [object, type] : offers)
+    {
+        if (!object) continue;
+        auto* offer = object->AddComponent<RVPurchaseButton>();
+        offer->rvType = type;
+        OnClick(object.Get(), offer, &RVPurchaseButton::ClickedPurchaseButton);
+    }
+}
+} // namespace
+
+void BuildCafeBoosters(GameObject& root, UIManager& ui)
+{
+    GameObject::Create("RV Manager", root.transform())->AddComponent<RVManager>();
+    engine::Transform* timers = GameObject::Create("Booster Timers", root.transform())->transform();
+    for (const auto& bar : ui.trackUpgradeControllers)
+        if (bar) BuildStationButtons(*bar, ui, timers);
+    if (GameObject* hud = ui.inGameUI.Get())
+    {
+        BuildGlobalButtons(hud->transform(), ui, timers);
+        BuildEarnings(hud->transform());
+        BuildVip(hud->transform(), hud->transform()->parent(), ui);
+    }
+    BuildShopOffers(ui);
+}
+
+} // namespace tazzaroll::app

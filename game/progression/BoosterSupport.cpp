@@ -1,0 +1,131 @@
+#include "game/progression/BoosterSupport.h"
+
+#include "core/facade/Vantoro.h"
+#include "core/facade/Zirodadu.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/packages/formats/NumberFormat.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "game/progression/SkillsController.h"
+#include "game/progression/SkillsManager.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TimeManager.h"
+#include "game/ui/UIManager.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/sections/GameSettings.h"
+
+namespace Tazzaroll::Boosters
+{
+
+namespace
+{
+std::shared_ptr<const VTGameSettings::GameSettings> Settings()
+{
+    return VTCore::Zirodadu::GameSettings() ? VTCore::Vantoro::GetGameSettings() : nullptr;
+}
+} // namespace
+
+engine::PreferenceStore& Prefs()
+{
+    return engine::Engine::Instance().Prefs();
+}
+
+bool PermanentRvBoostVisibility()
+{
+    const auto settings = Settings();
+    return settings && settings->gameplaySettings && settings->gameplaySettings->permanentRvBoostVisibility;
+}
+
+const VTGameSettings::Economy* Economy()
+{
+    static std::shared_ptr<const VTGameSettings::GameSettings> held;
+    held = Settings();
+    return held && held->gameplaySettings && held->gameplaySettings->economy
+               ? &*held->gameplaySettings->economy
+               : nullptr;
+}
+
+int AutoCupsTimeCap()
+{
+    const auto* economy = Economy();
+    return economy ? economy->baristaPackAutoCupsTimeCap : 0;
+}
+
+int SpeedBoostTimeCap()
+{
+    const auto* economy = Economy();
+    return economy ? economy->baristaPackSpeedBoostTimeCap : 0;
+}
+
+float MinutesAway()
+{
+    const TimeManager* time = TimeManager::instance.Get();
+    // Taken when the café woke: the stamp is rewritten every second from then on, so a button
+    // shown later would otherwise see almost no time away.
+    return time ? time->minutesElapsedSinceLastLogin : 0.f;
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+void SetAnimBool(const engine::Ref<engine::Animator>& animator, const char* name, bool value)
+{
+    if (animator) animator->SetBool(name, value);
+}
+
+std::string MinutesLabel(float minutes)
+{
+    return "+" + engine::NumberFormat::General(minutes) + " mins";
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value)
+{
+    if (text) text->SetText(value);
+}
+
+int LevelNo()
+{
+    const GameManagerInGame* manager = GameManagerInGame::instance.Get();
+    return manager ? manager->levelNo : 0;
+}
+
+Skill* AutoCupDurationSkill()
+{
+    const SkillsManager* skills = SkillsManager::instance.Get();
+    return skills ? skills->autoCupDuration.get() : nullptr;
+}
+
+Skill* SpeedBoostDurationSkill()
+{
+    const SkillsManager* skills = SkillsManager::instance.Get();
+    return skills ? skills->speedBoostDuration.get() : nullptr;
+}
+
+SkillsController* CurrentSkillsController()
+{
+    const UIManager* ui = UIManager::instance.Get();
+    return ui ? ui->_skillsController.Get() : nullptr;
+}
+
+void SkillListener::Start(std::function<void(Skill&)> handler)
+{
+    Stop();
+    SkillsController* controller = CurrentSkillsController();
+    if (!controller) return;
+    m_controller = controller;
+    m_token = controller->skillUpgradeEvent.Add(std::move(handler));
+}
+
+void SkillListener::Stop()
+{
+    if (SkillsController* controller = m_controller.Get(); controller && m_token)
+        controller->skillUpgradeEvent.Remove(m_token);
+    m_controller = nullptr;
+    m_token = {};
+}
+
+} // namespace Tazzaroll::Boosters

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <string>
+
+namespace engine
+{
+class Animator;
+class GameObject;
+class PreferenceStore;
+class Text;
+} // namespace engine
+
+namespace VTGameSettings
+{
+class Economy;
+} // namespace VTGameSettings
+
+namespace Tazzaroll
+{
+
+class Skill;
+class SkillsController;
+class TrackSystem;
+
+// What the booster buttons share: the store, the remote switches they read, their display
+// helpers and the skill-upgrade subscription.
+namespace Boosters
+{
+engine::PreferenceStore& Prefs();
+bool PermanentRvBoostVisibility();
+const VTGameSettings::Economy* Economy();
+int AutoCupsTimeCap();
+int SpeedBoostTimeCap();
+// Minutes the game was away, from the café's stamp; 0 without the time source.
+float MinutesAway();
+void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+void SetAnimBool(const engine::Ref<engine::Animator>& animator, const char* name, bool value);
+// "+" + minutes in their shortest decimal form + " mins".
+std::string MinutesLabel(float minutes);
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+// Both 0 past the café's stations (and the level outside a café).
+int LevelNo();
+Skill* AutoCupDurationSkill();
+Skill* SpeedBoostDurationSkill();
+
+// Listens to the skills window's upgrades while the owner is enabled.
+class SkillListener
+{
+public:
+    SkillListener() = default;
+    SkillListener(const SkillListener&) = delete;
+    SkillListener& operator=(const SkillListener&) = delete;
+    ~SkillListener() { Stop(); }
+    void Start(std::function<void(Skill&)> handler);
+    void Stop();
+
+private:
+    engine::Ref<SkillsController> m_controller;
+    engine::EventToken m_token;
+};
+} // namespace Boosters
+
+} // namespace Tazzaroll

@@ -1,0 +1,302 @@
+#include "game/progression/RVManager.h"
+
+#include "ads/AdsAccess.h"
+#include "core/facade/CoreAccess.h"
+#include "core/facade/Zirodadu.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/packages/shareddata/SharedEvent.h"
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/ui/Button.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/AutoCupPurchaseGlobal.h"
+#include "game/progression/LoopSpeedRV.h"
+#include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/UIManager.h"
+#include "services/localisation/LocalisationAccess.h"
+
+#include <array>
+
+namespace Tazzaroll
+{
+
+engine::Ref<RVManager> RVManager::instance;
+
+namespace
+{
+const bool s_resetRegistered = (engine::Engine::AddResetHook([] { RVManager::instance = nullptr; }), true);
+
+constexpr std::array<const char*, 15> PLACEMENTS = {
+    "sleeveClaim",
+    "autoCups",
+    "loopSpeed",
+    "cashBooster",
+    "restockCups",
+    "respinWheel",
+    "exclusiveItem",
+    "doubleOfflineEarnings",
+    "extraDailyStampClaim",
+    "claimShopLootReward",
+    "claimShopCashReward",
+    "claimShopCoinReward",
+    "rvRestockCups2",
+    "autoCupsGlobal",
+    "loopSpeedGlobal",
+};
+
+bool InternetReachable()
+{
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+} // namespace
+
+const char* RVManager::PlacementName(RVType type)
+{
+    const auto index = static_cast<std::size_t>(type);
+    return index < PLACEMENTS.size() ? PLACEMENTS[index] : "";
+}
+
+RVManager::RVManager()
+{
+    showInfoPopUp = [](std::function<void()> closed, const std::string& text)
+    {
+        auto* core = VTCore::Zirodadu::Core();
+        if (core)
+            core->ShowPopUpInfo(std::move(closed), text);
+        else if (closed)
+            closed();
+    };
+    showRewardAd = [](const std::string& location, std::function<void(VTAds::VideoResult)> finished)
+    {
+        if (auto* ads = VTCore::Zirodadu::Ads())
+            ads->ShowRewardAd(location, std::move(finished));
+        else if (finished)
+            finished(VTAds::VideoResult::Failed);
+    };
+}
+
+void RVManager::Awake()
+{
+    (void)s_resetRegistered;
+    instance = this;
+}
+
+void RVManager::OnDestroy()
+{
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void RVManager::Request(RVType type)
+{
+    _rvType = type;
+    TryShowRV(PlacementName(type));
+}
+
+void RVManager::RVAutoCupsClicked(AutoCupPurchase* button)
+{
+    _autoCupPurchaseToGiveRVTo = button;
+    Request(RVType::AutoCupBooster);
+}
+void RVManager::RVLoopSpeedBoostclicked(LoopSpeedRV* button)
+{
+    _loopSpeedToGiveRVTo = button;
+    Request(RVType::LoopSpeedBoost);
+}
+void RVManager::RVCashBoosterClicked()
+{
+    Request(RVType::CashBooster);
+}
+void RVManager::RVRestockClicked()
+{
+    Request(RVType::RestockCups);
+}
+void RVManager::RVSpinAgain()
+{
+    Request(RVType::SpinTipAgain);
+}
+void RVManager::RVDecorationUpgradeClicked()
+{
+    Request(RVType::VanDecorationExclusiveRV);
+}
+void RVManager::PressedDoubleOfflineEarningsRV()
+{
+    Request(RVType::DoubleOfflineEarningsRV);
+}
+void RVManager::PressedExtraDailyStampClaimReward()
+{
+    Request(RVType::ExtraDailyStampClaim);
+}
+void RVManager::TryClaimDailyMediumReward()
+{
+    Request(RVType::DailyMediumDrinkRV);
+}
+void RVManager::TryClaimBeginnerCashPackRV()
+{
+    Request(RVType::ClaimBeginnerCashPackRV);
+}
+void RVManager::TryClaimMiniCoinPack()
+{
+    Request(RVType::ClaimMiniCoinPack);
+}
+void RVManager::RVAutoCupsGlobalClicked(AutoCupPurchaseGlobal* button)
+{
+    m_autoCupPurchaseGlobal = button;
+    Request(RVType::AutoCupBoosterGlobal);
+}
+void RVManager::RVLoopSpeedGlobalClicked(LoopSpeedRVGlobal* button)
+{
+    m_loopSpeedRvGlobal = button;
+    Request(RVType::SpeedBoosterGlobal);
+}
+
+bool RVManager::TrySpendAdPass()
+{
+    GameManagerInGame* manager = GameManagerInGame::instance.Get();
+    if (!manager || !manager->rvSkipIts || manager->rvSkipIts->Value() < 1) return false;
+    manager->rvSkipIts->ApplyChange(-1);
+    return true;
+}
+
+void RVManager::ShowInfo(std::function<void()> closed, const std::string& text)
+{
+    if (showInfoPopUp)
+        showInfoPopUp(std::move(closed), text);
+    else if (closed)
+        closed();
+}
+
+void RVManager::TryShowRV(const std::string& rvName)
+{
+    if (TrySpendAdPass())
+    {
+        engine::Log::Info("Ad pass spent on ", rvName);
+        YourGiveRewardMethod();
+        return;
+    }
+    if (InternetReachable())
+    {
+        engine::Ref<RVManager> self(this);
+        showRewardAd(rvName,
+                     [self](VTAds::VideoResult result)
+                     {
+                         if (self) self->VideoFinished(result);
+                     });
+        return;
+    }
+    engine::Log::Info("No connection for the rewarded video ", rvName);
+    engine::Ref<RVManager> self(this);
+    ShowInfo(
+        [self]
+        {
+            if (self) self->RVFailed();
+        },
+        "");
+}
+
+void RVManager::VideoFinished(VTAds::VideoResult result)
+{
+    switch (result)
+    {
+    case VTAds::VideoResult::Finished:
+        YourGiveRewardMethod();
+        break;
+    case VTAds::VideoResult::Skipped:
+        RVFailed();
+        break;
+    case VTAds::VideoResult::Failed:
+    case VTAds::VideoResult::FailedNoInternet:
+    {
+        engine::Log::Info("Rewarded video failed for ", PlacementName(_rvType));
+        auto* localisation = VTCore::Zirodadu::Localisation();
+        const std::string text = localisation ? localisation->GetLocalisedString(NO_AD_TO_SHOW_KEY)
+                                              : std::string(NO_AD_TO_SHOW_KEY);
+        engine::Ref<RVManager> self(this);
+        ShowInfo(
+            [self]
+            {
+                if (self) self->RVFailed();
+            },
+            text);
+        break;
+    }
+    }
+}
+
+void RVManager::YourGiveRewardMethod()
+{
+    UIManager* ui = UIManager::instance.Get();
+    ShopController* shop = ui ? ui->ShopController.Get() : nullptr;
+    switch (_rvType)
+    {
+    case RVType::AutoCupBooster:
+        if (AutoCupPurchase* button = _autoCupPurchaseToGiveRVTo.Get()) button->RVSuccess();
+        _autoCupPurchaseToGiveRVTo = nullptr;
+        break;
+    case RVType::LoopSpeedBoost:
+        if (LoopSpeedRV* button = _loopSpeedToGiveRVTo.Get()) button->RVSuccess();
+        _loopSpeedToGiveRVTo = nullptr;
+        break;
+    case RVType::CashBooster:
+        if (ui) ui->GiveCashBoosterReward();
+        break;
+    case RVType::SpinTipAgain:
+        engine::Log::Info("Successfully watched Spin RV");
+        if (successfullyWatchedSpinRV) successfullyWatchedSpinRV->Raise();
+        break;
+    case RVType::VanDecorationExclusiveRV:
+        engine::Log::Info("Successfully watched Decoration RV");
+        break;
+    case RVType::DoubleOfflineEarningsRV:
+        engine::Log::Info("Successfully watched Double Offline Earnings RV");
+        break;
+    case RVType::DailyMediumDrinkRV:
+        if (shop) shop->PurchaseDrinkPackMedium();
+        break;
+    case RVType::ClaimBeginnerCashPackRV:
+        if (shop) shop->PurchaseBeginnerCashPack();
+        break;
+    case RVType::ClaimMiniCoinPack:
+        if (shop) shop->PurchaseCoffeeCoinPackMini();
+        break;
+    case RVType::AutoCupBoosterGlobal:
+        if (AutoCupPurchaseGlobal* button = m_autoCupPurchaseGlobal.Get()) button->RVSuccess();
+        m_autoCupPurchaseGlobal = nullptr;
+        break;
+    case RVType::SpeedBoosterGlobal:
+        if (LoopSpeedRVGlobal* button = m_loopSpeedRvGlobal.Get()) button->RVSuccess();
+        m_loopSpeedRvGlobal = nullptr;
+        break;
+    // The sleeve, restock, loyalty-card and infinite-cups owners pay their own rewards once they
+    // exist in the scene.
+    default:
+        break;
+    }
+}
+
+void RVManager::RVFailed()
+{
+    switch (_rvType)
+    {
+    case RVType::LoopSpeedBoost:
+        if (LoopSpeedRV* button = _loopSpeedToGiveRVTo.Get(); button && button->button)
+            button->button->SetEnabled(true);
+        _loopSpeedToGiveRVTo = nullptr;
+        break;
+    case RVType::CashBooster:
+        if (UIManager* ui = UIManager::instance.Get()) ui->CloseCashBoosterNoReward();
+        break;
+    case RVType::SpinTipAgain:
+        engine::Log::Info("Spin again reward failed");
+        break;
+    case RVType::DoubleOfflineEarningsRV:
+        engine::Log::Info("Double offline earnings reward failed");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Tazzaroll

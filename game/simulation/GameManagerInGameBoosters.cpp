@@ -1,0 +1,50 @@
+// The in-game manager's side of the boosters: shop boosts and permanent purchases.
+#include "core/facade/Vantoro.h"
+#include "core/facade/Zirodadu.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/AutoCupPurchaseGlobal.h"
+#include "game/progression/LoopSpeedRV.h"
+#include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/UIManager.h"
+#include "settings/GameSettingsAccess.h"
+#include "settings/sections/GameSettings.h"
+
+namespace Tazzaroll
+{
+
+void GameManagerInGame::ApplyTempAutoCupsBoost()
+{
+    for (AutoCupPurchase* button : engine::FindObjectsOfType<AutoCupPurchase>(true))
+        button->StartBooster();
+}
+
+void GameManagerInGame::ApplyTempFastBeltBoost()
+{
+    for (LoopSpeedRV* button : engine::FindObjectsOfType<LoopSpeedRV>(true))
+        button->StartSpeedBooster();
+}
+
+void GameManagerInGame::OnPermanentBoosterBought(bool autoCups)
+{
+    const auto settings = VTCore::Zirodadu::GameSettings() ? VTCore::Vantoro::GetGameSettings() : nullptr;
+    const auto* gameplay = settings && settings->gameplaySettings ? &*settings->gameplaySettings : nullptr;
+    const bool global =
+        gameplay && (autoCups ? gameplay->autoCupsGlobalEnabled : gameplay->speedBoostGlobablEnabled);
+    if (!global)
+    {
+        if (UIManager* ui = UIManager::instance.Get()) ui->OnLocalPermanentUpgradesUnlocked();
+        return;
+    }
+    if (autoCups)
+    {
+        if (auto* button = engine::FindObjectOfType<AutoCupPurchaseGlobal>(true))
+            button->EnablePermanentAutoCupsNoVisibility();
+    }
+    else if (auto* button = engine::FindObjectOfType<LoopSpeedRVGlobal>(true))
+        button->EnablePermanentSpeedBoostNoVisibility();
+}
+
+} // namespace Tazzaroll
