@@ -5,12 +5,12 @@
 #include "core/facade/Zirodadu.h"
 #include "core/gamecore/GameCoreAccess.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "game/progression/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/LevelData.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
-
 
 namespace Tazzaroll::Events
 {
@@ -180,6 +180,20 @@ void GameEventManager::SendPlayerUpgradedMachineEvent(const TrackSystem& station
     event.SetStringParam(1, RecipeName(station));
     event.SetStringParam(2, std::string(Machine::NameOf(machine.machineType)));
     event.SetStringParam(3, "machine_upgrade");
+    event.SetIntParam(0, cost);
+    event.SetIntParam(1, upgradeLevel);
+    event.SetIntParam(2, Minutes());
+    Send(std::move(event));
+}
+
+void GameEventManager::SendUpgradedSkillEvent(int cost, int upgradeLevel, const Skill& skill)
+{
+    if (!Zirodadu::Analytics()) return;
+    MoveToCurrent();
+    GenericEvent event = Named("upgrades");
+    event.SetStringParam(0, City());
+    event.SetStringParam(2, "Skill");
+    event.SetStringParam(3, skill.name);
     event.SetIntParam(0, cost);
     event.SetIntParam(1, upgradeLevel);
     event.SetIntParam(2, Minutes());

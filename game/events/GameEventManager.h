@@ -8,6 +8,7 @@
 namespace Tazzaroll
 {
 class Machine;
+class Skill;
 class TrackSystem;
 } // namespace Tazzaroll
 
@@ -33,6 +34,7 @@ public:
                                       const std::string& upgradeSpecificType, int upgradeLevel);
     void SendPlayerUpgradedMachineEvent(const TrackSystem& station, int cost, int upgradeLevel,
                                         const Machine& machine);
+    void SendUpgradedSkillEvent(int cost, int upgradeLevel, const Skill& skill);
     void SendUpgradedVanEvent(int cost, int upgradeLevel, const std::string& itemPurchaseName);
     void SendPurchasedPremiumCurrencyEvent(float costInDollars, int coinsGained);
     void SendPurchasedCatalogItemEvent(float costInDollars, const std::string& productID);
