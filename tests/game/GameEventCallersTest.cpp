@@ -2,6 +2,7 @@
 
 #include "core/gamecore/GameCoreEvents.h"
 #include "core/progress/ProgressManager.h"
+#include "engine/core/Engine.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -235,6 +236,17 @@ TEST_F(GameEventCallersTest, BuyingAStationStartsItsStageOnceAndReportsIt)
     ASSERT_EQ(analytics->Names(), (std::vector<std::string>{"station_unlock", "stage_end"}));
     EXPECT_EQ(Param(analytics->events[0], "generic_int_0"), Variant(cost));
     EXPECT_EQ(Param(analytics->events[0], "game_stage_value"), Variant(int{Track(1).trackID}));
+}
+
+TEST_F(GameEventCallersTest, WithoutTheEventManagerAStationPurchaseStillStartsItsStage)
+{
+    engine::Engine::Instance().DestroyImmediate(Tazzaroll::Events::GameEventManager::instance.Get());
+    ASSERT_FALSE(Tazzaroll::Events::GameEventManager::instance);
+    int started = 0;
+    VTGameCore::Events::GameCoreEvents::GameStageStarted.Add([&] { ++started; });
+    Game().PurchaseTrack(1);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(GameEventCallersTest, FinishingTheCafeReportsTheLevelEndOnce)
