@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/events/GameEventManager.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/CafeContent.h"
@@ -341,6 +342,7 @@ void BuildCafeScene(engine::Scene)
     GameObject* managerObject = Child("Game Manager In Game", *root);
     managerObject->SetActive(false);
     auto* manager = managerObject->AddComponent<GameManagerInGame>();
+    Child("Game Event Manager", *root)->AddComponent<Tazzaroll::Events::GameEventManager>();
     if (content)
     {
         skills->SetContent(*content);

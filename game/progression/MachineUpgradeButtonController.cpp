@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEventManager.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/settings/GameSettingsManager.h"
@@ -237,6 +238,10 @@ void MachineUpgradeButtonController::UpgradeMachine()
     if (auto* audio = VTCore::Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->upgrade3, 1.f, SOUND_CHANNEL, 1.f);
     const float paid = setFree ? 0.f : nextUpgradePrice;
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get();
+        events && machine->_trackSystem)
+        events->SendPlayerUpgradedMachineEvent(*machine->_trackSystem, static_cast<int>(std::nearbyint(paid)),
+                                               machine->currentMachineLevel + 1, *machine);
     machine->currentMachineLevel += 1;
     engine::Engine::Instance().Prefs().SetInt(machine->playerPrefsName, machine->currentMachineLevel);
     engine::Log::Info("Upgraded machine ", Machine::NameOf(machine->machineType), " on station ",

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEventManager.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -49,6 +50,8 @@ bool Purchase(Skill& skill, std::int32_t price)
     if (!manager || !manager->coffeeCoins || manager->coffeeCoins->Value() < price) return false;
     manager->coffeeCoins->SetValue(manager->coffeeCoins->Value() - price);
     if (SkillsManager* skills = SkillsManager::instance.Get()) skills->UpgradeSkill(skill);
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendUpgradedSkillEvent(price, skill.currentLevel, skill);
     return true;
 }
 

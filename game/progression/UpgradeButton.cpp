@@ -10,16 +10,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEventManager.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Recipe.h"
+#include "game/simulation/TrackSystem.h"
 #include "game/ui/UIManager.h"
 #include "services/animation/AnimatorHelper.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Tazzaroll::UI::Upgrades
 {
@@ -161,6 +164,10 @@ void UpgradeButton::TryToUpgrade()
     }
     engine::Log::Info("Upgraded ", baseKeyName, " on station ", PageNo(manager), " to level ", currentLevel,
                       " for ", Recipe::PriceText(paid), ", cash ", Recipe::PriceText(cash->Value()));
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get(); events && manager)
+        if (const TrackSystem* station = manager->GetSelectedTrack())
+            events->SendPlayerUpgradedTrackEvent(*station, static_cast<int>(std::nearbyint(paid)),
+                                                 "button_type", upgradeType, currentLevel);
     upgradeEvent.Raise();
     CheckHasEnoughMoney();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/leaderboard/LeaderboardContent.h"
 #include "game/leaderboard/RaceSettings.h"
@@ -699,8 +700,6 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
         engine::Log::Error("No station ", trackNo, " to buy in this café");
         return;
     }
-    if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
-        gameCore->ProgressManager()->StartStage(trackNo, -1, {});
     Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     TrackSystem& track = *tracks[trackNo];
     if (ParticleManager* effects = ParticleManager::instance.Get())
@@ -714,6 +713,11 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
                                       : nullptr;
     engine::Log::Info("Station ", trackNo, " bought for ", button ? button->cost : 0, "; cash left ",
                       money ? money->Value() : 0.f);
+    // The unlock event takes the progress steps with it; without it the stage still starts.
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendStationUnlockEvent(track, button ? button->cost : 0);
+    else if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
+        gameCore->ProgressManager()->StartStage(trackNo, -1, {});
     // The coin is credited when the player claims it; what follows depends on the purchase.
     std::function<void()> followUp;
     if (levelNo == 0 && trackNo == 1)
@@ -755,6 +759,7 @@ void GameManagerInGame::PurchasedLastStation()
     // The next café: nothing of a station is stored.
     if (UIManager* ui = UI())
     {
+        ui->ShowFinishedCafeScreen();
         const int page = LevelStationCount;
         if (page < static_cast<int>(ui->purchaseScreens.size()) && ui->purchaseScreens[page])
             ui->purchaseScreens[page]->SetActive(false);

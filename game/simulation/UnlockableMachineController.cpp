@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/events/GameEventManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
@@ -167,6 +168,9 @@ void UnlockableMachineController::UnlockMachine()
                 engine::ObjectPool::Despawn(confetti, CONFETTI_SECONDS);
     }
     isUnlocked = true;
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get(); events && trackSystem)
+        if (const Machine* machine = machineToUnlock ? machineToUnlock->GetComponent<Machine>() : nullptr)
+            events->SendMachineUnlockEvent(*trackSystem, cost, *machine);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->CheckMachinesUnlocked();
     if (trackSystem) trackSystem->CheckAllMachinesUnlocked();
     const Machine* machine = machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/events/GameEventManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ParticleManager.h"
@@ -54,6 +55,31 @@ int CoinsOf(ShopController::CoffeeCoinPackSize size)
         return 150;
     }
     return 0;
+}
+
+// The store price in dollars reported for a coin pack; the mini pack comes from a video.
+float DollarsOf(ShopController::CoffeeCoinPackSize size)
+{
+    switch (size)
+    {
+    case ShopController::CoffeeCoinPackSize::mini:
+        return 0.f;
+    case ShopController::CoffeeCoinPackSize::small:
+        return 4.99f;
+    case ShopController::CoffeeCoinPackSize::standard:
+        return 9.99f;
+    case ShopController::CoffeeCoinPackSize::deluxe:
+        return 19.99f;
+    case ShopController::CoffeeCoinPackSize::mega:
+        return 49.99f;
+    }
+    return 0.f;
+}
+
+void CatalogueEvent(float costInDollars, const char* productID)
+{
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendPurchasedCatalogItemEvent(costInDollars, productID);
 }
 
 void Reward(int amount, Kind kind, std::function<void()> claimed = {})
@@ -149,6 +175,7 @@ void ShopController::AddCoinsAfterCashMediumDrink()
 
 void ShopController::PurchaseDrinkPackLarge()
 {
+    CatalogueEvent(0.99f, "tazzaroll_tall_01");
     engine::Ref<ShopController> self = this;
     Reward(LARGE_DRINK_CASH, Kind::Cash,
            [self]
@@ -159,6 +186,7 @@ void ShopController::PurchaseDrinkPackLarge()
 
 void ShopController::PurchaseDrinkPackXLarge()
 {
+    CatalogueEvent(2.99f, "tazzaroll_x_tall_01");
     engine::Ref<ShopController> self = this;
     Reward(XLARGE_DRINK_CASH, Kind::Cash,
            [self]
@@ -258,6 +286,9 @@ void ShopController::PurchaseCoffeeCoinPackMega()
 
 void ShopController::PuchaseCoinPack(CoffeeCoinPackSize coinPackSize)
 {
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get();
+        events && coinPackSize != CoffeeCoinPackSize::mini)
+        events->SendPurchasedPremiumCurrencyEvent(DollarsOf(coinPackSize), CoinsOf(coinPackSize));
     Reward(CoinsOf(coinPackSize), Kind::CoffeeCoin);
 }
 
@@ -285,6 +316,7 @@ void ShopController::WaitPurchaseCafeOwnerPack()
         effects->SpawnCoffeeCoinUIFX(CAFE_OWNER_COINS);
     }
     if (cafeOwnerPanelPackController) cafeOwnerPanelPackController->SetPurchased();
+    CatalogueEvent(1.99f, "tazzaroll_cafe_owner_pack01");
 }
 
 void ShopController::WaitPurchaseBaristaPack()
@@ -302,6 +334,7 @@ void ShopController::WaitPurchaseBaristaPack()
         manager->UnlockFastBeltPermanentUpgrade();
         manager->UnlockAutoCupsPermanentUpgrade();
     }
+    CatalogueEvent(4.99f, "tazzaroll_barista_pack_01");
 }
 
 void ShopController::BaristaPackReward2Coins()

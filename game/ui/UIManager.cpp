@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/settings/GameSettingsManager.h"
@@ -532,6 +533,15 @@ void UIManager::CloseLoyaltyCardWindow()
     loyaltyCardWindowIsUp = false;
     Show(inGameUI, true);
     if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
+}
+
+void UIManager::ShowFinishedCafeScreen()
+{
+    if (showedFinishedCafeScreenBefore) return;
+    showedFinishedCafeScreenBefore = true;
+    Show(finishedCafePopUp, true);
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendLevelEndEvent();
 }
 
 void UIManager::ShowPurchaseLoadingScreen()

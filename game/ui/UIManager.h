@@ -168,6 +168,8 @@ public:
     // Map and van.
     engine::Ref<engine::GameObject> mapUIButton;
     bool purchasedNextCafeAlready = false;
+    engine::Ref<engine::GameObject> finishedCafePopUp;
+    bool showedFinishedCafeScreenBefore = false;
     engine::Ref<engine::GameObject> vanButton;
     bool vanUnlocked = false;
 
@@ -229,6 +231,8 @@ public:
     void CloseSleeveShop();
     void ShowLoyaltyCardForTheDay();
     void CloseLoyaltyCardWindow();
+    // Once per level load: the congratulation pop-up and the level-end event.
+    void ShowFinishedCafeScreen();
     void ShowPurchaseLoadingScreen();
     void HidePurchaseLoadingScreen();
     void ClosePurchaseLoadingScreen();
