@@ -2,6 +2,7 @@
 
 #include "app/AdPopUpPrefabs.h"
 #include "app/CafeScene.h"
+#include "app/FullScreenFadePopUpPrefab.h"
 #include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
 
@@ -234,6 +235,7 @@ void RegisterGame()
     VTCore::CorePopupTemplates::Register();
     VTRating::RatePopUpTemplate::Register();
     Tazzaroll::OfflineEarningsPopUpPrefab::Register();
+    Tazzaroll::FullScreenFadePopUpPrefab::Register();
     Tazzaroll::AdPopUpPrefabs::Register();
     Tazzaroll::MarketPopUpPrefabs::Register();
     Tazzaroll::RegisterGameScreens();
