@@ -2,6 +2,7 @@
 
 #include "app/AdPopUpPrefabs.h"
 #include "app/CafeScene.h"
+#include "app/FullScreenFadePopUpPrefab.h"
 #include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
 
@@ -29,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "game/glue/LocalisationKeys.h"
 #include "game/glue/ProjectSceneRoot.h"
+#include "game/leaderboard/RandomAINameManager.h"
 #include "market/MarketInterface.h"
 #include "platform/consent/SharedPreferences.h"
 #include "platform/geo/GeoSdk.h"
@@ -42,6 +44,7 @@
 #include "services/rating/RatePopUpTemplate.h"
 #include "services/rating/RatingInterface.h"
 #include "services/screens/GameScreens.h"
+#include "toolkit/tournaments/TournamentManagerBase.h"
 
 #include <memory>
 
@@ -235,6 +238,9 @@ void RegisterGame()
     VTCore::CorePopupTemplates::Register();
     VTRating::RatePopUpTemplate::Register();
     Tazzaroll::OfflineEarningsPopUpPrefab::Register();
+    Tazzaroll::FullScreenFadePopUpPrefab::Register();
+    // Tournaments name their competitors from the race's shared opponent-name rotation.
+    DEZarudiza::TournamentManagerBase::SetNameSource(&Tazzaroll::RandomAINameManager::GetRandomName);
     Tazzaroll::AdPopUpPrefabs::Register();
     Tazzaroll::MarketPopUpPrefabs::Register();
     Tazzaroll::RegisterGameScreens();
