@@ -6,6 +6,7 @@
 #include "app/CafeUpgradePanels.h"
 #include "app/LeaderboardPrefabs.h"
 
+#include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
@@ -40,6 +41,8 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Panel;
+using SceneUi::TapsUI;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -104,15 +107,6 @@ engine::RectTransform* Stretched(const char* name, engine::Transform* parent)
     return Parts::Stretch(engine::RectTransform::Create(name, parent));
 }
 
-engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                     Color colour)
-{
-    engine::Image* image =
-        Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
 engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
                     Color colour = Color(0.15f, 0.1f, 0.05f, 1.f))
 {
@@ -128,13 +122,7 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
                          const char* label, std::function<void()> onClick,
                          Color colour = Parts::kButtonColour)
 {
-    engine::Button* button = Parts::Button(
-        name, parent, size, position, nullptr,
-        []
-        {
-            if (auto* manager = GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
-        },
-        colour);
+    engine::Button* button = Parts::Button(name, parent, size, position, nullptr, TapsUI, colour);
     button->onClick.AddListener(std::move(onClick));
     Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 48)
         ->SetText(label);

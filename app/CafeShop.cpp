@@ -2,6 +2,7 @@
 
 #include "app/CafeScene.h"
 
+#include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
@@ -45,6 +46,8 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Panel;
+using SceneUi::TapsUI;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -125,15 +128,6 @@ std::string AmountText(int amount, const std::string& kind)
     return count + " " + kind;
 }
 
-engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                     Color colour)
-{
-    engine::Image* image =
-        Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
                     int fontSize, const std::string& text = {})
 {
@@ -151,13 +145,7 @@ engine::Button* UIButton(const std::string& name, engine::Transform* parent, Vec
                          const std::string& label, std::function<void()> onClick,
                          Color colour = CAN_BUY_COLOUR)
 {
-    engine::Button* button = Parts::Button(
-        name.c_str(), parent, size, position, nullptr,
-        []
-        {
-            if (auto* manager = GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
-        },
-        colour);
+    engine::Button* button = Parts::Button(name.c_str(), parent, size, position, nullptr, TapsUI, colour);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 44, label);
     return button;

@@ -2,6 +2,7 @@
 
 #include "app/CafeScene.h"
 
+#include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -37,6 +38,8 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Panel;
+using SceneUi::TapsUI;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -59,15 +62,6 @@ constexpr float BAR_SPACING = 6.f;
 // The most machines a station has; the list scrolls to show them all.
 constexpr int MOST_BARS = 7;
 
-engine::Image* Panel(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                     Color colour)
-{
-    engine::Image* image =
-        Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
 engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
                     const std::string& text = {})
 {
@@ -80,11 +74,6 @@ engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, V
 }
 
 // A tap on the interface, which the belt under it must not take.
-void TapsUI()
-{
-    if (auto* manager = GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
-}
-
 // The looks of a line or a bar, as states of its animator that tint its background: the scene's
 // animations are colour changes.
 class UpgradeLookTint : public engine::Behaviour

@@ -1,5 +1,6 @@
 #include "app/LeaderboardPrefabs.h"
 
+#include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -28,6 +29,8 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Panel;
+using SceneUi::TapsUI;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -42,14 +45,6 @@ constexpr Color GOLD(0.95f, 0.78f, 0.2f, 1.f);
 constexpr Color SILVER(0.75f, 0.78f, 0.82f, 1.f);
 constexpr Color BRONZE(0.8f, 0.5f, 0.25f, 1.f);
 constexpr Color RACE_BUTTON_COLOUR(0.55f, 0.35f, 0.85f, 1.f);
-
-engine::Image* Filled(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                      Color colour)
-{
-    auto* image = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
 
 engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize)
 {
@@ -75,19 +70,19 @@ engine::Button* ButtonTo(const char* name, engine::Transform* parent, Vector2 si
 LeaderboardCell* BuildCell(const char* name, engine::Transform* parent, Vector2 position)
 {
     engine::Image* background =
-        Filled(name, parent, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), position, CELL_COLOUR);
+        Panel(name, parent, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), position, CELL_COLOUR);
     engine::Transform* cellRoot = background->transform();
     auto* cell = background->gameObject()->AddComponent<LeaderboardCell>();
-    cell->m_goldBG = Filled("Gold", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), GOLD)
+    cell->m_goldBG = Panel("Gold", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), GOLD)
                          ->gameObject();
     cell->m_silverBG =
-        Filled("Silver", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), SILVER)
+        Panel("Silver", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), SILVER)
             ->gameObject();
     cell->m_bronzeBG =
-        Filled("Bronze", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), BRONZE)
+        Panel("Bronze", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), BRONZE)
             ->gameObject();
     cell->m_playerCell =
-        Filled("Player", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), PLAYER_COLOUR)
+        Panel("Player", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), PLAYER_COLOUR)
             ->gameObject();
     cell->m_goldBG->SetActive(false);
     cell->m_silverBG->SetActive(false);
@@ -97,7 +92,7 @@ LeaderboardCell* BuildCell(const char* name, engine::Transform* parent, Vector2 
     cell->m_name = Text("Name", cellRoot, Vector2(400.f, 80.f), Vector2(-40.f, 0.f), 40);
     cell->m_cellScore = Text("Score", cellRoot, Vector2(200.f, 80.f), Vector2(280.f, 0.f), 40);
     cell->m_playerFlagImage =
-        Filled("Flag", cellRoot, Vector2(1.f, 1.f), Vector2(-380.f, 0.f), Color(0.f, 0.f, 0.f, 0.f));
+        Panel("Flag", cellRoot, Vector2(1.f, 1.f), Vector2(-380.f, 0.f), Color(0.f, 0.f, 0.f, 0.f));
     return cell;
 }
 
@@ -167,7 +162,7 @@ void BuildLeaderboardPopup(GameObject& root)
 
     // The start panel: starting the race, or closing the offer.
     engine::Image* start =
-        Filled("Start Event Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), CELL_COLOUR);
+        Panel("Start Event Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), CELL_COLOUR);
     Text("Title", start->transform(), Vector2(800.f, 200.f), Vector2(0.f, 200.f), 52)
         ->SetText("Race the other cafés!\nThe top three win coffee coins.");
     // Starting also puts the offer away.
@@ -184,8 +179,7 @@ void BuildLeaderboardPopup(GameObject& root)
     handler->m_startEventPanel = start->gameObject();
 
     // The help panel, shown when the race starts.
-    engine::Image* intro =
-        Filled("Intro Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), CELL_COLOUR);
+    engine::Image* intro = Panel("Intro Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), CELL_COLOUR);
     Text("Help", intro->transform(), Vector2(800.f, 300.f), Vector2(0.f, 150.f), 44)
         ->SetText("Your cash in the event café is your score.\nPlay before the time runs out!");
     ButtonTo("Continue Button", intro->transform(), Vector2(460.f, 130.f), Vector2(0.f, -200.f), "CONTINUE",
@@ -202,9 +196,9 @@ void BuildEventEndPopup(GameObject& root)
     popup->m_bannerText = Text("Banner", panel, Vector2(800.f, 120.f), Vector2(0.f, 320.f), 52);
     popup->m_playerRankText = Text("Place", panel, Vector2(600.f, 160.f), Vector2(0.f, 150.f), 96);
     popup->m_top3FinishVisual =
-        Filled("Top 3 Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), GOLD)->gameObject();
+        Panel("Top 3 Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), GOLD)->gameObject();
     popup->m_normalFinishVisual =
-        Filled("Normal Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), SILVER)->gameObject();
+        Panel("Normal Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), SILVER)->gameObject();
     popup->m_rewardAmountText = Text("Reward", panel, Vector2(400.f, 100.f), Vector2(0.f, -180.f), 60);
     popup->m_claimRewardsButton =
         Parts::Button("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -330.f), nullptr, {});
@@ -228,13 +222,8 @@ void BuildRaceObjects(GameObject& sceneRoot)
 
 void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
 {
-    engine::Button* race = Parts::Button(
-        "Leaderboard Button", hud, Vector2(200.f, 140.f), Vector2(-420.f, 560.f), nullptr,
-        []
-        {
-            if (auto* manager = GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
-        },
-        RACE_BUTTON_COLOUR);
+    engine::Button* race = Parts::Button("Leaderboard Button", hud, Vector2(200.f, 140.f),
+                                         Vector2(-420.f, 560.f), nullptr, TapsUI, RACE_BUTTON_COLOUR);
     // Its component wakes once the interface shows the button, with its parts set.
     race->gameObject()->SetActive(false);
     Text("Label", race->transform(), Vector2(180.f, 60.f), Vector2(0.f, 30.f), 40)->SetText("RACE");
@@ -249,12 +238,7 @@ void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
 
     // Shown in the event café only, where it leads back to the normal café.
     engine::Button* home =
-        Parts::Button("Home Button", hud, Vector2(200.f, 120.f), Vector2(420.f, 560.f), nullptr,
-                      []
-                      {
-                          if (auto* manager = GameManagerInGame::instance.Get())
-                              manager->TappedUIButtonsThisFrame();
-                      });
+        Parts::Button("Home Button", hud, Vector2(200.f, 120.f), Vector2(420.f, 560.f), nullptr, TapsUI);
     Text("Label", home->transform(), Vector2(180.f, 100.f), Vector2(0.f, 0.f), 40)->SetText("HOME");
     home->gameObject()->SetActive(false);
     ui.m_leaderboardHomeButton = home;

@@ -163,15 +163,9 @@ void AutoCupPurchase::StartBooster()
     track->EnableAutoCupPlacement();
     const Skill* skill = AutoCupDurationSkill();
     const float length = skill ? std::fabs(skill->Value()) : 0.f;
-    if (_timerController)
-    {
-        _timerController->SetTimerMinutes(length);
-        _timerController->gameObject()->SetActive(true);
-        _timerController->StartTimer();
-    }
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    if (_timerController) _timerController->SetTimerMinutes(length);
+    StartCountdown(_timerController.Get());
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     boosterActive = true;
     engine::Log::Info("Auto cups booster started on station ", track->trackID, " for ", length, " min");
 }
@@ -188,10 +182,7 @@ void AutoCupPurchase::AddMoreTimeToAutoCupBooster()
         engine::Log::Info("New timer value : ", newTime);
         if (newTime > static_cast<float>(AutoCupsTimeCap())) return;
     }
-    _timerController->SetTimerMinutes(newTime);
-    _timerController->SetTimerManagerMinutes(newTime);
-    _timerController->ResetTimer();
-    _timerController->SetEnabled(true);
+    ExtendCountdown(_timerController.Get(), newTime);
 }
 
 void AutoCupPurchase::StopBooster()
@@ -219,17 +210,10 @@ void AutoCupPurchase::StopBooster()
 
 void AutoCupPurchase::SetTimerAndContinueAfterReboot(float minutesLeft)
 {
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     if (TrackSystem* track = ResolveTrack()) track->EnableAutoCupPlacement();
     Show(addTimeRVButton, true);
-    if (_timerController)
-    {
-        _timerController->gameObject()->SetActive(true);
-        _timerController->ContinueTimer(minutesLeft);
-        _timerController->UpdateAnimationBasedOnTime();
-    }
+    ResumeCountdown(_timerController.Get(), minutesLeft);
     boosterActive = true;
 }
 

@@ -164,15 +164,9 @@ void AutoCupPurchaseGlobal::StartBooster()
     EachStation(true);
     const Skill* skill = AutoCupDurationSkill();
     const float length = skill ? skill->Value() : 0.f;
-    if (_timerController)
-    {
-        _timerController->SetTimerMinutes(length);
-        _timerController->gameObject()->SetActive(true);
-        _timerController->StartTimer();
-    }
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    if (_timerController) _timerController->SetTimerMinutes(length);
+    StartCountdown(_timerController.Get());
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     boosterActive = true;
     Show(m_rvButton, false);
     engine::Log::Info("Global auto cups booster started for ", length, " min");
@@ -186,10 +180,7 @@ void AutoCupPurchaseGlobal::AddMoreTimeToAutoCupBooster()
     if (!_timerController) return;
     const float newTime = added + _timerController->GetCurrentMinutesLeft();
     if (m_isPermanentlyActive && newTime > static_cast<float>(AutoCupsTimeCap())) return;
-    _timerController->SetTimerMinutes(newTime);
-    _timerController->SetTimerManagerMinutes(newTime);
-    _timerController->ResetTimer();
-    _timerController->SetEnabled(true);
+    ExtendCountdown(_timerController.Get(), newTime);
     engine::Log::Info("Global auto cups booster extended to ", newTime, " min");
 }
 
@@ -214,17 +205,10 @@ void AutoCupPurchaseGlobal::StopBooster()
 
 void AutoCupPurchaseGlobal::SetTimerAndContinueAfterReboot(float minutesLeft)
 {
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     EachStation(true);
     if (addTimeText) addTimeText->gameObject()->SetActive(true);
-    if (_timerController)
-    {
-        _timerController->gameObject()->SetActive(true);
-        _timerController->ContinueTimer(minutesLeft);
-        _timerController->UpdateAnimationBasedOnTime();
-    }
+    ResumeCountdown(_timerController.Get(), minutesLeft);
     boosterActive = true;
     engine::Log::Info("Global auto cups booster resumed with ", minutesLeft, " min");
 }

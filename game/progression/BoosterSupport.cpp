@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
+#include "game/progression/TimerController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "game/ui/UIManager.h"
@@ -126,6 +127,39 @@ void SkillListener::Stop()
         controller->skillUpgradeEvent.Remove(m_token);
     m_controller = nullptr;
     m_token = {};
+}
+
+void StartCountdown(TimerController* timer)
+{
+    if (!timer) return;
+    timer->gameObject()->SetActive(true);
+    timer->StartTimer();
+}
+
+void ExtendCountdown(TimerController* timer, float minutes)
+{
+    if (!timer) return;
+    timer->SetTimerMinutes(minutes);
+    timer->SetTimerManagerMinutes(minutes);
+    timer->ResetTimer();
+    timer->SetEnabled(true);
+}
+
+void ResumeCountdown(TimerController* timer, float minutesLeft)
+{
+    if (!timer) return;
+    timer->gameObject()->SetActive(true);
+    timer->ContinueTimer(minutesLeft);
+    timer->UpdateAnimationBasedOnTime();
+}
+
+void ShowRunning(const engine::Ref<engine::Animator>& animator, const char* timerActive,
+                 const engine::Ref<engine::GameObject>& rvButton,
+                 const engine::Ref<engine::GameObject>& rvIcon, bool permanentlyActive)
+{
+    SetAnimBool(animator, timerActive, true);
+    Show(rvButton, true);
+    if (permanentlyActive) Show(rvIcon, false);
 }
 
 } // namespace Tazzaroll::Boosters

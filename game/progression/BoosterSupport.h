@@ -24,6 +24,7 @@ namespace Tazzaroll
 
 class Skill;
 class SkillsController;
+class TimerController;
 class TrackSystem;
 
 // What the booster buttons share: the store, the remote switches they read, their display
@@ -46,6 +47,17 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 int LevelNo();
 Skill* AutoCupDurationSkill();
 Skill* SpeedBoostDurationSkill();
+
+// The booster's countdown, shown and run from the start of its set minutes.
+void StartCountdown(TimerController* timer);
+// The countdown runs again from `minutes`, on both of its halves.
+void ExtendCountdown(TimerController* timer, float minutes);
+// The countdown, shown again, picks up with the minutes left from before.
+void ResumeCountdown(TimerController* timer, float minutesLeft);
+// The button's running look; an owner of the permanent upgrade sees no video icon.
+void ShowRunning(const engine::Ref<engine::Animator>& animator, const char* timerActive,
+                 const engine::Ref<engine::GameObject>& rvButton,
+                 const engine::Ref<engine::GameObject>& rvIcon, bool permanentlyActive);
 
 // Listens to the skills window's upgrades while the owner is enabled.
 class SkillListener

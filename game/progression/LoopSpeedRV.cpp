@@ -152,15 +152,9 @@ void LoopSpeedRV::StartSpeedBooster()
     Prefs().SetInt(ActiveKey(LevelNo(), StationIndex()), 1);
     Show(addTimeRVButton, true);
     if (TrackSystem* track = _trackUpgradesController->GetTrackSystem()) track->EnableSpeedBoost();
-    if (timer)
-    {
-        timer->gameObject()->SetActive(true);
-        timer->StartTimer();
-    }
+    StartCountdown(timer.Get());
     if (button) button->SetEnabled(true);
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     engine::Log::Info("Speed booster started on station ", StationIndex(), " for ",
                       timer ? timer->minutes : 0.f, " min");
 }
@@ -171,10 +165,7 @@ void LoopSpeedRV::AddMoreTimeToSpeedBooster()
     const Skill* skill = SpeedBoostDurationSkill();
     const float newTime = (skill ? skill->Value() : 0.f) + timer->GetCurrentMinutesLeft();
     if (m_isPermanentlyActive && newTime > static_cast<float>(SpeedBoostTimeCap())) return;
-    timer->SetTimerMinutes(newTime);
-    timer->SetTimerManagerMinutes(newTime);
-    timer->ResetTimer();
-    timer->SetEnabled(true);
+    ExtendCountdown(timer.Get(), newTime);
     ResetTimerText();
     if (button) button->SetEnabled(true);
 }
@@ -203,18 +194,11 @@ void LoopSpeedRV::DisableSpeedBoost()
 
 void LoopSpeedRV::SetTimerAndContinueAfterReboot(float minutesLeft)
 {
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     if (HasStation())
         if (TrackSystem* track = _trackUpgradesController->GetTrackSystem()) track->EnableSpeedBoost();
     Show(addTimeRVButton, true);
-    if (timer)
-    {
-        timer->gameObject()->SetActive(true);
-        timer->ContinueTimer(minutesLeft);
-        timer->UpdateAnimationBasedOnTime();
-    }
+    ResumeCountdown(timer.Get(), minutesLeft);
     speedBoostActive = true;
 }
 

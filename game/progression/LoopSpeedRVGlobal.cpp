@@ -128,15 +128,9 @@ void LoopSpeedRVGlobal::StartSpeedBooster()
     speedBoostActive = true;
     SetLoopSpeedTimerValue();
     EachStation(true);
-    if (timer)
-    {
-        timer->gameObject()->SetActive(true);
-        timer->StartTimer();
-    }
+    StartCountdown(timer.Get());
     if (button) button->SetEnabled(true);
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     engine::Log::Info("Global speed booster started for ", timer ? timer->minutes : 0.f, " min");
 }
 
@@ -146,10 +140,7 @@ void LoopSpeedRVGlobal::AddMoreTimeToSpeedBooster()
     if (!timer) return;
     const float newTime = (skill ? skill->Value() : 0.f) + timer->GetCurrentMinutesLeft();
     if (m_isPermanentlyActive && newTime > static_cast<float>(SpeedBoostTimeCap())) return;
-    timer->SetTimerMinutes(newTime);
-    timer->SetTimerManagerMinutes(newTime);
-    timer->ResetTimer();
-    timer->SetEnabled(true);
+    ExtendCountdown(timer.Get(), newTime);
     ResetTimerText();
     if (button) button->SetEnabled(true);
     engine::Log::Info("Global speed booster extended to ", newTime, " min");
@@ -174,17 +165,10 @@ void LoopSpeedRVGlobal::DisableSpeedBoost()
 
 void LoopSpeedRVGlobal::SetTimerAndContinueAfterReboot(float minutesLeft)
 {
-    SetAnimBool(buttonAnim, ANIM_TIMER_ACTIVE, true);
-    Show(m_rvButton, true);
-    if (m_isPermanentlyActive) Show(m_rvIcon, false);
+    ShowRunning(buttonAnim, ANIM_TIMER_ACTIVE, m_rvButton, m_rvIcon, m_isPermanentlyActive);
     EachStation(true);
     if (addMoreMinutesText) addMoreMinutesText->gameObject()->SetActive(true);
-    if (timer)
-    {
-        timer->gameObject()->SetActive(true);
-        timer->ContinueTimer(minutesLeft);
-        timer->UpdateAnimationBasedOnTime();
-    }
+    ResumeCountdown(timer.Get(), minutesLeft);
     speedBoostActive = true;
     engine::Log::Info("Global speed booster resumed with ", minutesLeft, " min");
 }

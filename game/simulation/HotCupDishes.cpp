@@ -9,6 +9,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "game/simulation/DishCosmetics.h"
+#include "game/simulation/DishSteps.h"
 #include "game/simulation/TrackSystem.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -30,22 +31,9 @@ constexpr float COCOA_WAIT = 0.2f;
 constexpr float COCOA_FADE = 0.25f;
 constexpr float CHOCOLATE_WAIT = 0.3f;
 
-engine::Color ColorOf(const engine::Renderer* renderer)
-{
-    return renderer && renderer->sharedMaterial() ? renderer->sharedMaterial()->color()
-                                                  : engine::Color::white();
-}
-
-void SetColor(engine::Renderer* renderer, const engine::Color& color)
-{
-    if (auto material = renderer ? renderer->material() : nullptr) material->SetColor(color);
-}
-
-void ColorTo(engine::Renderer* renderer, const engine::Color& color, float seconds)
-{
-    if (auto material = renderer ? renderer->material() : nullptr)
-        engine::Tweens::MaterialColor(material, color, seconds);
-}
+using DishSteps::ColorOf;
+using DishSteps::ColorTo;
+using DishSteps::SetColor;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown)
 {

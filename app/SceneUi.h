@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine
+{
+class Image;
+class Transform;
+} // namespace engine
+
+namespace tazzaroll::app
+{
+
+// Small pieces the café's scene builders share.
+namespace SceneUi
+{
+// A box under the parent filled with one colour.
+engine::Image* Panel(const char* name, engine::Transform* parent, engine::Vector2 size,
+                     engine::Vector2 position, engine::Color colour);
+// Marks this frame's touch as the interface's, so the belt under a button ignores the release.
+void TapsUI();
+} // namespace SceneUi
+
+} // namespace tazzaroll::app
