@@ -149,8 +149,7 @@ TEST_F(GameEventsTest, BuyingAStationReportsItsStageSteps)
     ASSERT_EQ(analytics->Names(), (std::vector<std::string>{"station_unlock", "stage_end"}));
     EXPECT_EQ(Param(analytics->events[0], "generic_int_0"), Variant(int{300}));
     EXPECT_EQ(Param(analytics->events[1], "game_level_value"), Variant(int{game.levelNo + 1}));
-    EXPECT_EQ(Param(analytics->events[1], "game_stage_value"),
-              Variant(int{game.GetSelectedTrackNo() - 1}));
+    EXPECT_EQ(Param(analytics->events[1], "game_stage_value"), Variant(int{game.GetSelectedTrackNo() - 1}));
 }
 
 } // namespace
