@@ -1,8 +1,10 @@
+#include "devtools/hypercasual/ActivateRagdoll.h"
 #include "devtools/hypercasual/Collectible.h"
 #include "devtools/hypercasual/PhysicsFollower.h"
 #include "devtools/hypercasual/Smash_On_Hit.h"
 #include "devtools/hypercasual/Swipe_Detector.h"
 #include "devtools/hypercasual/VirtualCameraShake.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -242,6 +244,55 @@ TEST_F(HyperCasualTest, TheShakeDecaysToZero)
     shake->ShakeCamera(3.f, 0.2f);
     Step(6, 0.05f);
     EXPECT_EQ(camera->noiseAmplitude(), 0.f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(HyperCasualTest, ARagdollGoesLimpCapsItsSpeedAndComesBackAnimated)
+{
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    engine::GameObject* go = engine::GameObject::Create("Character");
+    go->transform()->SetParent(holder->transform(), false);
+    go->SetActive(false);
+    auto* anim = go->AddComponent<engine::Animator>();
+    engine::GameObject* limb = engine::GameObject::Create("Limb");
+    limb->transform()->SetParent(go->transform(), false);
+    auto* body = limb->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    auto* collider = limb->AddComponent<engine::BoxCollider>();
+    collider->SetIsTrigger(true);
+    auto* ragdoll = go->AddComponent<Tundrabit::ActivateRagdoll>();
+    go->SetActive(true);
+    ASSERT_EQ(ragdoll->rigidbodies.size(), 1u);
+    ragdoll->rbToAddForce = body;
+    ragdoll->maxVelocity = 2.f;
+    ragdoll->forceToGive = Vector3(0, 3, 4);
+
+    ragdoll->Activate();
+    EXPECT_EQ(go->transform()->parent(), nullptr);
+    EXPECT_FALSE(anim->enabled());
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(collider->isTrigger());
+
+    // No reference transform: the throw is along the character's forward and up axes.
+    ragdoll->WaitAndApplyForce();
+    // The impulse lands in the physics step after the wait; the next step caps the speed.
+    Step(6, engine::Time::fixedDeltaTime());
+    EXPECT_GT(body->velocity().magnitude(), 0.f);
+    EXPECT_LE(body->velocity().magnitude(), 2.f + 1e-4f);
+
+    go->transform()->SetPosition(Vector3(5, 5, 5));
+    ragdoll->Deactivate();
+    EXPECT_EQ(go->transform()->parent(), holder->transform());
+    EXPECT_EQ(go->transform()->localPosition(), Vector3());
+    EXPECT_TRUE(anim->enabled());
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_TRUE(collider->isTrigger());
+    EXPECT_FALSE(ragdoll->activated);
 }
 
 } // namespace
