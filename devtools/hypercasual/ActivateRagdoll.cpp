@@ -67,6 +67,12 @@ void ActivateRagdoll::SetRagdollEditor()
         if (engine::Rigidbody* body = ref.Get()) body->SetMass(rbMass);
 }
 
+void ActivateRagdoll::SetPhysicsMaterialEditor()
+{
+    for (auto& ref : colls)
+        if (engine::Collider* collider = ref.Get()) collider->SetSharedMaterial(physicsMat);
+}
+
 void ActivateRagdoll::ApplyForceToRagdoll()
 {
     engine::Rigidbody* body = rbToAddForce.Get();

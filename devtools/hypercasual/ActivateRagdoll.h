@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
@@ -39,11 +40,13 @@ public:
     float rbMass = 0.f;
     engine::Ref<engine::Transform> makeForceRelativeToThisTransform;
     engine::Ref<engine::Transform> originalParent;
+    std::shared_ptr<engine::PhysicMaterial> physicsMat;
     std::shared_ptr<engine::SharedValue<float>> throwPowerMultiplier;
 
     void Activate();
     void Deactivate();
     void SetRagdollEditor();
+    void SetPhysicsMaterialEditor();
     void ApplyForceToRagdoll();
     void WaitAndApplyForce();
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
@@ -18,10 +21,20 @@ class Collider : public Behaviour
 {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Behaviour(other), m_isTrigger(other.m_isTrigger) {}
+    Collider(const Collider& other)
+        : Behaviour(other), m_isTrigger(other.m_isTrigger), m_sharedMaterial(other.m_sharedMaterial)
+    {
+    }
 
     bool isTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
+
+    // The surface material; none means the physics defaults.
+    const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return m_sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material)
+    {
+        m_sharedMaterial = std::move(material);
+    }
 
     // The axis-aligned box around the collider in world space.
     Bounds bounds() const { return detail::ShapeBounds(WorldShape()); }
@@ -44,6 +57,7 @@ protected:
 
 private:
     bool m_isTrigger = false;
+    std::shared_ptr<PhysicMaterial> m_sharedMaterial;
 };
 
 } // namespace engine

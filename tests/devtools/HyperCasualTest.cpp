@@ -268,6 +268,13 @@ TEST_F(HyperCasualTest, ARagdollGoesLimpCapsItsSpeedAndComesBackAnimated)
     auto* ragdoll = go->AddComponent<Tundrabit::ActivateRagdoll>();
     go->SetActive(true);
     ASSERT_EQ(ragdoll->rigidbodies.size(), 1u);
+    // The editor operations give every body the mass and every collider the material.
+    ragdoll->rbMass = 3.f;
+    ragdoll->physicsMat = std::make_shared<engine::PhysicMaterial>();
+    ragdoll->SetRagdollEditor();
+    ragdoll->SetPhysicsMaterialEditor();
+    EXPECT_FLOAT_EQ(body->mass(), 3.f);
+    EXPECT_EQ(collider->sharedMaterial(), ragdoll->physicsMat);
     ragdoll->rbToAddForce = body;
     ragdoll->maxVelocity = 2.f;
     ragdoll->forceToGive = Vector3(0, 3, 4);
