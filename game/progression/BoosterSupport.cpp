@@ -4,10 +4,12 @@
 #include "core/facade/Zirodadu.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
+#include "game/progression/RVManager.h"
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TimerController.h"
@@ -160,6 +162,19 @@ void ShowRunning(const engine::Ref<engine::Animator>& animator, const char* time
     SetAnimBool(animator, timerActive, true);
     Show(rvButton, true);
     if (permanentlyActive) Show(rvIcon, false);
+}
+
+void RewardByPassOrVideo(const char* location, std::function<void()> reward)
+{
+    if (RVManager::TrySpendAdPass())
+    {
+        reward();
+        return;
+    }
+    VTCore::Vantoro::ShowRewardAd(location, std::move(reward),
+                                  // Nothing is paid; the pop-ups have told the player why.
+                                  [location]
+                                  { engine::Log::Info("Rewarded video not watched at ", location); });
 }
 
 } // namespace Tazzaroll::Boosters

@@ -59,6 +59,9 @@ void ShowRunning(const engine::Ref<engine::Animator>& animator, const char* time
                  const engine::Ref<engine::GameObject>& rvButton,
                  const engine::Ref<engine::GameObject>& rvIcon, bool permanentlyActive);
 
+// An ad pass pays at once; otherwise the rewarded video at `location` pays once watched.
+void RewardByPassOrVideo(const char* location, std::function<void()> reward);
+
 // Listens to the skills window's upgrades while the owner is enabled.
 class SkillListener
 {

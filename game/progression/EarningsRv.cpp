@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progression/AdsLocation.h"
-#include "game/progression/RVManager.h"
+#include "game/progression/BoosterSupport.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "settings/GameSettingsAccess.h"
@@ -54,21 +54,12 @@ void EarningsRv::Start()
 void EarningsRv::OnEarningsRvClicked()
 {
     if (!m_earningsRvSettings) return;
-    if (RVManager::TrySpendAdPass())
-    {
-        GiveReward();
-        return;
-    }
     engine::Ref<EarningsRv> self(this);
-    VTCore::Vantoro::ShowRewardAd(
-        AdsLocation::RewardLocation::EARNINGS_RV,
-        [self]
-        {
-            if (self) self->GiveReward();
-        },
-        // Nothing is paid; the pop-ups have told the player why.
-        []
-        { engine::Log::Info("Rewarded video not watched at ", AdsLocation::RewardLocation::EARNINGS_RV); });
+    Boosters::RewardByPassOrVideo(AdsLocation::RewardLocation::EARNINGS_RV,
+                                  [self]
+                                  {
+                                      if (self) self->GiveReward();
+                                  });
 }
 
 void EarningsRv::GiveReward()

@@ -1,6 +1,5 @@
 #include "game/progression/GoldCupRv.h"
 
-#include "core/facade/Vantoro.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progression/AdsLocation.h"
+#include "game/progression/BoosterSupport.h"
 #include "game/progression/EarningsRv.h"
 #include "game/progression/GoldenCupValues.h"
-#include "game/progression/RVManager.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackUpgradesController.h"
 
@@ -46,23 +45,12 @@ void GoldCupRv::Start()
 
 void GoldCupRv::ButtonClicked()
 {
-    if (RVManager::TrySpendAdPass())
-    {
-        Success();
-        return;
-    }
     engine::Ref<GoldCupRv> self(this);
-    VTCore::Vantoro::ShowRewardAd(
-        AdsLocation::RewardLocation::REWARD_GOLDEN_CUPS,
-        [self]
-        {
-            if (self) self->Success();
-        },
-        // Nothing is paid; the pop-ups have told the player why.
-        [] {
-            engine::Log::Info("Rewarded video not watched at ",
-                              AdsLocation::RewardLocation::REWARD_GOLDEN_CUPS);
-        });
+    Boosters::RewardByPassOrVideo(AdsLocation::RewardLocation::REWARD_GOLDEN_CUPS,
+                                  [self]
+                                  {
+                                      if (self) self->Success();
+                                  });
 }
 
 void GoldCupRv::Success()

@@ -1,9 +1,7 @@
 #include "game/ui/ConsumablePurchase.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/ui/PurchasePackButton.h"
-#include "game/ui/ShopReachability.h"
 #include "platform/iap/PurchaseService.h"
 
 namespace Tazzaroll
@@ -18,19 +16,12 @@ void ConsumablePurchase::SetCurrencyPrice(const platform::iap::Product& product)
 
 void ConsumablePurchase::PurchasedEvent(const platform::iap::Product& product)
 {
-    if (product.id != productId) return;
-    engine::Log::Info(PurchasePackButton::PURCHASED_LOG);
-    engine::Log::Info(product.id);
-    ShowPurchaseLoadingOverlay(false);
-    SendStorePurchaseToAttribution(product);
+    if (product.id == productId) FinishStorePurchase(product);
 }
 
 void ConsumablePurchase::ShowLoadingScreen()
 {
-    if (ShopReachability::InternetReachable())
-        ShowPurchaseLoadingOverlay(true);
-    else
-        ShopReachability::ShowNoConnectionPopUp();
+    ShowPurchaseLoadingOrOffline();
 }
 
 void ConsumablePurchase::CloseLoadingScreen()

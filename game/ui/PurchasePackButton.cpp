@@ -65,19 +65,12 @@ void PurchasePackButton::SetCurrencyPrice(const platform::iap::Product& product)
 
 void PurchasePackButton::PurchasedEvent(const platform::iap::Product& product)
 {
-    if (product.id != productId) return;
-    ShowPurchaseLoadingOverlay(false);
-    engine::Log::Info(PURCHASED_LOG);
-    engine::Log::Info(product.id);
-    SendStorePurchaseToAttribution(product);
+    if (product.id == productId) FinishStorePurchase(product);
 }
 
 void PurchasePackButton::ShowLoadingScreen()
 {
-    if (ShopReachability::InternetReachable())
-        ShowPurchaseLoadingOverlay(true);
-    else
-        ShopReachability::ShowNoConnectionPopUp();
+    ShowPurchaseLoadingOrOffline();
 }
 
 void PurchasePackButton::CloseLoadingScreen()
@@ -88,6 +81,22 @@ void PurchasePackButton::CloseLoadingScreen()
 void PurchasePackButton::ResetPricePos()
 {
     if (text) text->transform()->SetLocalPosition(resetPricePos);
+}
+
+void FinishStorePurchase(const platform::iap::Product& product)
+{
+    ShowPurchaseLoadingOverlay(false);
+    engine::Log::Info(PurchasePackButton::PURCHASED_LOG);
+    engine::Log::Info(product.id);
+    SendStorePurchaseToAttribution(product);
+}
+
+void ShowPurchaseLoadingOrOffline()
+{
+    if (ShopReachability::InternetReachable())
+        ShowPurchaseLoadingOverlay(true);
+    else
+        ShopReachability::ShowNoConnectionPopUp();
 }
 
 } // namespace Tazzaroll

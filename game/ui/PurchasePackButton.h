@@ -55,5 +55,9 @@ public:
 void SendStorePurchaseToAttribution(const platform::iap::Product& product);
 // The purchase loading overlay of the central interface.
 void ShowPurchaseLoadingOverlay(bool show);
+// A store button's completed purchase: the overlay goes, the purchase is logged and attributed.
+void FinishStorePurchase(const platform::iap::Product& product);
+// The loading overlay while the store works, or the no-connection popup when offline.
+void ShowPurchaseLoadingOrOffline();
 
 } // namespace Tazzaroll
