@@ -22,13 +22,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/simulation/CafeContent.h"
-#include "game/simulation/CheckEnoughCashForNextTrack.h"
-#include "game/simulation/GameManagerInGame.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TimerController.h"
 #include "game/progression/TimerManager.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/CheckEnoughCashForNextTrack.h"
 #include "game/simulation/CupResourceController.h"
+#include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/SceneGlue.h"
@@ -179,12 +179,15 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     if (content)
     {
         stock->amountCupsSpawnedPerSecond = content->tuning.amountCupsSpawnedPerSecond;
-        stock->cupResourceCountSkill = SkillsManager::SkillAsset(*content, content->tuning.cupResourceCountSkill);
+        stock->cupResourceCountSkill =
+            SkillsManager::SkillAsset(*content, content->tuning.cupResourceCountSkill);
     }
     button->onClick.AddListener([stock] { stock->OpenRestockMenuClicked(); });
-    stock->dishIcon = Panel("Dish", button->transform(), Vector2(60.f, 60.f), Vector2(-90.f, 0.f), LIGHT_TEXT);
+    stock->dishIcon =
+        Panel("Dish", button->transform(), Vector2(60.f, 60.f), Vector2(-90.f, 0.f), LIGHT_TEXT);
     stock->resourceText = Label("Count", button->transform(), Vector2(170.f, 80.f), Vector2(30.f, 0.f), 44);
-    stock->timerFill = Panel("Refill", button->transform(), Vector2(240.f, 8.f), Vector2(0.f, -44.f), LIGHT_TEXT);
+    stock->timerFill =
+        Panel("Refill", button->transform(), Vector2(240.f, 8.f), Vector2(0.f, -44.f), LIGHT_TEXT);
     stock->timerFill->SetType(engine::Image::Type::Filled);
     stock->infiniteSymbol =
         Label("Infinite", button->transform(), Vector2(170.f, 80.f), Vector2(30.f, 0.f), 44)->gameObject();
@@ -195,7 +198,8 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     auto* countdown = front->AddComponent<TimerController>();
     auto* ticker = GameObject::Create("Cup Stock Timer " + std::to_string(bar.trackIndex), hud)
                        ->AddComponent<TimerManager>();
-    ticker->digitalTimer = Label("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f), 30);
+    ticker->digitalTimer =
+        Label("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f), 30);
     countdown->_timerManager = ticker;
     ticker->_timerController = countdown;
     ticker->timerComplete.Add([stock] { stock->StopInfiniteCupBooster(); });

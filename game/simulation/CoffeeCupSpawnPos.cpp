@@ -73,8 +73,10 @@ int CoffeeCupSpawnPos::StockLeft() const
 
 engine::Routine CoffeeCupSpawnPos::Timer()
 {
-    while (StockLeft() <= 0) co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
-    while (GetAmountOtherCupsSpawning() >= StockLeft()) co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
+    while (StockLeft() <= 0)
+        co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
+    while (GetAmountOtherCupsSpawning() >= StockLeft())
+        co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
     if (timerGO) timerGO->SetActive(true);
     spawning = true;
     float fill = timerFill ? timerFill->fillAmount() : 0.f;
