@@ -256,4 +256,9 @@ void SetRestockCupsButton::WatchRestockRV()
     if (RVManager::instance) RVManager::instance->RVRestockClicked();
 }
 
+void SetRestockCupsButton::WatchInfiniteCupsRV()
+{
+    if (RVManager::instance) RVManager::instance->InfiniteCupsRVClicked();
+}
+
 } // namespace Tazzaroll

@@ -102,6 +102,7 @@ public:
 
     void SetRVType();
     void WatchRestockRV();
+    void WatchInfiniteCupsRV();
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progression/RVManager.h"
 #include "game/progression/Skill.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CupResourceController.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -215,6 +217,34 @@ TEST_F(CupStockTest, SpawnersShareTheStock)
     stock.AddResources(1);
     Step(2, DT);
     EXPECT_EQ(Spawning(), 1);
+}
+
+TEST_F(CupStockTest, RestockAndInfiniteCupsVideosPayTheStocks)
+{
+    StartCafePastIntro();
+    auto* rv = engine::GameObject::Create("RV Manager")->AddComponent<Tazzaroll::RVManager>();
+    std::function<void(VTAds::VideoResult)> finish;
+    rv->showRewardAd = [&finish](const std::string&, std::function<void(VTAds::VideoResult)> finished)
+    { finish = std::move(finished); };
+    auto& stock = FrozenStock(20);
+    stock.resourceCount = 3;
+    stock.UpdateText();
+
+    rv->RVRestockClicked();
+    ASSERT_TRUE(finish);
+    finish(VTAds::VideoResult::Skipped);
+    EXPECT_EQ(stock.resourceCount, 3);
+    rv->RVRestockClicked();
+    finish(VTAds::VideoResult::Finished);
+    Step(1, DT);
+    EXPECT_EQ(stock.resourceCount, 20);
+
+    rv->InfiniteCupsRVClicked();
+    finish(VTAds::VideoResult::Finished);
+    Step(1, DT);
+    for (const auto& track : GameManagerInGame::instance->tracks)
+        if (CupResourceController* each = track->GetCupCounter())
+            EXPECT_TRUE(each->infiniteCups) << track->trackID;
 }
 
 // A restock menu's video button, created in the running café.
