@@ -1,8 +1,10 @@
 #include "game/simulation/CupResourceController.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/packages/tweening/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -123,6 +125,7 @@ void CupResourceController::DecreaseResourceByOne()
         alreadyAskedResourceLow = true;
         const TrackSystem* track = GetTrackSystem();
         OpenRestockMenuLow(track ? track->trackID : 0);
+        SetPulsing(true);
     }
     if (!timerActive) StartTimer();
 }
@@ -181,14 +184,37 @@ void CupResourceController::AddResources(int resourceAmount)
     if (resourceCount >= maxResourceCount) return;
     resourceCount += resourceAmount;
     UpdateText();
-    if (resourceAmount >= maxResourceCount / 3) alreadyAskedResourceLow = false;
+    Punch();
+    if (resourceAmount >= maxResourceCount / 3)
+    {
+        alreadyAskedResourceLow = false;
+        SetPulsing(false);
+    }
+}
+
+void CupResourceController::SetPulsing(bool pulsing)
+{
+    if (anim) anim->SetBool("Pulsing", pulsing);
+}
+
+void CupResourceController::Punch()
+{
+    constexpr float STRENGTH = 0.1f;
+    constexpr float SECONDS = 0.1f;
+    constexpr int VIBRATO = 10;
+    constexpr float ELASTICITY = 1.f;
+    engine::Tweens::Complete(transform());
+    engine::Tweens::PunchScale(transform(), engine::Vector3(STRENGTH, STRENGTH, STRENGTH), SECONDS, VIBRATO,
+                               ELASTICITY);
 }
 
 void CupResourceController::FullyRestock()
 {
     resourceCount = maxResourceCount;
     UpdateText();
+    Punch();
     alreadyAskedResourceLow = false;
+    SetPulsing(false);
 }
 
 void CupResourceController::CheckPermanentInfiniteCupsUnlocked()

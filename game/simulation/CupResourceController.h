@@ -8,6 +8,7 @@
 
 namespace engine
 {
+class Animator;
 class GameObject;
 class Image;
 class Sprite;
@@ -50,6 +51,8 @@ public:
     bool timerActive = false;
     engine::Ref<TimerController> infiniteBoostTimer;
     engine::Ref<engine::GameObject> infiniteSymbol;
+    // Gets "Pulsing" while the stock is low.
+    engine::Ref<engine::Animator> anim;
     std::shared_ptr<Skill> cupResourceCountSkill;
     std::string playerPrefsForCupCount;
 
@@ -85,6 +88,8 @@ private:
     engine::Behaviour* TimerHost();
     bool m_initialised = false;
     void ShowInfinite(bool shown);
+    void SetPulsing(bool pulsing);
+    void Punch();
     static engine::Routine Timer(engine::Ref<CupResourceController> self);
 };
 
