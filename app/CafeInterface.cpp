@@ -23,8 +23,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progression/SkillsManager.h"
+#include "game/progression/TimerController.h"
+#include "game/progression/TimerManager.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CheckEnoughCashForNextTrack.h"
+#include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckPurchase.h"
@@ -62,6 +66,7 @@ constexpr Color EVENT_CURRENCY_COLOUR(0.6f, 0.35f, 0.85f, 1.f);
 constexpr Color FAST_BELT_COLOUR(0.9f, 0.35f, 0.3f, 1.f);
 constexpr Color AUTO_CUPS_COLOUR(0.3f, 0.7f, 0.8f, 1.f);
 constexpr Color INFINITE_CUPS_COLOUR(0.95f, 0.85f, 0.3f, 1.f);
+constexpr Color COUNTER_COLOUR(0.25f, 0.2f, 0.15f, 0.9f);
 constexpr const char* CASH_FORMAT = "#,0";
 
 // Keeps the scene's bindings to the shared values and events while the interface lives: the
@@ -147,6 +152,47 @@ int MostPages(const CafeContent* content)
     if (content->m_eventLevelData)
         pages = std::max(pages, static_cast<int>(content->m_eventLevelData->stations.size()));
     return pages;
+}
+
+// The station's cup stock on its bar: count, refill timer, and the infinite-cups countdown,
+// whose ticking half sits on the HUD so it runs while the bar is hidden.
+void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
+{
+    engine::Transform* hud = bar.transform()->parent();
+    engine::Button* button = Parts::Button("Cup Counter", bar.transform(), Vector2(260.f, 100.f),
+                                           Vector2(-150.f, 0.f), nullptr, nullptr, COUNTER_COLOUR);
+    auto* stock = button->gameObject()->AddComponent<CupResourceController>();
+    stock->trackUpgradesController = &bar;
+    bar.cupCounter = stock;
+    if (content)
+    {
+        stock->amountCupsSpawnedPerSecond = content->tuning.amountCupsSpawnedPerSecond;
+        stock->cupResourceCountSkill =
+            SkillsManager::SkillAsset(*content, content->tuning.cupResourceCountSkill);
+    }
+    button->onClick.AddListener([stock] { stock->OpenRestockMenuClicked(); });
+    stock->dishIcon =
+        Panel("Dish", button->transform(), Vector2(60.f, 60.f), Vector2(-90.f, 0.f), LIGHT_TEXT);
+    stock->resourceText = Label("Count", button->transform(), Vector2(170.f, 80.f), Vector2(30.f, 0.f), 44);
+    stock->timerFill =
+        Panel("Refill", button->transform(), Vector2(240.f, 8.f), Vector2(0.f, -44.f), LIGHT_TEXT);
+    stock->timerFill->SetType(engine::Image::Type::Filled);
+    stock->infiniteSymbol =
+        Label("Infinite", button->transform(), Vector2(170.f, 80.f), Vector2(30.f, 0.f), 44)->gameObject();
+    stock->infiniteSymbol->GetComponent<engine::Text>()->SetText("inf");
+    stock->infiniteSymbol->SetActive(false);
+
+    GameObject* front = GameObject::Create("Infinite Countdown", button->transform());
+    auto* countdown = front->AddComponent<TimerController>();
+    auto* ticker = GameObject::Create("Cup Stock Timer " + std::to_string(bar.trackIndex), hud)
+                       ->AddComponent<TimerManager>();
+    ticker->digitalTimer =
+        Label("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f), 30);
+    countdown->_timerManager = ticker;
+    ticker->_timerController = countdown;
+    ticker->timerComplete.Add([stock] { stock->StopInfiniteCupBooster(); });
+    front->SetActive(false);
+    stock->infiniteBoostTimer = countdown;
 }
 
 void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindings& bindings)
@@ -292,6 +338,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
                 ->gameObject();
         controller->m_questButton =
             Parts::Box("Quests", bar->transform(), Vector2(180.f, 90.f), Vector2(-420.f, 0.f))->gameObject();
+        BuildCupCounter(*controller, content);
         ui->trackUpgradeControllers.push_back(controller);
     }
 

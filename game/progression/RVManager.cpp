@@ -113,6 +113,10 @@ void RVManager::RVRestockClicked()
 {
     Request(RVType::RestockCups);
 }
+void RVManager::InfiniteCupsRVClicked()
+{
+    Request(RVType::InfiniteCupsRV);
+}
 void RVManager::RVSpinAgain()
 {
     Request(RVType::SpinTipAgain);
@@ -269,8 +273,13 @@ void RVManager::YourGiveRewardMethod()
         if (LoopSpeedRVGlobal* button = m_loopSpeedRvGlobal.Get()) button->RVSuccess();
         m_loopSpeedRvGlobal = nullptr;
         break;
-    // The sleeve, restock, loyalty-card and infinite-cups owners pay their own rewards once they
-    // exist in the scene.
+    case RVType::RestockCups:
+        if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->RefillCups();
+        break;
+    case RVType::InfiniteCupsRV:
+        if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
+        break;
+    // The sleeve and loyalty-card owners pay their own rewards once they exist in the scene.
     default:
         break;
     }

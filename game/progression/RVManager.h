@@ -72,6 +72,7 @@ public:
     void RVLoopSpeedBoostclicked(LoopSpeedRV* button);
     void RVCashBoosterClicked();
     void RVRestockClicked();
+    void InfiniteCupsRVClicked();
     void RVSpinAgain();
     void RVDecorationUpgradeClicked();
     void PressedDoubleOfflineEarningsRV();

@@ -413,6 +413,12 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
         t.shownUnlockMachineFTUE = r.Bool(*ui, at, "shownUnlockMachineFTUE");
         t.lastCafeNextCafeText = r.String(*ui, at, "lastCafeNextCafeText");
     }
+    if (const Variant* stock = r.Field(doc, file, "cupStock"))
+    {
+        const std::string at = file + ".cupStock";
+        t.amountCupsSpawnedPerSecond = static_cast<float>(r.Number(*stock, at, "amountCupsSpawnedPerSecond"));
+        t.cupResourceCountSkill = r.String(*stock, at, "cupResourceCountSkill");
+    }
 }
 
 bool IsRewardKind(const std::string& kind)

@@ -230,6 +230,9 @@ struct CafeTuning
     float tapAndholdFtueTimeOut = 5.f;
     bool shownUnlockMachineFTUE = false;
     std::string lastCafeNextCafeText;
+    // Every station's cup stock: its refill rate and the skill that sets its maximum.
+    float amountCupsSpawnedPerSecond = 1.f;
+    std::string cupResourceCountSkill;
 };
 
 // An offer of the shop paid with coffee coins.

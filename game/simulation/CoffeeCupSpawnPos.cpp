@@ -1,14 +1,18 @@
 #include "game/simulation/CoffeeCupSpawnPos.h"
 
+#include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/packages/pool/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/progression/GoldenCupValues.h"
+#include "game/simulation/CupResourceController.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
+
+#include <limits>
 
 namespace Tazzaroll
 {
@@ -43,6 +47,9 @@ void CoffeeCupSpawnPos::SpawnFoodOrDrink()
     dish->trackSystem = _trackSystem;
     dish->SetBasePrice();
     if (isGolden) dish->GoldenCupPriceMultiplier(golden->GoldenCupValueMultiplier());
+    // Every dish made uses one cup of the station's stock.
+    if (CupResourceController* stock = _trackSystem ? _trackSystem->GetCupCounter() : nullptr)
+        stock->DecreaseResourceByOne();
     StartCoroutine(WaitForAnimationAndAddFoodOrDrinkItem(dish));
 }
 
@@ -57,8 +64,19 @@ void CoffeeCupSpawnPos::CupTaken()
     if (gameObject()->activeInHierarchy()) StartCoroutine(Timer());
 }
 
+int CoffeeCupSpawnPos::StockLeft() const
+{
+    // Without a cup stock (no interface) the spawners are not limited.
+    const CupResourceController* stock = _trackSystem ? _trackSystem->GetCupCounter() : nullptr;
+    return stock ? stock->resourceCount : std::numeric_limits<int>::max();
+}
+
 engine::Routine CoffeeCupSpawnPos::Timer()
 {
+    while (StockLeft() <= 0)
+        co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
+    while (GetAmountOtherCupsSpawning() >= StockLeft())
+        co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
     if (timerGO) timerGO->SetActive(true);
     spawning = true;
     float fill = timerFill ? timerFill->fillAmount() : 0.f;

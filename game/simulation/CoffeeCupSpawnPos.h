@@ -50,6 +50,8 @@ protected:
 private:
     engine::Routine WaitAndSpawnFoodOrDrink();
     engine::Routine WaitForAnimationAndAddFoodOrDrinkItem(engine::Ref<Recipe> dish);
+    // Cups left in the station's stock.
+    int StockLeft() const;
     engine::Routine Timer();
 };
 

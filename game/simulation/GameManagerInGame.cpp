@@ -25,6 +25,7 @@
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CupResourceController.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockNextCafeStation.h"
@@ -1052,6 +1053,10 @@ void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
 void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()
 {
     Prefs().SetInt(KEY_PERMANENT_INFINITE_CUPS, 1);
+    for (const auto& track : tracks)
+        if (CupResourceController* stock = track ? track->GetCupCounter() : nullptr;
+            stock && stock->gameObject()->activeInHierarchy())
+            stock->CheckPermanentInfiniteCupsUnlocked();
 }
 
 std::shared_ptr<const LevelData> GameManagerInGame::GetCurrentLevelData() const

@@ -219,6 +219,12 @@ public:
     // booster at full length.
     void ApplyTempAutoCupsBoost();
     void ApplyTempFastBeltBoost();
+    // The cup stock: a full restock or one cup of the selected station, and the infinite-cups
+    // booster on every station's stock.
+    void RefillCups();
+    void PurchasedCupResource();
+    void ApplyInfiniteCupBoost(bool wasRVReward);
+    void SetInfiniteCups();
 
     std::shared_ptr<const LevelData> GetCurrentLevelData() const;
     std::string GetCafeType() const;

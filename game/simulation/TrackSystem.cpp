@@ -21,10 +21,12 @@
 #include "game/progression/SkillsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
+#include "game/simulation/CupResourceController.h"
 #include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
+#include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ParticleManager.h"
@@ -498,6 +500,27 @@ void TrackSystem::CheckAllMachinesUnlocked()
         if (button && button->isUnlocked) ++unlocked;
     engine::Log::Info("Station ", trackID, " machines unlocked: ", unlocked, " / ",
                       stationMachineUnlocks.size());
+}
+
+CupResourceController* TrackSystem::GetCupCounter() const
+{
+    const UIManager* ui = UIManager::instance.Get();
+    if (!ui || trackID < 0 || trackID >= static_cast<int>(ui->trackUpgradeControllers.size())) return nullptr;
+    const TrackUpgradesController* bar = ui->trackUpgradeControllers[trackID].Get();
+    CupResourceController* stock = bar ? bar->cupCounter.Get() : nullptr;
+    if (stock) stock->Initialise();
+    return stock;
+}
+
+void TrackSystem::PurchaseCupResource()
+{
+    engine::Log::Info("Purchased cup resource");
+    if (CupResourceController* stock = GetCupCounter()) stock->AddResources(1);
+}
+
+void TrackSystem::RestockCups()
+{
+    if (CupResourceController* stock = GetCupCounter()) stock->FullyRestock();
 }
 
 } // namespace Tazzaroll

@@ -27,6 +27,7 @@ namespace Tazzaroll
 {
 
 class CoffeeCupSpawnPos;
+class CupResourceController;
 class CustomerSystem;
 class FauxSplineFollower;
 class Machine;
@@ -171,6 +172,10 @@ public:
     // Logs how many of the station's machine buttons are unlocked.
     void CheckAllMachinesUnlocked();
     int GetTrackID() const { return trackID; }
+    // The cup stock on this station's HUD bar, or none without the interface.
+    CupResourceController* GetCupCounter() const;
+    void PurchaseCupResource();
+    void RestockCups();
     void SetTrackID(int id) { trackID = id; }
 
     // The belt-speed skill's level and value (1 and 1.5 without a skills manager).

@@ -16,6 +16,7 @@ class Sprite;
 namespace Tazzaroll
 {
 
+class CupResourceController;
 class TrackSystem;
 
 // A station's bar in the HUD: which of its booster buttons show depends on the tutorial keys, on
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> loopSpeedRVButton;
     engine::Ref<engine::GameObject> rvButtonContainer;
     engine::Ref<engine::GameObject> m_questButton;
+    // The station's cup stock on this bar.
+    engine::Ref<CupResourceController> cupCounter;
     bool m_globalAutoCups = false;
     bool m_globalSpeedBoost = false;
     // The dish icons of the bar's auto-cups button.
