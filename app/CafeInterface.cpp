@@ -159,8 +159,9 @@ int MostPages(const CafeContent* content)
 void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
 {
     engine::Transform* hud = bar.transform()->parent();
-    engine::Button* button = Parts::Button("Cup Counter", bar.transform(), Vector2(260.f, 100.f),
-                                           Vector2(-150.f, 0.f), nullptr, nullptr, COUNTER_COLOUR);
+    // Between the golden-cup button and the station's booster buttons.
+    engine::Button* button = Parts::Button("Cup Counter", bar.transform(), Vector2(200.f, 100.f),
+                                           Vector2(0.f, 0.f), nullptr, nullptr, COUNTER_COLOUR);
     auto* stock = button->gameObject()->AddComponent<CupResourceController>();
     stock->trackUpgradesController = &bar;
     bar.cupCounter = stock;
@@ -172,13 +173,15 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     }
     button->onClick.AddListener([stock] { stock->OpenRestockMenuClicked(); });
     stock->dishIcon =
-        Panel("Dish", button->transform(), Vector2(60.f, 60.f), Vector2(-90.f, 0.f), LIGHT_TEXT);
-    stock->resourceText = Label("Count", button->transform(), Vector2(170.f, 80.f), Vector2(30.f, 0.f), 44);
+        Panel("Dish", button->transform(), Vector2(50.f, 50.f), Vector2(-65.f, 0.f), LIGHT_TEXT);
+    stock->resourceText =
+        Label("Count", button->transform(), Vector2(140.f, 80.f), Vector2(30.f, 0.f), 40, LIGHT_TEXT);
     stock->timerFill =
-        Panel("Refill", button->transform(), Vector2(240.f, 8.f), Vector2(0.f, -44.f), LIGHT_TEXT);
+        Panel("Refill", button->transform(), Vector2(180.f, 8.f), Vector2(0.f, -44.f), LIGHT_TEXT);
     stock->timerFill->SetType(engine::Image::Type::Filled);
     stock->infiniteSymbol =
-        Label("Infinite", button->transform(), Vector2(170.f, 80.f), Vector2(30.f, 0.f), 44)->gameObject();
+        Label("Infinite", button->transform(), Vector2(140.f, 80.f), Vector2(30.f, 0.f), 40, LIGHT_TEXT)
+            ->gameObject();
     stock->infiniteSymbol->GetComponent<engine::Text>()->SetText("inf");
     stock->infiniteSymbol->SetActive(false);
 
