@@ -255,7 +255,8 @@ engine::Routine MapScreenController::ContinentSequence()
 void MapScreenController::GoToNextLevel()
 {
     const int next = LevelNo() + 1;
-    if (!HasNextCafe(next - 1)) return;
+    if (m_movingOn || !HasNextCafe(next - 1)) return;
+    m_movingOn = true;
     auto moveOn = [next]
     {
         GameManagerInGame* manager = Manager();

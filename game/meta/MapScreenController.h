@@ -68,6 +68,8 @@ private:
     void ShowContinentName(bool shown);
 
     bool m_setUp = false;
+    // The next café is asked for: further presses wait for it.
+    bool m_movingOn = false;
 };
 
 } // namespace Tazzaroll
