@@ -9,6 +9,7 @@
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/ui/Button.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
@@ -252,6 +253,8 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::VanDecorationExclusiveRV:
         engine::Log::Info("Successfully watched Decoration RV");
+        if (VanDecorationMetaController* van = VanDecorationMetaController::instance.Get())
+            van->PurchaseRVOptionSuccess();
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");

@@ -539,6 +539,7 @@ void UIManager::ShowFinishedCafeScreen()
 {
     if (showedFinishedCafeScreenBefore) return;
     showedFinishedCafeScreenBefore = true;
+    engine::Log::Info("Café ", Manager() ? Manager()->levelNo : 0, " finished");
     Show(finishedCafePopUp, true);
     if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
         events->SendLevelEndEvent();

@@ -223,6 +223,27 @@ public:
     // The windows' panels, where the quest and brew-ladder builders put their contents.
     engine::Ref<engine::Transform> questScreenPanel;
     engine::Ref<engine::Transform> brewLadderWindowPanel;
+    static constexpr const char* KEY_SHOWN_VAN_FTUE = "Shown FTUEShowVanFTUE";
+    static constexpr const char* KEY_SHOWN_MACHINE_QUEST_FTUE = "Shown FTUEUnlockedMachineQuestFTUE";
+    static constexpr const char* VAN_FTUE_STEP = "UnlockVanButtonFTUE";
+    engine::Ref<engine::GameObject> mapScreen;
+    engine::Ref<engine::GameObject> vanDecorationMeta;
+    // The game camera the van screen switched off, given back when it closes.
+    engine::Ref<engine::GameObject> gameCam;
+    engine::Ref<engine::GameObject> vanCam;
+    engine::Ref<engine::GameObject> vanFTUEWindow;
+    bool justShowedVanFTUE = false;
+    void OpenMap();
+    void CloseMap();
+    void OpenFinishedCafePopup();
+    void CloseNewCafePopup();
+    void DeclinedGoToNextCafe();
+    void OpenVanDecorationMeta();
+    void CloseVanDecorationMeta();
+    void CloseVanFTUE();
+    void ShowVanFTUE();
+    void TestVanFTUE();
+    void TestQuestToVanFTUE();
     void OpenQuestScreen();
     void CloseQuestScreen();
     void OpenBrewLadderWindow();
