@@ -5,6 +5,7 @@
 #include "app/FullScreenFadePopUpPrefab.h"
 #include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
+#include "app/StandInStore.h"
 
 #include "ads/popups/AdsInterface.h"
 #include "core/boot/Bootstrap.h"
@@ -243,6 +244,7 @@ void RegisterGame()
     DEZarudiza::TournamentManagerBase::SetNameSource(&Tazzaroll::RandomAINameManager::GetRandomName);
     Tazzaroll::AdPopUpPrefabs::Register();
     Tazzaroll::MarketPopUpPrefabs::Register();
+    ServeStandInStore();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);
