@@ -32,6 +32,7 @@
 #include "game/glue/LocalisationKeys.h"
 #include "game/glue/ProjectSceneRoot.h"
 #include "game/leaderboard/RandomAINameManager.h"
+#include "game/ui/StoreButtons.h"
 #include "market/MarketInterface.h"
 #include "platform/consent/SharedPreferences.h"
 #include "platform/geo/GeoSdk.h"
@@ -223,6 +224,8 @@ void BuildMainScene(engine::Scene)
     auto* vantoroCanvas = uiRoot->AddComponent<VTCore::VantoroCanvas>();
     vantoroCanvas->m_canvas = canvas;
     vantoroCanvas->m_overrideCanvas = true;
+    // The main scene itself offers nothing for sale.
+    uiRoot->AddComponent<Tazzaroll::NoIAPS>();
     uiRoot->SetActive(true);
 
     VTGameCore::LevelScenes::BuildLevelFlow();
