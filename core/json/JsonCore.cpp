@@ -14,6 +14,10 @@
 
 #include <locale.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace VTCore::JsonCore
 {
 
@@ -475,6 +479,19 @@ private:
     std::size_t FindSpecial(std::size_t from) const
     {
         std::size_t i = from;
+#ifdef __SSE2__
+        // Sixteen characters a step: most names and short texts end within the first.
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        while (i + 16 <= m_length)
+        {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_json + i));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+            if (hits) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+            i += 16;
+        }
+#endif
         while (i + 8 <= m_length)
         {
             const std::uint64_t word = Load8(m_json + i);
