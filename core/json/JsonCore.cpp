@@ -1110,14 +1110,19 @@ private:
         }();
         const float magnitude = std::fabs(value);
         if (!(magnitude >= 1e-5f && magnitude < 1e15f) || magnitude == std::trunc(magnitude)) return false;
-        int binaryExponent = 0;
-        const auto mantissa =
-            static_cast<std::uint32_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 24));
+        // Such a magnitude is a normal float: mantissa * 2^(binaryExponent - 24), the mantissa with
+        // its implicit bit in [2^23, 2^24).
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &magnitude, sizeof bits);
+        const auto mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+        const int binaryExponent = static_cast<int>(bits >> 23) - 126;
         const int shift = 24 - binaryExponent;
         if (shift <= 0 || shift >= 64) return false;
         using Wide = unsigned __int128;
-        int decimal = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
-        // The estimate of the decimal exponent may be one off near powers of ten.
+        // The magnitude lies in [2^(binaryExponent - 1), 2^binaryExponent), so its decimal exponent
+        // is floor((binaryExponent - 1) * log10(2)) (78913 / 2^18 to the digits that matter here)
+        // or one more; the loop below steps up when the estimate is short.
+        int decimal = ((binaryExponent - 1) * 78913) >> 18;
         for (int attempt = 0; attempt < 3; ++attempt)
         {
             const int power = 14 - decimal;
