@@ -269,10 +269,9 @@ private:
 
     // Reads the next value into out, which holds null (nothing to destroy, so the value is
     // constructed over it); out stays null when the value fails (a string with a bad escape may
-    // read as the empty string instead). Dispatches on the first
-    // character of the next token. Literals need all their letters ("tru" is no value); with
-    // nonFiniteNumbers the texts the writer gives not-a-number and the infinities read as
-    // floats, so such a value reads back.
+    // read as the empty string instead). Dispatches on the first character of the next token.
+    // Literals need all their letters ("tru" is no value); with nonFiniteNumbers the texts the
+    // writer gives not-a-number and the infinities read as floats, so such a value reads back.
     void ParseValue(Variant& out)
     {
         EatWhitespace();
@@ -370,8 +369,8 @@ private:
         }
     }
 
-    // A container closing with size elements whose storage has room for capacity; the hint for
-    // its next sibling is its size. Storage of more than twice its size is given back.
+    // Whether a closing container's storage holds room for more than twice its elements (a hint
+    // from a larger sibling); such storage is given back.
     static bool Oversized(std::size_t size, std::size_t capacity) { return capacity / 2 > size; }
 
     std::uint32_t& Hint(std::array<std::uint32_t, HINT_DEPTHS>& hints) const
