@@ -7,6 +7,7 @@
 #include "core/variant/Variant.h"
 #include "devtools/console/CustomCommandRegister.h"
 #include "devtools/console/DebugConsoleManager.h"
+#include "devtools/console/DisableDebugMenu.h"
 #include "devtools/console/KeyBindConsole.h"
 #include "devtools/console/TripleTapButton.h"
 #include "engine/core/Log.h"

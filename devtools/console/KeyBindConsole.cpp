@@ -17,9 +17,4 @@ void KeyBindConsole::Update()
     if (engine::Input::GetKeyDown(engine::KeyCode::Minus)) manager->money->ApplyChange(-CASH_STEP);
 }
 
-void DisableDebugMenu::Start()
-{
-    gameObject()->SetActive(false);
-}
-
 } // namespace Tazzaroll::DebugConsole

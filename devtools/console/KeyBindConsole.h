@@ -16,12 +16,4 @@ protected:
     void Update() override;
 };
 
-// The panel it sits on starts hidden.
-class DisableDebugMenu : public engine::Behaviour
-{
-    ENGINE_COMPONENT(DisableDebugMenu, "Tazzaroll.DebugConsole.DisableDebugMenu")
-protected:
-    void Start() override;
-};
-
 } // namespace Tazzaroll::DebugConsole

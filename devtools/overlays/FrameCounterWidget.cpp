@@ -29,9 +29,4 @@ void FrameCounterWidget::Update()
     m_lastTime = now;
 }
 
-void HiddenOnPlay::Awake()
-{
-    gameObject()->SetActive(false);
-}
-
 } // namespace Tundrabit

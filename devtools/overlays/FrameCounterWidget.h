@@ -33,12 +33,4 @@ protected:
     void Update() override;
 };
 
-// Hides its object in a running build: it is only for editing scenes, and this program is a player.
-class HiddenOnPlay : public engine::Behaviour
-{
-    ENGINE_COMPONENT(HiddenOnPlay, "Tundrabit.HiddenOnPlay")
-protected:
-    void Awake() override;
-};
-
 } // namespace Tundrabit

@@ -1,6 +1,7 @@
 #include "core/crypto/Base64.h"
 #include "core/stats/meminfo.h"
 #include "devtools/overlays/FrameCounterWidget.h"
+#include "devtools/overlays/HiddenOnPlay.h"
 #include "devtools/overlays/LevelStageOverrider.h"
 #include "devtools/overlays/MemoryReadout.h"
 #include "devtools/overlays/TouchCounterRecorder.h"
