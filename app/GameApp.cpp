@@ -231,6 +231,7 @@ int Run(const RunOptions& options)
 
     engine::Random::InitState(static_cast<uint32_t>(engine::Clock::Current().NowMilliseconds()));
     RegisterGame();
+    StartDeveloperRun(options.developer);
     engine::SceneManager::Get().LoadScene(kFirstScene);
     if (!ApplyProgressOverride(options)) return 2;
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
@@ -79,7 +80,6 @@ void UnlockableMachineController::Start()
         if (buttonGO) buttonGO->SetActive(false);
         isUnlocked = true;
     }
-    CheckCreativeSettings();
     trackSystem = gameObject()->GetComponentInParent<TrackSystem>(true);
 
     // Until the unlock tutorial has been seen, the first station offers only its first machine.
@@ -90,6 +90,7 @@ void UnlockableMachineController::Start()
         const auto& first = trackSystem->stationMachineUnlocks;
         buttonGO->SetActive(!first.empty() && first[0].Get() == this && !isUnlocked);
     }
+    CheckCreativeSettings();
     if (money) money->AddListener([this](const float&) { CheckEnoughCash(); }, this);
 }
 
@@ -181,11 +182,13 @@ void UnlockableMachineController::UnlockMachine()
 void UnlockableMachineController::ActivateUnlockButton()
 {
     if (!isUnlocked && buttonGO) buttonGO->SetActive(true);
+    CheckCreativeSettings();
 }
 
 void UnlockableMachineController::CheckCreativeSettings()
 {
-    // The capture tools that can hide the buy buttons are not part of this build.
+    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    if (creative && creative->purchaseMachineButtonsDisabled && buttonGO) buttonGO->SetActive(false);
 }
 
 } // namespace Tazzaroll

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/progression/UpgradeMachinePanelController.h"
@@ -670,6 +671,10 @@ engine::Routine UIManager::StartTutorial()
         Show(inGameUI, true);
         if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
     }
+    // Capture footage shows no tutorial past the tap-to-move one.
+    if (const auto* creative = DebugConsole::CreativeManager::instance.Get();
+        creative && creative->disableTutorial)
+        co_return;
     if (Prefs().GetInt(GameManagerInGame::KEY_SCROLL_UI_ENABLED_ONCE, 0) == 1) ToggleScrollableUI(true);
     if (!IsOne(KEY_SHOWED_QUEST_FTUE)) Prefs().SetInt(KEY_SHOWED_QUEST_FTUE, 1);
 }
