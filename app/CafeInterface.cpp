@@ -2,7 +2,9 @@
 
 #include "app/CafeBoosters.h"
 #include "app/CafeScene.h"
+#include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
+#include "app/CafeSleeveShop.h"
 #include "app/CafeUpgradePanels.h"
 #include "app/LeaderboardPrefabs.h"
 
@@ -417,6 +419,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
         passes->SetText(std::to_string(value->Value()));
 
     BuildCafeShop(root, *ui, content);
+    BuildCafeSleeveShop(root, *ui);
+    BuildCafeSettingsWindow(root, *ui);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
     uiObject->SetActive(true);
