@@ -6,6 +6,7 @@
 #include "app/CafeShop.h"
 #include "app/CafeSleeveShop.h"
 #include "app/CafeUpgradePanels.h"
+#include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
 
 #include "app/SceneUi.h"
@@ -423,6 +424,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeSettingsWindow(root, *ui);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeWindows(root, *ui, content);
     uiObject->SetActive(true);
 }
 
