@@ -1,6 +1,7 @@
 #include "app/CafeInterface.h"
 
 #include "app/CafeBoosters.h"
+#include "app/CafeBrewLadder.h"
 #include "app/CafeScene.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
@@ -425,6 +426,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
     BuildCafeWindows(root, *ui, content);
+    BuildCafeBrewLadder(root, *ui);
     uiObject->SetActive(true);
 }
 

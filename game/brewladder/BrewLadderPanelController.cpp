@@ -19,6 +19,7 @@
 #include "game/brewladder/StarController.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -466,6 +467,7 @@ void BrewLadderPanelController::CloseBrewLadderPanel()
 {
     // The HUD button refreshes its badge and meter for what was claimed here.
     if (BrewLadderController* ladder = Ladder()) ladder->updateXPEvent.Raise();
+    if (UIManager* ui = UIManager::instance.Get()) ui->CloseBrewLadderWindow();
 }
 
 } // namespace Tazzaroll
