@@ -16,6 +16,7 @@
 #include "game/progression/LoopSpeedRVGlobal.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/SleevePurchaseButton.h"
 #include "game/ui/UIManager.h"
 #include "services/localisation/LocalisationAccess.h"
 
@@ -96,6 +97,11 @@ void RVManager::Request(RVType type)
     TryShowRV(PlacementName(type));
 }
 
+void RVManager::ShowRVSleevePurchaseButton(SleevePurchaseButton* button)
+{
+    _sleevePurchaseButtonToGiveRVTo = button;
+    Request(RVType::SleevePurchase);
+}
 void RVManager::RVAutoCupsClicked(AutoCupPurchase* button)
 {
     _autoCupPurchaseToGiveRVTo = button;
@@ -236,6 +242,10 @@ void RVManager::YourGiveRewardMethod()
     ShopController* shop = ui ? ui->ShopController.Get() : nullptr;
     switch (_rvType)
     {
+    case RVType::SleevePurchase:
+        if (SleevePurchaseButton* button = _sleevePurchaseButtonToGiveRVTo.Get()) button->RVSuccessful();
+        _sleevePurchaseButtonToGiveRVTo = nullptr;
+        break;
     case RVType::AutoCupBooster:
         if (AutoCupPurchase* button = _autoCupPurchaseToGiveRVTo.Get()) button->RVSuccess();
         _autoCupPurchaseToGiveRVTo = nullptr;
@@ -282,7 +292,7 @@ void RVManager::YourGiveRewardMethod()
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
         break;
-    // The sleeve and loyalty-card owners pay their own rewards once they exist in the scene.
+    // The loyalty card pays its own reward once it exists in the scene.
     default:
         break;
     }

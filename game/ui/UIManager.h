@@ -194,6 +194,17 @@ public:
     // Every station's speed booster button.
     std::vector<engine::Ref<LoopSpeedRV>> loopSpeedRvs;
 
+    // Settings window: the window and the on and off pictures of its two switches.
+    engine::Ref<engine::GameObject> settingsWindow;
+    engine::Ref<engine::GameObject> soundOn;
+    engine::Ref<engine::GameObject> soundOff;
+    engine::Ref<engine::GameObject> hapticsOn;
+    engine::Ref<engine::GameObject> hapticsOff;
+    void OpenSettingsWindow();
+    void CloseSettingsWindow();
+    void SetSoundUI(bool on);
+    void SetHapticsUI(bool on);
+
     // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
     static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
     static constexpr const char* AFTER_CASH_BOOSTER_LOCATION = "afterCashBooster";
