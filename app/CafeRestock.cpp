@@ -24,6 +24,7 @@ using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
 const Vector2 MENU_SIZE{860.f, 900.f};
+const Vector2 FREE_MENU_SIZE{860.f, 500.f};
 const Vector2 ICON_SIZE{160.f, 160.f};
 const Vector2 ICON_AT{0.f, 220.f};
 const Vector2 WIDE_BUTTON{460.f, 120.f};
@@ -65,6 +66,25 @@ std::function<void()> OnUI(void (UIManager::*operation)())
         if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
     };
 }
+
+// The paid and the low-stock menu share one count and price: their strip lies over whichever of
+// the two is up.
+class RestockInfoStrip : public engine::Behaviour
+{
+    ENGINE_COMPONENT(RestockInfoStrip, "Tazzaroll.App.RestockInfoStrip")
+public:
+    engine::Ref<GameObject> strip;
+    engine::Ref<UIManager> ui;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!strip || !ui) return;
+        const auto up = [](const engine::Ref<GameObject>& menu) { return menu && menu->activeSelf(); };
+        const bool shown = up(ui->restockCupMenuClicked) || up(ui->restockCupMenuLow);
+        if (strip->activeSelf() != shown) strip->SetActive(shown);
+    }
+};
 
 struct Icons
 {
@@ -114,12 +134,13 @@ void BuildVideoOffer(engine::Transform* panel, Vector2 position)
 
 // A window over the HUD, hidden until a cup stock asks for it: its parts wake when it first shows,
 // once the settings are there.
-engine::Transform* Menu(const char* name, engine::Transform* canvas, GameObject*& root, const char* title)
+engine::Transform* Menu(const char* name, engine::Transform* canvas, GameObject*& root, const char* title,
+                        Vector2 size = MENU_SIZE)
 {
     root = engine::RectTransform::Create(name, canvas)->gameObject();
     root->SetActive(false);
-    engine::Transform* panel = Parts::Frame(*root, MENU_SIZE);
-    Text("Title", panel, Vector2(800.f, 100.f), Vector2(0.f, 370.f), 60)->SetText(title);
+    engine::Transform* panel = Parts::Frame(*root, size);
+    Text("Title", panel, Vector2(800.f, 100.f), Vector2(0.f, size.y / 2.f - 80.f), 60)->SetText(title);
     return panel;
 }
 } // namespace
@@ -137,8 +158,6 @@ void BuildCafeRestock(UIManager& ui)
     ui.iceCupRestock = icons.iceCup;
     ui.plateRestock = icons.plate;
     ui.bowlRestock = icons.bowl;
-    ui.restockTextWithCupCount = Text("Cup Count", panel, Vector2(800.f, 80.f), Vector2(0.f, 80.f), 52);
-    ui.priceToRestockText = Text("Price", panel, Vector2(800.f, 80.f), Vector2(0.f, 0.f), 52);
     Button("Buy Button", panel, Vector2(0.f, -110.f), "Buy", OnUI(&UIManager::TryPayToRestockCups),
            CASH_COLOUR);
     BuildVideoOffer(panel, Vector2(0.f, -250.f));
@@ -161,11 +180,23 @@ void BuildCafeRestock(UIManager& ui)
     ui.restockCupMenuLow = low;
 
     GameObject* free = nullptr;
-    panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock");
-    Text("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 80.f), 44)->SetText("Your first refill is on us");
-    Button("Claim Button", panel, Vector2(0.f, -110.f), "Claim", OnUI(&UIManager::FreeRestockCupsClaim),
+    panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock", FREE_MENU_SIZE);
+    Text("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 20.f), 44)->SetText("Your first refill is on us");
+    Button("Claim Button", panel, Vector2(0.f, -130.f), "Claim", OnUI(&UIManager::FreeRestockCupsClaim),
            CASH_COLOUR);
     ui.restockCupMenuFree = free;
+
+    // Created last, so it draws over the menus.
+    GameObject* holder = engine::RectTransform::Create("Restock Info", canvas)->gameObject();
+    auto* info = holder->AddComponent<RestockInfoStrip>();
+    info->ui = &ui;
+    GameObject* strip =
+        Parts::Box("Strip", holder->transform(), Vector2(800.f, 180.f), Vector2(0.f, 40.f))->gameObject();
+    strip->SetActive(false);
+    info->strip = strip;
+    ui.restockTextWithCupCount =
+        Text("Cup Count", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, 40.f), 52);
+    ui.priceToRestockText = Text("Price", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, -40.f), 52);
 }
 
 } // namespace tazzaroll::app

@@ -324,9 +324,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    // While a restock menu is up, rewrites its texts when the count changed.
+    // While a restock menu is up, rewrites its texts when the count or the station changed.
     void RefreshRestockTexts();
+    void WriteRestockTexts(int count);
     int RestockStationID() const;
+    int m_restockTextsStationID = -1;
     engine::Routine EnableVipTabsAfterDelay();
     bool m_vipCooldownRead = false;
 

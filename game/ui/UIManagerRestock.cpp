@@ -78,10 +78,7 @@ void UIManager::OpenRestockCupMenuClicked(int trackID)
     SetRestockIconsAndInfo();
     restockMenuOpen = true;
     lastCupCount = GetRestockCupCount();
-    if (priceToRestockText)
-        priceToRestockText->SetText(engine::NumberFormat::Format(GetRestockPrice(), PRICE_FORMAT));
-    if (restockTextWithCupCount)
-        restockTextWithCupCount->SetText(RESTOCK_TEXT_PREFIX + std::to_string(lastCupCount));
+    WriteRestockTexts(lastCupCount);
     ShowMenu(restockCupMenuClicked, true);
     SetRestockControls(false);
 }
@@ -92,10 +89,7 @@ void UIManager::OpenFreeRestockMenu(int trackID)
     SetRestockIconsAndInfo();
     restockMenuOpen = true;
     lastCupCount = GetRestockCupCount();
-    if (priceToRestockText)
-        priceToRestockText->SetText(engine::NumberFormat::Format(GetRestockPrice(), PRICE_FORMAT));
-    if (restockTextWithCupCount)
-        restockTextWithCupCount->SetText(RESTOCK_TEXT_PREFIX + std::to_string(lastCupCount));
+    WriteRestockTexts(lastCupCount);
     ShowMenu(restockCupMenuFree, true);
     SetRestockControls(false);
 }
@@ -145,17 +139,21 @@ float UIManager::GetRestockPrice() const
            (static_cast<float>(trackID + 1) * manager->multiplierForPriceBasedOnTrackStationID);
 }
 
+void UIManager::WriteRestockTexts(int count)
+{
+    m_restockTextsStationID = RestockStationID();
+    if (priceToRestockText)
+        priceToRestockText->SetText(engine::NumberFormat::Format(GetRestockPrice(), PRICE_FORMAT));
+    if (restockTextWithCupCount)
+        restockTextWithCupCount->SetText(RESTOCK_TEXT_PREFIX + std::to_string(count));
+}
+
 void UIManager::RefreshRestockTexts()
 {
     if (!restockMenuOpen) return;
     const int count = GetRestockCupCount();
-    if (count != lastCupCount)
-    {
-        if (priceToRestockText)
-            priceToRestockText->SetText(engine::NumberFormat::Format(GetRestockPrice(), PRICE_FORMAT));
-        if (restockTextWithCupCount)
-            restockTextWithCupCount->SetText(RESTOCK_TEXT_PREFIX + std::to_string(count));
-    }
+    // Another station's menu with the same count would otherwise keep the last station's price.
+    if (count != lastCupCount || RestockStationID() != m_restockTextsStationID) WriteRestockTexts(count);
     lastCupCount = count;
 }
 

@@ -190,13 +190,17 @@ TEST_F(RestockMenuTest, LowPromptFromAnUnselectedStationRefillsThatStation)
     std::function<void(VTAds::VideoResult)> finish;
     rv->showRewardAd = [&finish](const std::string&, std::function<void(VTAds::VideoResult)> finished)
     { finish = std::move(finished); };
-    auto& selected = Stock(0, 20, 15);
+    auto& selected = Stock(0, 20, 2);
     auto& other = Stock(1, 20, 3);
+    // The selected station's menu was up before with as many missing cups.
+    UI().OpenRestockCupMenuClicked(0);
+    EXPECT_EQ(UI().priceToRestockText->text(), "67.50");
+    UI().CloseRestockCupMenus();
 
     other.DecreaseResourceByOne();
     ASSERT_TRUE(Shown(UI().restockCupMenuLow));
     EXPECT_EQ(UI().restockMenuStationID, 1);
-    // The texts are written by the next frame: 18 missing cups at station 1.
+    // The texts are written by the next frame: 18 missing cups at station 1, at its price.
     Step(1, DT);
     EXPECT_EQ(UI().restockTextWithCupCount->text(), "Restock 18");
     EXPECT_EQ(UI().priceToRestockText->text(), "135.00");
@@ -214,7 +218,7 @@ TEST_F(RestockMenuTest, LowPromptFromAnUnselectedStationRefillsThatStation)
     finish(VTAds::VideoResult::Finished);
     Step(1, DT);
     EXPECT_EQ(other.resourceCount, 20);
-    EXPECT_EQ(selected.resourceCount, 15);
+    EXPECT_EQ(selected.resourceCount, 2);
     EXPECT_FALSE(UI().restockMenuOpen);
     EXPECT_TRUE(manager.controlsActive);
 }
