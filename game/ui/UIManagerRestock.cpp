@@ -176,11 +176,11 @@ void UIManager::DeclineRestockCup()
 void UIManager::TryPayToRestockCups()
 {
     GameManagerInGame* manager = RestockManager();
-    if (!manager || !manager->money) return;
+    const int trackID = RestockStationID();
+    if (!manager || !manager->money || trackID < 0) return;
     const float price = GetRestockPrice();
     // Strictly more cash than the price, as the offer has always asked.
     if (!(manager->money->Value() > price)) return;
-    const int trackID = RestockStationID();
     const int count = GetRestockCupCount();
     manager->money->SetValue(manager->money->Value() - price);
     engine::Log::Info("Paid ", engine::NumberFormat::Format(price, PRICE_FORMAT), " to restock ", count,
