@@ -2,6 +2,7 @@
 
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
+#include "app/CafeRestock.h"
 #include "app/CafeScene.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
@@ -425,6 +426,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeSettingsWindow(root, *ui);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeRestock(*ui);
     BuildCafeWindows(root, *ui, content);
     BuildCafeBrewLadder(root, *ui);
     uiObject->SetActive(true);

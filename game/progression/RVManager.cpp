@@ -287,7 +287,7 @@ void RVManager::YourGiveRewardMethod()
         m_loopSpeedRvGlobal = nullptr;
         break;
     case RVType::RestockCups:
-        if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->RefillCups();
+        if (UIManager* ui = UIManager::instance.Get()) ui->RestockRVSuccessful();
         break;
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();

@@ -215,6 +215,39 @@ public:
     float vipTabResetTimer = 0.f;
     float vipTabResetTimeStep = 120.f;
 
+    // Restock menus: the paid one (from the cup counter), the low-stock one and the free first
+    // restock. Count, price, refill and icons all concern restockMenuStationID.
+    static constexpr const char* RESTOCK_TEXT_PREFIX = "Restock ";
+    engine::Ref<engine::GameObject> restockCupMenuClicked;
+    engine::Ref<engine::GameObject> restockCupMenuLow;
+    engine::Ref<engine::GameObject> restockCupMenuFree;
+    int restockMenuStationID = -1;
+    engine::Ref<engine::Text> restockTextWithCupCount;
+    engine::Ref<engine::Text> priceToRestockText;
+    engine::Ref<engine::GameObject> iceCupRestock, hotCupRestock, plateRestock, bowlRestock;
+    engine::Ref<engine::GameObject> iceCupRestockLow, hotCupRestockLow, plateRestockLow, bowlRestockLow;
+    bool restockMenuOpen = false;
+    int lastCupCount = 0;
+    // The cup-counter tutorial step is up: a counter tap opens the free menu. Held here until the
+    // tutorial queue exists.
+    bool restockTapFTUEUp = false;
+    void OpenRestockCupMenuLow(int trackID);
+    void OpenRestockCupMenuClicked(int trackID);
+    void OpenFreeRestockMenu(int trackID);
+    void SetRestockIconsAndInfo();
+    int GetRestockCupCount() const;
+    float GetRestockPrice() const;
+    void CloseRestockCupMenus();
+    void DeclineRestockCup();
+    void TryPayToRestockCups();
+    void WatchRestockCupRV();
+    void RestockRVSuccessful();
+    void FreeRestockCupsClaim();
+    // The cup-counter tutorial step's lasting part, shown at once while there is no tutorial
+    // queue: the counters take taps, and the next one opens the free restock.
+    void ShowCupCounterFTUE();
+    void CloseCupCounterFTUE();
+
     // Map, finished-café, van, quest and brew-ladder windows.
     // The quest screen's pages: the quests controller installs itself in `_questsManager` while
     // it lives (and clears it when it goes); without it the screen opens on no page.
@@ -347,6 +380,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // While a restock menu is up, rewrites its texts when the count or the station changed.
+    void RefreshRestockTexts();
+    void WriteRestockTexts(int count);
+    int RestockStationID() const;
+    int m_restockTextsStationID = -1;
     engine::Routine EnableVipTabsAfterDelay();
     bool m_vipCooldownRead = false;
 

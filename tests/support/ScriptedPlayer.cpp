@@ -1,5 +1,6 @@
 #include "support/ScriptedPlayer.h"
 #include "support/ScriptedPlayerMeta.h"
+#include "support/ScriptedRestock.h"
 
 #include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
@@ -208,6 +209,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = MetaAction()) return at;
+    if (auto at = RestockAction(*ui, *manager)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (!manager->controlsActive) return std::nullopt;
     if (boosters && action % BOOSTER_EVERY == 0)
