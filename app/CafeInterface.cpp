@@ -3,6 +3,7 @@
 #include "app/CafeBoosters.h"
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
+#include "app/CafeTipScreen.h"
 #include "app/CafeUpgradePanels.h"
 #include "app/LeaderboardPrefabs.h"
 
@@ -419,6 +420,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeShop(root, *ui, content);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeTipScreen(canvasRoot, *ui);
     uiObject->SetActive(true);
 }
 
