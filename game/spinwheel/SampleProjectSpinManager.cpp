@@ -35,7 +35,11 @@ constexpr float PUNCH_SECONDS = 0.3f;
 constexpr int PUNCH_VIBRATO = 10;
 constexpr float PUNCH_ELASTICITY = 1.f;
 constexpr int COINS_WITHOUT_STORE = 1000;
+// The counter runs 0.4 s per 5 coins of difference, 2 s at most, in steps of 0.06 s of that time.
 constexpr float COUNT_STEP_SECONDS = 0.02f;
+constexpr float COUNT_SECONDS_PER_COIN = 0.4f / 5.f;
+constexpr float COUNT_LONGEST_SECONDS = 2.f;
+constexpr float COUNT_STEP_SHARE = 0.06f;
 
 bool EarnedCoffeeCoin()
 {
@@ -190,9 +194,9 @@ bool SampleProjectSpinManager::UseCoin(int value)
 engine::Routine SampleProjectSpinManager::AnimateCountText(int from, int to)
 {
     const float difference = static_cast<float>(to - from);
-    const float seconds = std::min(std::fabs(difference) / 5.f * 0.4f, 2.f);
+    const float seconds = std::min(std::fabs(difference) * COUNT_SECONDS_PER_COIN, COUNT_LONGEST_SECONDS);
     if (seconds <= 0.f) co_return;
-    const float step = difference / (seconds / 0.06f);
+    const float step = difference / (seconds / COUNT_STEP_SHARE);
     float shown = static_cast<float>(from);
     while (difference > 0.f ? shown < static_cast<float>(to) : shown > static_cast<float>(to))
     {

@@ -332,4 +332,25 @@ TEST_F(TipWheelTest, WithoutTheReSpinOfferTheScreenClosesAfterThePayment)
     EXPECT_TRUE(wheel.startButton->interactable());
 }
 
+TEST_F(TipWheelTest, FailedReSpinVideoLeavesTheOfferUp)
+{
+    auto& manager = Open();
+    manager.rvSkipIts->SetValue(0);
+    SampleProjectSpinManager& wheel = TipWheel();
+    SpinAndPay(wheel);
+    ASSERT_TRUE(wheel.spinAgainContainer->activeSelf());
+    testsupport::LogCapture log;
+    wheel.ClickedRVSpinAgain();
+    Step(2, DT);
+    EXPECT_TRUE(log.Contains("Spin again reward failed"));
+    EXPECT_TRUE(wheel.spinAgainContainer->activeSelf());
+    EXPECT_FALSE(wheel.IsWheelSpinning());
+    EXPECT_TRUE(UI().spinScreenUp);
+    // Declining closes the screen.
+    wheel.CloseTipScreen();
+    StepSeconds(1.0, DT);
+    EXPECT_FALSE(UI().spinScreenUp);
+    EXPECT_FALSE(wheel.spinAgainContainer->activeSelf());
+}
+
 } // namespace
