@@ -136,6 +136,13 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
     engine::RectTransform* turning = Parts::Box("Wheel", screen, Vector2(470.f, 470.f), Vector2(0.f, 120.f));
     wheel.wheel = turning->transform();
     wheel.autoGenerateParent = turning->transform();
+    // The display draws a turned rectangle by its bounds, so the wheel goes without the bars
+    // between its slices.
+    wheel.hasItemSpace = false;
+    wheel.itemsTextPosition = 140.f;
+    wheel.itemsTextSize = 30;
+    wheel.textSize = Vector2(110.f, 44.f);
+    wheel.itemsIconPosition = 200.f;
     wheel.circleSprite = Plain("Wheel Circle", Color::white());
     wheel.pinSprite = Plain("Wheel Pin", Color::white());
     engine::Image* handle =
@@ -204,7 +211,7 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     auto* gold = screen->AddComponent<ConvertToGoldVariation>();
     gold->goldColor1 = GOLD_1;
     gold->goldColor2 = GOLD_2;
-    GameObject* banner = Caption("Bonus Banner", at, Vector2(900.f, 100.f), Vector2(0.f, 450.f), 56,
+    GameObject* banner = Caption("Bonus Banner", at, Vector2(1000.f, 80.f), Vector2(0.f, 460.f), 40,
                                  "Bonus spin: every prize multiplied")
                              ->gameObject();
     banner->SetActive(false);
