@@ -66,6 +66,9 @@ void UIManager::TipMeterReady()
 engine::Routine UIManager::EnableTipMeterButton()
 {
     co_yield engine::WaitForSeconds{READY_DELAY};
+    // A meter emptied meanwhile (the tip screen opened) stays off: its button would open the
+    // screen again for nothing.
+    if (spinScreenUp || !tipMeterFill || tipMeterFill->fillAmount() < READY_FILL) co_return;
     if (tipMeterButton && !tipMeterButton->enabled())
     {
         engine::Log::Info("Tip meter full: the tip screen can open");

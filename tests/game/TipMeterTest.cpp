@@ -89,7 +89,11 @@ TEST_F(TipMeterTest, OpeningEmptiesTheMeterAndSalesDoNotFillItUntilClosed)
         Sale();
     ASSERT_TRUE(Ready());
 
+    // A sale just before the opening: neither its running fill nor its ready check brings the
+    // meter back.
+    Track(0).AddCash(10.f);
     UI().ShowTipScreen();
+    StepSeconds(0.3, DT);
     EXPECT_TRUE(UI().spinScreenUp);
     EXPECT_TRUE(UI().tipScreen->activeSelf());
     EXPECT_FALSE(UI().inGameUI->activeSelf());
