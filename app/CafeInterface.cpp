@@ -5,6 +5,7 @@
 #include "app/CafeShop.h"
 #include "app/CafeTipScreen.h"
 #include "app/CafeUpgradePanels.h"
+#include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
 
 #include "app/SceneUi.h"
@@ -421,6 +422,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
     BuildCafeTipScreen(canvasRoot, *ui);
+    BuildCafeWindows(root, *ui, content);
     uiObject->SetActive(true);
 }
 
