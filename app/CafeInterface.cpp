@@ -7,6 +7,7 @@
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
 #include "app/CafeSleeveShop.h"
+#include "app/CafeTipScreen.h"
 #include "app/CafeUpgradePanels.h"
 #include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
@@ -427,6 +428,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
     BuildCafeRestock(*ui);
+    BuildCafeTipScreen(canvasRoot, *ui);
     BuildCafeWindows(root, *ui, content);
     BuildCafeBrewLadder(root, *ui);
     uiObject->SetActive(true);

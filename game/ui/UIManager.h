@@ -162,8 +162,24 @@ public:
     // Loading overlay.
     engine::Ref<engine::GameObject> loadingScreen;
 
-    // Tip meter fill, read at creation.
+    // Tip meter and tip screen: every sale fills the meter; a full one lights its button, which
+    // opens the tip screen with the spin wheel. Each opening in a café slows the next filling.
+    static constexpr const char* ANIM_METER_FULL = "Meter Full";
+    static constexpr const char* ANIM_CLOSE = "Close";
+    engine::Ref<engine::Animator> tipMeter;
     engine::Ref<engine::Image> tipMeterFill;
+    engine::Ref<engine::Button> tipMeterButton;
+    engine::Ref<engine::GameObject> tipScreen;
+    engine::Ref<engine::Animator> spinScreenAnim;
+    bool spinScreenUp = false;
+    void AddToTipMeter(float cashAmount);
+    void CheckTipMeter();
+    void TipMeterReady();
+    void ResetTipMeter();
+    void ShowTipScreen();
+    void CloseTipScreen();
+    int GetTimesSpinScreenHasBeenUp() const;
+    void SetTimesSpinScreenHasBeenUp(int amount);
 
     // Map and van.
     engine::Ref<engine::GameObject> mapUIButton;
@@ -377,6 +393,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
@@ -385,6 +402,8 @@ private:
     void WriteRestockTexts(int count);
     int RestockStationID() const;
     int m_restockTextsStationID = -1;
+    engine::Routine EnableTipMeterButton();
+    engine::Routine FinishClosingTipScreen();
     engine::Routine EnableVipTabsAfterDelay();
     bool m_vipCooldownRead = false;
 
