@@ -1,6 +1,7 @@
 #include "app/CafeInterface.h"
 
 #include "app/CafeBoosters.h"
+#include "app/CafeQuests.h"
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
 #include "app/CafeUpgradePanels.h"
@@ -419,6 +420,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeShop(root, *ui, content);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeQuests(root, *ui);
     uiObject->SetActive(true);
 }
 

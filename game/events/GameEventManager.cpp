@@ -6,6 +6,7 @@
 #include "core/gamecore/GameCoreAccess.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "game/progression/Skill.h"
+#include "game/quests/Quest.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/LevelData.h"
 #include "game/simulation/Machine.h"
@@ -211,6 +212,16 @@ void GameEventManager::SendUpgradedVanEvent(int cost, int, const std::string& it
     event.SetIntParam(0, cost);
     event.SetIntParam(1, -1);
     event.SetIntParam(2, Minutes());
+    Send(std::move(event));
+}
+
+void GameEventManager::SendQuestClaimEvent(const Quest& questComplete, const std::string& dailyOrWeekly)
+{
+    if (!Zirodadu::GameCore()) return;
+    GenericEvent event = Named("quests");
+    event.SetStringParam(0, dailyOrWeekly);
+    event.SetStringParam(1, std::string(Quest::NameOf(questComplete.rewardType)));
+    event.SetIntParam(0, questComplete.rewardAmount);
     Send(std::move(event));
 }
 

@@ -8,6 +8,7 @@
 namespace Tazzaroll
 {
 class Machine;
+class Quest;
 class Skill;
 class TrackSystem;
 } // namespace Tazzaroll
@@ -36,6 +37,7 @@ public:
                                         const Machine& machine);
     void SendUpgradedSkillEvent(int cost, int upgradeLevel, const Skill& skill);
     void SendUpgradedVanEvent(int cost, int upgradeLevel, const std::string& itemPurchaseName);
+    void SendQuestClaimEvent(const Quest& questComplete, const std::string& dailyOrWeekly);
     void SendPurchasedPremiumCurrencyEvent(float costInDollars, int coinsGained);
     void SendPurchasedCatalogItemEvent(float costInDollars, const std::string& productID);
     void SendPurchasedPremiumBrewLadderEvent(float costInDollars);

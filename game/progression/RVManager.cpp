@@ -13,6 +13,8 @@
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/quests/LoyaltyCardController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/UIManager.h"
@@ -255,6 +257,12 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");
+        if (OfflineEarningsController* offline = ui ? ui->offlineEarningsController.Get() : nullptr)
+            offline->DoubleRewardRVSuccessful();
+        break;
+    case RVType::ExtraDailyStampClaim:
+        if (LoyaltyCardController* card = ui ? ui->loyaltyCardController.Get() : nullptr)
+            card->ExtraStampClaimRVSuccess();
         break;
     case RVType::DailyMediumDrinkRV:
         if (shop) shop->PurchaseDrinkPackMedium();
@@ -279,7 +287,7 @@ void RVManager::YourGiveRewardMethod()
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
         break;
-    // The sleeve and loyalty-card owners pay their own rewards once they exist in the scene.
+    // The sleeve owner pays its own reward once it exists in the scene.
     default:
         break;
     }
