@@ -5,6 +5,7 @@
 #include "app/CafeScene.h"
 #include "app/CafeShop.h"
 #include "app/CafeUpgradePanels.h"
+#include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
 
 #include "app/SceneUi.h"
@@ -420,6 +421,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeShop(root, *ui, content);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeWindows(root, *ui, content);
     BuildCafeQuests(root, *ui);
     uiObject->SetActive(true);
 }

@@ -348,10 +348,7 @@ void BuildCafeQuests(GameObject& root, UIManager& ui)
     auto* spent = holder->AddComponent<CheckSpentCashForQuests>();
     spent->cash = engine::SharedFloat::Load(CafeValuePaths::CASH);
 
-    GameObject* screen = engine::RectTransform::Create("Quest Screen", canvas->transform())->gameObject();
-    engine::Transform* panel = Parts::Frame(*screen, Vector2(960.f, 1500.f));
-    screen->SetActive(false);
-    BuildQuestScreen(panel, *quests, ui);
+    if (engine::Transform* panel = ui.questScreenPanel.Get()) BuildQuestScreen(panel, *quests, ui);
     holder->SetActive(true);
 
     BuildOfflineEarnings(root, canvas->transform(), ui, data.get());

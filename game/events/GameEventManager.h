@@ -8,7 +8,6 @@
 namespace Tazzaroll
 {
 class Machine;
-class Quest;
 class Skill;
 class TrackSystem;
 } // namespace Tazzaroll
@@ -37,10 +36,15 @@ public:
                                         const Machine& machine);
     void SendUpgradedSkillEvent(int cost, int upgradeLevel, const Skill& skill);
     void SendUpgradedVanEvent(int cost, int upgradeLevel, const std::string& itemPurchaseName);
-    void SendQuestClaimEvent(const Quest& questComplete, const std::string& dailyOrWeekly);
     void SendPurchasedPremiumCurrencyEvent(float costInDollars, int coinsGained);
     void SendPurchasedCatalogItemEvent(float costInDollars, const std::string& productID);
     void SendPurchasedPremiumBrewLadderEvent(float costInDollars);
+    // A claimed quest: its reward kind by member name ("CoffeeCoin", "Cash") and amount.
+    void SendQuestClaimEvent(const std::string& rewardType, int rewardAmount,
+                             const std::string& dailyOrWeekly);
+    void SendLeaderboardRaceOpenedEvent(int accessFrequency, const std::string& firstTimeAccepted);
+    void SendLeaderboardRaceRewardsEvent(int finalPosition, int finalPositionTotalCash,
+                                         int totalEventPlaytime);
 };
 
 // One keyed generic event held open in an object.

@@ -173,7 +173,8 @@ void QuestSlot::ClaimReward()
     engine::Log::Info("Quest claimed: \"", quest->name, "\" (", dailyOrWeekly, " ", questNo, ") for ",
                       quest->rewardAmount, " ", Quest::NameOf(quest->rewardType));
     if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
-        events->SendQuestClaimEvent(*quest, dailyOrWeekly);
+        events->SendQuestClaimEvent(std::string(Quest::NameOf(quest->rewardType)), quest->rewardAmount,
+                                    dailyOrWeekly);
     if (QuestsManager* manager = QuestsManager::instance.Get()) manager->CheckQuestsClaimable();
     gameObject()->SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/packages/formats/DateRules.h"
 #include "engine/scene/Component.h"
 #include "game/quests/Quest.h"
+#include "game/ui/UIManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ class TrackSystem;
 // The café's quests: a daily and a weekly set drawn from the packaged pools, kept across starts
 // while their day and week last, shown as rows of the quest screen's two pages and advanced by
 // the progress hooks that the café, the upgrades and the van call.
-class QuestsManager : public engine::Behaviour
+class QuestsManager : public engine::Behaviour, public UIManager::IQuestPages
 {
     ENGINE_COMPONENT(QuestsManager, "Tazzaroll.QuestsManager")
 public:
@@ -118,7 +119,7 @@ public:
     // Pages.
     void SetToDailyScreen();
     void SetToWeeklyScreen();
-    void OpenCurrentPage();
+    void OpenCurrentPage() override;
 
     // The paid redraw.
     void OpenResetDailyQuestsWindow();

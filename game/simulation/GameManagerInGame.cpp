@@ -908,6 +908,10 @@ void GameManagerInGame::CheckForLeaderboardEventReward()
                                 OnLeaderboardRewardClaimed();
                                 controlsActive = true;
                             });
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendLeaderboardRaceRewardsEvent(
+            rank, static_cast<int>(Prefs().GetFloat(EVENT_TOTAL_CASH_ANALYTICS_KEY, 0.f)),
+            Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0));
 }
 
 void GameManagerInGame::CheckForLeaderboardFtue()

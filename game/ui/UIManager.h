@@ -212,6 +212,30 @@ public:
     float vipTabResetTimer = 0.f;
     float vipTabResetTimeStep = 120.f;
 
+    // Map, finished-café, van, quest and brew-ladder windows.
+    // The quest screen's pages: the quests controller installs itself in `_questsManager` while
+    // it lives (and clears it when it goes); without it the screen opens on no page.
+    class IQuestPages
+    {
+    public:
+        // The weekly page when the weekly one was shown last, else the daily page.
+        virtual void OpenCurrentPage() = 0;
+
+    protected:
+        ~IQuestPages() = default;
+    };
+    IQuestPages* _questsManager = nullptr;
+    engine::Ref<engine::GameObject> questScreen;
+    engine::Ref<engine::GameObject> brewLadderWindow;
+    bool brewLadderWindowUp = false;
+    // The windows' panels, where the quest and brew-ladder builders put their contents.
+    engine::Ref<engine::Transform> questScreenPanel;
+    engine::Ref<engine::Transform> brewLadderWindowPanel;
+    void OpenQuestScreen();
+    void CloseQuestScreen();
+    void OpenBrewLadderWindow();
+    void CloseBrewLadderWindow();
+
     UIManager() = default;
     UIManager(const UIManager&) = delete;
 

@@ -1,0 +1,102 @@
+#include "app/CafeWindows.h"
+
+#include "app/SceneUi.h"
+#include "core/ui/PopupTemplateParts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/UIManager.h"
+
+#include <functional>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace Parts = VTCore::PopupTemplateParts;
+
+const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
+// Above the HUD and below the shop, whose reward pop-up also serves these windows.
+constexpr int WINDOWS_SORTING_ORDER = 4;
+constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
+const Vector2 WINDOW_PANEL_SIZE{960.f, 1500.f};
+
+std::function<void()> OnUI(void (UIManager::*operation)())
+{
+    return [operation]
+    {
+        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
+    };
+}
+
+engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
+                    const char* text)
+{
+    auto* label = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
+    label->SetFontSize(fontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(TEXT_COLOUR);
+    label->SetText(text);
+    return label;
+}
+
+// A dimmed full-screen window with a titled panel and a close control; answers the panel.
+engine::Transform* BuildWindow(engine::Transform* parent, const char* name, const char* title,
+                               void (UIManager::*close)(), engine::Ref<GameObject>& window)
+{
+    GameObject* root = engine::RectTransform::Create(name, parent)->gameObject();
+    engine::Transform* panel = Parts::Frame(*root, WINDOW_PANEL_SIZE);
+    Label("Title", panel, Vector2(760.f, 110.f), Vector2(0.f, 680.f), 64, title);
+    engine::Button* button = Parts::Button("Close Button", panel, Vector2(110.f, 110.f),
+                                           Vector2(410.f, 680.f), nullptr, SceneUi::TapsUI);
+    button->onClick.AddListener(OnUI(close));
+    Label("Label", button->transform(), Vector2(90.f, 90.f), Vector2(0.f, 0.f), 56, "X");
+    root->SetActive(false);
+    window = root;
+    return panel;
+}
+
+// The quest button of every station bar opens the quest screen.
+void WireQuestButtons(UIManager& ui)
+{
+    for (const auto& bar : ui.trackUpgradeControllers)
+    {
+        GameObject* quests = bar ? bar->m_questButton.Get() : nullptr;
+        if (!quests || quests->GetComponent<engine::Button>()) continue;
+        quests->AddComponent<engine::Image>()->SetColor(Parts::kButtonColour);
+        auto* button = quests->AddComponent<engine::Button>();
+        button->onClick.AddListener(SceneUi::TapsUI);
+        button->onClick.AddListener(OnUI(&UIManager::OpenQuestScreen));
+        Label("Label", quests->transform(), Vector2(160.f, 80.f), Vector2(0.f, 0.f), 40, "Quests");
+    }
+}
+} // namespace
+
+void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent*)
+{
+    auto* canvas = engine::RectTransform::Create("Windows Canvas", root.transform())
+                       ->gameObject()
+                       ->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(WINDOWS_SORTING_ORDER);
+    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+
+    ui.questScreenPanel = BuildWindow(canvas->transform(), "Quest Screen", "Quests",
+                                      &UIManager::CloseQuestScreen, ui.questScreen);
+    ui.brewLadderWindowPanel = BuildWindow(canvas->transform(), "Brew Ladder Window", "Brew Ladder",
+                                           &UIManager::CloseBrewLadderWindow, ui.brewLadderWindow);
+    WireQuestButtons(ui);
+}
+
+} // namespace tazzaroll::app

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine
+{
+class GameObject;
+} // namespace engine
+
+namespace Tazzaroll
+{
+class CafeContent;
+class UIManager;
+} // namespace Tazzaroll
+
+namespace tazzaroll::app
+{
+
+// The meta windows on a canvas of their own above the HUD, hidden at the start: the quest screen
+// and the brew-ladder window (empty panels with their close controls, filled by the quest and
+// brew-ladder builders through `UIManager::questScreenPanel` and `brewLadderWindowPanel`), and the
+// station bars' quest buttons.
+void BuildCafeWindows(engine::GameObject& root, Tazzaroll::UIManager& ui,
+                      const Tazzaroll::CafeContent* content);
+
+} // namespace tazzaroll::app
