@@ -3,6 +3,7 @@
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
 #include "app/CafeRestock.h"
+#include "app/CafeQuests.h"
 #include "app/CafeScene.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
@@ -431,6 +432,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeTipScreen(canvasRoot, *ui);
     BuildCafeWindows(root, *ui, content);
     BuildCafeBrewLadder(root, *ui);
+    BuildCafeQuests(root, *ui);
     uiObject->SetActive(true);
 }
 

@@ -14,6 +14,8 @@
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/quests/LoyaltyCardController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/SleevePurchaseButton.h"
@@ -268,6 +270,12 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");
+        if (OfflineEarningsController* offline = ui ? ui->offlineEarningsController.Get() : nullptr)
+            offline->DoubleRewardRVSuccessful();
+        break;
+    case RVType::ExtraDailyStampClaim:
+        if (LoyaltyCardController* card = ui ? ui->loyaltyCardController.Get() : nullptr)
+            card->ExtraStampClaimRVSuccess();
         break;
     case RVType::DailyMediumDrinkRV:
         if (shop) shop->PurchaseDrinkPackMedium();
@@ -292,7 +300,6 @@ void RVManager::YourGiveRewardMethod()
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
         break;
-    // The loyalty card pays its own reward once it exists in the scene.
     default:
         break;
     }

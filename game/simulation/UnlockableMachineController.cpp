@@ -19,6 +19,7 @@
 #include "game/ads/InterstitialManager.h"
 #include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
@@ -176,6 +177,8 @@ void UnlockableMachineController::UnlockMachine()
     if (trackSystem) trackSystem->CheckAllMachinesUnlocked();
     const Machine* machine = machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>() : nullptr;
     if (!machine) return;
+    if (QuestsManager* quests = QuestsManager::InNormalCafe(); quests && trackSystem)
+        quests->UnlockMachine(*trackSystem, machine->machineType);
     if (UIManager* ui = UIManager::instance.Get()) ui->OnNewMachineUnlocked();
 }
 

@@ -20,6 +20,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/progression/UpgradeMachinePanelController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
@@ -296,8 +297,12 @@ void UIManager::PreGameCheck()
     const std::string today = TodayText();
     if (Prefs().HasKey(KEY_CURRENT_DATE) && Prefs().GetString(KEY_CURRENT_DATE) != today)
         ShowLoyaltyCardForTheDay();
-    // Otherwise the offline earnings would be checked here; they need "LAST_LOGIN" and the
-    // offline-earnings window, which this café does not carry yet.
+    else if (OfflineEarningsController* offline = offlineEarningsController.Get();
+             offline && Prefs().HasKey(KEY_LAST_LOGIN))
+    {
+        offline->totalEarnings = offline->GetTotalEarningsValue(false);
+        if (offline->totalEarnings > 0) offline->ShowOfflineEarnings();
+    }
     Prefs().SetString(KEY_CURRENT_DATE, today);
 }
 

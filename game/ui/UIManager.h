@@ -31,7 +31,10 @@ namespace Tazzaroll
 {
 
 class CheckPurchase;
+class CheckQuestFTUEButton;
 class LoopSpeedRV;
+class LoyaltyCardController;
+class OfflineEarningsController;
 class ShopController;
 class VIPTabButton;
 class SkillsController;
@@ -158,6 +161,11 @@ public:
     engine::Ref<engine::GameObject> loyaltyCardWindow;
     bool loyaltyCardWindowIsUp = false;
     bool offlineEarningsUp = false;
+    // Quests, offline earnings and loyalty card (UIManagerQuests.cpp).
+    engine::Ref<LoyaltyCardController> loyaltyCardController;
+    engine::Ref<OfflineEarningsController> offlineEarningsController;
+    std::vector<engine::Ref<CheckQuestFTUEButton>> _checkQuestFtueButtons;
+    void TestLoyaltyCard();
 
     // Loading overlay.
     engine::Ref<engine::GameObject> loadingScreen;
