@@ -230,6 +230,8 @@ void VanDecorationMetaController::PurchaseOptionSequence(int currentOption, int 
 
 engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption, int optionNo)
 {
+    m_sequenceStep = currentOption;
+    m_sequenceChoice = optionNo;
     Show(backButton, false);
     decorationPurchased.Raise();
     Show(decorationChoices, false);
@@ -240,7 +242,15 @@ engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption,
     if (ParticleManager* effects = ParticleManager::instance.Get())
         effects->SpawnUnlockedDecorationConfetti(At(unlockedDecorConfettiSpawnPos, currentOption));
     SetChoiceDecoration(currentOption, optionNo);
+    m_sequenceChoice = -1;
     co_yield engine::WaitForSeconds{SHOW_DECORATION_SECONDS};
+    EndPurchaseSequence(currentOption);
+}
+
+void VanDecorationMetaController::EndPurchaseSequence(int currentOption)
+{
+    m_sequenceStep = -1;
+    m_sequenceChoice = -1;
     if (engine::GameObject* camera = At(unlockedDecorCameras, currentOption)) camera->SetActive(false);
     Show(defaultCam, true);
     if (currentOption < StepCount() - 1)
@@ -252,6 +262,16 @@ engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption,
     }
     else
         Show(backButton, true);
+}
+
+void VanDecorationMetaController::OnDisable()
+{
+    // The screen closed under a playing sequence (its routine stops with it): the bought part goes
+    // on the van at once and the screen is left as the sequence would have left it, rather than
+    // with the step's camera on and no choices.
+    if (m_sequenceStep < 0) return;
+    if (m_sequenceChoice >= 0) SetChoiceDecoration(m_sequenceStep, m_sequenceChoice);
+    EndPurchaseSequence(m_sequenceStep);
 }
 
 void VanDecorationMetaController::SetChoiceDecoration(int decorationNum, int choiceNo)
