@@ -266,7 +266,7 @@ void BuildVanScreen(VanDecorationMetaController& van)
         van.exlusiveItemPaymentButton = pay->gameObject();
     }
     van.backButton =
-        UIButton("Back Button", meta->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 860.f), "Back",
+        UIButton("Back Button", meta->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 700.f), "Back",
                  [target]
                  {
                      if (VanDecorationMetaController* current = target.Get()) current->CloseMetaUI();

@@ -4,7 +4,9 @@
 #include "analytics/schemas/GenericEvent.h"
 #include "core/facade/Zirodadu.h"
 #include "core/gamecore/GameCoreAccess.h"
+#include "engine/core/Engine.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/progression/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/LevelData.h"
@@ -36,6 +38,18 @@ int Minutes()
 {
     GameManagerInGame* game = Game();
     return game ? game->GetDurationPlayedInMinutes() : 0;
+}
+
+int CoffeeCoins()
+{
+    GameManagerInGame* game = Game();
+    return game && game->coffeeCoins ? game->coffeeCoins->Value() : 0;
+}
+
+// A saved float, truncated.
+int SavedWhole(const char* key)
+{
+    return static_cast<int>(engine::Engine::Instance().Prefs().GetFloat(key, 0.f));
 }
 
 std::string RecipeName(const TrackSystem& station)
@@ -239,6 +253,45 @@ void GameEventManager::SendPurchasedPremiumBrewLadderEvent(float costInDollars)
     MoveToCurrent();
     GenericEvent event = Named("tazzaroll_brew_ladder_01");
     event.SetFloatParam(0, costInDollars);
+    Send(std::move(event));
+}
+
+void GameEventManager::SendQuestClaimEvent(const std::string& rewardType, int rewardAmount,
+                                           const std::string& dailyOrWeekly)
+{
+    if (!Zirodadu::Analytics() || !Zirodadu::GameCore()) return;
+    GenericEvent event = Named("quests");
+    event.SetStringParam(0, dailyOrWeekly);
+    event.SetStringParam(1, rewardType);
+    event.SetIntParam(0, rewardAmount);
+    Send(std::move(event));
+}
+
+void GameEventManager::SendLeaderboardRaceOpenedEvent(int accessFrequency,
+                                                      const std::string& firstTimeAccepted)
+{
+    if (!Zirodadu::Analytics()) return;
+    GenericEvent event = Named("leaderboard_race");
+    event.SetStringParam(0, City());
+    event.SetStringParam(1, firstTimeAccepted);
+    event.SetIntParam(0, SavedWhole(GameManagerInGame::KEY_CASH));
+    event.SetIntParam(1, CoffeeCoins());
+    event.SetIntParam(2, accessFrequency);
+    event.SetIntParam(3, SavedWhole(GameManagerInGame::EVENT_LEVEL_CURRENCY));
+    Send(std::move(event));
+}
+
+void GameEventManager::SendLeaderboardRaceRewardsEvent(int finalPosition, int finalPositionTotalCash,
+                                                       int totalEventPlaytime)
+{
+    if (!Zirodadu::Analytics()) return;
+    GenericEvent event = Named("leaderboard_race_rewards");
+    event.SetStringParam(0, City());
+    event.SetIntParam(0, SavedWhole(GameManagerInGame::KEY_CASH));
+    event.SetIntParam(1, CoffeeCoins());
+    event.SetIntParam(2, finalPosition);
+    event.SetIntParam(3, finalPositionTotalCash);
+    event.SetIntParam(4, totalEventPlaytime);
     Send(std::move(event));
 }
 

@@ -39,6 +39,12 @@ public:
     void SendPurchasedPremiumCurrencyEvent(float costInDollars, int coinsGained);
     void SendPurchasedCatalogItemEvent(float costInDollars, const std::string& productID);
     void SendPurchasedPremiumBrewLadderEvent(float costInDollars);
+    // A claimed quest: its reward kind by member name ("CoffeeCoin", "Cash") and amount.
+    void SendQuestClaimEvent(const std::string& rewardType, int rewardAmount,
+                             const std::string& dailyOrWeekly);
+    void SendLeaderboardRaceOpenedEvent(int accessFrequency, const std::string& firstTimeAccepted);
+    void SendLeaderboardRaceRewardsEvent(int finalPosition, int finalPositionTotalCash,
+                                         int totalEventPlaytime);
 };
 
 // One keyed generic event held open in an object.

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/packages/formats/Rounding.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/leaderboard/EventTimer.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -72,9 +73,9 @@ void LeaderboardPopup::OnClickPlayButton()
 {
     CheckForFirstShownAccepted();
     const bool accepted = Prefs().GetInt(LEADERBOARD_RACE_FIRST_SHOW_ACCEPT_KEY, 0) == 1;
-    // The game's analytics event manager is not built yet; the opening is logged instead.
-    engine::Log::Info("Race opened ", Prefs().GetInt(LEADERBOARD_ACCESS_FREQUENCY_KEY, 0),
-                      " times, first opening accepted: ", accepted ? "Yes" : "No");
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendLeaderboardRaceOpenedEvent(Prefs().GetInt(LEADERBOARD_ACCESS_FREQUENCY_KEY, 0),
+                                               accepted ? "Yes" : "No");
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->LoadEventLevel();
     Close(true);
 }

@@ -13,6 +13,7 @@
 #include "game/meta/MetaSounds.h"
 #include "game/meta/UpgradeVanOption.h"
 #include "game/progression/RVManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ParticleManager.h"
@@ -25,17 +26,11 @@ namespace Tazzaroll
 {
 
 engine::Ref<VanDecorationMetaController> VanDecorationMetaController::instance;
-engine::Event<> VanDecorationMetaController::decorationPurchased;
 
 namespace
 {
-const bool s_resetRegistered = (engine::Engine::AddResetHook(
-                                    []
-                                    {
-                                        VanDecorationMetaController::instance = nullptr;
-                                        VanDecorationMetaController::decorationPurchased.Clear();
-                                    }),
-                                true);
+const bool s_resetRegistered =
+    (engine::Engine::AddResetHook([] { VanDecorationMetaController::instance = nullptr; }), true);
 
 constexpr float SHOW_CAMERA_SECONDS = 1.f;
 constexpr float SHOW_DECORATION_SECONDS = 2.f;
@@ -233,7 +228,7 @@ engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption,
     m_sequenceStep = currentOption;
     m_sequenceChoice = optionNo;
     Show(backButton, false);
-    decorationPurchased.Raise();
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->SetVanDecoration();
     Show(decorationChoices, false);
     Show(defaultCam, false);
     engine::GameObject* stepCamera = At(unlockedDecorCameras, currentOption);

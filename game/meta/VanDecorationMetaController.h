@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -49,8 +48,6 @@ public:
     };
 
     static engine::Ref<VanDecorationMetaController> instance;
-    // A decoration was bought (the quests count it).
-    static engine::Event<> decorationPurchased;
 
     engine::Ref<engine::Image> cheapOptionButtonImage;
     engine::Ref<engine::Image> expensiveOptionButtonImage;

@@ -14,8 +14,11 @@
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/quests/LoyaltyCardController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/SleevePurchaseButton.h"
 #include "game/ui/UIManager.h"
 #include "services/localisation/LocalisationAccess.h"
 
@@ -96,6 +99,11 @@ void RVManager::Request(RVType type)
     TryShowRV(PlacementName(type));
 }
 
+void RVManager::ShowRVSleevePurchaseButton(SleevePurchaseButton* button)
+{
+    _sleevePurchaseButtonToGiveRVTo = button;
+    Request(RVType::SleevePurchase);
+}
 void RVManager::RVAutoCupsClicked(AutoCupPurchase* button)
 {
     _autoCupPurchaseToGiveRVTo = button;
@@ -236,6 +244,10 @@ void RVManager::YourGiveRewardMethod()
     ShopController* shop = ui ? ui->ShopController.Get() : nullptr;
     switch (_rvType)
     {
+    case RVType::SleevePurchase:
+        if (SleevePurchaseButton* button = _sleevePurchaseButtonToGiveRVTo.Get()) button->RVSuccessful();
+        _sleevePurchaseButtonToGiveRVTo = nullptr;
+        break;
     case RVType::AutoCupBooster:
         if (AutoCupPurchase* button = _autoCupPurchaseToGiveRVTo.Get()) button->RVSuccess();
         _autoCupPurchaseToGiveRVTo = nullptr;
@@ -258,6 +270,12 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");
+        if (OfflineEarningsController* offline = ui ? ui->offlineEarningsController.Get() : nullptr)
+            offline->DoubleRewardRVSuccessful();
+        break;
+    case RVType::ExtraDailyStampClaim:
+        if (LoyaltyCardController* card = ui ? ui->loyaltyCardController.Get() : nullptr)
+            card->ExtraStampClaimRVSuccess();
         break;
     case RVType::DailyMediumDrinkRV:
         if (shop) shop->PurchaseDrinkPackMedium();
@@ -277,12 +295,11 @@ void RVManager::YourGiveRewardMethod()
         m_loopSpeedRvGlobal = nullptr;
         break;
     case RVType::RestockCups:
-        if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->RefillCups();
+        if (UIManager* ui = UIManager::instance.Get()) ui->RestockRVSuccessful();
         break;
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
         break;
-    // The sleeve and loyalty-card owners pay their own rewards once they exist in the scene.
     default:
         break;
     }

@@ -21,6 +21,7 @@
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
@@ -566,6 +567,7 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
 
 void GameManagerInGame::DeliveredOrder()
 {
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->DeliveredOrder();
     ++totalRecipesCompletedEver;
     Prefs().SetInt(KEY_TOTAL_RECIPES, totalRecipesCompletedEver);
     completedRecipe.Raise();
@@ -701,8 +703,9 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
         engine::Log::Error("No station ", trackNo, " to buy in this café");
         return;
     }
-    Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     TrackSystem& track = *tracks[trackNo];
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->PurchaseStation(track.recipeType);
+    Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     if (ParticleManager* effects = ParticleManager::instance.Get())
         effects->SpawnTrackFX(track.transform()->position());
     track.SetEnabled(true);
@@ -824,6 +827,7 @@ void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& le
     durationOfSession = 0.f;
     Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
     Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->CompleteCafe();
     SetStartingCash();
     // The live balance follows, so that a reward still being paid while the café goes is added
     // to the new café's starting cash rather than storing the old café's balance.
@@ -904,6 +908,10 @@ void GameManagerInGame::CheckForLeaderboardEventReward()
                                 OnLeaderboardRewardClaimed();
                                 controlsActive = true;
                             });
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendLeaderboardRaceRewardsEvent(
+            rank, static_cast<int>(Prefs().GetFloat(EVENT_TOTAL_CASH_ANALYTICS_KEY, 0.f)),
+            Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0));
 }
 
 void GameManagerInGame::CheckForLeaderboardFtue()
@@ -938,6 +946,7 @@ void GameManagerInGame::SetSound(bool on)
 {
     Prefs().SetInt(KEY_SOUND_ENABLED, on ? 1 : 0);
     soundEnabled = on;
+    if (UIManager* ui = UI()) ui->SetSoundUI(on);
 }
 
 void GameManagerInGame::SetHaptics(bool on)
@@ -945,26 +954,33 @@ void GameManagerInGame::SetHaptics(bool on)
     Prefs().SetInt(KEY_HAPTICS_ENABLED, on ? 1 : 0);
     hapticsEnabled = on;
     if (auto* haptics = Zirodadu::Haptics()) haptics->SetEnabled(on);
+    if (UIManager* ui = UI()) ui->SetHapticsUI(on);
 }
 
 void GameManagerInGame::InitiateSound()
 {
-    if (!Prefs().HasKey(KEY_SOUND_ENABLED)) return;
-    const int value = Prefs().GetInt(KEY_SOUND_ENABLED);
-    if (value == 1)
-        soundEnabled = true;
-    else if (value == 0)
-        soundEnabled = false;
+    if (Prefs().HasKey(KEY_SOUND_ENABLED))
+    {
+        const int value = Prefs().GetInt(KEY_SOUND_ENABLED);
+        if (value == 1)
+            soundEnabled = true;
+        else if (value == 0)
+            soundEnabled = false;
+    }
+    if (UIManager* ui = UI()) ui->SetSoundUI(soundEnabled);
 }
 
 void GameManagerInGame::InitiateHaptics()
 {
-    if (!Prefs().HasKey(KEY_HAPTICS_ENABLED)) return;
-    const int value = Prefs().GetInt(KEY_HAPTICS_ENABLED);
-    if (value == 1)
-        hapticsEnabled = true;
-    else if (value == 0)
-        hapticsEnabled = false;
+    if (Prefs().HasKey(KEY_HAPTICS_ENABLED))
+    {
+        const int value = Prefs().GetInt(KEY_HAPTICS_ENABLED);
+        if (value == 1)
+            hapticsEnabled = true;
+        else if (value == 0)
+            hapticsEnabled = false;
+    }
+    if (UIManager* ui = UI()) ui->SetHapticsUI(hapticsEnabled);
 }
 
 void GameManagerInGame::MuteSound()

@@ -1,7 +1,9 @@
 #include "CafeFixture.h"
 
 #include "core/progress/ProgressManager.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/events/GameEventManager.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
@@ -61,6 +63,10 @@ TEST_F(GameEventsTest, EachSenderNamesItsEventFillsItsParametersAndMovesLevelAnd
     const std::string recipe(Tazzaroll::Recipe::NameOf(Track(0).recipeType));
     const int sel = game.GetSelectedTrackNo();
     const int level = game.levelNo;
+    // The race events read the saved cash floats (truncated) and the coin balance.
+    engine::Engine::Instance().Prefs().SetFloat(Tazzaroll::GameManagerInGame::KEY_CASH, 1234.9f);
+    engine::Engine::Instance().Prefs().SetFloat(Tazzaroll::GameManagerInGame::EVENT_LEVEL_CURRENCY, 88.7f);
+    game.coffeeCoins->SetValue(17);
     struct Case
     {
         const char* label;
@@ -68,6 +74,8 @@ TEST_F(GameEventsTest, EachSenderNamesItsEventFillsItsParametersAndMovesLevelAnd
         std::string name;
         std::vector<std::pair<std::string, Variant>> params;
         std::vector<std::string> absent;
+        // Whether the sender moves level and stage to the café and station shown.
+        bool moves = true;
     };
     const std::vector<Case> cases{
         {"station upgrade",
@@ -97,10 +105,45 @@ TEST_F(GameEventsTest, EachSenderNamesItsEventFillsItsParametersAndMovesLevelAnd
          "tazzaroll_barista_pack_01",
          {{"generic_float_0", Variant(4.99f)}},
          {}},
+        {"quest claim",
+         [&] { events->SendQuestClaimEvent("CoffeeCoin", 5, "Daily"); },
+         "quests",
+         {{"generic_string_0", Variant("Daily")},
+          {"generic_string_1", Variant("CoffeeCoin")},
+          {"generic_int_0", Variant(int{5})}},
+         {"generic_int_1"},
+         false},
+        {"race opened",
+         [&] { events->SendLeaderboardRaceOpenedEvent(3, "Yes"); },
+         "leaderboard_race",
+         {{"generic_string_0", Variant(city)},
+          {"generic_string_1", Variant("Yes")},
+          {"generic_int_0", Variant(int{1234})},
+          {"generic_int_1", Variant(int{17})},
+          {"generic_int_2", Variant(int{3})},
+          {"generic_int_3", Variant(int{88})}},
+         {},
+         false},
+        {"race rewards",
+         [&] { events->SendLeaderboardRaceRewardsEvent(2, 5000, 360); },
+         "leaderboard_race_rewards",
+         {{"generic_string_0", Variant(city)},
+          {"generic_int_0", Variant(int{1234})},
+          {"generic_int_1", Variant(int{17})},
+          {"generic_int_2", Variant(int{2})},
+          {"generic_int_3", Variant(int{5000})},
+          {"generic_int_4", Variant(int{360})}},
+         {"generic_string_1"},
+         false},
     };
+    // Somewhere else than the café shown, so that a sender that moves nothing is told apart.
+    constexpr int OTHER_LEVEL = 40;
+    constexpr int OTHER_STAGE = 9;
     for (const Case& c : cases)
     {
         analytics->events.clear();
+        m_progress->OverrideLevel(OTHER_LEVEL);
+        m_progress->OverrideStage(OTHER_STAGE);
         c.send();
         ASSERT_EQ(analytics->Names(), std::vector<std::string>{c.name}) << c.label;
         const testsupport::RecordedEvent& event = analytics->events[0];
@@ -108,8 +151,8 @@ TEST_F(GameEventsTest, EachSenderNamesItsEventFillsItsParametersAndMovesLevelAnd
             EXPECT_EQ(Param(event, key), value) << c.label << " " << key;
         for (const std::string& key : c.absent)
             EXPECT_FALSE(Param(event, key)) << c.label << " " << key;
-        EXPECT_EQ(Param(event, "game_level_value"), Variant(int{level})) << c.label;
-        EXPECT_EQ(Param(event, "game_stage_value"), Variant(int{sel})) << c.label;
+        EXPECT_EQ(Param(event, "game_level_value"), Variant(int{c.moves ? level : OTHER_LEVEL})) << c.label;
+        EXPECT_EQ(Param(event, "game_stage_value"), Variant(int{c.moves ? sel : OTHER_STAGE})) << c.label;
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEventManager.h"
 #include "game/leaderboard/LeaderboardCell.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -59,14 +63,24 @@ TEST_F(LeaderboardPopupTest, CompactScores)
         EXPECT_EQ(LeaderboardCell::GetFormattedScore(c.score), c.text) << c.score;
 }
 
-TEST_F(LeaderboardPopupTest, PlayDuringTheFirstOpeningCountsAsAccepted)
+TEST_F(LeaderboardPopupTest, PlayDuringTheFirstOpeningCountsAsAcceptedAndIsReported)
 {
-    testsupport::LogCapture log;
+    testsupport::RecordingAnalytics analytics;
+    engine::GameObject::Create("Events")->AddComponent<Tazzaroll::Events::GameEventManager>();
+    const auto opened = [&]
+    {
+        std::vector<std::string> reports;
+        for (const auto& event : analytics.events)
+            if (event.name == "leaderboard_race")
+                reports.push_back(std::string(event.parameters.Find("generic_string_1")->AsString()) + "@" +
+                                  std::to_string(event.parameters.Find("generic_int_2")->AsInt()));
+        return reports;
+    };
     OpenLeaderboard();
     Step(1, DT);
     engine::FindObjectOfType<LeaderboardPopup>()->OnClickPlayButton();
     EXPECT_EQ(Prefs().GetInt(LeaderboardPopup::LEADERBOARD_RACE_FIRST_SHOW_ACCEPT_KEY), 1);
-    EXPECT_TRUE(log.Contains("first opening accepted: Yes"));
+    EXPECT_EQ(opened(), std::vector<std::string>{"Yes@1"});
     Step(2, DT);
 
     // A later opening reports what was stored.
@@ -75,7 +89,7 @@ TEST_F(LeaderboardPopupTest, PlayDuringTheFirstOpeningCountsAsAccepted)
     Step(1, DT);
     engine::FindObjectOfType<LeaderboardPopup>()->OnClickPlayButton();
     EXPECT_FALSE(Prefs().HasKey(LeaderboardPopup::LEADERBOARD_RACE_FIRST_SHOW_ACCEPT_KEY));
-    EXPECT_TRUE(log.Contains("first opening accepted: No"));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"Yes@1", "No@2"}));
 }
 
 TEST_F(LeaderboardPopupTest, StartingTheRaceForgetsTheLastRacesPlace)

@@ -1,4 +1,6 @@
+#include "analytics/AnalyticsManager.h"
 #include "app/BootScene.h"
+#include "core/boot/Bootstrap.h"
 #include "core/facade/Vantoro.h"
 #include "core/save/project/BucketLeaderboard.h"
 #include "core/ui/PopUpBase.h"
@@ -13,9 +15,14 @@
 #include "game/ui/UIManager.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -79,6 +86,9 @@ TEST_F(RaceGameTest, ClaimedPlaceIsPaidAtTheNextCafeStart)
 {
     testsupport::LogCapture log;
     Boot(2);
+    std::vector<testsupport::RecordedEvent> events;
+    VTCore::Bootstrap::Instance()->analyticsManager()->RegisterProvider(
+        std::make_unique<testsupport::RecordingProvider>(events));
     StepSeconds(12.0, 1.f / 30.f);
     auto* manager = GameManagerInGame::instance.Get();
     ASSERT_NE(manager, nullptr);
@@ -96,6 +106,13 @@ TEST_F(RaceGameTest, ClaimedPlaceIsPaidAtTheNextCafeStart)
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(ui->RewardPopUpShowing()) << "the prize waits at the end of the intro";
     EXPECT_EQ(ui->rewardAmount, 40);
+    // The place, the race's final cash and its play time are reported with the prize.
+    const auto rewards = std::find_if(events.begin(), events.end(),
+                                      [](const testsupport::RecordedEvent& e)
+                                      { return e.name == "leaderboard_race_rewards"; });
+    ASSERT_NE(rewards, events.end());
+    EXPECT_EQ(rewards->parameters.Find("generic_int_2")->AsInt(), 2);
+    EXPECT_EQ(rewards->parameters.Find("generic_int_3")->AsInt(), 900);
     EXPECT_EQ(Engine().Prefs().GetInt(Tazzaroll::EventTimer::KEY_REWARDS_CLAIMED), 0);
     ui->ClaimedReward();
     StepSeconds(3.0, 1.f / 30.f);

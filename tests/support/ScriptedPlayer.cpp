@@ -1,5 +1,7 @@
 #include "support/ScriptedPlayer.h"
 #include "support/ScriptedPlayerMeta.h"
+#include "support/ScriptedRestock.h"
+#include "support/ScriptedPlayerTips.h"
 
 #include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
@@ -208,7 +210,9 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = MetaAction()) return at;
+    if (auto at = RestockAction(*ui, *manager)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
+    if (auto at = TipScreenAction()) return at;
     if (!manager->controlsActive) return std::nullopt;
     if (boosters && action % BOOSTER_EVERY == 0)
         if (auto at = BoosterAction(*ui)) return at;
