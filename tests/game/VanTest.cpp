@@ -9,6 +9,7 @@
 #include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/RVManager.h"
 #include "game/ui/UIManager.h"
+#include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,30 @@ TEST_F(VanTest, TheVanStepUnlocksTheButtonAndOpeningFromItClosesTheStep)
     EXPECT_FALSE(ui.vanFTUEWindow->activeSelf());
     ui.TestVanFTUE();
     EXPECT_TRUE(ui.vanFTUEWindow->activeSelf());
+}
+
+TEST_F(VanTest, OnlyTheCheapChoiceIsRecorded)
+{
+    testsupport::RecordingAnalytics analytics;
+    StartWith(30);
+    OpenVan();
+    const auto vanEvents = [&]
+    {
+        std::vector<int> costs;
+        for (const auto& event : analytics.events)
+            if (const auto* kind = event.parameters.Find("generic_string_2");
+                kind && kind->AsString() == "Van")
+                costs.push_back(event.parameters.Find("generic_int_0")->AsInt());
+        return costs;
+    };
+    Controller().TryPurchaseOption(Van::EXPENSIVE);
+    StepSeconds(3.5, DT);
+    EXPECT_TRUE(vanEvents().empty());
+    Controller().TryPurchaseOption(Van::CHEAP);
+    EXPECT_EQ(vanEvents(), std::vector<int>{4});
+    StepSeconds(3.5, DT);
+    UIManager::instance->CloseVanDecorationMeta();
+    VTCore::Zirodadu::Reset();
 }
 
 } // namespace
