@@ -36,6 +36,17 @@ const engine::GameObject* Child(const engine::GameObject* root, const char* path
     return found ? found->gameObject() : nullptr;
 }
 
+// The player opens the screen once two rewards wait, to collect them in one visit.
+constexpr int CLAIMS_PER_VISIT = 2;
+
+int ClaimableCount(const QuestsManager& quests)
+{
+    int count = 0;
+    for (const QuestSlot* slot : quests.LiveSlots())
+        if (slot->canClaim && !slot->questComplete) ++count;
+    return count;
+}
+
 // A row that can be claimed and has not been, on the page shown or the other one.
 const QuestSlot* Claimable(const QuestsManager& quests, bool weekly)
 {
@@ -66,7 +77,7 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
         if (there) return At((weeklyShown ? quests->dailyTab : quests->weeklyTab).Get());
         return At(Child(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
     }
-    if (!here && !there) return std::nullopt;
+    if (ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
     if (!manager.controlsActive || ui.RewardPopUpShowing()) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
     return bar ? At(bar->m_questButton.Get()) : std::nullopt;
