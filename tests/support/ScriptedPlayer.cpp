@@ -1,6 +1,7 @@
 #include "support/ScriptedPlayer.h"
 #include "support/ScriptedPlayerMeta.h"
 #include "support/ScriptedPlayerTips.h"
+#include "support/ScriptedQuests.h"
 #include "support/ScriptedRestock.h"
 
 #include "core/ui/PopUpInfo.h"
@@ -211,6 +212,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = MetaAction()) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
+    if (auto at = QuestAction(*ui, *manager)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (auto at = TipScreenAction()) return at;
     if (!manager->controlsActive) return std::nullopt;

@@ -1,0 +1,86 @@
+#include "support/ScriptedQuests.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/quests/LoyaltyCardController.h"
+#include "game/quests/OfflineEarningsController.h"
+#include "game/quests/QuestSlot.h"
+#include "game/quests/QuestsManager.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/UIManager.h"
+
+namespace testsupport
+{
+
+namespace
+{
+using Tazzaroll::QuestSlot;
+using Tazzaroll::QuestsManager;
+
+std::optional<engine::Vector2> At(const engine::GameObject* object)
+{
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    const auto* button = object->GetComponent<engine::Button>();
+    if (!rect || (button && !button->interactable())) return std::nullopt;
+    const engine::Rect area = rect->worldRect();
+    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
+}
+
+const engine::GameObject* Child(const engine::GameObject* root, const char* path)
+{
+    const engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
+// The player opens the screen once two rewards wait, to collect them in one visit.
+constexpr int CLAIMS_PER_VISIT = 2;
+
+int ClaimableCount(const QuestsManager& quests)
+{
+    int count = 0;
+    for (const QuestSlot* slot : quests.LiveSlots())
+        if (slot->canClaim && !slot->questComplete) ++count;
+    return count;
+}
+
+// A row that can be claimed and has not been, on the page shown or the other one.
+const QuestSlot* Claimable(const QuestsManager& quests, bool weekly)
+{
+    for (const QuestSlot* slot : quests.LiveSlots())
+        if (slot->canClaim && !slot->questComplete && (slot->dailyOrWeekly == QuestSlot::WEEKLY) == weekly &&
+            slot->gameObject()->activeSelf())
+            return slot;
+    return nullptr;
+}
+} // namespace
+
+std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
+                                           const Tazzaroll::GameManagerInGame& manager)
+{
+    if (const auto* offline = ui.offlineEarningsController.Get(); offline && offline->PayoutPending())
+        return At(Child(offline->claimButtons.Get(), "Collect Button"));
+    if (const auto* card = ui.loyaltyCardController.Get(); card && ui.loyaltyCardWindowIsUp)
+        return At(Child(card->buttons.Get(), "Miss Out Button"));
+
+    const QuestsManager* quests = QuestsManager::instance.Get();
+    if (!quests) return std::nullopt;
+    const bool weeklyShown = quests->currentScreen == QuestsManager::CurrentScreen::Weekly;
+    const QuestSlot* here = Claimable(*quests, weeklyShown);
+    const QuestSlot* there = Claimable(*quests, !weeklyShown);
+    if (ui.questScreen && ui.questScreen->activeInHierarchy())
+    {
+        if (here) return At(here->claimButton ? here->claimButton->gameObject() : nullptr);
+        if (there) return At((weeklyShown ? quests->dailyTab : quests->weeklyTab).Get());
+        return At(Child(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
+    }
+    if (ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
+    if (!manager.controlsActive || ui.RewardPopUpShowing()) return std::nullopt;
+    const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
+    return bar ? At(bar->m_questButton.Get()) : std::nullopt;
+}
+
+} // namespace testsupport
