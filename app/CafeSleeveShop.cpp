@@ -35,7 +35,6 @@ using engine::Vector2;
 using WindowParts::Label;
 using WindowParts::UIButton;
 
-constexpr int SLEEVE_SHOP_SORTING_ORDER = 5;
 constexpr int COLUMNS = 3;
 constexpr float CELL_WIDTH = 290.f;
 constexpr float CELL_HEIGHT = 330.f;
@@ -133,12 +132,14 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
         return;
     }
     const auto money = engine::SharedFloat::Load(CafeValuePaths::CASH);
-    engine::Canvas* canvas =
-        WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), SLEEVE_SHOP_SORTING_ORDER);
+    // Beside the HUD on its canvas, under the framework's information pop-up (shown when offline).
+    engine::Transform* parent =
+        ui.inGameUI && ui.inGameUI->transform()->parent()
+            ? ui.inGameUI->transform()->parent()
+            : WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), 0)->transform();
 
     GameObject* window = nullptr;
-    engine::Transform* panel =
-        WindowParts::Window("Sleeve Shop", canvas->transform(), Vector2(960.f, 1560.f), window);
+    engine::Transform* panel = WindowParts::Window("Sleeve Shop", parent, Vector2(960.f, 1560.f), window);
     Label("Title", panel, Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Cup Sleeves");
     UIButton(
         "Close Button", panel, Vector2(140.f, 110.f), Vector2(380.f, 700.f), "X",
@@ -165,7 +166,7 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     ui.sleeveShop = window;
 
     // The HUD button with its badge.
-    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : canvas->transform();
+    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : parent;
     engine::Button* open = UIButton(
         "Sleeve Shop Button", hud, Vector2(170.f, 110.f), Vector2(-450.f, 230.f), "Sleeves",
         []

@@ -1,4 +1,5 @@
 #include "support/ScriptedPlayer.h"
+#include "support/ScriptedPlayerLadder.h"
 
 #include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
@@ -207,6 +208,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
+    if (auto at = LadderAndSleevesAction(action)) return at;
     if (!manager->controlsActive) return std::nullopt;
     if (boosters && action % BOOSTER_EVERY == 0)
         if (auto at = BoosterAction(*ui)) return at;
