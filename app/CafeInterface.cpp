@@ -2,10 +2,13 @@
 
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
+#include "app/CafeRestock.h"
+#include "app/CafeQuests.h"
 #include "app/CafeScene.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
 #include "app/CafeSleeveShop.h"
+#include "app/CafeTipScreen.h"
 #include "app/CafeUpgradePanels.h"
 #include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
@@ -425,8 +428,11 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeSettingsWindow(root, *ui);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeRestock(*ui);
+    BuildCafeTipScreen(canvasRoot, *ui);
     BuildCafeWindows(root, *ui, content);
     BuildCafeBrewLadder(root, *ui);
+    BuildCafeQuests(root, *ui);
     uiObject->SetActive(true);
 }
 

@@ -15,6 +15,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeMachinePanelController.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Recipe.h"
@@ -244,6 +245,7 @@ void MachineUpgradeButtonController::UpgradeMachine()
                                                machine->currentMachineLevel + 1, *machine);
     machine->currentMachineLevel += 1;
     engine::Engine::Instance().Prefs().SetInt(machine->playerPrefsName, machine->currentMachineLevel);
+    if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->UpgradeMachine();
     engine::Log::Info("Upgraded machine ", Machine::NameOf(machine->machineType), " on station ",
                       StationIndex(), " to level ", machine->currentMachineLevel, " for ",
                       Recipe::PriceText(paid), ", cash ", Recipe::PriceText(Cash()));

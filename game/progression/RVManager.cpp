@@ -9,10 +9,13 @@
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/ui/Button.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
+#include "game/quests/LoyaltyCardController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/SleevePurchaseButton.h"
@@ -262,9 +265,17 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::VanDecorationExclusiveRV:
         engine::Log::Info("Successfully watched Decoration RV");
+        if (VanDecorationMetaController* van = VanDecorationMetaController::instance.Get())
+            van->PurchaseRVOptionSuccess();
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");
+        if (OfflineEarningsController* offline = ui ? ui->offlineEarningsController.Get() : nullptr)
+            offline->DoubleRewardRVSuccessful();
+        break;
+    case RVType::ExtraDailyStampClaim:
+        if (LoyaltyCardController* card = ui ? ui->loyaltyCardController.Get() : nullptr)
+            card->ExtraStampClaimRVSuccess();
         break;
     case RVType::DailyMediumDrinkRV:
         if (shop) shop->PurchaseDrinkPackMedium();
@@ -284,12 +295,11 @@ void RVManager::YourGiveRewardMethod()
         m_loopSpeedRvGlobal = nullptr;
         break;
     case RVType::RestockCups:
-        if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->RefillCups();
+        if (UIManager* ui = UIManager::instance.Get()) ui->RestockRVSuccessful();
         break;
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
         break;
-    // The loyalty card pays its own reward once it exists in the scene.
     default:
         break;
     }

@@ -21,6 +21,7 @@
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
@@ -566,6 +567,7 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
 
 void GameManagerInGame::DeliveredOrder()
 {
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->DeliveredOrder();
     ++totalRecipesCompletedEver;
     Prefs().SetInt(KEY_TOTAL_RECIPES, totalRecipesCompletedEver);
     completedRecipe.Raise();
@@ -701,8 +703,9 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
         engine::Log::Error("No station ", trackNo, " to buy in this café");
         return;
     }
-    Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     TrackSystem& track = *tracks[trackNo];
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->PurchaseStation(track.recipeType);
+    Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
     if (ParticleManager* effects = ParticleManager::instance.Get())
         effects->SpawnTrackFX(track.transform()->position());
     track.SetEnabled(true);
@@ -824,6 +827,7 @@ void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& le
     durationOfSession = 0.f;
     Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
     Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->CompleteCafe();
     SetStartingCash();
     // The live balance follows, so that a reward still being paid while the café goes is added
     // to the new café's starting cash rather than storing the old café's balance.

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CustomerSystem.h"
@@ -200,6 +201,7 @@ void Recipe::SendOffRecipe()
         effects->SpawnCashFX(transform()->position() + spawnCashFXOffset, price, m_isGolden);
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);
+    if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->EarnedCash(price);
     // The dish keeps its place in the world; its carrier ends with the sale.
     transform()->SetParent(nullptr, true);
     if (carrier)

@@ -19,6 +19,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CupResourceController.h"
@@ -142,6 +143,8 @@ void TrackSystem::Update()
     if (engine::Input::GetMouseButton(0))
     {
         timeHeld += engine::Time::deltaTime();
+        if (QuestsManager* quests = QuestsManager::InNormalCafe())
+            quests->AddTimeHeld(TimeManager::DeltaTime());
         if (timeHeld > HOLD_TO_SPEED_UP && !speedingTrackUp) SpeedUpTrack();
     }
     if (!released || autoSpawnEnabled) return;
@@ -366,6 +369,7 @@ void TrackSystem::AddCash(float cashAmount)
                 engine::ObjectPool::Spawn(moneyBlast.Get(), moneySpawnPos->position(),
                                           engine::Quaternion::identity(), moneySpawnPos.Get()))
             engine::ObjectPool::Despawn(blast, MONEY_BLAST_SECONDS);
+    if (UIManager* ui = UIManager::instance.Get()) ui->AddToTipMeter(cashAmount);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->AddToTotalMoney(cashAmount);
 }
 
@@ -422,6 +426,7 @@ void TrackSystem::UpgradeStationLevel()
         effects->SpawnUpgradeStationPriceIncreaseFX(at, stationLevelIncrementalPriceFactor *
                                                             static_cast<float>(stationLevel + 1));
     }
+    if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->UpgradeStationLevel(recipeType);
     UpdateIncomeUpgradeLevel();
     engine::Log::Info("Station ", trackID, " upgraded to level ", stationLevel);
 }

@@ -17,7 +17,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
@@ -79,7 +81,6 @@ void UnlockableMachineController::Start()
         if (buttonGO) buttonGO->SetActive(false);
         isUnlocked = true;
     }
-    CheckCreativeSettings();
     trackSystem = gameObject()->GetComponentInParent<TrackSystem>(true);
 
     // Until the unlock tutorial has been seen, the first station offers only its first machine.
@@ -90,6 +91,7 @@ void UnlockableMachineController::Start()
         const auto& first = trackSystem->stationMachineUnlocks;
         buttonGO->SetActive(!first.empty() && first[0].Get() == this && !isUnlocked);
     }
+    CheckCreativeSettings();
     if (money) money->AddListener([this](const float&) { CheckEnoughCash(); }, this);
 }
 
@@ -175,17 +177,21 @@ void UnlockableMachineController::UnlockMachine()
     if (trackSystem) trackSystem->CheckAllMachinesUnlocked();
     const Machine* machine = machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>() : nullptr;
     if (!machine) return;
+    if (QuestsManager* quests = QuestsManager::InNormalCafe(); quests && trackSystem)
+        quests->UnlockMachine(*trackSystem, machine->machineType);
     if (UIManager* ui = UIManager::instance.Get()) ui->OnNewMachineUnlocked();
 }
 
 void UnlockableMachineController::ActivateUnlockButton()
 {
     if (!isUnlocked && buttonGO) buttonGO->SetActive(true);
+    CheckCreativeSettings();
 }
 
 void UnlockableMachineController::CheckCreativeSettings()
 {
-    // The capture tools that can hide the buy buttons are not part of this build.
+    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    if (creative && creative->purchaseMachineButtonsDisabled && buttonGO) buttonGO->SetActive(false);
 }
 
 } // namespace Tazzaroll

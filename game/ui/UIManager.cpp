@@ -16,9 +16,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/progression/UpgradeMachinePanelController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
@@ -295,8 +297,12 @@ void UIManager::PreGameCheck()
     const std::string today = TodayText();
     if (Prefs().HasKey(KEY_CURRENT_DATE) && Prefs().GetString(KEY_CURRENT_DATE) != today)
         ShowLoyaltyCardForTheDay();
-    // Otherwise the offline earnings would be checked here; they need "LAST_LOGIN" and the
-    // offline-earnings window, which this café does not carry yet.
+    else if (OfflineEarningsController* offline = offlineEarningsController.Get();
+             offline && Prefs().HasKey(KEY_LAST_LOGIN))
+    {
+        offline->totalEarnings = offline->GetTotalEarningsValue(false);
+        if (offline->totalEarnings > 0) offline->ShowOfflineEarnings();
+    }
     Prefs().SetString(KEY_CURRENT_DATE, today);
 }
 
@@ -539,6 +545,7 @@ void UIManager::ShowFinishedCafeScreen()
 {
     if (showedFinishedCafeScreenBefore) return;
     showedFinishedCafeScreenBefore = true;
+    engine::Log::Info("Café ", Manager() ? Manager()->levelNo : 0, " finished");
     Show(finishedCafePopUp, true);
     if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
         events->SendLevelEndEvent();
@@ -669,6 +676,10 @@ engine::Routine UIManager::StartTutorial()
         Show(inGameUI, true);
         if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
     }
+    // Capture footage shows no tutorial past the tap-to-move one.
+    if (const auto* creative = DebugConsole::CreativeManager::instance.Get();
+        creative && creative->disableTutorial)
+        co_return;
     if (Prefs().GetInt(GameManagerInGame::KEY_SCROLL_UI_ENABLED_ONCE, 0) == 1) ToggleScrollableUI(true);
     if (!IsOne(KEY_SHOWED_QUEST_FTUE)) Prefs().SetInt(KEY_SHOWED_QUEST_FTUE, 1);
 }

@@ -88,7 +88,7 @@ TEST_F(InterfaceTest, PreGameCheckOpensTheLoyaltyCardOnANewDayAndWritesTheDate)
         StartCafe();
         engine::GameObject* card = engine::GameObject::Create("Loyalty Card");
         card->SetActive(false);
-        if (c.cafeHasCard) UI().loyaltyCardWindow = card;
+        UI().loyaltyCardWindow = c.cafeHasCard ? card : nullptr;
         StepSeconds(4.5, DT);
         EXPECT_EQ(UI().loyaltyCardWindowIsUp, c.cardOpens);
         EXPECT_EQ(card->activeSelf(), c.cardOpens);
