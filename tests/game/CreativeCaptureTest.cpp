@@ -9,9 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/capture/CreativeManager.h"
+#include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/HotCupDishes.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -211,4 +213,47 @@ TEST_F(CreativeCaptureTest, TheUKeyUnlocksStationZerosMachinesInOrder)
         << "past the end the key does nothing";
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(CreativeCaptureTest, WithoutTutorialsTheStartOfPlayEndsAfterTheFirstStep)
+{
+    for (const bool disabled : {false, true})
+    {
+        SCOPED_TRACE(disabled ? "tutorial disabled" : "tutorial on");
+        RestartEngine();
+        tazzaroll::app::RegisterCafe();
+        Prefs().DeleteKey(Tazzaroll::UIManager::KEY_SHOWED_QUEST_FTUE);
+        if (disabled)
+            StartCaptured({"disableTutorial"});
+        else
+            StartCafePastIntro();
+        StepSeconds(3.0, DT);
+        EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+        EXPECT_EQ(Prefs().GetInt(Tazzaroll::UIManager::KEY_SHOWED_QUEST_FTUE), disabled ? 0 : 1);
+    }
+}
+
+TEST_F(CreativeCaptureTest, CloseUpFootageKeepsTheCamerasTheSwitchesChose)
+{
+    for (const bool closeUp : {false, true})
+    {
+        SCOPED_TRACE(closeUp ? "close-up" : "normal");
+        RestartEngine();
+        if (closeUp)
+            engine::GameObject::Create("Creative")->AddComponent<CreativeManager>()->closeUpCamera = true;
+        engine::GameObject* normal = engine::GameObject::Create("Normal");
+        engine::GameObject* skinny = engine::GameObject::Create("Skinny");
+        normal->SetActive(false);
+        skinny->SetActive(true);
+        auto* chooser =
+            engine::GameObject::Create("Chooser")->AddComponent<Tazzaroll::ChangeCamBasedOnAspectRatio>();
+        chooser->camNormal = normal;
+        chooser->camSkinny = skinny;
+        Step(1, DT);
+        EXPECT_EQ(normal->activeSelf(), !closeUp);
+        EXPECT_EQ(skinny->activeSelf(), closeUp);
+    }
+}
 } // namespace
