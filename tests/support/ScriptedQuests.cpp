@@ -78,7 +78,7 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
         return At(Child(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
     }
     if (ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
-    if (!manager.controlsActive || ui.RewardPopUpShowing()) return std::nullopt;
+    if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
     return bar ? At(bar->m_questButton.Get()) : std::nullopt;
 }
