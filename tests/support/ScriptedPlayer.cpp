@@ -1,8 +1,8 @@
 #include "support/ScriptedPlayer.h"
 #include "support/ScriptedPlayerLadder.h"
 #include "support/ScriptedPlayerMeta.h"
-#include "support/ScriptedRestock.h"
 #include "support/ScriptedPlayerTips.h"
+#include "support/ScriptedRestock.h"
 
 #include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
