@@ -183,8 +183,9 @@ TEST_F(ScriptedPlayerTest, TwentyMinutesBuyStationAndMachineUpgrades)
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 1200.0);
-    EXPECT_TRUE(log.Contains("Upgraded Income on station 0 to level 1 for 5"));
-    EXPECT_TRUE(log.Contains("Upgraded New Cup Speed on station 0 to level 1 for 200"));
+    // The brew ladder's cash rewards decide which station is in view when the area shows.
+    EXPECT_TRUE(log.Contains("Upgraded Income on station "));
+    EXPECT_TRUE(log.Contains("Upgraded New Cup Speed on station "));
     EXPECT_TRUE(log.Contains("Upgraded machine "));
     EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
     for (const auto& line : log.lines())

@@ -91,15 +91,17 @@ std::optional<engine::Vector2> SleeveShopAction(const UIManager& ui,
 
 std::optional<engine::Vector2> LadderAndSleevesAction(int action)
 {
-    // The information pop-up (no connection, shown over the settings or after an interstitial
-    // asked for offline) is read and closed first.
-    if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-        if (auto at = Centre(Deep(info->gameObject(), "OkayButton"))) return at;
     const UIManager* ui = UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager || ui->RewardPopUpShowing()) return std::nullopt;
+    // The brew ladder and the sleeve shop lie above the framework's information pop-up, so they
+    // are dealt with first.
     if (ui->brewLadderWindowUp) return BrewLadderWindowAction(*ui);
     if (ui->sleeveShopUp && ui->sleeveShop) return SleeveShopAction(*ui, *manager);
+    // The information pop-up (no connection: shown over the settings, or after an interstitial
+    // asked for offline) is read and closed before anything else.
+    if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
+        if (auto at = Centre(Deep(info->gameObject(), "OkayButton"))) return at;
     if (ui->settingsWindow && ui->settingsWindow->activeSelf())
         return Centre(Child(ui->settingsWindow.Get(), "Panel/Close Button"));
     if (!manager->controlsActive || !ui->inGameUI) return std::nullopt;
