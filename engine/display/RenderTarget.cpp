@@ -1,6 +1,7 @@
 #include "engine/display/RenderTarget.h"
 
 #include <cmath>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -201,6 +202,61 @@ void Mask(RenderTarget& target, const PixelRect& clipArea, int x, int y, const u
         const uint8_t* src = coverage + static_cast<size_t>(py - y) * width - x;
         for (int px = r.x0; px < r.x1; ++px)
             if (const uint32_t cov = src[px]) Blend(row[px], color, (cov * alpha + 127) / 255);
+    }
+}
+
+void TurnedMask(RenderTarget& target, const PixelRect& clipArea, float x, float y, const uint8_t* coverage,
+                int width, int height, uint32_t color, const TurnedFrame& f)
+{
+    const uint32_t alpha = color >> 24;
+    if (alpha == 0 || width <= 0 || height <= 0) return;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const float cornerX : {x, x + w})
+        for (const float cornerY : {y, y + h})
+        {
+            const float px = f.centreX + cornerX * f.rightX + cornerY * f.downX;
+            const float py = f.centreY + cornerX * f.rightY + cornerY * f.downY;
+            x0 = std::min(x0, px);
+            x1 = std::max(x1, px);
+            y0 = std::min(y0, py);
+            y1 = std::max(y1, py);
+        }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return;
+    const PixelRect r = PixelRect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                                  static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))}
+                            .Intersect(clipArea.Intersect(target.bounds()));
+    if (r.empty()) return;
+    auto at = [&](int cx, int cy) -> uint32_t
+    {
+        return cx < 0 || cy < 0 || cx >= width || cy >= height
+                   ? 0
+                   : coverage[static_cast<size_t>(cy) * width + cx];
+    };
+    uint32_t* pixels = target.pixels();
+    for (int py = r.y0; py < r.y1; ++py)
+    {
+        uint32_t* row = pixels + static_cast<size_t>(py) * target.width();
+        for (int px = r.x0; px < r.x1; ++px)
+        {
+            // The pixel centre in the frame, then in the coverage's texels (centres at +0.5).
+            const float dx = static_cast<float>(px) + 0.5f - f.centreX,
+                        dy = static_cast<float>(py) + 0.5f - f.centreY;
+            const float u = dx * f.rightX + dy * f.rightY - x - 0.5f,
+                        v = dx * f.downX + dy * f.downY - y - 0.5f;
+            if (!(u > -1 && v > -1 && u < w && v < h)) continue;
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int iu = static_cast<int>(fu), iv = static_cast<int>(fv);
+            const float au = u - fu, av = v - fv;
+            const float cov =
+                (static_cast<float>(at(iu, iv)) * (1 - au) + static_cast<float>(at(iu + 1, iv)) * au) *
+                    (1 - av) +
+                (static_cast<float>(at(iu, iv + 1)) * (1 - au) +
+                 static_cast<float>(at(iu + 1, iv + 1)) * au) *
+                    av;
+            const uint32_t c = static_cast<uint32_t>(cov + 0.5f);
+            if (c) Blend(row[px], color, (c * alpha + 127) / 255);
+        }
     }
 }
 

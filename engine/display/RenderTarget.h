@@ -95,6 +95,15 @@ void Rect(RenderTarget& target, const PixelRect& clip, float x0, float y0, float
 // Coverage of 0..255 per pixel, `width` wide, tinted by `color` and blended at (x, y).
 void Mask(RenderTarget& target, const PixelRect& clip, int x, int y, const uint8_t* coverage, int width,
           int height, uint32_t color);
+// A frame turned about a centre: the target position of its point (x, y) is
+// centre + x * right + y * down, with `right` and `down` unit vectors at right angles.
+struct TurnedFrame
+{
+    float centreX, centreY, rightX, rightY, downX, downY;
+};
+// As Mask, the coverage's top left at (x, y) of the turned frame; sampled bilinearly.
+void TurnedMask(RenderTarget& target, const PixelRect& clip, float x, float y, const uint8_t* coverage,
+                int width, int height, uint32_t color, const TurnedFrame& frame);
 // `src` over `dst` at `alpha` (0..255); the result is opaque.
 inline void Blend(uint32_t& dst, uint32_t src, uint32_t alpha)
 {

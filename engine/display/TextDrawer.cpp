@@ -322,7 +322,7 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
 }
 
 void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& label, float x0, float y0,
-                      float x1, float y1, float scale)
+                      float x1, float y1, float scale, const Turn* turn)
 {
     if (label.text.empty() || !(scale > 0) || !std::isfinite(scale)) return;
     // Dropped between labels only: a label being laid out holds runs of the cache.
@@ -378,8 +378,13 @@ void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& 
     default:
         break;
     }
+    const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
     for (const Word& p : layout.words)
-        if (p.glyphs && p.glyphs->width > 0)
+        if (p.glyphs && p.glyphs->width > 0 && turn)
+            raster::TurnedMask(target, clip, x0 + p.x - cx, top + p.y - cy, p.glyphs->coverage.data(),
+                               p.glyphs->width, p.glyphs->height, PackColor(p.color),
+                               {cx, cy, turn->rightX, turn->rightY, turn->downX, turn->downY});
+        else if (p.glyphs && p.glyphs->width > 0)
             raster::Mask(target, clip, static_cast<int>(std::lround(x0 + p.x)),
                          static_cast<int>(std::lround(top + p.y)), p.glyphs->coverage.data(), p.glyphs->width,
                          p.glyphs->height, PackColor(p.color));

@@ -54,10 +54,16 @@ public:
         TextAnchor alignment = TextAnchor::UpperLeft;
         Color color = Color::white();
     };
-    // `x0, y0, x1, y1` is the label's rectangle in target pixels (top-left origin) and
-    // `scale` pixels per font unit.
+    // A label turned about its rectangle's centre: the unit directions, in target pixels, of
+    // its lines (right) and of its next line (down).
+    struct Turn
+    {
+        float rightX = 1, rightY = 0, downX = 0, downY = 1;
+    };
+    // `x0, y0, x1, y1` is the label's rectangle in target pixels (top-left origin), before any
+    // turn, and `scale` pixels per font unit.
     void Draw(RenderTarget& target, const PixelRect& clip, const Label& label, float x0, float y0, float x1,
-              float y1, float scale);
+              float y1, float scale, const Turn* turn = nullptr);
 
 private:
     explicit TextDrawer(std::filesystem::path fontFile);

@@ -57,6 +57,58 @@ bool InSweep(float dx, float dy, float start, float sweep, bool clockwise)
     if (angle < 0) angle += 2.0f * Mathf::PI;
     return angle <= sweep + 1e-4f;
 }
+
+// The radial fill's pivot (per axis -1 the low edge, 0 the centre, 1 the high edge; y up)
+// and its sweep from `start` (radians, counter-clockwise from +x).
+struct Sweep
+{
+    int pivotX = 0, pivotY = 0;
+    float start = 0, sweep = 0;
+};
+
+Sweep SweepOf(const Image& image)
+{
+    const float fill = image.fillAmount(), half = Mathf::PI * 0.5f;
+    const int origin = std::clamp(image.fillOrigin(), 0, 3);
+    const bool clockwise = image.fillClockwise();
+    Sweep s;
+    s.sweep = 2.0f * Mathf::PI * fill;
+    switch (image.fillMethod())
+    {
+    case Image::FillMethod::Radial360:
+    {
+        static const float kStarts[4] = {-half, 0.0f, half, Mathf::PI}; // bottom, right, top, left
+        s.start = kStarts[origin];
+        break;
+    }
+    case Image::FillMethod::Radial180:
+    {
+        s.sweep = Mathf::PI * fill;
+        static const int kPivots[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}}; // bottom, left, top, right
+        static const float kStarts[4][2] = {
+            {0.0f, Mathf::PI}, {-half, half}, {Mathf::PI, 0.0f}, {half, -half}}; // {counter-, clockwise}
+        s.pivotX = kPivots[origin][0];
+        s.pivotY = kPivots[origin][1];
+        s.start = kStarts[origin][clockwise ? 1 : 0];
+        break;
+    }
+    case Image::FillMethod::Radial90:
+    {
+        s.sweep = half * fill;
+        // bottom left, top left, top right, bottom right
+        static const int kPivots[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        static const float kStarts[4][2] = {
+            {0.0f, half}, {-half, 0.0f}, {-Mathf::PI, -half}, {half, Mathf::PI}};
+        s.pivotX = kPivots[origin][0];
+        s.pivotY = kPivots[origin][1];
+        s.start = kStarts[origin][clockwise ? 1 : 0];
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
 } // namespace
 
 void UIDrawer::Draw(RenderTarget& target)
@@ -105,7 +157,12 @@ void UIDrawer::Draw(RenderTarget& target)
             color = color * kDisabledTint;
         if (!(color.a > 0)) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic))
-            DrawImage(*image, item, at, color);
+        {
+            if (at.turned)
+                DrawTurnedImage(*image, item, at, color);
+            else
+                DrawImage(*image, item, at, color);
+        }
         else if (const auto* text = dynamic_cast<const Text*>(graphic); text && m_text)
         {
             TextDrawer::Label label;
@@ -117,7 +174,17 @@ void UIDrawer::Draw(RenderTarget& target)
             label.maxSize = text->resizeTextMaxSize();
             label.alignment = text->alignment();
             label.color = color;
-            m_text->Draw(target, item.clip, label, at.x0, at.y0, at.x1, at.y1, at.scale);
+            if (!at.turned)
+            {
+                m_text->Draw(target, item.clip, label, at.x0, at.y0, at.x1, at.y1, at.scale);
+                continue;
+            }
+            // Laid out upright in the rectangle's own size, then turned about its centre.
+            const float width = std::hypot(at.ux, at.uy), height = std::hypot(at.vx, at.vy);
+            const float cx = at.ox + (at.ux + at.vx) * 0.5f, cy = at.oy + (at.uy + at.vy) * 0.5f;
+            const TextDrawer::Turn turn{at.ux / width, at.uy / width, -at.vx / height, -at.vy / height};
+            m_text->Draw(target, item.clip, label, cx - width * 0.5f, cy - height * 0.5f, cx + width * 0.5f,
+                         cy + height * 0.5f, at.scale, &turn);
         }
     }
 }
@@ -178,11 +245,29 @@ bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& o
     }
     else
     {
-        const Rect r = rect.worldRect();
-        x0 = r.xMin();
-        y0 = r.yMin();
-        x1 = r.xMax();
-        y1 = r.yMax();
+        const auto corners = rect.GetWorldCorners(); // bottom left, top left, top right, bottom right
+        x0 = x1 = corners[0].x;
+        y0 = y1 = corners[0].y;
+        for (const Vector3& c : corners)
+        {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        const float ux = corners[3].x - corners[0].x, uy = corners[3].y - corners[0].y;
+        const float vx = corners[1].x - corners[0].x, vy = corners[1].y - corners[0].y;
+        // Upright when the rectangle's x runs along the screen's x and its y along the screen's
+        // y, within what rounding leaves of a whole turn.
+        constexpr float kTolerance = 1e-4f;
+        out.turned =
+            !(ux > 0 && vy > 0 && std::fabs(uy) <= kTolerance * ux && std::fabs(vx) <= kTolerance * vy);
+        out.ox = corners[0].x;
+        out.oy = corners[0].y;
+        out.ux = ux;
+        out.uy = -uy;
+        out.vx = vx;
+        out.vy = -vy;
     }
     if (!Finite(x0) || !Finite(x1) || !Finite(y0) || !Finite(y1) || !(x1 > x0) || !(y1 > y0)) return false;
     const float width = static_cast<float>(m_target->width());
@@ -191,8 +276,18 @@ bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& o
     // nothing: the labels of the stations out of view cost no layout.
     const float w = x1 - x0, h = y1 - y0;
     if (x1 + w < 0 || x0 - w > width || y1 + h < 0 || y0 - h > height) return false;
-    out = {x0, height - y1, x1, height - y0, (y1 - y0) / local.height};
-    return true;
+    out.x0 = x0;
+    out.y0 = height - y1;
+    out.x1 = x1;
+    out.y1 = height - y0;
+    if (!out.turned)
+    {
+        out.scale = (y1 - y0) / local.height;
+        return true;
+    }
+    out.oy = height - out.oy;
+    out.scale = std::hypot(out.vx, out.vy) / local.height;
+    return Finite(out.scale) && out.scale > 0;
 }
 
 void UIDrawer::DrawImage(const Image& image, const Item& item, const Placement& at, Color color)
@@ -236,64 +331,10 @@ void UIDrawer::DrawImage(const Image& image, const Item& item, const Placement& 
             .Intersect(item.clip.Intersect(m_target->bounds()));
     if (area.empty()) return;
     // Pivot and start angle of the sweep, in a y-up frame.
-    float px = (at.x0 + at.x1) * 0.5f, py = (at.y0 + at.y1) * 0.5f, start = 0,
-          sweep = 2.0f * Mathf::PI * fill;
-    const float half = Mathf::PI * 0.5f;
-    if (method == Image::FillMethod::Radial360)
-    {
-        static const float kStarts[4] = {-half, 0.0f, half, Mathf::PI}; // bottom, right, top, left
-        start = kStarts[std::clamp(origin, 0, 3)];
-    }
-    else if (method == Image::FillMethod::Radial180)
-    {
-        sweep = Mathf::PI * fill;
-        switch (std::clamp(origin, 0, 3))
-        {
-        case 0:
-            py = at.y1;
-            start = image.fillClockwise() ? Mathf::PI : 0.0f;
-            break; // bottom edge
-        case 1:
-            px = at.x0;
-            start = image.fillClockwise() ? half : -half;
-            break; // left edge
-        case 2:
-            py = at.y0;
-            start = image.fillClockwise() ? 0.0f : Mathf::PI;
-            break; // top edge
-        default:
-            px = at.x1;
-            start = image.fillClockwise() ? -half : half;
-            break; // right edge
-        }
-    }
-    else if (method == Image::FillMethod::Radial90)
-    {
-        sweep = half * fill;
-        switch (std::clamp(origin, 0, 3))
-        {
-        case 0:
-            px = at.x0;
-            py = at.y1;
-            start = image.fillClockwise() ? half : 0.0f;
-            break; // bottom left
-        case 1:
-            px = at.x0;
-            py = at.y0;
-            start = image.fillClockwise() ? 0.0f : -half;
-            break; // top left
-        case 2:
-            px = at.x1;
-            py = at.y0;
-            start = image.fillClockwise() ? -half : -Mathf::PI;
-            break; // top right
-        default:
-            px = at.x1;
-            py = at.y1;
-            start = image.fillClockwise() ? Mathf::PI : half;
-            break; // bottom right
-        }
-    }
+    const Sweep radialSweep = SweepOf(image);
+    const float px = radialSweep.pivotX < 0 ? at.x0 : radialSweep.pivotX > 0 ? at.x1 : (at.x0 + at.x1) * 0.5f;
+    const float py = radialSweep.pivotY < 0 ? at.y1 : radialSweep.pivotY > 0 ? at.y0 : (at.y0 + at.y1) * 0.5f;
+    const float start = radialSweep.start, sweep = radialSweep.sweep;
     const uint32_t tint = PackColor(color);
     const Rect spriteRect = sprite ? sprite->rect() : Rect();
     for (int y = area.y0; y < area.y1; ++y)
@@ -313,6 +354,102 @@ void UIDrawer::DrawImage(const Image& image, const Item& item, const Placement& 
             const Color texel = texture->GetPixel(static_cast<int>(spriteRect.x + u * spriteRect.width),
                                                   static_cast<int>(spriteRect.y + v * spriteRect.height));
             const uint32_t c = PackColor(texel * color);
+            raster::Blend(row[x], c, c >> 24);
+        }
+    }
+}
+
+} // namespace engine::display
+
+namespace engine::display
+{
+
+void UIDrawer::DrawTurnedImage(const Image& image, const Item& item, const Placement& at, Color color)
+{
+    // The part of the rectangle drawn, in its own coordinates s (along u) and t (along v), 0..1.
+    float s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+    const bool filled = image.type() == Image::Type::Filled;
+    const float fill = image.fillAmount();
+    if (filled && !(fill > 0)) return;
+    const Image::FillMethod method = image.fillMethod();
+    const bool fromEnd = image.fillOrigin() == 1;
+    if (filled && method == Image::FillMethod::Horizontal)
+        (fromEnd ? s0 : s1) = fromEnd ? 1 - fill : fill;
+    else if (filled && method == Image::FillMethod::Vertical)
+        (fromEnd ? t0 : t1) = fromEnd ? 1 - fill : fill;
+    const bool radial = filled && method != Image::FillMethod::Horizontal &&
+                        method != Image::FillMethod::Vertical && fill < 1.0f;
+
+    const Sprite* sprite = image.sprite().get();
+    const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+    if (texture && !texture->isReadable()) texture = nullptr;
+
+    const float det = at.ux * at.vy - at.uy * at.vx;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    const PixelRect area = PixelRect{static_cast<int>(std::floor(at.x0)), static_cast<int>(std::floor(at.y0)),
+                                     static_cast<int>(std::ceil(at.x1)), static_cast<int>(std::ceil(at.y1))}
+                               .Intersect(item.clip.Intersect(m_target->bounds()));
+    if (area.empty()) return;
+    // s and t of a target point, and their steps along a row.
+    const float dsdx = at.vy / det, dtdx = -at.uy / det;
+    const Sweep radialSweep = SweepOf(image);
+    const float ps = (static_cast<float>(radialSweep.pivotX) + 1) * 0.5f,
+                pt = (static_cast<float>(radialSweep.pivotY) + 1) * 0.5f;
+    const float lengthU = std::hypot(at.ux, at.uy), lengthV = std::hypot(at.vx, at.vy);
+    const uint32_t tint = PackColor(color);
+    const Rect spriteRect = sprite ? sprite->rect() : Rect();
+    for (int y = area.y0; y < area.y1; ++y)
+    {
+        const float dy = static_cast<float>(y) + 0.5f - at.oy;
+        // At the pixel column x: s = sRow + dsdx (x + 0.5), t likewise.
+        const float sRow = (-dy * at.vx - at.ox * at.vy) / det, tRow = (at.ux * dy + at.ox * at.uy) / det;
+        // The centres where s0 <= s <= s1 and t0 <= t <= t1.
+        float lo = static_cast<float>(area.x0) + 0.5f, hi = static_cast<float>(area.x1) - 0.5f;
+        auto limit = [&](float row, float step, float min, float max)
+        {
+            if (step == 0)
+            {
+                if (row < min || row > max) hi = lo - 1;
+                return;
+            }
+            float a = (min - row) / step, b = (max - row) / step;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        limit(sRow, dsdx, s0, s1);
+        limit(tRow, dtdx, t0, t1);
+        if (!(hi >= lo)) continue;
+        const int xStart = static_cast<int>(std::ceil(lo - 0.5f)),
+                  xEnd = static_cast<int>(std::floor(hi - 0.5f)) + 1;
+        if (xEnd <= xStart) continue;
+        uint32_t* row = m_target->pixels() + static_cast<size_t>(y) * m_target->width();
+        if (!radial && !texture)
+        {
+            if ((tint >> 24) >= 255)
+                std::fill(row + xStart, row + xEnd, tint);
+            else
+                raster::BlendSpan(row + xStart, xEnd - xStart, tint, tint >> 24);
+            continue;
+        }
+        for (int x = xStart; x < xEnd; ++x)
+        {
+            const float cx = static_cast<float>(x) + 0.5f;
+            const float s = std::clamp(sRow + dsdx * cx, 0.0f, 1.0f),
+                        t = std::clamp(tRow + dtdx * cx, 0.0f, 1.0f);
+            if (radial && !InSweep((s - ps) * lengthU, (t - pt) * lengthV, radialSweep.start,
+                                   radialSweep.sweep, image.fillClockwise()))
+                continue;
+            if (!texture)
+            {
+                raster::Blend(row[x], tint, tint >> 24);
+                continue;
+            }
+            const int tx = std::min(static_cast<int>(spriteRect.x + s * spriteRect.width),
+                                    static_cast<int>(spriteRect.x + spriteRect.width) - 1);
+            const int ty = std::min(static_cast<int>(spriteRect.y + t * spriteRect.height),
+                                    static_cast<int>(spriteRect.y + spriteRect.height) - 1);
+            const uint32_t c = PackColor(texture->GetPixel(tx, ty) * color);
             raster::Blend(row[x], c, c >> 24);
         }
     }

@@ -25,7 +25,8 @@ class TextDrawer;
 // has a readable texture) tinted by their colour and cut by their fill; texts go to the text
 // drawer. Canvas groups multiply their alpha down the tree, a control that cannot be used is
 // dimmed, and a scroll view's viewport (inside the scroll view) clips its content. A canvas
-// without area is skipped.
+// without area is skipped. On screen-space canvases a turned rectangle is drawn turned, its
+// text too; world-space canvases draw the screen bounds of their rectangles.
 class UIDrawer
 {
 public:
@@ -46,13 +47,18 @@ private:
     };
     struct Placement
     {
-        float x0, y0, x1, y1; // target pixels, top-left origin
+        float x0, y0, x1, y1; // target pixels, top-left origin; the bounds of a turned rectangle
         float scale;          // pixels per canvas unit
+        // A rectangle turned on the screen (or mirrored) is drawn as the quad spanned from its
+        // bottom-left corner `o` by `u` (to the bottom-right corner) and `v` (to the top-left).
+        bool turned = false;
+        float ox = 0, oy = 0, ux = 0, uy = 0, vx = 0, vy = 0;
     };
 
     void Collect(Transform* node, Canvas* root, int rank, float alpha, PixelRect clip);
     bool Place(const RectTransform& rect, const Canvas& root, Placement& out) const;
     void DrawImage(const Image& image, const Item& item, const Placement& at, Color color);
+    void DrawTurnedImage(const Image& image, const Item& item, const Placement& at, Color color);
 
     RenderTarget* m_target = nullptr;
     TextDrawer* m_text;
