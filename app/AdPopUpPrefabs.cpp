@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/glue/LocalisationKeys.h"
+#include "game/ui/StoreButtons.h"
 
 namespace Tazzaroll
 {
@@ -30,6 +31,7 @@ constexpr engine::Color kRewardColour(0.35f, 0.75f, 0.35f, 1.f);
 constexpr engine::Color kNoThanksColour(0.7f, 0.7f, 0.7f, 1.f);
 constexpr engine::Color kBannerBackColour(1.f, 1.f, 1.f, 1.f);
 constexpr float kBannerFallbackHeight = 150.f;
+constexpr Vector2 kBannerCloseSize{80.f, 80.f};
 
 // Anchored to the bottom edge, full width.
 engine::RectTransform* BottomStrip(engine::RectTransform* rect, float height)
@@ -153,6 +155,36 @@ void AdPopUpPrefabs::BuildBannerBackground(engine::GameObject& root)
     BottomStrip(engine::RectTransform::Require(&root), kBannerFallbackHeight);
     root.AddComponent<engine::Image>()->SetColor(kBannerBackColour);
     root.AddComponent<VTAds::BannerBackgroundScaler>();
+
+    // The X at the banner's top right offers the no-ads product instead of closing; it shows only
+    // while the catalogue holds that product.
+    engine::RectTransform* corner = engine::RectTransform::Create("CloseBanner", root.transform());
+    corner->SetAnchorMin(Vector2(1.f, 1.f));
+    corner->SetAnchorMax(Vector2(1.f, 1.f));
+    corner->SetPivot(Vector2(1.f, 0.f));
+    corner->SetSizeDelta(kBannerCloseSize);
+    engine::Image* background =
+        Parts::Box("CloseButtonBackground", corner->transform(), kBannerCloseSize, Vector2(0.f, 0.f))
+            ->gameObject()
+            ->AddComponent<engine::Image>();
+    background->SetColor(kCloseColour);
+    auto* close = corner->gameObject()->AddComponent<TryCloseBannerPopUp>();
+    engine::Ref<TryCloseBannerPopUp> target(close);
+    engine::Button* button =
+        Parts::Button("CloseButton", corner->transform(), kBannerCloseSize, Vector2(0.f, 0.f), nullptr,
+                      [target]
+                      {
+                          if (TryCloseBannerPopUp* shown = target.Get()) shown->OnTryCloseBanner();
+                      });
+    auto* cross = Parts::Box("Label", button->transform(), kBannerCloseSize, Vector2(0.f, 0.f))
+                      ->gameObject()
+                      ->AddComponent<engine::Text>();
+    cross->SetText("X");
+    cross->SetFontSize(40);
+    cross->SetAlignment(engine::TextAnchor::MiddleCenter);
+    close->m_closeButton = button->gameObject();
+    close->m_closeButtonBackground = background->gameObject();
+    close->SetBannerXButtonEnabled(close->CanShowBannerCloseButton());
 }
 
 engine::GameObject* AdPopUpPrefabs::BuildNativeView(engine::Transform* parent)

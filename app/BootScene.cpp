@@ -5,6 +5,7 @@
 #include "app/FullScreenFadePopUpPrefab.h"
 #include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
+#include "app/StandInStore.h"
 
 #include "ads/popups/AdsInterface.h"
 #include "core/boot/Bootstrap.h"
@@ -31,6 +32,7 @@
 #include "game/glue/LocalisationKeys.h"
 #include "game/glue/ProjectSceneRoot.h"
 #include "game/leaderboard/RandomAINameManager.h"
+#include "game/ui/StoreButtons.h"
 #include "market/MarketInterface.h"
 #include "platform/consent/SharedPreferences.h"
 #include "platform/geo/GeoSdk.h"
@@ -222,6 +224,8 @@ void BuildMainScene(engine::Scene)
     auto* vantoroCanvas = uiRoot->AddComponent<VTCore::VantoroCanvas>();
     vantoroCanvas->m_canvas = canvas;
     vantoroCanvas->m_overrideCanvas = true;
+    // The main scene itself offers nothing for sale.
+    uiRoot->AddComponent<Tazzaroll::NoIAPS>();
     uiRoot->SetActive(true);
 
     VTGameCore::LevelScenes::BuildLevelFlow();
@@ -243,6 +247,7 @@ void RegisterGame()
     DEZarudiza::TournamentManagerBase::SetNameSource(&Tazzaroll::RandomAINameManager::GetRandomName);
     Tazzaroll::AdPopUpPrefabs::Register();
     Tazzaroll::MarketPopUpPrefabs::Register();
+    ServeStandInStore();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);

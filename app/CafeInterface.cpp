@@ -1,9 +1,14 @@
 #include "app/CafeInterface.h"
 
 #include "app/CafeBoosters.h"
+#include "app/CafeBrewLadder.h"
+#include "app/CafeRestock.h"
 #include "app/CafeQuests.h"
 #include "app/CafeScene.h"
+#include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
+#include "app/CafeSleeveShop.h"
+#include "app/CafeTipScreen.h"
 #include "app/CafeUpgradePanels.h"
 #include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
@@ -419,9 +424,14 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
         passes->SetText(std::to_string(value->Value()));
 
     BuildCafeShop(root, *ui, content);
+    BuildCafeSleeveShop(root, *ui);
+    BuildCafeSettingsWindow(root, *ui);
     BuildCafeEffects(root, *ui);
     BuildCafeBoosters(root, *ui);
+    BuildCafeRestock(*ui);
+    BuildCafeTipScreen(canvasRoot, *ui);
     BuildCafeWindows(root, *ui, content);
+    BuildCafeBrewLadder(root, *ui);
     BuildCafeQuests(root, *ui);
     uiObject->SetActive(true);
 }

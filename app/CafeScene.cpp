@@ -1,5 +1,6 @@
 #include "app/CafeScene.h"
 
+#include "app/CafeDeveloperTools.h"
 #include "app/CafeInterface.h"
 #include "app/CafeStationParts.h"
 #include "app/LeaderboardPrefabs.h"
@@ -376,6 +377,7 @@ void BuildCafeScene(engine::Scene)
     Child("Aspect Ratio Detector", *root)->AddComponent<AspectRatioDetector>();
     BuildRaceObjects(*root);
     BuildCafeInterface(*root, content.get());
+    BuildCafeDeveloperTools(*root);
 }
 
 void RegisterPrefabs(const CafeContent& content)

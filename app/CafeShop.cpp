@@ -26,16 +26,15 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/BaristaPackAlternate.h"
 #include "game/ui/ClaimDailyReward.h"
-#include "game/ui/ConsumablePurchase.h"
 #include "game/ui/EmitterController.h"
 #include "game/ui/ParticleManager.h"
-#include "game/ui/PurchasePackButton.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
-#include "game/ui/SetFakePriceText.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/ShopFTUEController.h"
+#include "game/ui/StoreButtons.h"
 #include "game/ui/UIManager.h"
+#include "market/MarketEvents.h"
 
 #include <functional>
 #include <map>
@@ -266,21 +265,72 @@ void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
     }
 }
 
-PurchasePackButton* AddStoreButton(engine::Transform* row, const StorePackRecord& pack, Vector2 position)
+// Runs a scene binding at start and again whenever the catalogue's store prices arrive.
+class OnStorePrices : public engine::Behaviour
 {
-    engine::Button* button = UIButton(pack.productId, row, ROW_BUTTON_SIZE, position, "-", {});
-    auto* store = button->gameObject()->AddComponent<PurchasePackButton>();
-    store->productId = pack.productId;
-    store->button = button;
-    store->buttonBase = button->GetComponent<engine::Image>();
-    store->text = button->gameObject()->GetComponentInChildren<engine::Text>(true);
-    store->resetPricePos = store->text->transform()->localPosition();
-    button->onClick.AddListener(
-        While<PurchasePackButton>(store, [](PurchasePackButton& b) { b.OnPurchaseItemPressed(); }));
-    // The reference price, shown once the store's prices are in.
-    auto* fake = row->gameObject()->AddComponent<SetFakePriceText>();
-    fake->productID = pack.productId;
-    fake->fakePriceText = Label("Reference Price", row, Vector2(200.f, 50.f), Vector2(-180.f, -50.f), 32);
+    ENGINE_COMPONENT(OnStorePrices, "Tazzaroll.App.OnStorePrices")
+public:
+    std::function<void()> action;
+
+    void Awake() override
+    {
+        VTMarket::Events::MarketEvents::ProductsFetched.Add(
+            [this]
+            {
+                if (action) action();
+            },
+            this);
+    }
+    void Start() override
+    {
+        if (action) action();
+    }
+
+protected:
+    void OnDestroy() override { VTMarket::Events::MarketEvents::ProductsFetched.RemoveOwner(this); }
+};
+
+// The shop's grant of each store pack, by the handler its purchase runs.
+using Grant = void (ShopController::*)();
+const std::map<std::string, Grant, std::less<>> PACK_GRANTS{
+    {"PurchaseDrinkPackLarge", &ShopController::PurchaseDrinkPackLarge},
+    {"PurchaseDrinkPackXLarge", &ShopController::PurchaseDrinkPackXLarge},
+    {"PurchaseCoffeeCoinPackSmall", &ShopController::PurchaseCoffeeCoinPackSmall},
+    {"PurchaseCoffeeCoinPackStandard", &ShopController::PurchaseCoffeeCoinPackStandard},
+    {"PurchaseCoffeeCoinPackDeluxe", &ShopController::PurchaseCoffeeCoinPackDeluxe},
+    {"PurchaseCoffeeCoinPackMega", &ShopController::PurchaseCoffeeCoinPackMega},
+    {"WaitPurchaseCafeOwnerPack", &ShopController::WaitPurchaseCafeOwnerPack},
+    {"WaitPurchaseBaristaPack", &ShopController::WaitPurchaseBaristaPack},
+};
+
+// The store button of a pack (the catalogue product's code is the pack's product id): its price,
+// its purchase with the loading overlay, and the grant bound to its success. A one-time pack
+// takes an owned look and sells no more. The reference price beside it follows the store's.
+PurchaseItemTazzarollAppImplementation* AddStoreButton(engine::Transform* row, const std::string& productId,
+                                                       Vector2 position, std::function<void()> grant,
+                                                       bool oneTime)
+{
+    engine::Button* button = UIButton(productId, row, ROW_BUTTON_SIZE, position, "-", {});
+    auto* store = button->gameObject()->AddComponent<PurchaseItemTazzarollAppImplementation>();
+    store->productID = productId;
+    store->price = button->gameObject()->GetComponentInChildren<engine::Text>(true);
+    store->canBeOwned = oneTime;
+    store->purchaseSuccessEvent.AddListener(std::move(grant));
+    engine::Ref<engine::Button> pressable(button);
+    store->onSetOwnedEvent.AddListener(
+        [pressable]
+        {
+            if (pressable) pressable->SetInteractable(false);
+        });
+    button->onClick.AddListener(While<PurchaseItemTazzarollAppImplementation>(
+        store, [](PurchaseItemTazzarollAppImplementation& b) { b.OnPurchaseItemPressed(); }));
+    // Under the button, so that it shows and hides with it.
+    engine::Text* reference =
+        Label("Reference Price", button->transform(), Vector2(200.f, 50.f), Vector2(-450.f, -50.f), 32);
+    auto* fake = reference->gameObject()->AddComponent<SetPriceBasedOnIAP>();
+    fake->productID = productId;
+    reference->gameObject()->AddComponent<OnStorePrices>()->action =
+        While<SetPriceBasedOnIAP>(fake, [](SetPriceBasedOnIAP& f) { f.SetFakePrice(); });
     return store;
 }
 
@@ -291,25 +341,33 @@ void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controlle
     for (const StorePackRecord& pack : shop.storePacks)
     {
         const auto title = PACK_TITLES.find(pack.handler);
-        if (title == PACK_TITLES.end())
+        const auto grant = PACK_GRANTS.find(pack.handler);
+        if (title == PACK_TITLES.end() || grant == PACK_GRANTS.end())
         {
             engine::Log::Warning("The shop has no pack for the handler \"", pack.handler, "\"");
             continue;
         }
         const bool barista = pack.handler == "WaitPurchaseBaristaPack";
+        const bool oneTime = barista || pack.handler == "WaitPurchaseCafeOwnerPack";
+        std::function<void()> grantPack = While<ShopController>(
+            &controller, [handler = grant->second](ShopController& s) { (s.*handler)(); });
         if (barista && baristaRow)
         {
             // The second price point shares the row; one of the two buttons shows.
-            baristaButtons.push_back(
-                AddStoreButton(baristaRow->transform(), pack, ROW_BUTTON_POSITION)->gameObject());
+            auto* second = AddStoreButton(baristaRow->transform(), pack.productId, ROW_BUTTON_POSITION,
+                                          std::move(grantPack), oneTime);
+            baristaButtons.push_back(second->gameObject());
             continue;
         }
         engine::Transform* row = rows.Add(pack.productId, title->second);
-        GameObject* button = AddStoreButton(row, pack, ROW_BUTTON_POSITION)->gameObject();
-        if (pack.handler == "WaitPurchaseCafeOwnerPack" || barista)
+        PurchaseItemTazzarollAppImplementation* store =
+            AddStoreButton(row, pack.productId, ROW_BUTTON_POSITION, std::move(grantPack), oneTime);
+        GameObject* button = store->gameObject();
+        if (oneTime)
         {
             auto* panel = row->gameObject()->AddComponent<PurchasePackPanelController>();
             panel->panel = row->gameObject()->GetComponent<engine::Image>();
+            panel->_purchasePackButton = store;
             engine::Ref<engine::Image> look = panel->panel;
             engine::Ref<GameObject> buyButton = button;
             panel->eventOnSetPurchased.AddListener(
@@ -336,11 +394,10 @@ void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controlle
     }
 
     engine::Transform* adPasses = rows.Add(shop.adPassProductId, AmountText(shop.adPassAmount, "AdPass"));
-    auto* consumable = adPasses->gameObject()->AddComponent<ConsumablePurchase>();
-    consumable->productId = shop.adPassProductId;
-    consumable->priceText = UIButton("Buy Button", adPasses, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, "-", {})
-                                ->gameObject()
-                                ->GetComponentInChildren<engine::Text>(true);
+    AddStoreButton(adPasses, shop.adPassProductId, ROW_BUTTON_POSITION,
+                   While<ShopController>(&controller, [amount = shop.adPassAmount](ShopController& s)
+                                         { s.PurchaseSkipItPack(amount); }),
+                   false);
 }
 
 // The window fades in when its animator starts a state, as the scene's states do.

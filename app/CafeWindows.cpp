@@ -1,7 +1,10 @@
 #include "app/CafeWindows.h"
 
+#include "app/CafeMap.h"
+#include "app/CafeVan.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -10,10 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/meta/MetaContent.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/UIManager.h"
 
 #include <functional>
+#include <string>
 
 namespace tazzaroll::app
 {
@@ -82,7 +87,7 @@ void WireQuestButtons(UIManager& ui)
 }
 } // namespace
 
-void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent*)
+void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* content)
 {
     auto* canvas = engine::RectTransform::Create("Windows Canvas", root.transform())
                        ->gameObject()
@@ -97,6 +102,16 @@ void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent*)
     ui.brewLadderWindowPanel = BuildWindow(canvas->transform(), "Brew Ladder Window", "Brew Ladder",
                                            &UIManager::CloseBrewLadderWindow, ui.brewLadderWindow);
     WireQuestButtons(ui);
+
+    std::string error;
+    const auto meta = MetaContent::Load(error);
+    if (!meta)
+    {
+        engine::Log::Error("The café map and the van are not built: ", error);
+        return;
+    }
+    BuildCafeMap(root, canvas->transform(), ui, content, *meta);
+    BuildCafeVan(root, ui, *meta);
 }
 
 } // namespace tazzaroll::app

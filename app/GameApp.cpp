@@ -17,9 +17,12 @@
 #include "engine/math/Random.h"
 #include "engine/packages/formats/NumberCulture.h"
 #include "engine/scene/SceneManager.h"
+#include "market/MarketAccess.h"
 #include "platform/device/DeviceProfile.h"
 #include "server/BackendAddresses.h"
+#include "server/documents/Product.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -143,6 +146,20 @@ void LogSummary(double wallSeconds)
                       active.IsValid() ? active.name() : std::string("none"), "\", ",
                       engine::Time::frameCount(), " frames, ", engine::Time::unscaledTime(), " s simulated, ",
                       wallSeconds, " s wall time");
+    // The store as the run left it: the catalogue and how much of it the platform store priced.
+    if (VTCore::Zirodadu::MarketAccess* market = VTCore::Zirodadu::Market())
+    {
+        const auto products = market->GetAllShopProducts(true);
+        const auto priced = std::count_if(products.begin(), products.end(),
+                                          [](const auto& product)
+                                          {
+                                              return product->requiresStoreReceipt &&
+                                                     product->localizedPrice.value_or(
+                                                         VTMarket::Market::ProductManager::NO_PRICE) !=
+                                                         VTMarket::Market::ProductManager::NO_PRICE;
+                                          });
+        engine::Log::Info("Store: ", products.size(), " products, ", priced, " priced by the store");
+    }
 }
 } // namespace
 
@@ -214,6 +231,7 @@ int Run(const RunOptions& options)
 
     engine::Random::InitState(static_cast<uint32_t>(engine::Clock::Current().NowMilliseconds()));
     RegisterGame();
+    StartDeveloperRun(options.developer);
     engine::SceneManager::Get().LoadScene(kFirstScene);
     if (!ApplyProgressOverride(options)) return 2;
 

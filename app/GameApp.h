@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DeveloperOptions.h"
+
 #include <optional>
 #include <string>
 
@@ -33,6 +35,8 @@ struct RunOptions
     std::string screenshot;
     // With a backend, run on the simulated clock all the same.
     bool fastClock = false;
+    // The debug console, capture switches and key presses asked for.
+    DeveloperOptions developer;
 };
 
 // Simulated seconds a boot may take to reach the active main scene before it counts as failed.

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -103,7 +104,48 @@ int main(int argc, char** argv)
                     return std::string();
                 return "not a stand-in setting: " + setting;
             });
+    cli.add_flag("--debug-console", options.developer.debugConsole,
+                 "Open the café's debug console once the café runs and print its rows and commands");
+    cli.add_option("--console", options.developer.consoleActions,
+                   "Press a debug console command (\"NAME\") or type a value into a row (\"NAME=VALUE\"), "
+                   "then print the rows (repeatable, in order)");
+    std::string captureSwitches;
+    cli.add_option("--capture", captureSwitches,
+                   "Give the café a creative manager with these capture switches on (SWITCH[,SWITCH...], "
+                   "by field name)");
+    float captureForce = 0.f;
+    auto* force =
+        cli.add_option("--capture-force", captureForce, "The creative manager's forceToAddOnSpeedUp")
+            ->check(Within(-1e6, 1e6, false));
+    std::vector<std::string> keys;
+    cli.add_option("--key", keys, "Press +, -, U or Escape at a simulated time (KEY@SECONDS, repeatable)")
+        ->check(
+            [](const std::string& text)
+            {
+                std::string error;
+                tazzaroll::app::ParseKeyPress(text, error);
+                return error;
+            });
     CLI11_PARSE(cli, argc, argv);
+    for (std::size_t begin = 0; !captureSwitches.empty() && begin <= captureSwitches.size();)
+    {
+        const std::size_t comma = std::min(captureSwitches.find(',', begin), captureSwitches.size());
+        if (comma > begin)
+            options.developer.captureSwitches.push_back(captureSwitches.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
+    if (const std::string unknown = tazzaroll::app::UnknownCaptureSwitch(options.developer.captureSwitches);
+        !unknown.empty())
+    {
+        std::cerr << "tazzaroll: --capture: '" << unknown << "' is not a capture switch\n";
+        return 2;
+    }
+    if (force->count() > 0) options.developer.captureForce = captureForce;
+    for (const std::string& text : keys)
+    {
+        std::string error;
+        options.developer.keys.push_back(*tazzaroll::app::ParseKeyPress(text, error));
+    }
     options.untilWindowClosed = frames->count() == 0 && seconds->count() == 0;
     bool mediationFill = false;
     auto mediationShow = platform::ads::MediationSdk::ShowOutcome::Finished;

@@ -14,6 +14,10 @@
 
 #include <locale.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace VTCore::JsonCore
 {
 
@@ -225,9 +229,11 @@ Variant ReadBySpelling(std::string_view text, bool& success)
     return Variant(value);
 }
 
-// Single pass over the text with an index, one step per grammar element. The members and
-// elements of open containers wait on two stacks and move into their container once it closes,
-// so every container is allocated once at its final size.
+// Single pass over the text with an index, one step per grammar element. Every value is built
+// in the place it ends up in: a container parses its members and elements straight into its
+// own storage, reserved at the size of the last container of its kind closed at the same depth
+// (siblings tend to have the same shape), so a container is mostly allocated once and its
+// members are never moved.
 class Parser
 {
 public:
@@ -236,18 +242,18 @@ public:
     {
     }
 
+    // out holds null.
     bool Run(Variant& out)
     {
-        out = ParseValue();
+        ParseValue(out);
         return m_success;
     }
 
 private:
-    Variant Fail()
-    {
-        m_success = false;
-        return Variant();
-    }
+    using Entry = Variant::Table::Entry;
+
+    // Depths beyond the last share its size hint.
+    static constexpr std::size_t HINT_DEPTHS = 32;
 
     void EatWhitespace()
     {
@@ -261,38 +267,30 @@ private:
                std::memcmp(m_json + m_index, literal.data(), literal.size()) == 0;
     }
 
-    // Dispatches on the first character of the next token. Literals need all their letters
-    // ("tru" is no value); with nonFiniteNumbers the texts the writer gives not-a-number and the
-    // infinities read as floats, so such a value reads back.
-    Variant ParseValue()
+    // Reads the next value into out, which holds null (nothing to destroy, so the value is
+    // constructed over it); out stays null when the value fails (a string with a bad escape may
+    // read as the empty string instead). Dispatches on the first character of the next token.
+    // Literals need all their letters ("tru" is no value); with nonFiniteNumbers the texts the
+    // writer gives not-a-number and the infinities read as floats, so such a value reads back.
+    void ParseValue(Variant& out)
     {
         EatWhitespace();
-        if (m_index == m_length) return Fail();
+        if (m_index == m_length)
+        {
+            m_success = false;
+            return;
+        }
         switch (m_json[m_index])
         {
         case '"':
-        {
-            std::string text;
-            switch (ParseString(text))
-            {
-            case StringRead::Done:
-                return Variant(std::move(text));
-            case StringRead::BadEscape:
-                if (m_policy.badEscapeGivesEmptyString)
-                {
-                    m_success = false;
-                    return Variant(std::string());
-                }
-                return Fail();
-            case StringRead::Failed:
-                break;
-            }
-            return Fail();
-        }
+            ParseStringValue(out);
+            return;
         case '{':
-            return ParseObject();
+            ParseObject(out);
+            return;
         case '[':
-            return ParseArray();
+            ParseArray(out);
+            return;
         case '-':
         case '0':
         case '1':
@@ -304,36 +302,53 @@ private:
         case '7':
         case '8':
         case '9':
-            return ParseNumber();
+            ::new (&out) Variant(ParseNumber());
+            return;
         case 'N':
         case 'I':
-            if (!m_policy.nonFiniteNumbers) return Fail();
-            return ParseNumber();
+            if (!m_policy.nonFiniteNumbers) break;
+            ::new (&out) Variant(ParseNumber());
+            return;
         case 'f':
             if (Matches("false"))
             {
                 m_index += 5;
-                return Variant(false);
+                ::new (&out) Variant(false);
+                return;
             }
             break;
         case 't':
             if (Matches("true"))
             {
                 m_index += 4;
-                return Variant(true);
+                ::new (&out) Variant(true);
+                return;
             }
             break;
         case 'n':
             if (Matches("null"))
             {
                 m_index += 4;
-                return Variant();
+                return;
             }
             break;
         default:
             break;
         }
-        return Fail();
+        m_success = false;
+    }
+
+    void ParseStringValue(Variant& out)
+    {
+        ::new (&out) Variant(std::string());
+        std::string& text = *out.TryGetString();
+        const StringRead read = ParseString(text);
+        if (read == StringRead::Done) return;
+        m_success = false;
+        if (read == StringRead::BadEscape && m_policy.badEscapeGivesEmptyString)
+            text.clear();
+        else
+            out = Variant();
     }
 
     // Whether c, or the literal at the read position, starts a token of the lenient token reader:
@@ -354,13 +369,29 @@ private:
         }
     }
 
-    // Commas are optional and may repeat, lead or trail. A member name is a string; with
-    // memberNameAnyOpener its first character is skipped whatever token it starts.
-    Variant ParseObject()
+    // Whether a closing container's storage holds room for more than twice its elements (a hint
+    // from a larger sibling); such storage is given back.
+    static bool Oversized(std::size_t size, std::size_t capacity) { return capacity / 2 > size; }
+
+    std::uint32_t& Hint(std::array<std::uint32_t, HINT_DEPTHS>& hints) const
     {
-        if (++m_depth > m_policy.maxDepth) return Fail();
+        return hints[std::min(static_cast<std::size_t>(m_depth), HINT_DEPTHS - 1)];
+    }
+
+    // Commas are optional and may repeat, lead or trail. A member name is a string; with
+    // memberNameAnyOpener its first character is skipped whatever token it starts. A failed
+    // object leaves out null.
+    void ParseObject(Variant& out)
+    {
+        if (++m_depth > m_policy.maxDepth)
+        {
+            m_success = false;
+            return;
+        }
         ++m_index; // {
-        const std::size_t base = m_members.size();
+        std::uint32_t& hint = Hint(m_objectHints);
+        std::vector<Entry> entries;
+        entries.reserve(hint);
         for (;;)
         {
             EatWhitespace();
@@ -375,32 +406,36 @@ private:
             {
                 ++m_index;
                 --m_depth;
-                std::vector<Variant::Table::Entry> entries(std::make_move_iterator(m_members.begin() + base),
-                                                           std::make_move_iterator(m_members.end()));
-                m_members.erase(m_members.begin() + base, m_members.end());
-                return Variant(Variant::Table(std::move(entries)));
+                hint = static_cast<std::uint32_t>(entries.size());
+                if (Oversized(entries.size(), entries.capacity())) entries.shrink_to_fit();
+                ::new (&out) Variant(Variant::Table(std::move(entries)));
+                return;
             }
-            // The value may open containers that push members of their own, so the slot is
-            // reached by position, not by reference, once the value is read.
-            const std::size_t slot = m_members.size();
             if (c != '"' && !(m_policy.memberNameAnyOpener && StartsToken(c))) break;
-            if (ParseString(m_members.emplace_back().first) != StringRead::Done) break;
+            // The entry stays in place while its value is read: nested containers fill storage
+            // of their own.
+            Entry& entry = entries.emplace_back();
+            if (ParseString(entry.first) != StringRead::Done) break;
             EatWhitespace();
             if (m_index == m_length || m_json[m_index] != ':') break;
             ++m_index;
-            Variant value = ParseValue();
-            if (!m_success) break;
-            m_members[slot].second = std::move(value);
+            ParseValue(entry.second);
+            if (!m_success) return;
         }
-        m_members.erase(m_members.begin() + base, m_members.end());
-        return Fail();
+        m_success = false;
     }
 
-    Variant ParseArray()
+    void ParseArray(Variant& out)
     {
-        if (++m_depth > m_policy.maxDepth) return Fail();
+        if (++m_depth > m_policy.maxDepth)
+        {
+            m_success = false;
+            return;
+        }
         ++m_index; // [
-        const std::size_t base = m_elements.size();
+        std::uint32_t& hint = Hint(m_arrayHints);
+        Variant::List elements;
+        elements.reserve(hint);
         for (;;)
         {
             EatWhitespace();
@@ -415,17 +450,15 @@ private:
             {
                 ++m_index;
                 --m_depth;
-                Variant::List list(std::make_move_iterator(m_elements.begin() + base),
-                                   std::make_move_iterator(m_elements.end()));
-                m_elements.erase(m_elements.begin() + base, m_elements.end());
-                return Variant(std::move(list));
+                hint = static_cast<std::uint32_t>(elements.size());
+                if (Oversized(elements.size(), elements.capacity())) elements.shrink_to_fit();
+                ::new (&out) Variant(std::move(elements));
+                return;
             }
-            Variant value = ParseValue();
-            if (!m_success) break;
-            m_elements.push_back(std::move(value));
+            ParseValue(elements.emplace_back());
+            if (!m_success) return;
         }
-        m_elements.erase(m_elements.begin() + base, m_elements.end());
-        return Fail();
+        m_success = false;
     }
 
     bool ReadHex4(std::size_t at, std::uint32_t& value) const
@@ -445,6 +478,19 @@ private:
     std::size_t FindSpecial(std::size_t from) const
     {
         std::size_t i = from;
+#ifdef __SSE2__
+        // Sixteen characters a step: most names and short texts end within the first.
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        while (i + 16 <= m_length)
+        {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_json + i));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)));
+            if (hits) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+            i += 16;
+        }
+#endif
         while (i + 8 <= m_length)
         {
             const std::uint64_t word = Load8(m_json + i);
@@ -572,7 +618,11 @@ private:
             constexpr float infinity = std::numeric_limits<float>::infinity();
             return Variant(negative ? -infinity : infinity);
         }
-        if (m_json[m_index] == 'N' || m_json[m_index] == 'I') return Fail();
+        if (m_json[m_index] == 'N' || m_json[m_index] == 'I')
+        {
+            m_success = false;
+            return Variant();
+        }
         return ParseFiniteNumber();
     }
 
@@ -669,8 +719,8 @@ private:
     std::size_t m_index = 0;
     bool m_success = true;
     int m_depth = 0;
-    std::vector<Variant::Table::Entry> m_members;
-    std::vector<Variant> m_elements;
+    std::array<std::uint32_t, HINT_DEPTHS> m_objectHints{};
+    std::array<std::uint32_t, HINT_DEPTHS> m_arrayHints{};
 };
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
@@ -1059,14 +1109,19 @@ private:
         }();
         const float magnitude = std::fabs(value);
         if (!(magnitude >= 1e-5f && magnitude < 1e15f) || magnitude == std::trunc(magnitude)) return false;
-        int binaryExponent = 0;
-        const auto mantissa =
-            static_cast<std::uint32_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 24));
+        // Such a magnitude is a normal float: mantissa * 2^(binaryExponent - 24), the mantissa with
+        // its implicit bit in [2^23, 2^24).
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &magnitude, sizeof bits);
+        const auto mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+        const int binaryExponent = static_cast<int>(bits >> 23) - 126;
         const int shift = 24 - binaryExponent;
         if (shift <= 0 || shift >= 64) return false;
         using Wide = unsigned __int128;
-        int decimal = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
-        // The estimate of the decimal exponent may be one off near powers of ten.
+        // The magnitude lies in [2^(binaryExponent - 1), 2^binaryExponent), so its decimal exponent
+        // is floor((binaryExponent - 1) * log10(2)) (78913 / 2^18 to the digits that matter here)
+        // or one more; the loop below steps up when the estimate is short.
+        int decimal = ((binaryExponent - 1) * 78913) >> 18;
         for (int attempt = 0; attempt < 3; ++attempt)
         {
             const int power = 14 - decimal;

@@ -217,14 +217,14 @@ std::vector<engine::Vector3> MeshOutline::SmoothNormals(const engine::Mesh& mesh
 
 void MeshOutline::LoadSmoothNormals()
 {
-    for (auto* filter : gameObject()->GetComponentsInChildren<engine::MeshFilter>(true))
+    for (auto* filter : gameObject()->GetComponentsInChildren<engine::MeshFilter>())
     {
         const auto& mesh = filter->sharedMesh();
         if (!mesh || !mesh->isReadable() || !Register(mesh)) continue;
         if (m_recalculateNormals) mesh->RecalculateNormals();
         mesh->SetUVs(SMOOTH_NORMALS_CHANNEL, SmoothNormals(*mesh));
     }
-    for (auto* skinned : gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    for (auto* skinned : gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>())
     {
         const auto& mesh = skinned->sharedMesh();
         if (!mesh || !mesh->isReadable() || !Register(mesh)) continue;
@@ -237,45 +237,58 @@ void MeshOutline::LoadSmoothNormals()
 // frame's recording, where the render pipeline's begin-frame notification would come.
 void MeshOutline::LateUpdate()
 {
-    Draw();
+    RenderMeshOutline(engine::Engine::Instance().System<engine::RenderingSystem>().Cameras());
 }
 
-void MeshOutline::Draw()
+void MeshOutline::UpdateMaterialProperties()
+{
+    m_propertyBlockFill->SetColor(OUTLINE_COLOR, m_outlineColor);
+    m_propertyBlockFill->SetFloat(OUTLINE_WIDTH,
+                                  m_outlineMode == Mode::SilhouetteOnly ? 0.f : m_outlineWidth);
+}
+
+std::shared_ptr<engine::Mesh> MeshOutline::GetTempBakeMesh()
 {
     if (s_bakedFrame != engine::Time::frameCount())
     {
         s_bakedFrame = engine::Time::frameCount();
         s_nextBakedMeshAvailable = 0;
     }
-    if (!IsInitialised && !Initialise()) return;
+    if (s_nextBakedMeshAvailable >= s_bakedMeshList.size())
+        s_bakedMeshList.push_back(std::make_shared<engine::Mesh>("MeshOutline Baked Mesh " +
+                                                                 std::to_string(s_bakedMeshList.size())));
+    return s_bakedMeshList[s_nextBakedMeshAvailable++];
+}
+
+void MeshOutline::RenderMeshOutline(const std::vector<engine::Camera*>& cameras)
+{
+    if (!IsInitialised && !(IsInitialised = Initialise())) return;
     if (m_updateMaterialsFlag)
     {
         m_updateMaterialsFlag = false;
-        m_propertyBlockFill->SetColor(OUTLINE_COLOR, m_outlineColor);
-        m_propertyBlockFill->SetFloat(OUTLINE_WIDTH,
-                                      m_outlineMode == Mode::SilhouetteOnly ? 0.f : m_outlineWidth);
+        UpdateMaterialProperties();
         const MaterialModeData& materials = s_materials[m_outlineMode];
         m_outlineMaskMaterial = materials.outlineMaskMaterial;
         m_outlineFillMaterial = materials.outlineFillMaterial;
     }
 
     auto& recorder = engine::Engine::Instance().System<engine::RenderingSystem>().recorder();
-    const std::vector<engine::Camera*> cameras =
-        engine::Engine::Instance().System<engine::RenderingSystem>().Cameras();
     for (const RenderData& data : m_renderDatas)
     {
         engine::Renderer* renderer = data.renderer.Get();
-        if (!renderer) break;
+        // A listed renderer is gone: start over next frame, drawing only those before it.
+        if (!renderer)
+        {
+            IsInitialised = false;
+            return;
+        }
         if (!renderer->isVisible() || !renderer->enabled() || !renderer->gameObject()->activeInHierarchy() ||
             !data.sharedMesh)
             continue;
         std::shared_ptr<engine::Mesh> mesh = data.sharedMesh;
         if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer))
         {
-            if (s_nextBakedMeshAvailable >= s_bakedMeshList.size())
-                s_bakedMeshList.push_back(std::make_shared<engine::Mesh>(
-                    "MeshOutline Baked Mesh " + std::to_string(s_bakedMeshList.size())));
-            mesh = s_bakedMeshList[s_nextBakedMeshAvailable++];
+            mesh = GetTempBakeMesh();
             skinned->BakeMesh(*mesh);
         }
         const engine::Matrix4x4 matrix = renderer->transform()->localToWorldMatrix();
@@ -284,10 +297,10 @@ void MeshOutline::Draw()
         {
             for (int part = 0; part < mesh->subMeshCount(); ++part)
                 recorder.Queue(
-                    {mesh, matrix, m_outlineMaskMaterial, layer, camera, part, *m_propertyBlockMask});
+                    {mesh, matrix, m_outlineFillMaterial, layer, camera, part, *m_propertyBlockFill});
             for (int part = 0; part < mesh->subMeshCount(); ++part)
                 recorder.Queue(
-                    {mesh, matrix, m_outlineFillMaterial, layer, camera, part, *m_propertyBlockFill});
+                    {mesh, matrix, m_outlineMaskMaterial, layer, camera, part, *m_propertyBlockMask});
         }
     }
 }

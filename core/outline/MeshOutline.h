@@ -14,6 +14,7 @@
 
 namespace engine
 {
+class Camera;
 class Material;
 class Mesh;
 class Renderer;
@@ -73,6 +74,13 @@ public:
 
     bool Initialise();
     void PopulateRendererList();
+    void LoadSmoothNormals();
+    // The fill pass's colour and width (none in SilhouetteOnly).
+    void UpdateMaterialProperties();
+    // This frame's mask and fill draws for every listed renderer and camera.
+    void RenderMeshOutline(const std::vector<engine::Camera*>& cameras);
+    // A pooled mesh for a posed skinned mesh; the pool starts over every frame.
+    static std::shared_ptr<engine::Mesh> GetTempBakeMesh();
     void Reset();
     // Groups vertices by position and gives each group its normalised summed normal.
     static std::vector<engine::Vector3> SmoothNormals(const engine::Mesh& mesh);
@@ -88,9 +96,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    void LoadSmoothNormals();
-    void Draw();
-
     Mode m_outlineMode = Mode::OutlineAll;
     engine::Color m_outlineColor = engine::Color(1.f, 1.f, 1.f, 1.f);
     float m_outlineWidth = 2.f;

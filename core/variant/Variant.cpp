@@ -19,6 +19,11 @@ const Variant NULL_VALUE;
 const Variant::List EMPTY_LIST;
 const Variant::Table EMPTY_TABLE;
 
+bool SameKey(const std::string& a, const std::string& b) noexcept
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 std::uint64_t HashKey(std::string_view key) noexcept
 {
     return std::hash<std::string_view>{}(key);
@@ -76,10 +81,16 @@ void VariantTable::MergeDuplicates()
     };
     if (count <= LINEAR_LIMIT)
     {
+        // Most tables repeat no key: look for a repeat before moving anything.
+        bool repeated = false;
+        for (std::size_t i = 1; i < count && !repeated; ++i)
+            for (std::size_t j = 0; j < i && !repeated; ++j)
+                repeated = SameKey(m_entries[j].first, m_entries[i].first);
+        if (!repeated) return;
         for (std::size_t i = 0; i < count; ++i)
         {
             std::size_t j = 0;
-            while (j < kept && m_entries[j].first != m_entries[i].first)
+            while (j < kept && !SameKey(m_entries[j].first, m_entries[i].first))
                 ++j;
             if (j < kept)
                 m_entries[j].second = std::move(m_entries[i].second);

@@ -9,6 +9,7 @@
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/ui/Button.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
@@ -17,6 +18,7 @@
 #include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/SleevePurchaseButton.h"
 #include "game/ui/UIManager.h"
 #include "services/localisation/LocalisationAccess.h"
 
@@ -97,6 +99,11 @@ void RVManager::Request(RVType type)
     TryShowRV(PlacementName(type));
 }
 
+void RVManager::ShowRVSleevePurchaseButton(SleevePurchaseButton* button)
+{
+    _sleevePurchaseButtonToGiveRVTo = button;
+    Request(RVType::SleevePurchase);
+}
 void RVManager::RVAutoCupsClicked(AutoCupPurchase* button)
 {
     _autoCupPurchaseToGiveRVTo = button;
@@ -237,6 +244,10 @@ void RVManager::YourGiveRewardMethod()
     ShopController* shop = ui ? ui->ShopController.Get() : nullptr;
     switch (_rvType)
     {
+    case RVType::SleevePurchase:
+        if (SleevePurchaseButton* button = _sleevePurchaseButtonToGiveRVTo.Get()) button->RVSuccessful();
+        _sleevePurchaseButtonToGiveRVTo = nullptr;
+        break;
     case RVType::AutoCupBooster:
         if (AutoCupPurchase* button = _autoCupPurchaseToGiveRVTo.Get()) button->RVSuccess();
         _autoCupPurchaseToGiveRVTo = nullptr;
@@ -254,6 +265,8 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::VanDecorationExclusiveRV:
         engine::Log::Info("Successfully watched Decoration RV");
+        if (VanDecorationMetaController* van = VanDecorationMetaController::instance.Get())
+            van->PurchaseRVOptionSuccess();
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");
@@ -282,12 +295,11 @@ void RVManager::YourGiveRewardMethod()
         m_loopSpeedRvGlobal = nullptr;
         break;
     case RVType::RestockCups:
-        if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->RefillCups();
+        if (UIManager* ui = UIManager::instance.Get()) ui->RestockRVSuccessful();
         break;
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
         break;
-    // The sleeve owner pays its own reward once it exists in the scene.
     default:
         break;
     }

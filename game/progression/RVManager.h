@@ -20,6 +20,7 @@ class AutoCupPurchase;
 class AutoCupPurchaseGlobal;
 class LoopSpeedRV;
 class LoopSpeedRVGlobal;
+class SleevePurchaseButton;
 
 // Every rewarded reward goes through here: a request spends one ad pass and pays at once, or asks
 // the ads layer for a video and pays when it ends as finished. One request is pending at a time;
@@ -53,6 +54,7 @@ public:
 
     static engine::Ref<RVManager> instance;
 
+    engine::Ref<SleevePurchaseButton> _sleevePurchaseButtonToGiveRVTo;
     engine::Ref<AutoCupPurchase> _autoCupPurchaseToGiveRVTo;
     engine::Ref<LoopSpeedRV> _loopSpeedToGiveRVTo;
     engine::Ref<AutoCupPurchaseGlobal> m_autoCupPurchaseGlobal;
@@ -68,6 +70,7 @@ public:
     RVManager();
     RVManager(const RVManager&) = delete;
 
+    void ShowRVSleevePurchaseButton(SleevePurchaseButton* button);
     void RVAutoCupsClicked(AutoCupPurchase* button);
     void RVLoopSpeedBoostclicked(LoopSpeedRV* button);
     void RVCashBoosterClicked();

@@ -1,6 +1,7 @@
 #include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/capture/CreativeManager.h"
 #include "game/ui/SceneGlue.h"
 
 namespace Tazzaroll
@@ -8,7 +9,9 @@ namespace Tazzaroll
 
 void ChangeCamBasedOnAspectRatio::Start()
 {
-    // The capture tools that can keep a close-up camera are not part of this build.
+    // Close-up footage keeps the cameras the capture switches chose.
+    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    if (creative && creative->closeUpCamera) return;
     ChangeCam();
 }
 

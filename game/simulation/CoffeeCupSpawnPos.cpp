@@ -1,5 +1,6 @@
 #include "game/simulation/CoffeeCupSpawnPos.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/packages/pool/ObjectPool.h"
@@ -73,6 +74,9 @@ int CoffeeCupSpawnPos::StockLeft() const
 
 engine::Routine CoffeeCupSpawnPos::Timer()
 {
+    if (StockLeft() <= 0)
+        engine::Log::Info("Cup spawner ", gameObject()->name(), " of station ",
+                          _trackSystem ? _trackSystem->trackID : -1, " waits for cups");
     while (StockLeft() <= 0)
         co_yield engine::WaitForSeconds{engine::Time::deltaTime()};
     while (GetAmountOtherCupsSpawning() >= StockLeft())

@@ -18,6 +18,7 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/UIManager.h"
 
 #include <algorithm>
 
@@ -119,28 +120,42 @@ void CupResourceController::DecreaseResourceByOne()
     --resourceCount;
     UpdateText();
     const float threshold = Settings() ? Settings()->GetCupTriggerThreshold() : DEFAULT_TRIGGER_THRESHOLD;
+    UIManager* ui = UIManager::instance.Get();
     if (threshold * static_cast<float>(maxResourceCount) >= static_cast<float>(resourceCount) &&
-        !alreadyAskedResourceLow)
+        !(ui && ui->restockMenuOpen) && !alreadyAskedResourceLow)
     {
         alreadyAskedResourceLow = true;
         const TrackSystem* track = GetTrackSystem();
+        engine::Log::Info("Cup stock of station ", track ? track->trackID : 0, " low at ", resourceCount, "/",
+                          maxResourceCount);
         OpenRestockMenuLow(track ? track->trackID : 0);
         SetPulsing(true);
+        if (ui && Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) != 1) ui->ShowCupCounterFTUE();
     }
     if (!timerActive) StartTimer();
 }
 
 void CupResourceController::OpenRestockMenuLow(int trackID)
 {
-    // The restock menus themselves are not built yet; the gate stays so the low state is exact.
     const bool canShow = !Settings() || Settings()->CanShowRVRestockCups();
     if (!canShow || Prefs().GetInt(KEY_FINISHED_RESTOCK) != 1) return;
-    engine::Log::Info("Cup stock of station " + std::to_string(trackID) + " is low");
+    if (UIManager* ui = UIManager::instance.Get()) ui->OpenRestockCupMenuLow(trackID);
 }
 
 void CupResourceController::OpenRestockMenuClicked()
 {
     if (GameManagerInGame::instance) GameManagerInGame::instance->tappingUIButtons = true;
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    const TrackSystem* track = GetTrackSystem();
+    const int trackID = track ? track->trackID : 0;
+    if (ui->restockTapFTUEUp)
+    {
+        ui->CloseCupCounterFTUE();
+        ui->OpenFreeRestockMenu(trackID);
+    }
+    else
+        ui->OpenRestockCupMenuClicked(trackID);
 }
 
 void CupResourceController::CupTaken()
@@ -248,6 +263,7 @@ void CupResourceController::StartInfiniteCupBoosterRVReward()
     if (infiniteBoostTimer) infiniteBoostTimer->SetTimerManagerAndTimerMinutes(static_cast<float>(minutes));
     ShowInfinite(true);
     if (infiniteBoostTimer) infiniteBoostTimer->StartTimer();
+    if (UIManager* ui = UIManager::instance.Get()) ui->CloseRestockCupMenus();
 }
 
 void CupResourceController::StopInfiniteCupBooster()
@@ -279,7 +295,7 @@ void SetRestockCupsButton::SetRVType()
 
 void SetRestockCupsButton::WatchRestockRV()
 {
-    if (RVManager::instance) RVManager::instance->RVRestockClicked();
+    if (UIManager* ui = UIManager::instance.Get()) ui->WatchRestockCupRV();
 }
 
 void SetRestockCupsButton::WatchInfiniteCupsRV()

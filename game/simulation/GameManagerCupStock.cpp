@@ -1,13 +1,30 @@
+#include "engine/core/Log.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/UIManager.h"
 
 namespace Tazzaroll
 {
 
 void GameManagerInGame::RefillCups()
 {
-    if (TrackSystem* track = GetSelectedTrack()) track->RestockCups();
+    const TrackSystem* track = GetSelectedTrack();
+    RefillCups(track ? track->trackID : -1);
+}
+
+void GameManagerInGame::RefillCups(int trackID)
+{
+    TrackSystem* track = trackID >= 0 && trackID < static_cast<int>(tracks.size()) ? tracks[trackID].Get()
+                                                                                   : GetSelectedTrack();
+    if (track)
+    {
+        track->RestockCups();
+        if (const CupResourceController* stock = track->GetCupCounter())
+            engine::Log::Info("Cup stock of station ", track->trackID, " restocked to ", stock->resourceCount,
+                              "/", stock->maxResourceCount);
+    }
+    if (UIManager* ui = UIManager::instance.Get()) ui->CloseRestockCupMenus();
 }
 
 void GameManagerInGame::PurchasedCupResource()

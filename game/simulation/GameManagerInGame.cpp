@@ -946,6 +946,7 @@ void GameManagerInGame::SetSound(bool on)
 {
     Prefs().SetInt(KEY_SOUND_ENABLED, on ? 1 : 0);
     soundEnabled = on;
+    if (UIManager* ui = UI()) ui->SetSoundUI(on);
 }
 
 void GameManagerInGame::SetHaptics(bool on)
@@ -953,26 +954,33 @@ void GameManagerInGame::SetHaptics(bool on)
     Prefs().SetInt(KEY_HAPTICS_ENABLED, on ? 1 : 0);
     hapticsEnabled = on;
     if (auto* haptics = Zirodadu::Haptics()) haptics->SetEnabled(on);
+    if (UIManager* ui = UI()) ui->SetHapticsUI(on);
 }
 
 void GameManagerInGame::InitiateSound()
 {
-    if (!Prefs().HasKey(KEY_SOUND_ENABLED)) return;
-    const int value = Prefs().GetInt(KEY_SOUND_ENABLED);
-    if (value == 1)
-        soundEnabled = true;
-    else if (value == 0)
-        soundEnabled = false;
+    if (Prefs().HasKey(KEY_SOUND_ENABLED))
+    {
+        const int value = Prefs().GetInt(KEY_SOUND_ENABLED);
+        if (value == 1)
+            soundEnabled = true;
+        else if (value == 0)
+            soundEnabled = false;
+    }
+    if (UIManager* ui = UI()) ui->SetSoundUI(soundEnabled);
 }
 
 void GameManagerInGame::InitiateHaptics()
 {
-    if (!Prefs().HasKey(KEY_HAPTICS_ENABLED)) return;
-    const int value = Prefs().GetInt(KEY_HAPTICS_ENABLED);
-    if (value == 1)
-        hapticsEnabled = true;
-    else if (value == 0)
-        hapticsEnabled = false;
+    if (Prefs().HasKey(KEY_HAPTICS_ENABLED))
+    {
+        const int value = Prefs().GetInt(KEY_HAPTICS_ENABLED);
+        if (value == 1)
+            hapticsEnabled = true;
+        else if (value == 0)
+            hapticsEnabled = false;
+    }
+    if (UIManager* ui = UI()) ui->SetHapticsUI(hapticsEnabled);
 }
 
 void GameManagerInGame::MuteSound()

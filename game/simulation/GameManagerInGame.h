@@ -222,6 +222,8 @@ public:
     // The cup stock: a full restock or one cup of the selected station, and the infinite-cups
     // booster on every station's stock.
     void RefillCups();
+    // The restock menus name the station they were opened for; the selected one when it is none.
+    void RefillCups(int trackID);
     void PurchasedCupResource();
     void ApplyInfiniteCupBoost(bool wasRVReward);
     void SetInfiniteCups();

@@ -1,6 +1,7 @@
 #include "game/simulation/HotCupDishes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/packages/splines/Spline.h"
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/packages/tweening/Tweens.h"
 #include "engine/physics/Collider.h"
@@ -8,8 +9,10 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "game/capture/CreativeManager.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/DishSteps.h"
+#include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/TrackSystem.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -63,10 +66,19 @@ void Restore(const engine::Ref<engine::GameObject>& object, const engine::Vector
     if (object) object->transform()->SetLocalScale(scale);
 }
 
-// Without the capture tools the hot cups are never physical: the spill detector stays off.
-void SetUpPhysicalMode(SpillDetector* spillDetector)
+// Without the capture switches the hot cups are never physical: the spill detector stays off.
+// With the pile-up switch on the cup becomes a body that can tip and spill.
+void SetUpPhysicalMode(engine::Rigidbody* body, SpillDetector* spillDetector)
 {
-    if (spillDetector) spillDetector->SetEnabled(false);
+    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    if (!creative)
+    {
+        if (spillDetector) spillDetector->SetEnabled(false);
+        return;
+    }
+    if (!creative->rigidbodyPileUpMechanicsOn) return;
+    if (body) body->SetIsKinematic(false);
+    if (spillDetector) spillDetector->SetEnabled(true);
 }
 } // namespace
 
@@ -85,7 +97,18 @@ void HotCupController::Awake()
 
 void HotCupController::Start()
 {
-    SetUpPhysicalMode(_spillDetector.Get());
+    SetUpPhysicalMode(rb.Get(), _spillDetector.Get());
+}
+
+void HotCupController::FixedUpdate()
+{
+    // Held belts push piled cups back against the belt's run.
+    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    if (!creative || !creative->rigidbodyPileUpMechanicsOn || !rb || !trackSystem ||
+        !trackSystem->speedingTrackUp || !_splineFollower || !trackSystem->trackSpline)
+        return;
+    const engine::Vector3 forward = trackSystem->trackSpline->Evaluate(_splineFollower->Project()).forward;
+    rb->AddForce(forward * -creative->forceToAddOnSpeedUp, engine::ForceMode::Impulse);
 }
 
 void HotCupController::SetRigidbodyNonKinematic()

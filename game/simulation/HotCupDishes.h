@@ -40,6 +40,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
 
     // Milk grows the small foam to the big one over these seconds.
     void GrowFoam(float seconds);

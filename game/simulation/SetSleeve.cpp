@@ -13,11 +13,12 @@ void SetSleeve::OnEnable()
 void SetSleeve::SetSleeveMat()
 {
     if (!_meshRenderer) return;
-    const int number = sleeveNo ? sleeveNo->Value() : 0;
+    int number = sleeveNo ? sleeveNo->Value() : 0;
+    // A number from a longer list of sleeves wears sleeve 0.
+    if (number < 0 || number >= static_cast<int>(sleeveMaterials.size())) number = 0;
     // Sleeve 0 is no sleeve; a lid always shows.
     _meshRenderer->SetEnabled(number != 0 || isLid);
-    const std::shared_ptr<engine::Material> sleeve =
-        number >= 0 && number < static_cast<int>(sleeveMaterials.size()) ? sleeveMaterials[number] : nullptr;
+    const std::shared_ptr<engine::Material> sleeve = sleeveMaterials.empty() ? nullptr : sleeveMaterials[number];
     std::vector<std::shared_ptr<engine::Material>> materials = _meshRenderer->sharedMaterials();
     if (materials.size() < 2)
         _meshRenderer->SetSharedMaterial(sleeve);

@@ -369,6 +369,7 @@ void TrackSystem::AddCash(float cashAmount)
                 engine::ObjectPool::Spawn(moneyBlast.Get(), moneySpawnPos->position(),
                                           engine::Quaternion::identity(), moneySpawnPos.Get()))
             engine::ObjectPool::Despawn(blast, MONEY_BLAST_SECONDS);
+    if (UIManager* ui = UIManager::instance.Get()) ui->AddToTipMeter(cashAmount);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->AddToTotalMoney(cashAmount);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/quests/QuestsManager.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -80,7 +81,6 @@ void UnlockableMachineController::Start()
         if (buttonGO) buttonGO->SetActive(false);
         isUnlocked = true;
     }
-    CheckCreativeSettings();
     trackSystem = gameObject()->GetComponentInParent<TrackSystem>(true);
 
     // Until the unlock tutorial has been seen, the first station offers only its first machine.
@@ -91,6 +91,7 @@ void UnlockableMachineController::Start()
         const auto& first = trackSystem->stationMachineUnlocks;
         buttonGO->SetActive(!first.empty() && first[0].Get() == this && !isUnlocked);
     }
+    CheckCreativeSettings();
     if (money) money->AddListener([this](const float&) { CheckEnoughCash(); }, this);
 }
 
@@ -184,11 +185,13 @@ void UnlockableMachineController::UnlockMachine()
 void UnlockableMachineController::ActivateUnlockButton()
 {
     if (!isUnlocked && buttonGO) buttonGO->SetActive(true);
+    CheckCreativeSettings();
 }
 
 void UnlockableMachineController::CheckCreativeSettings()
 {
-    // The capture tools that can hide the buy buttons are not part of this build.
+    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    if (creative && creative->purchaseMachineButtonsDisabled && buttonGO) buttonGO->SetActive(false);
 }
 
 } // namespace Tazzaroll

@@ -2,6 +2,7 @@
 
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/ui/StoreButtons.h"
 
 namespace Tazzaroll
 {
@@ -12,6 +13,8 @@ void PurchasePackPanelController::SetPurchased()
 {
     if (panel) panel->SetSprite(panelPurchasedSprite);
     eventOnSetPurchased.InvokeFrom(this);
+    if (PurchaseItemTazzarollAppImplementation* button = _purchasePackButton.Get())
+        button->SetAlreadyPurchased();
 }
 
 } // namespace Tazzaroll

@@ -15,12 +15,16 @@ class Sprite;
 namespace Tazzaroll
 {
 
+class PurchaseItemTazzarollAppImplementation;
+
 // The panel around a one-time pack of the shop (café owner, barista), which takes its bought
 // look once the pack is granted.
 class PurchasePackPanelController : public engine::Behaviour
 {
     ENGINE_COMPONENT(PurchasePackPanelController, "Tazzaroll.PurchasePackPanelController")
 public:
+    // The pack's store button, which takes its owned look with the panel.
+    engine::Ref<PurchaseItemTazzarollAppImplementation> _purchasePackButton;
     engine::Ref<engine::Image> panel;
     std::shared_ptr<const engine::Sprite> panelPurchasedSprite;
     engine::UIEvent<> eventOnSetPurchased{"PurchasePackPanelController.eventOnSetPurchased"};

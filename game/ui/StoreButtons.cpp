@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/PurchasePackButton.h"
 #include "game/ui/SetFakePriceText.h"
@@ -167,7 +168,9 @@ void SetPriceBasedOnIAP::SetFakePrice()
 
 void TryCloseBannerPopUp::Awake()
 {
-    engine::DontDestroyOnLoad(gameObject());
+    // A close button inside another object (the banner's background) lives and goes with it;
+    // marking it would mark the whole tree it sits in.
+    if (!transform()->parent()) engine::DontDestroyOnLoad(gameObject());
 }
 
 void TryCloseBannerPopUp::OnEnable()

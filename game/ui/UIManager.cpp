@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
 #include "game/progression/UpgradeMachinePanelController.h"
@@ -544,6 +545,7 @@ void UIManager::ShowFinishedCafeScreen()
 {
     if (showedFinishedCafeScreenBefore) return;
     showedFinishedCafeScreenBefore = true;
+    engine::Log::Info("Café ", Manager() ? Manager()->levelNo : 0, " finished");
     Show(finishedCafePopUp, true);
     if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
         events->SendLevelEndEvent();
@@ -674,6 +676,10 @@ engine::Routine UIManager::StartTutorial()
         Show(inGameUI, true);
         if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
     }
+    // Capture footage shows no tutorial past the tap-to-move one.
+    if (const auto* creative = DebugConsole::CreativeManager::instance.Get();
+        creative && creative->disableTutorial)
+        co_return;
     if (Prefs().GetInt(GameManagerInGame::KEY_SCROLL_UI_ENABLED_ONCE, 0) == 1) ToggleScrollableUI(true);
     if (!IsOne(KEY_SHOWED_QUEST_FTUE)) Prefs().SetInt(KEY_SHOWED_QUEST_FTUE, 1);
 }

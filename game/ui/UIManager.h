@@ -170,8 +170,24 @@ public:
     // Loading overlay.
     engine::Ref<engine::GameObject> loadingScreen;
 
-    // Tip meter fill, read at creation.
+    // Tip meter and tip screen: every sale fills the meter; a full one lights its button, which
+    // opens the tip screen with the spin wheel. Each opening in a café slows the next filling.
+    static constexpr const char* ANIM_METER_FULL = "Meter Full";
+    static constexpr const char* ANIM_CLOSE = "Close";
+    engine::Ref<engine::Animator> tipMeter;
     engine::Ref<engine::Image> tipMeterFill;
+    engine::Ref<engine::Button> tipMeterButton;
+    engine::Ref<engine::GameObject> tipScreen;
+    engine::Ref<engine::Animator> spinScreenAnim;
+    bool spinScreenUp = false;
+    void AddToTipMeter(float cashAmount);
+    void CheckTipMeter();
+    void TipMeterReady();
+    void ResetTipMeter();
+    void ShowTipScreen();
+    void CloseTipScreen();
+    int GetTimesSpinScreenHasBeenUp() const;
+    void SetTimesSpinScreenHasBeenUp(int amount);
 
     // Map and van.
     engine::Ref<engine::GameObject> mapUIButton;
@@ -202,6 +218,17 @@ public:
     // Every station's speed booster button.
     std::vector<engine::Ref<LoopSpeedRV>> loopSpeedRvs;
 
+    // Settings window: the window and the on and off pictures of its two switches.
+    engine::Ref<engine::GameObject> settingsWindow;
+    engine::Ref<engine::GameObject> soundOn;
+    engine::Ref<engine::GameObject> soundOff;
+    engine::Ref<engine::GameObject> hapticsOn;
+    engine::Ref<engine::GameObject> hapticsOff;
+    void OpenSettingsWindow();
+    void CloseSettingsWindow();
+    void SetSoundUI(bool on);
+    void SetHapticsUI(bool on);
+
     // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
     static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
     static constexpr const char* AFTER_CASH_BOOSTER_LOCATION = "afterCashBooster";
@@ -211,6 +238,39 @@ public:
     bool vipTabEnabled = false;
     float vipTabResetTimer = 0.f;
     float vipTabResetTimeStep = 120.f;
+
+    // Restock menus: the paid one (from the cup counter), the low-stock one and the free first
+    // restock. Count, price, refill and icons all concern restockMenuStationID.
+    static constexpr const char* RESTOCK_TEXT_PREFIX = "Restock ";
+    engine::Ref<engine::GameObject> restockCupMenuClicked;
+    engine::Ref<engine::GameObject> restockCupMenuLow;
+    engine::Ref<engine::GameObject> restockCupMenuFree;
+    int restockMenuStationID = -1;
+    engine::Ref<engine::Text> restockTextWithCupCount;
+    engine::Ref<engine::Text> priceToRestockText;
+    engine::Ref<engine::GameObject> iceCupRestock, hotCupRestock, plateRestock, bowlRestock;
+    engine::Ref<engine::GameObject> iceCupRestockLow, hotCupRestockLow, plateRestockLow, bowlRestockLow;
+    bool restockMenuOpen = false;
+    int lastCupCount = 0;
+    // The cup-counter tutorial step is up: a counter tap opens the free menu. Held here until the
+    // tutorial queue exists.
+    bool restockTapFTUEUp = false;
+    void OpenRestockCupMenuLow(int trackID);
+    void OpenRestockCupMenuClicked(int trackID);
+    void OpenFreeRestockMenu(int trackID);
+    void SetRestockIconsAndInfo();
+    int GetRestockCupCount() const;
+    float GetRestockPrice() const;
+    void CloseRestockCupMenus();
+    void DeclineRestockCup();
+    void TryPayToRestockCups();
+    void WatchRestockCupRV();
+    void RestockRVSuccessful();
+    void FreeRestockCupsClaim();
+    // The cup-counter tutorial step's lasting part, shown at once while there is no tutorial
+    // queue: the counters take taps, and the next one opens the free restock.
+    void ShowCupCounterFTUE();
+    void CloseCupCounterFTUE();
 
     // Map, finished-café, van, quest and brew-ladder windows.
     // The quest screen's pages: the quests controller installs itself in `_questsManager` while
@@ -231,6 +291,27 @@ public:
     // The windows' panels, where the quest and brew-ladder builders put their contents.
     engine::Ref<engine::Transform> questScreenPanel;
     engine::Ref<engine::Transform> brewLadderWindowPanel;
+    static constexpr const char* KEY_SHOWN_VAN_FTUE = "Shown FTUEShowVanFTUE";
+    static constexpr const char* KEY_SHOWN_MACHINE_QUEST_FTUE = "Shown FTUEUnlockedMachineQuestFTUE";
+    static constexpr const char* VAN_FTUE_STEP = "UnlockVanButtonFTUE";
+    engine::Ref<engine::GameObject> mapScreen;
+    engine::Ref<engine::GameObject> vanDecorationMeta;
+    // The game camera the van screen switched off, given back when it closes.
+    engine::Ref<engine::GameObject> gameCam;
+    engine::Ref<engine::GameObject> vanCam;
+    engine::Ref<engine::GameObject> vanFTUEWindow;
+    bool justShowedVanFTUE = false;
+    void OpenMap();
+    void CloseMap();
+    void OpenFinishedCafePopup();
+    void CloseNewCafePopup();
+    void DeclinedGoToNextCafe();
+    void OpenVanDecorationMeta();
+    void CloseVanDecorationMeta();
+    void CloseVanFTUE();
+    void ShowVanFTUE();
+    void TestVanFTUE();
+    void TestQuestToVanFTUE();
     void OpenQuestScreen();
     void CloseQuestScreen();
     void OpenBrewLadderWindow();
@@ -320,9 +401,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    // While a restock menu is up, rewrites its texts when the count or the station changed.
+    void RefreshRestockTexts();
+    void WriteRestockTexts(int count);
+    int RestockStationID() const;
+    int m_restockTextsStationID = -1;
+    engine::Routine EnableTipMeterButton();
+    engine::Routine FinishClosingTipScreen();
     engine::Routine EnableVipTabsAfterDelay();
     bool m_vipCooldownRead = false;
 

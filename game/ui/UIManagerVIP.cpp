@@ -50,6 +50,7 @@ void UIManager::SetLoopSpeedRVNotFree()
 
 void UIManager::Update()
 {
+    RefreshRestockTexts();
     if (!m_vipCooldownRead)
     {
         m_vipCooldownRead = true;

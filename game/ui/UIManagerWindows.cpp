@@ -1,7 +1,17 @@
 // The central UI's map, finished-café, van, quest and brew-ladder windows.
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/ads/AdsLocation.h"
+#include "game/ads/InterstitialManager.h"
+#include "game/events/GameplayEvents.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/UIManager.h"
+
+#include <string>
 
 namespace Tazzaroll
 {
@@ -17,12 +27,158 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown)
 {
     if (object) object->SetActive(shown);
 }
+
+engine::PreferenceStore& Prefs()
+{
+    return engine::Engine::Instance().Prefs();
+}
+
+// Coffee coins paid the first time the map opens in a café.
+constexpr int FIRST_MAP_COINS = 2;
+constexpr const char* TRUE_TEXT = "true";
+
+std::string LevelKey(const char* suffix)
+{
+    const GameManagerInGame* manager = Manager();
+    const int levelNo = !manager                      ? 0
+                        : manager->IsEventLevelLoaded ? GameManagerInGame::EVENT_LEVEL_NUMBER
+                                                      : manager->levelNo;
+    return std::to_string(levelNo) + suffix;
+}
+
+std::string ShownKey(const char* step)
+{
+    return std::string(GameManagerInGame::KEY_SHOWN_FTUE) + step;
+}
+
+// The van screen is up: its controller lives and its object is active in the scene.
+VanDecorationMetaController* OpenVan(const engine::Ref<engine::GameObject>& vanDecorationMeta)
+{
+    VanDecorationMetaController* van = VanDecorationMetaController::instance.Get();
+    return van && vanDecorationMeta && vanDecorationMeta->activeInHierarchy() ? van : nullptr;
+}
 } // namespace
+
+// ---- map and finished café --------------------------------------------------------------------
+
+void UIManager::OpenMap()
+{
+    Show(mapScreen, true);
+    Show(inGameUI, false);
+    const std::string key = LevelKey(FINISHED_CAFE_SUFFIX);
+    if (Prefs().HasKey(key)) return;
+    if (IRewardEffects* effects = RewardEffects()) effects->SpawnCoffeeCoinUIFX(FIRST_MAP_COINS);
+    Prefs().SetString(key, TRUE_TEXT);
+}
+
+void UIManager::CloseMap()
+{
+    Show(mapScreen, false);
+    Show(inGameUI, true);
+    if (InterstitialManager* gate = InterstitialManager::instance.Get())
+        gate->CheckShowAdWithDelay(AdsLocation::InterstitialLocation::NEW_CAFE);
+}
+
+void UIManager::OpenFinishedCafePopup()
+{
+    Show(finishedCafePopUp, true);
+    Show(inGameUI, false);
+}
+
+void UIManager::CloseNewCafePopup()
+{
+    OpenMap();
+    Show(mapUIButton, true);
+}
+
+void UIManager::DeclinedGoToNextCafe()
+{
+    Show(mapUIButton, true);
+    Show(inGameUI, true);
+    Show(finishedCafePopUp, false);
+    Prefs().SetString(LevelKey(FINISHED_CAFE_OPENED_MAP_SUFFIX), TRUE_TEXT);
+}
+
+// ---- van --------------------------------------------------------------------------------------
+
+void UIManager::OpenVanDecorationMeta()
+{
+    GameManagerInGame* manager = Manager();
+    if (manager)
+    {
+        manager->tappingUIButtons = true;
+        manager->controlsActive = false;
+    }
+    if (vanFTUEWindow && vanFTUEWindow->activeSelf())
+    {
+        CloseVanFTUE();
+        justShowedVanFTUE = true;
+    }
+    CloseVanFTUE();
+    Show(vanDecorationMeta, true);
+    Show(inGameUI, false);
+    // The camera that shows the café now; the van camera replaces it while the screen is up.
+    if (const engine::Camera* main = engine::Camera::main(); main && main->gameObject() != vanCam.Get())
+        gameCam = main->gameObject();
+    Show(gameCam, false);
+    Show(vanCam, true);
+    if (manager) manager->vanMetaOpen = true;
+    GameplayEvents::SendVanUIActive(true);
+}
+
+void UIManager::CloseVanDecorationMeta()
+{
+    GameManagerInGame* manager = Manager();
+    if (manager) manager->tappingUIButtons = true;
+    Show(vanDecorationMeta, false);
+    Show(inGameUI, true);
+    Show(gameCam, true);
+    Show(vanCam, false);
+    if (manager) manager->controlsActive = true;
+    justShowedVanFTUE = false;
+    if (manager) manager->vanMetaOpen = false;
+    GameplayEvents::SendVanUIActive(false);
+}
+
+// Without the tutorial queue the van step is its window: closing it hides the window once it is
+// up and remembers the step as shown.
+void UIManager::CloseVanFTUE()
+{
+    if (!vanFTUEWindow || !vanFTUEWindow->activeSelf()) return;
+    vanFTUEWindow->SetActive(false);
+    Prefs().SetInt(ShownKey(VAN_FTUE_STEP), 1);
+}
+
+// The van step unlocks the van button: it shows and stays unlocked from now on.
+void UIManager::ShowVanFTUE()
+{
+    engine::Log::Info("Show Van FTUE");
+    if (Prefs().GetInt(ShownKey(VAN_FTUE_STEP)) == 1) return;
+    Show(vanFTUEWindow, true);
+    Show(vanButton, true);
+    vanUnlocked = true;
+    Prefs().SetInt(KEY_VAN_UNLOCKED, 1);
+}
+
+void UIManager::TestVanFTUE()
+{
+    Prefs().SetInt(ShownKey(VAN_FTUE_STEP), 0);
+    ShowVanFTUE();
+}
+
+void UIManager::TestQuestToVanFTUE()
+{
+    Prefs().SetInt(KEY_SHOWN_VAN_FTUE, 0);
+    Prefs().SetInt(KEY_SHOWN_MACHINE_QUEST_FTUE, 0);
+}
 
 // ---- quests -----------------------------------------------------------------------------------
 
 void UIManager::OpenQuestScreen()
 {
+    // The van closes first: its close gives back the HUD and the controls, which the quest
+    // screen then takes again.
+    if (VanDecorationMetaController* van = OpenVan(vanDecorationMeta)) van->CloseMetaUI();
     GameManagerInGame* manager = Manager();
     if (manager) manager->tappingUIButtons = true;
     Show(questScreen, true);
@@ -37,7 +193,10 @@ void UIManager::CloseQuestScreen()
     if (manager) manager->tappingUIButtons = true;
     Show(questScreen, false);
     if (manager) manager->controlsActive = true;
-    Show(inGameUI, true);
+    if (VanDecorationMetaController* van = OpenVan(vanDecorationMeta))
+        van->OpenMetaUI();
+    else
+        Show(inGameUI, true);
 }
 
 // ---- brew ladder ------------------------------------------------------------------------------

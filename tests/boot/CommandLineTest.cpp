@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,25 @@ bool WaitForFile(const fs::path& path, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(10ms);
     }
     return true;
+}
+
+// The run command boots with the market running: every pack of the packaged catalogue gets its
+// price from the store stand-in's listing.
+TEST(CommandLineTest, AHeadlessRunBootsWithTheStorePricedAndExitsCleanly)
+{
+    testsupport::TempDir dir;
+    const fs::path output = dir / "output.txt";
+    Child child({"--data-dir", (dir / "profile").string(), "--headless", "--seconds", "30"}, output);
+    const std::optional<int> code = child.Wait(60s);
+    ASSERT_TRUE(code) << ReadAll(output);
+    EXPECT_EQ(*code, 0) << ReadAll(output);
+    const std::string log = ReadAll(output);
+    std::smatch store;
+    ASSERT_TRUE(
+        std::regex_search(log, store, std::regex("Store: (\\d+) products, (\\d+) priced by the store")))
+        << log;
+    EXPECT_GT(std::stoi(store[1]), 0);
+    EXPECT_EQ(store[1], store[2]);
 }
 
 TEST(CommandLineTest, InterruptAndTerminateRunTheQuitSequenceAndSaveTheSession)

@@ -401,3 +401,48 @@ TEST(JsonSerializer, FloatsAreWrittenAsTheDoublesTheyWidenTo)
                           << Encode(Variant(static_cast<double>(value)));
     EXPECT_EQ(mismatches, 0);
 }
+
+// Containers side by side at one depth grow and shrink from one to the next, past the size
+// where a table starts to index its keys, with repeated names among them.
+TEST(JsonSerializer, SiblingsOfEveryShapeReadWhole)
+{
+    std::mt19937 random(5);
+    const auto make = [&random](auto& self, int depth) -> Variant
+    {
+        const std::size_t size = random() % (depth == 0 ? 40 : 20);
+        if (random() % 2 == 0)
+        {
+            Variant list = Variant::MakeList();
+            for (std::size_t i = 0; i < size; ++i)
+                list.PushBack(depth < 3 && random() % 3 == 0 ? self(self, depth + 1)
+                                                             : Variant(static_cast<int>(i)));
+            return list;
+        }
+        Variant table = Variant::MakeTable();
+        for (std::size_t i = 0; i < size; ++i)
+            table["k" + std::to_string(i)] =
+                depth < 3 && random() % 3 == 0 ? self(self, depth + 1) : Variant("v" + std::to_string(i));
+        return table;
+    };
+    Variant document = Variant::MakeList();
+    for (int i = 0; i < 30; ++i)
+        document.PushBack(make(make, 0));
+    EXPECT_EQ(Decode(Encode(document)), document);
+
+    std::string repeated = "[";
+    for (int size : {12, 2, 30, 1, 9})
+    {
+        repeated += "{";
+        for (int i = 0; i < size; ++i)
+            repeated += "\"k" + std::to_string(i % 7) + "\":" + std::to_string(i) + ",";
+        repeated += "},";
+    }
+    repeated += "]";
+    const Variant read = Decode(repeated);
+    ASSERT_EQ(read.Size(), 5u);
+    for (std::size_t i = 0; i < read.Size(); ++i)
+        EXPECT_EQ(read[i].Size(), std::min<std::size_t>(std::vector<std::size_t>{12, 2, 30, 1, 9}[i], 7))
+            << i;
+    EXPECT_EQ(read[2]["k3"], Variant(24));
+    EXPECT_EQ(read[4]["k1"], Variant(8));
+}

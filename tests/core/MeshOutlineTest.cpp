@@ -153,3 +153,26 @@ TEST_F(MeshOutlineTest, ASharedMeshIsSmoothedOnce)
 }
 
 } // namespace
+
+namespace
+{
+TEST_F(MeshOutlineTest, FillComesBeforeMaskAndAGoneRendererStopsTheFrame)
+{
+    RegisterMaterials();
+    MeshOutline* outline = OutlinedObject("Cup");
+    Step(2);
+    std::vector<std::string> order;
+    for (const auto& draw : engine::DrawCallRecorder::Current().lastFrame())
+        if (draw.material && draw.material->name().rfind("Outline", 0) == 0)
+            order.push_back(draw.material->name());
+    const std::vector<std::string> expected = {"OutlineFill_OutlineAll", "OutlineFill_OutlineAll",
+                                               "OutlineMask_OutlineAll", "OutlineMask_OutlineAll"};
+    EXPECT_EQ(order, expected);
+
+    engine::Destroy(outline->transform()->GetChild(0)->gameObject());
+    Step();
+    Step();
+    EXPECT_FALSE(outline->IsInitialised) << "it initialises again every frame";
+    EXPECT_TRUE(OutlineDraws().empty());
+}
+} // namespace

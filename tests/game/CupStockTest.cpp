@@ -8,6 +8,7 @@
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,9 @@ TEST_F(CupStockTest, SpawnersShareTheStock)
     StepSeconds(10.0, DT);
     EXPECT_EQ(stock.resourceCount, 0);
     EXPECT_EQ(Spawning(), 0);
+    testsupport::LogCapture log;
+    spawners[0]->CupTaken();
+    EXPECT_TRUE(log.Contains("of station 0 waits for cups"));
     stock.AddResources(1);
     Step(2, DT);
     EXPECT_EQ(Spawning(), 1);

@@ -277,12 +277,17 @@ TEST_F(ShopTest, StoreButtonsTakeTheirOwnPriceAndPurchase)
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     StartCafePastIntro();
-    auto buttons = InShop<Tazzaroll::PurchasePackButton>();
-    auto consumables = InShop<Tazzaroll::ConsumablePurchase>();
-    ASSERT_FALSE(buttons.empty());
-    ASSERT_EQ(consumables.size(), 1u);
-    Tazzaroll::PurchasePackButton& pack = *buttons[0];
-    Tazzaroll::ConsumablePurchase& passes = *consumables[0];
+    // The shop sells through the market's store buttons; these two serve a scene that binds them
+    // to a store button of its own.
+    Tazzaroll::PurchasePackButton& pack =
+        *engine::GameObject::Create("Pack")->AddComponent<Tazzaroll::PurchasePackButton>();
+    pack.productId = "tazzaroll_coins_10";
+    pack.text = engine::GameObject::Create("Price", pack.transform())->AddComponent<engine::Text>();
+    pack.text->SetText("-");
+    Tazzaroll::ConsumablePurchase& passes =
+        *engine::GameObject::Create("Passes")->AddComponent<Tazzaroll::ConsumablePurchase>();
+    passes.productId = "tazzaroll_ad_pass_10";
+    passes.priceText = engine::GameObject::Create("Price", passes.transform())->AddComponent<engine::Text>();
     const auto product = [](const std::string& id, const char* price)
     {
         platform::iap::Product p;

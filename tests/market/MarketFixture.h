@@ -12,6 +12,7 @@
 #include "market/ProductManager.h"
 #include "server/ServerAccess.h"
 #include "server/ServerTestFixture.h"
+#include "server/cache/CacheSearchCriteria.h"
 #include "server/cache/ServerCache.h"
 #include "server/cache/ServerHost.h"
 #include "server/documents/Product.h"
@@ -61,6 +62,10 @@ protected:
         server->SetServerCache(m_cache.get());
         server->Initialise(nullptr);
         Zirodadu::InitialiseServerZirodadu(server.get(), nullptr, nullptr);
+        // The store's tests bring catalogues of their own, without the game's packaged packs.
+        for (const auto& product :
+             m_cache->SearchCache(VTServer::CacheSearchCriteria::Of<VTServer::Product>()))
+            m_cache->RemoveObject(product->objectID.value_or(""));
         analytics = std::make_unique<testsupport::RecordingAnalytics>();
     }
     void StopServices()

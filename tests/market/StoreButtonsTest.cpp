@@ -1,10 +1,15 @@
 #include "StoreFrontFixture.h"
 
+#include "app/AdPopUpPrefabs.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/StoreButtons.h"
 #include "platform/iap/PurchaseService.h"
 #include "server/documents/Product.h"
+#include "support/LogCapture.h"
 
 namespace markettest
 {
@@ -169,6 +174,38 @@ TEST_F(StoreButtonsTest, TheBannerCloseButtonOffersNoAdsOnlyWithItsProduct)
     EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{"noads"});
     Step(2);
     EXPECT_FALSE(kept.Get()) << "destroyed on success";
+}
+
+// The banner's background carries the close button: shown with the no-ads product, gone for good
+// once it is bought, and the banner stays.
+TEST_F(StoreButtonsTest, TheBannerBackgroundCarriesTheCloseButton)
+{
+    testsupport::LogCapture log;
+    Tazzaroll::AdPopUpPrefabs::Register();
+    const auto banner = []
+    { return engine::Resources::Instantiate(Tazzaroll::AdPopUpPrefabs::BANNER_BACKGROUND_PATH); };
+    const auto closeOf = [](engine::GameObject* background)
+    { return background->GetComponentInChildren<TryCloseBannerPopUp>(true); };
+
+    Settings(R"({"marketSettings":{"noAdsIDForBannerClose":"client-noads"}})");
+    engine::GameObject* without = banner();
+    ASSERT_NE(closeOf(without), nullptr);
+    EXPECT_FALSE(closeOf(without)->m_closeButton->activeSelf()) << "no product yet";
+
+    Catalogue({StoreProduct("noads", false)});
+    Step();
+    engine::GameObject* with = banner();
+    TryCloseBannerPopUp* close = closeOf(with);
+    ASSERT_TRUE(close->m_closeButton->activeSelf());
+    EXPECT_TRUE(close->m_closeButtonBackground->activeSelf());
+
+    engine::Ref<engine::GameObject> kept(with);
+    close->m_closeButton->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{"noads"});
+    Step(2);
+    ASSERT_TRUE(kept.Get()) << "the banner stays";
+    EXPECT_FALSE(closeOf(kept.Get())) << "the close button goes on success";
+    EXPECT_FALSE(log.Contains("DontDestroyOnLoad")) << "the banner's tree is not marked to survive";
 }
 
 } // namespace

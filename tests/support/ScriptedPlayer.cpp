@@ -1,5 +1,8 @@
 #include "support/ScriptedPlayer.h"
+#include "support/ScriptedPlayerMeta.h"
+#include "support/ScriptedPlayerTips.h"
 #include "support/ScriptedQuests.h"
+#include "support/ScriptedRestock.h"
 
 #include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
@@ -207,8 +210,11 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
-    if (auto at = QuestAction(*ui, *manager)) return at;
+    if (auto at = MetaAction()) return at;
+    if (auto at = RestockAction(*ui, *manager)) return at;
+    if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
+    if (auto at = TipScreenAction()) return at;
     if (!manager->controlsActive) return std::nullopt;
     if (boosters && action % BOOSTER_EVERY == 0)
         if (auto at = BoosterAction(*ui)) return at;
@@ -307,6 +313,7 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
         else
         {
             m_untilNext -= dt;
+            if (m_untilNext <= 0 && WatchingMetaScreen()) m_untilNext = GAPS[0];
             if (m_untilNext <= 0)
             {
                 ++m_actions;
@@ -314,7 +321,7 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
                     m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction()
                                                                                  : std::nullopt;
                 if (!button) button = InterfaceAction(m_actions, m_pressBoosters);
-                if (!button) button = CheapestAffordableButton();
+                if (!button && !SavingForNextCafe()) button = CheapestAffordableButton();
                 const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
                 m_input.Press(button ? *button : THUMB);
                 m_pressed = true;

@@ -15,10 +15,11 @@ namespace testsupport
 
 // Plays the café as a person would, through the engine's input alone: it taps the selected belt
 // about once a second and now and then holds it down for a while. Instead it claims a reward the
-// interface shows, trades coffee coins for cash in the shop when they pay for an offer, buys a
-// station or the next café the cash pays for (going to its page by the arrow that points at it),
-// or taps the cheapest buy button of the station in view it can pay. It plays whichever café the
-// game builds, and sells at its first station from the start.
+// interface shows, trades coffee coins for cash in the shop when they pay for an offer, spins the
+// tip wheel when the tip meter is full, buys a station or the next café the cash pays for (going
+// to its page by the arrow that points at it), or taps the cheapest buy button of the station in
+// view it can pay. It answers the restock menus (free claim, paid when the cash covers it, else
+// declined). It plays whichever café the game builds, and sells at its first station from the start.
 class ScriptedPlayer
 {
 public:

@@ -1,0 +1,202 @@
+#include "app/CafeRestock.h"
+
+#include "app/SceneUi.h"
+#include "core/ui/PopupTemplateParts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/simulation/CupResourceController.h"
+#include "game/ui/UIManager.h"
+
+#include <functional>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace Parts = VTCore::PopupTemplateParts;
+
+const Vector2 MENU_SIZE{860.f, 900.f};
+const Vector2 FREE_MENU_SIZE{860.f, 500.f};
+const Vector2 ICON_SIZE{160.f, 160.f};
+const Vector2 ICON_AT{0.f, 220.f};
+const Vector2 WIDE_BUTTON{460.f, 120.f};
+constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
+constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
+constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color DECLINE_COLOUR(0.7f, 0.7f, 0.7f, 1.f);
+// One colour per dish the stock holds.
+constexpr Color HOT_CUP_COLOUR(0.85f, 0.45f, 0.25f, 1.f);
+constexpr Color ICE_CUP_COLOUR(0.55f, 0.8f, 0.95f, 1.f);
+constexpr Color PLATE_COLOUR(0.95f, 0.95f, 0.9f, 1.f);
+constexpr Color BOWL_COLOUR(0.75f, 0.6f, 0.45f, 1.f);
+
+engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize)
+{
+    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(TEXT_COLOUR);
+    return text;
+}
+
+engine::Button* Button(const char* name, engine::Transform* parent, Vector2 position, const char* label,
+                       std::function<void()> onClick, Color colour)
+{
+    engine::Button* button =
+        Parts::Button(name, parent, WIDE_BUTTON, position, nullptr, SceneUi::TapsUI, colour);
+    button->onClick.AddListener(std::move(onClick));
+    Text("Label", button->transform(), Vector2(WIDE_BUTTON.x - 20.f, WIDE_BUTTON.y - 20.f), Vector2(0.f, 0.f),
+         44)
+        ->SetText(label);
+    return button;
+}
+
+std::function<void()> OnUI(void (UIManager::*operation)())
+{
+    return [operation]
+    {
+        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
+    };
+}
+
+// The paid and the low-stock menu share one count and price: their strip lies over whichever of
+// the two is up.
+class RestockInfoStrip : public engine::Behaviour
+{
+    ENGINE_COMPONENT(RestockInfoStrip, "Tazzaroll.App.RestockInfoStrip")
+public:
+    engine::Ref<GameObject> strip;
+    engine::Ref<UIManager> ui;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!strip || !ui) return;
+        const auto up = [](const engine::Ref<GameObject>& menu) { return menu && menu->activeSelf(); };
+        const bool shown = up(ui->restockCupMenuClicked) || up(ui->restockCupMenuLow);
+        if (strip->activeSelf() != shown) strip->SetActive(shown);
+    }
+};
+
+struct Icons
+{
+    engine::Ref<GameObject> hotCup, iceCup, plate, bowl;
+};
+
+Icons BuildIcons(engine::Transform* panel)
+{
+    const auto icon = [panel](const char* name, Color colour)
+    {
+        GameObject* object = SceneUi::Panel(name, panel, ICON_SIZE, ICON_AT, colour)->gameObject();
+        object->SetActive(false);
+        return engine::Ref<GameObject>(object);
+    };
+    return Icons{icon("Hot Cup Icon", HOT_CUP_COLOUR), icon("Ice Cup Icon", ICE_CUP_COLOUR),
+                 icon("Plate Icon", PLATE_COLOUR), icon("Bowl Icon", BOWL_COLOUR)};
+}
+
+// The video offer: a restock, or infinite cups where the remote switch offers them.
+void BuildVideoOffer(engine::Transform* panel, Vector2 position)
+{
+    GameObject* holder = Parts::Box("Video Offer", panel, WIDE_BUTTON, position)->gameObject();
+    auto* offer = holder->AddComponent<SetRestockCupsButton>();
+    engine::Ref<SetRestockCupsButton> target(offer);
+    offer->restockCupRVButton =
+        Button(
+            "Restock Video", holder->transform(), Vector2(0.f, 0.f), "Watch to restock",
+            [target]
+            {
+                if (target) target->WatchRestockRV();
+            },
+            VIDEO_COLOUR)
+            ->gameObject();
+    GameObject* infinite =
+        Button(
+            "Infinite Cups Video", holder->transform(), Vector2(0.f, 0.f), "Watch for infinite",
+            [target]
+            {
+                if (target) target->WatchInfiniteCupsRV();
+            },
+            VIDEO_COLOUR)
+            ->gameObject();
+    offer->infiniteCupRVButton = infinite;
+    offer->minutesCountText =
+        Text("Minutes", infinite->transform(), Vector2(300.f, 40.f), Vector2(0.f, -80.f), 30);
+}
+
+// A window over the HUD, hidden until a cup stock asks for it: its parts wake when it first shows,
+// once the settings are there.
+engine::Transform* Menu(const char* name, engine::Transform* canvas, GameObject*& root, const char* title,
+                        Vector2 size = MENU_SIZE)
+{
+    root = engine::RectTransform::Create(name, canvas)->gameObject();
+    root->SetActive(false);
+    engine::Transform* panel = Parts::Frame(*root, size);
+    Text("Title", panel, Vector2(800.f, 100.f), Vector2(0.f, size.y / 2.f - 80.f), 60)->SetText(title);
+    return panel;
+}
+} // namespace
+
+void BuildCafeRestock(UIManager& ui)
+{
+    GameObject* hud = ui.inGameUI.Get();
+    if (!hud) return;
+    engine::Transform* canvas = hud->transform()->parent();
+
+    GameObject* clicked = nullptr;
+    engine::Transform* panel = Menu("Restock Cup Menu", canvas, clicked, "Restock");
+    Icons icons = BuildIcons(panel);
+    ui.hotCupRestock = icons.hotCup;
+    ui.iceCupRestock = icons.iceCup;
+    ui.plateRestock = icons.plate;
+    ui.bowlRestock = icons.bowl;
+    Button("Buy Button", panel, Vector2(0.f, -110.f), "Buy", OnUI(&UIManager::TryPayToRestockCups),
+           CASH_COLOUR);
+    BuildVideoOffer(panel, Vector2(0.f, -250.f));
+    Button("Close Button", panel, Vector2(0.f, -380.f), "No thanks", OnUI(&UIManager::DeclineRestockCup),
+           DECLINE_COLOUR);
+    ui.restockCupMenuClicked = clicked;
+
+    GameObject* low = nullptr;
+    panel = Menu("Restock Cup Menu Low", canvas, low, "Running low on cups");
+    icons = BuildIcons(panel);
+    ui.hotCupRestockLow = icons.hotCup;
+    ui.iceCupRestockLow = icons.iceCup;
+    ui.plateRestockLow = icons.plate;
+    ui.bowlRestockLow = icons.bowl;
+    Button("Buy Button", panel, Vector2(0.f, -110.f), "Buy cups", OnUI(&UIManager::TryPayToRestockCups),
+           CASH_COLOUR);
+    BuildVideoOffer(panel, Vector2(0.f, -250.f));
+    Button("Close Button", panel, Vector2(0.f, -380.f), "No thanks", OnUI(&UIManager::DeclineRestockCup),
+           DECLINE_COLOUR);
+    ui.restockCupMenuLow = low;
+
+    GameObject* free = nullptr;
+    panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock", FREE_MENU_SIZE);
+    Text("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 20.f), 44)->SetText("Your first refill is on us");
+    Button("Claim Button", panel, Vector2(0.f, -130.f), "Claim", OnUI(&UIManager::FreeRestockCupsClaim),
+           CASH_COLOUR);
+    ui.restockCupMenuFree = free;
+
+    // Created last, so it draws over the menus.
+    GameObject* holder = engine::RectTransform::Create("Restock Info", canvas)->gameObject();
+    auto* info = holder->AddComponent<RestockInfoStrip>();
+    info->ui = &ui;
+    GameObject* strip =
+        Parts::Box("Strip", holder->transform(), Vector2(800.f, 180.f), Vector2(0.f, 40.f))->gameObject();
+    strip->SetActive(false);
+    info->strip = strip;
+    ui.restockTextWithCupCount =
+        Text("Cup Count", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, 40.f), 52);
+    ui.priceToRestockText = Text("Price", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, -40.f), 52);
+}
+
+} // namespace tazzaroll::app

@@ -1,0 +1,208 @@
+#include "app/CafeSleeveShop.h"
+
+#include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
+#include "app/SceneUi.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/packages/shareddata/SharedEvent.h"
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/CheckEnoughCashForSleeves.h"
+#include "game/ui/ShopFTUEController.h"
+#include "game/ui/SleevePurchaseButton.h"
+#include "game/ui/SleevePurchaseManager.h"
+#include "game/ui/SleeveShopValues.h"
+#include "game/ui/UIManager.h"
+
+#include <memory>
+#include <string>
+
+namespace tazzaroll::app
+{
+namespace
+{
+using namespace Tazzaroll;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using WindowParts::Label;
+using WindowParts::UIButton;
+
+constexpr int SLEEVE_SHOP_SORTING_ORDER = 5;
+constexpr int COLUMNS = 3;
+constexpr float CELL_WIDTH = 290.f;
+constexpr float CELL_HEIGHT = 330.f;
+constexpr Color BUTTON_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
+constexpr Color CELL_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
+constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
+constexpr Color AD_PASS_COLOUR(0.35f, 0.8f, 0.9f, 1.f);
+constexpr Color BADGE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
+constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
+
+std::shared_ptr<const engine::AnimatorController> ButtonController()
+{
+    static const std::shared_ptr<const engine::AnimatorController> controller = []
+    {
+        auto built = std::make_shared<engine::AnimatorController>();
+        built->name = "SleeveButton";
+        built->AddState("Idle", 1.f, true);
+        for (const char* flag : {SleevePurchaseButton::ANIM_ENOUGH_CASH, SleevePurchaseButton::ANIM_OWNED,
+                                 SleevePurchaseButton::ANIM_SELECTED, SleevePurchaseButton::ANIM_FREE})
+            built->AddParameter(flag, engine::AnimatorControllerParameterType::Bool);
+        return built;
+    }();
+    return controller;
+}
+
+template <typename T> std::function<void()> While(T* target, void (T::*operation)())
+{
+    engine::Ref<T> ref(target);
+    return [ref, operation]
+    {
+        if (T* live = ref.Get()) (live->*operation)();
+    };
+}
+
+SleevePurchaseButton* BuildSleeveButton(engine::Transform* grid, const SleeveRecord& record, int id,
+                                        const std::shared_ptr<engine::SharedFloat>& money)
+{
+    const Vector2 cell(CELL_WIDTH * static_cast<float>(id % COLUMNS - 1),
+                       -CELL_HEIGHT * static_cast<float>(id / COLUMNS));
+    engine::Button* body =
+        UIButton("Sleeve " + record.name, grid, Vector2(CELL_WIDTH - 20.f, CELL_HEIGHT - 20.f), cell, "", {},
+                 CELL_COLOUR);
+    engine::Transform* at = body->transform();
+    if (auto* caption = body->gameObject()->GetComponentInChildren<engine::Text>())
+        caption->gameObject()->SetActive(false);
+    auto* button = body->gameObject()->AddComponent<SleevePurchaseButton>();
+    button->sleeveID = id;
+    button->priceOfSleeve = record.priceOfSleeve;
+    button->overridePurchase = record.overridePurchase;
+    button->disableClaimRVButton = record.disableClaimRVButton;
+    button->rvsLeftToClaim = record.totalRVsToClaim;
+    button->totalRVsToClaim = record.totalRVsToClaim;
+    button->money = money;
+    Label("Name", at, Vector2(260.f, 50.f), Vector2(0.f, 130.f), 36, record.name);
+    engine::Image* picture =
+        SceneUi::Panel("Sleeve", at, Vector2(120.f, 120.f), Vector2(0.f, 40.f), Color::white());
+    picture->SetSprite(WindowParts::ColourSprite(record.name, record.color));
+    button->spriteImage = picture;
+    engine::Text* price = Label("Price", at, Vector2(260.f, 50.f), Vector2(0.f, -50.f), 36);
+    button->price = price;
+    button->priceGO = price->gameObject();
+
+    engine::Button* video =
+        UIButton("Claim Via RV", at, Vector2(240.f, 80.f), Vector2(0.f, -115.f), "", {}, VIDEO_COLOUR);
+    if (auto* caption = video->gameObject()->GetComponentInChildren<engine::Text>())
+        caption->gameObject()->SetActive(false);
+    engine::Image* icon = SceneUi::Panel("RV Icon", video->transform(), Vector2(50.f, 50.f),
+                                         Vector2(-70.f, 0.f), Color::white());
+    button->m_rvIconImage = icon;
+    button->m_rvSprite = WindowParts::ColourSprite("Video", VIDEO_COLOUR);
+    button->m_skipRvSprite = WindowParts::ColourSprite("Ad Pass", AD_PASS_COLOUR);
+    button->m_rvIconColor = Color(0.9f, 0.9f, 1.f, 1.f);
+    button->rvsLeftToClaimText =
+        Label("RVs", video->transform(), Vector2(140.f, 60.f), Vector2(30.f, 0.f), 34, "", LIGHT_TEXT);
+    video->onClick.AddListener(While(button, &SleevePurchaseButton::TryPurchaseViaRV));
+    video->gameObject()->SetActive(record.claimViaRVShown);
+    button->claimViaRV = video->gameObject();
+
+    auto* anim = body->gameObject()->AddComponent<engine::Animator>();
+    anim->SetController(ButtonController());
+    button->buttonAnim = anim;
+    body->onClick.AddListener(While(button, &SleevePurchaseButton::ClickedButton));
+    if (record.free) button->SetFree();
+    return button;
+}
+} // namespace
+
+void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
+{
+    std::string error;
+    const auto values = SleeveShopValues::Load(error);
+    if (!values)
+    {
+        engine::Log::Error("The sleeve shop cannot be built: ", error);
+        return;
+    }
+    const auto money = engine::SharedFloat::Load(CafeValuePaths::CASH);
+    engine::Canvas* canvas =
+        WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), SLEEVE_SHOP_SORTING_ORDER);
+
+    GameObject* window = nullptr;
+    engine::Transform* panel =
+        WindowParts::Window("Sleeve Shop", canvas->transform(), Vector2(960.f, 1560.f), window);
+    Label("Title", panel, Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Cup Sleeves");
+    UIButton(
+        "Close Button", panel, Vector2(140.f, 110.f), Vector2(380.f, 700.f), "X",
+        []
+        {
+            if (UIManager* current = UIManager::instance.Get()) current->CloseSleeveShop();
+        },
+        BUTTON_COLOUR);
+    engine::Image* preview =
+        SceneUi::Panel("Selected Sleeve", panel, Vector2(200.f, 200.f), Vector2(0.f, 510.f), Color::white());
+
+    GameObject* grid = engine::GameObject::Create("Sleeves", panel);
+    grid->transform()->SetLocalPosition(engine::Vector3(0.f, 230.f, 0.f));
+    grid->SetActive(false);
+    auto* manager = grid->AddComponent<SleevePurchaseManager>();
+    manager->selectedSleeveNo = engine::SharedInt::Load(CafeValuePaths::SLEEVE);
+    manager->selectedSleeveSprite = preview;
+    manager->purchasedSleeveEvent = std::make_shared<engine::SharedEvent<>>("Purchased Sleeve");
+    std::vector<engine::Ref<SleevePurchaseButton>> buttons;
+    for (std::size_t id = 0; id < values->sleeves.size(); ++id)
+        buttons.emplace_back(
+            BuildSleeveButton(grid->transform(), values->sleeves[id], static_cast<int>(id), money));
+    grid->SetActive(true);
+    ui.sleeveShop = window;
+
+    // The HUD button with its badge.
+    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : canvas->transform();
+    engine::Button* open = UIButton(
+        "Sleeve Shop Button", hud, Vector2(170.f, 110.f), Vector2(-450.f, 230.f), "Sleeves",
+        []
+        {
+            if (UIManager* current = UIManager::instance.Get()) current->OpenSleeveShop();
+        },
+        BUTTON_COLOUR);
+    engine::Image* badge = SceneUi::Panel("Enough Cash", open->transform(), Vector2(36.f, 36.f),
+                                          Vector2(70.f, 40.f), BADGE_COLOUR);
+    badge->gameObject()->SetActive(false);
+    auto* check = open->gameObject()->AddComponent<CheckEnoughCashForSleeves>();
+    check->_sleevePurchaseButtons = buttons;
+    check->money = money;
+    check->enoughCashIcon = badge->gameObject();
+    open->gameObject()->SetActive(false);
+    ui.sleeveShopButton = open->gameObject();
+
+    // The scene's bindings: the badge follows the cash and the purchases; a purchase closes the
+    // shop's free-sleeve hint.
+    const engine::Ref<CheckEnoughCashForSleeves> badgeCheck(check);
+    const auto refresh = [badgeCheck]
+    {
+        if (CheckEnoughCashForSleeves* live = badgeCheck.Get()) live->CheckSleevePurchaseButtons();
+    };
+    if (money)
+    {
+        money->AddListener([refresh](const float&) { refresh(); }, check);
+        WindowParts::OnDestroyed(*open->gameObject(), [money, check] { money->RemoveListeners(check); });
+    }
+    const engine::Ref<GameObject> shopWindow(ui.shopWindow);
+    manager->purchasedSleeveEvent->AddListener(
+        [refresh, shopWindow]
+        {
+            refresh();
+            if (shopWindow)
+                if (auto* hint = shopWindow->GetComponent<ShopFTUEController>()) hint->PurchasedASleeve();
+        });
+}
+
+} // namespace tazzaroll::app

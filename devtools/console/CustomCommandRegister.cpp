@@ -1,0 +1,76 @@
+#include "devtools/console/CustomCommandRegister.h"
+
+#include "devtools/console/DebugConsoleManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/UIManager.h"
+
+namespace Tazzaroll::DebugConsole
+{
+
+void CustomCommandRegister::SetCash(int value)
+{
+    if (cash) cash->SetValue(static_cast<float>(value));
+}
+
+void CustomCommandRegister::SetCoffeeCoin(int value)
+{
+    if (coffeeCoin) coffeeCoin->SetValue(value);
+}
+
+void CustomCommandRegister::SetLevel(int value)
+{
+    levelNo = value;
+}
+
+void CustomCommandRegister::Start()
+{
+    debugConsoleManager = GetComponent<DebugConsoleManager>();
+    DebugConsoleManager* console = debugConsoleManager.Get();
+    if (!console) return;
+    const engine::Ref<CustomCommandRegister> self(this);
+    const auto call = [self](void (CustomCommandRegister::*setter)(int))
+    {
+        return [self, setter](int value)
+        {
+            if (CustomCommandRegister* target = self.Get()) (target->*setter)(value);
+        };
+    };
+    const GameManagerInGame* manager = GameManagerInGame::instance.Get();
+
+    console->RegisterVariableCommand(CASH, "Set the cash value", call(&CustomCommandRegister::SetCash),
+                                     cash ? cash->Value() : 0.f);
+    console->RegisterVariableCommand(COFFEE_COINS, "Set the coffee coin value",
+                                     call(&CustomCommandRegister::SetCoffeeCoin),
+                                     coffeeCoin ? static_cast<float>(coffeeCoin->Value()) : 0.f);
+    console->RegisterVariableCommand(LEVEL, "Set the level", call(&CustomCommandRegister::SetLevel),
+                                     manager ? static_cast<float>(manager->levelNo) : 0.f);
+    console->RegisterCommand(GO_TO_LEVEL, "Description 1",
+                             [self]
+                             {
+                                 engine::Log::Info(GO_TO_LEVEL_LOG);
+                                 GameManagerInGame* current = GameManagerInGame::instance.Get();
+                                 if (self && current) current->GoToLevelByNumber(self->levelNo);
+                             });
+    console->RegisterCommand(UNLOCK_SWIPING, "",
+                             []
+                             {
+                                 if (GameManagerInGame* current = GameManagerInGame::instance.Get())
+                                     current->EnablePan();
+                                 engine::Engine::Instance().Prefs().SetInt(KEY_SWIPE_SHOWN, 1);
+                             });
+    console->RegisterCommand(TOGGLE_HIDE_UI, "",
+                             [self]
+                             {
+                                 UIManager* ui = UIManager::instance.Get();
+                                 if (!ui || !self) return;
+                                 const bool hide = ui->gameObject()->activeSelf();
+                                 ui->gameObject()->SetActive(!hide);
+                                 if (self->UIHidden) self->UIHidden->SetValue(hide);
+                             });
+}
+
+} // namespace Tazzaroll::DebugConsole

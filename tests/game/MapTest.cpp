@@ -1,0 +1,277 @@
+#include "CafeFixture.h"
+
+#include "engine/packages/tweening/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/meta/LocationMarker.h"
+#include "game/meta/MapScreenController.h"
+#include "game/ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using engine::GameObject;
+using engine::Vector3;
+using Tazzaroll::GameManagerInGame;
+using Tazzaroll::LocationMarker;
+using Tazzaroll::MapScreenController;
+using Tazzaroll::UIManager;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    EXPECT_NEAR(actual.z, expected.z, 0.01f);
+}
+
+enum class Look
+{
+    Locked,
+    Unlocked,
+    Completed
+};
+
+Look LookOf(const LocationMarker& marker)
+{
+    if (marker.checkMarkIcon->activeSelf()) return Look::Completed;
+    if (marker.locationIcon->activeSelf()) return Look::Unlocked;
+    return Look::Locked;
+}
+
+class MapTest : public gametest::CafeTest
+{
+protected:
+    // Fine frames: every wait of the sequence ends on the first frame past it.
+    static constexpr float MAP_DT = 1.f / 200.f;
+
+    UIManager& UI() { return *UIManager::instance; }
+    MapScreenController& Map() { return *UI().mapScreen->GetComponent<MapScreenController>(); }
+    LocationMarker& Marker(int cafe) { return *Map()._locationMarkers[cafe]; }
+    Vector3 MapPosition() { return Map().map->transform()->position(); }
+    float MapScale() { return Map().map->transform()->localScale().x; }
+    bool ButtonsShown() { return Map().mapUIButtons->activeSelf(); }
+
+    // Runs the clock to `at` seconds after the map opened.
+    void RunTo(double at)
+    {
+        StepSeconds(at - m_elapsed, MAP_DT);
+        m_elapsed = at;
+    }
+    void Opened() { m_elapsed = 0.0; }
+
+    GameManagerInGame& StartAt(int level)
+    {
+        Prefs().SetInt(GameManagerInGame::KEY_CURRENT_LEVEL, level);
+        return StartCafePastIntro();
+    }
+
+    // A map of two continents of which the first holds ten cafés, made for the café numbers
+    // past the packaged list; the café scene's own map is replaced by it.
+    MapScreenController& BuildTwoContinentMap()
+    {
+        GameObject* screen = engine::RectTransform::Create("Test Map")->gameObject();
+        screen->SetActive(false);
+        auto* map = screen->AddComponent<MapScreenController>();
+        auto* container = engine::RectTransform::Create("Container", screen->transform());
+        map->continentContainer = container->transform();
+        for (int c = 0; c < 2; ++c)
+        {
+            auto* continent = engine::RectTransform::Create(c == 0 ? "A" : "B", container->transform());
+            continent->transform()->SetLocalPosition(Vector3(2000.f * static_cast<float>(c), 0.f, 0.f));
+            map->continents.push_back(continent->gameObject());
+            for (int m = 0; m < (c == 0 ? 10 : 2); ++m)
+            {
+                GameObject* object =
+                    engine::RectTransform::Create("Marker", continent->transform())->gameObject();
+                object->transform()->SetLocalPosition(Vector3(50.f * static_cast<float>(m), 30.f, 0.f));
+                auto* marker = object->AddComponent<LocationMarker>();
+                marker->locationIcon = GameObject::Create("Location", object->transform());
+                marker->lockIcon = GameObject::Create("Lock", object->transform());
+                marker->checkMarkIcon = GameObject::Create("Check", object->transform());
+                marker->locationIcon->SetActive(false);
+                marker->checkMarkIcon->SetActive(false);
+                marker->locationButton = object->AddComponent<engine::Button>();
+                map->_locationMarkers.push_back(marker);
+            }
+        }
+        map->mapUIButtons = GameObject::Create("Buttons", screen->transform());
+        map->nextLevelButton = GameObject::Create("Next", screen->transform());
+        map->nextLevelButton->SetActive(false);
+        map->continentName = GameObject::Create("Name", screen->transform())->AddComponent<engine::Text>();
+        UI().mapScreen = screen;
+        return *map;
+    }
+
+private:
+    double m_elapsed = 0.0;
+};
+
+TEST_F(MapTest, FirstShowingInTheFirstCafeCompletesItAndUnlocksTheNext)
+{
+    StartAt(0);
+    UI().OpenMap();
+    Opened();
+    EXPECT_FALSE(GameManagerInGame::instance->controlsActive);
+    EXPECT_EQ(LookOf(Marker(0)), Look::Unlocked);
+    EXPECT_EQ(LookOf(Marker(1)), Look::Locked);
+    EXPECT_FALSE(ButtonsShown());
+    const Vector3 origin = MapPosition();
+    const Vector3 first = Marker(0).transform()->position();
+    const Vector3 second = Marker(1).transform()->position();
+
+    // The zoom lands the marker where the map's origin stood, three times larger.
+    RunTo(0.86);
+    ExpectNear(MapPosition(), origin + (origin - first) * 3.f);
+    ExpectNear(Marker(0).transform()->position(), origin);
+    EXPECT_FLOAT_EQ(MapScale(), 3.f);
+    EXPECT_FALSE(Marker(0).locationButton->interactable());
+    RunTo(2.4);
+    EXPECT_EQ(LookOf(Marker(0)), Look::Completed);
+    // Zoomed out again just before the next marker's zoom.
+    RunTo(3.79);
+    EXPECT_NEAR(MapScale(), 1.f, 0.05f);
+    RunTo(4.36);
+    ExpectNear(Marker(1).transform()->position(), origin);
+    EXPECT_EQ(LookOf(Marker(1)), Look::Locked);
+    RunTo(5.9);
+    EXPECT_EQ(LookOf(Marker(1)), Look::Unlocked);
+    EXPECT_TRUE(Marker(1).locationButton->interactable());
+    RunTo(6.78);
+    EXPECT_FALSE(ButtonsShown());
+    RunTo(6.86);
+    EXPECT_TRUE(ButtonsShown());
+    EXPECT_TRUE(Map().nextLevelButton->activeSelf());
+    EXPECT_TRUE(Map().continentName->gameObject()->activeSelf());
+    EXPECT_EQ(Map().continentName->text(), "Coffee Coast");
+    RunTo(7.4);
+    ExpectNear(MapPosition(), origin);
+
+    UI().CloseMap();
+    EXPECT_TRUE(GameManagerInGame::instance->controlsActive);
+}
+
+TEST_F(MapTest, ASecondShowingPlaysNothingAndSetsTheLooks)
+{
+    StartAt(2);
+    UI().OpenMap();
+    StepSeconds(7.5, MAP_DT);
+    UI().CloseMap();
+    Marker(2).SetCompleted();
+    Marker(3).SetCompleted();
+    const Vector3 origin = MapPosition();
+
+    UI().OpenMap();
+    EXPECT_EQ(LookOf(Marker(0)), Look::Completed);
+    EXPECT_EQ(LookOf(Marker(1)), Look::Completed);
+    EXPECT_EQ(LookOf(Marker(2)), Look::Completed) << "the café's own marker keeps its look";
+    EXPECT_EQ(LookOf(Marker(3)), Look::Unlocked);
+    StepSeconds(1.0, MAP_DT);
+    ExpectNear(MapPosition(), origin);
+    EXPECT_FALSE(engine::Tweens::IsTweening(Map().map->transform()));
+    EXPECT_TRUE(ButtonsShown());
+}
+
+TEST_F(MapTest, TheTenthCafeOpensTheNextContinent)
+{
+    GameManagerInGame& manager = StartAt(0);
+    manager.levelNo = 9;
+    MapScreenController& map = BuildTwoContinentMap();
+    engine::Transform* container = map.continentContainer.Get();
+    GameObject* second = map.continents[1].Get();
+    const Vector3 start = container->position();
+    const Vector3 slide = map.continents[0]->transform()->position() - second->transform()->position();
+
+    UI().OpenMap();
+    Opened();
+    EXPECT_EQ(map.currentContinent, 0);
+    EXPECT_FALSE(second->activeSelf());
+    RunTo(3.78);
+    EXPECT_FALSE(Prefs().HasKey(MapScreenController::KEY_CURRENT_CONTINENT));
+    RunTo(3.86);
+    EXPECT_EQ(Prefs().GetInt(MapScreenController::KEY_CURRENT_CONTINENT), 1);
+    EXPECT_EQ(map.currentContinent, 1);
+    EXPECT_FALSE(map.continentName->gameObject()->activeSelf());
+    RunTo(5.86);
+    ExpectNear(container->position(), start + slide);
+    RunTo(6.78);
+    EXPECT_FALSE(second->activeSelf());
+    RunTo(6.86);
+    EXPECT_TRUE(second->activeSelf());
+    RunTo(7.78);
+    EXPECT_FALSE(map.mapUIButtons->activeSelf());
+    EXPECT_EQ(LookOf(*map._locationMarkers[10]), Look::Locked);
+    RunTo(7.86);
+    EXPECT_EQ(LookOf(*map._locationMarkers[10]), Look::Unlocked);
+    EXPECT_EQ(LookOf(*map._locationMarkers[9]), Look::Unlocked);
+    EXPECT_TRUE(map.mapUIButtons->activeSelf());
+    EXPECT_EQ(map.continentName->text(), "B");
+    EXPECT_TRUE(map.continentName->gameObject()->activeSelf());
+    // The level list ends before café 10: no next café to go to.
+    EXPECT_FALSE(map.nextLevelButton->activeSelf());
+}
+
+TEST_F(MapTest, TheEleventhCafeStartsOnTheSecondContinent)
+{
+    GameManagerInGame& manager = StartAt(0);
+    manager.levelNo = 10;
+    MapScreenController& map = BuildTwoContinentMap();
+    const Vector3 containerBefore = map.continentContainer->position();
+    UI().OpenMap();
+    EXPECT_EQ(map.currentContinent, 1);
+    EXPECT_EQ(map.map.Get(), map.continents[1].Get());
+    EXPECT_TRUE(map.continents[1]->activeSelf());
+    EXPECT_FALSE(map.continents[0]->activeSelf());
+    ExpectNear(map.continents[1]->transform()->position(), containerBefore);
+    EXPECT_EQ(map.continentName->text(), "B");
+}
+
+TEST_F(MapTest, NextCafeButtonMovesOnAndTheLastCafeHasNone)
+{
+    struct Case
+    {
+        int level;
+        bool nextButton;
+    };
+    for (const Case& c : {Case{3, true}, Case{4, false}})
+    {
+        SCOPED_TRACE(c.level);
+        Prefs().DeleteAll();
+        Prefs().SetFloat(UIManager::KEY_TIP_METER, 0.6f);
+        StartAt(c.level);
+        UI().OpenMap();
+        StepSeconds(7.5, MAP_DT);
+        EXPECT_TRUE(ButtonsShown());
+        EXPECT_EQ(Map().nextLevelButton->activeSelf(), c.nextButton);
+        // The marker past the last café carries none: its button leads nowhere.
+        EXPECT_FALSE(Map()._locationMarkers.back()->locationButton->interactable());
+        if (!c.nextButton) continue;
+        Map().nextLevelButton->GetComponent<engine::Button>()->onClick.Invoke();
+        // The interstitial gate asks half a second later and goes on at once without ads.
+        StepSeconds(0.4, MAP_DT);
+        EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.level);
+        StepSeconds(0.2, MAP_DT);
+        EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.level + 1);
+        EXPECT_EQ(Prefs().GetFloat(UIManager::KEY_TIP_METER), 0.f);
+    }
+}
+
+TEST_F(MapTest, AMarkerGoesToItsCafeAtOnce)
+{
+    StartAt(3);
+    UI().OpenMap();
+    StepSeconds(7.5, MAP_DT);
+    // Café 3 played its completion effect: its marker no longer leads anywhere.
+    EXPECT_FALSE(Marker(3).locationButton->interactable());
+    ASSERT_TRUE(Marker(1).locationButton->interactable());
+    Marker(1).locationButton->onClick.Invoke();
+    EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), 1);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "app/BootScene.h"
+#include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+class ScriptedPlayerTipsTest : public testsupport::EngineTest
+{
+};
+
+// Twenty minutes of café 0: the tip meter fills from the sales, the player opens the tip screen,
+// spins the wheel and is paid; the meter fills again for the next opening.
+TEST_F(ScriptedPlayerTipsTest, TwentyMinutesInTheFirstCafeSpinTheTipWheel)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    testsupport::LogCapture log;
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 1200.0);
+    int opened = 0;
+    int paid = 0;
+    for (const auto& line : log.lines())
+    {
+        opened += line.text.starts_with("Tip screen opened") ? 1 : 0;
+        paid += line.text.starts_with("Tip wheel prize: ") ? 1 : 0;
+    }
+    EXPECT_TRUE(log.Contains("Tip meter full"));
+    EXPECT_GE(opened, 2);
+    EXPECT_GE(paid, opened) << "every opening pays a spin";
+    EXPECT_TRUE(log.Contains("You have won, item : "));
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "app/BootScene.h"
+#include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PurchasePackPanelController.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/StoreButtons.h"
+#include "game/ui/UIManager.h"
+#include "platform/iap/PurchaseService.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using platform::iap::PurchaseFailureReason;
+using platform::iap::PurchaseOutcome;
+using platform::iap::PurchaseService;
+using Tazzaroll::PurchaseItemTazzarollAppImplementation;
+using Tazzaroll::UIManager;
+using Kind = UIManager::RewardPopUpType;
+
+constexpr float DT = 1.f / 30.f;
+
+// The whole game booted offline to the café: the market's packaged catalogue with the store
+// stand-in's listing behind the shop's store packs. The connection comes back once the café runs,
+// so that presses reach the store.
+class ShopStoreTest : public testsupport::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        tazzaroll::app::RegisterGame();
+        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        for (int frame = 0; frame < 60 * 30 && !Priced("tazzaroll_coins_10"); ++frame)
+            Step(1, DT);
+        ASSERT_TRUE(Priced("tazzaroll_coins_10")) << "the shop's packs never got their store prices";
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+
+    static UIManager& UI() { return *UIManager::instance; }
+    static PurchaseItemTazzarollAppImplementation* Pack(const std::string& productId)
+    {
+        UIManager* ui = UIManager::instance.Get();
+        if (!ui || !ui->shopWindow) return nullptr;
+        for (auto* button :
+             ui->shopWindow->GetComponentsInChildren<PurchaseItemTazzarollAppImplementation>(true))
+            if (button->productID == productId) return button;
+        return nullptr;
+    }
+    static bool Priced(const std::string& productId)
+    {
+        PurchaseItemTazzarollAppImplementation* pack = Pack(productId);
+        return pack && pack->price && pack->price->text() != "-";
+    }
+    static bool Loading() { return UI().loadingScreen && UI().loadingScreen->activeSelf(); }
+    static bool PopUpUp() { return UI().rewardPopup && UI().rewardPopup->activeSelf(); }
+    // Presses the pack's button; the store answers on a later frame.
+    void Press(PurchaseItemTazzarollAppImplementation& pack)
+    {
+        pack.gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_TRUE(Loading()) << pack.productID << ": the overlay covers the purchase";
+        Step(3, DT);
+    }
+};
+
+TEST_F(ShopStoreTest, PacksShowTheStorePricesAndCloseTheOverlayAfterEveryResult)
+{
+    PurchaseItemTazzarollAppImplementation& coins = *Pack("tazzaroll_coins_10");
+    EXPECT_EQ(coins.price->text(), "$4.99");
+    const auto* reference = coins.gameObject()->GetComponentInChildren<Tazzaroll::SetPriceBasedOnIAP>(true);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->gameObject()->GetComponent<engine::Text>()->text(), "$25.05");
+
+    const struct
+    {
+        const char* label;
+        PurchaseOutcome outcome;
+        bool granted;
+    } cases[] = {
+        {"cancelled", PurchaseOutcome::Fail(PurchaseFailureReason::USER_CANCELLED), false},
+        {"declined", PurchaseOutcome::Fail(PurchaseFailureReason::PAYMENT_DECLINED), false},
+        {"completed", PurchaseOutcome::Complete(), true},
+        {"completed again", PurchaseOutcome::Complete(), true},
+    };
+    for (const auto& c : cases)
+    {
+        PurchaseService::SetPurchaseOutcome(coins.productID, c.outcome);
+        Press(coins);
+        EXPECT_FALSE(Loading()) << c.label;
+        ASSERT_EQ(PopUpUp(), c.granted) << c.label;
+        if (!c.granted) continue;
+        EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin) << c.label;
+        EXPECT_EQ(UI().rewardAmount, 10) << c.label;
+        UI().ClaimedReward();
+        Step(60, DT);
+    }
+    EXPECT_EQ(PurchaseService::PurchasesStarted().size(), 4u);
+}
+
+TEST_F(ShopStoreTest, AOneTimePackIsOwnedAfterItsPurchaseAndSellsNoMore)
+{
+    PurchaseItemTazzarollAppImplementation& owner = *Pack("tazzaroll_cafe_owner_pack01");
+    Tazzaroll::PurchasePackPanelController* panel = UI().ShopController->cafeOwnerPanelPackController.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_purchasePackButton.Get(), &owner);
+    EXPECT_EQ(owner.price->text(), "$1.99");
+
+    Press(owner);
+    EXPECT_FALSE(Loading());
+    EXPECT_FALSE(PopUpUp()) << "the café-owner pack pays without a pop-up";
+    EXPECT_TRUE(owner.alreadyPurchased) << "the panel's bought look owns its button";
+    EXPECT_FALSE(owner.gameObject()->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_FALSE(owner.gameObject()->activeSelf());
+
+    owner.OnPurchaseItemPressed();
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{owner.productID});
+}
+
+} // namespace

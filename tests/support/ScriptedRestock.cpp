@@ -1,0 +1,54 @@
+#include "support/ScriptedRestock.h"
+
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/simulation/CupResourceController.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/UIManager.h"
+
+#include <string>
+
+namespace testsupport
+{
+
+namespace
+{
+// The middle of a control on the screen, while it shows and can be pressed.
+std::optional<engine::Vector2> Pressable(const engine::GameObject* object)
+{
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    const auto* button = object->GetComponent<engine::Button>();
+    if (!rect || (button && !button->interactable())) return std::nullopt;
+    const engine::Rect area = rect->worldRect();
+    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
+}
+
+std::optional<engine::Vector2> Control(const engine::Ref<engine::GameObject>& menu, const std::string& path)
+{
+    if (!menu) return std::nullopt;
+    const engine::Transform* found = menu->transform()->Find(path);
+    return Pressable(found ? found->gameObject() : nullptr);
+}
+} // namespace
+
+std::optional<engine::Vector2> RestockAction(const Tazzaroll::UIManager& ui,
+                                             const Tazzaroll::GameManagerInGame& manager)
+{
+    if (ui.restockCupMenuFree && ui.restockCupMenuFree->activeSelf())
+        return Control(ui.restockCupMenuFree, "Panel/Claim Button");
+    const bool pays = manager.money && manager.money->Value() > ui.GetRestockPrice();
+    for (const auto* menu : {&ui.restockCupMenuClicked, &ui.restockCupMenuLow})
+        if (*menu && (*menu)->activeSelf())
+            return Control(*menu, pays ? "Panel/Buy Button" : "Panel/Close Button");
+    if (!ui.restockTapFTUEUp || !manager.controlsActive) return std::nullopt;
+    const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
+    const Tazzaroll::CupResourceController* counter = bar ? bar->cupCounter.Get() : nullptr;
+    return counter ? Pressable(counter->gameObject()) : std::nullopt;
+}
+
+} // namespace testsupport
