@@ -146,7 +146,10 @@ TEST_F(QuestsModelTest, TheDailySetLastsForTheDayItWasDrawnOn)
         Prefs().SetFloat(std::string(QuestSlot::KEY_AMOUNT_DONE) + "daily0", 3.f);
         QuestsManager& next = RestartAt(c.nextStart);
         EXPECT_EQ(next.dailyQuestSlots[0]->quest->amountDoneSoFar, c.kept ? 3.f : 0.f);
-        if (c.kept) EXPECT_EQ(Stored(QuestsManager::KEY_DAILY_QUEST, 10), before);
+        if (c.kept)
+        {
+            EXPECT_EQ(Stored(QuestsManager::KEY_DAILY_QUEST, 10), before);
+        }
     }
 
     // A player who starts every day gets a new set every day.
