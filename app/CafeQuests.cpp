@@ -158,7 +158,7 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
 engine::ScrollRect* BuildPage(const char* name, engine::Transform* panel,
                               engine::Ref<engine::Transform>& container)
 {
-    engine::RectTransform* viewport = Parts::Box(name, panel, Vector2(920.f, 1080.f), Vector2(0.f, -100.f));
+    engine::RectTransform* viewport = Parts::Box(name, panel, Vector2(920.f, 1040.f), Vector2(0.f, -80.f));
     engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->transform());
     content->SetAnchorMin(Vector2(0.f, 1.f));
     content->SetAnchorMax(Vector2(1.f, 1.f));

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/quests/LocalDates.h"
 #include "game/quests/ProgressionContent.h"
 #include "game/quests/Quest.h"
@@ -145,7 +146,10 @@ TEST_F(QuestsModelTest, TheDailySetLastsForTheDayItWasDrawnOn)
         Prefs().SetFloat(std::string(QuestSlot::KEY_AMOUNT_DONE) + "daily0", 3.f);
         QuestsManager& next = RestartAt(c.nextStart);
         EXPECT_EQ(next.dailyQuestSlots[0]->quest->amountDoneSoFar, c.kept ? 3.f : 0.f);
-        if (c.kept) EXPECT_EQ(Stored(QuestsManager::KEY_DAILY_QUEST, 10), before);
+        if (c.kept)
+        {
+            EXPECT_EQ(Stored(QuestsManager::KEY_DAILY_QUEST, 10), before);
+        }
     }
 
     // A player who starts every day gets a new set every day.
@@ -301,7 +305,10 @@ TEST_F(QuestsCafeTest, BeforeTheQuestTutorialOnlyStationsAndMachineUnlocksCount)
         {Action::DeliverXOrders, [](QuestsManager& q) { q.DeliveredOrder(); }, true, 1.f},
         {Action::SpendXCash, [](QuestsManager& q) { q.SpentCash(10.f); }, true, 10.f},
         {Action::EarnXCash, [](QuestsManager& q) { q.EarnedCash(10.f); }, true, 10.f},
-        {Action::DecorateXItems, [](QuestsManager& q) { q.SetVanDecoration(); }, true, 1.f},
+        // The van reports each decoration bought.
+        {Action::DecorateXItems,
+         [](QuestsManager&) { Tazzaroll::VanDecorationMetaController::decorationPurchased.Raise(); }, true,
+         1.f},
         {Action::HoldDownXSeconds, [](QuestsManager& q) { q.AddTimeHeld(0.5f); }, true, 0.5f},
         {Action::UpgradeStationToLevelX,
          [&track](QuestsManager& q) { q.UpgradeStationLevel(track.recipeType); }, true, 1.f},

@@ -212,7 +212,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = MetaAction()) return at;
-    if (auto at = QuestAction(*ui, *manager)) return at;
+    if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (auto at = TipScreenAction()) return at;

@@ -36,8 +36,10 @@ const engine::GameObject* Child(const engine::GameObject* root, const char* path
     return found ? found->gameObject() : nullptr;
 }
 
-// The player opens the screen once two rewards wait, to collect them in one visit.
+// The player looks at the quest dot now and then, and opens the screen once two rewards wait, to
+// collect them in one visit.
 constexpr int CLAIMS_PER_VISIT = 2;
+constexpr int LOOK_EVERY = 20;
 
 int ClaimableCount(const QuestsManager& quests)
 {
@@ -59,7 +61,7 @@ const QuestSlot* Claimable(const QuestsManager& quests, bool weekly)
 } // namespace
 
 std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
-                                           const Tazzaroll::GameManagerInGame& manager)
+                                           const Tazzaroll::GameManagerInGame& manager, int action)
 {
     if (const auto* offline = ui.offlineEarningsController.Get(); offline && offline->PayoutPending())
         return At(Child(offline->claimButtons.Get(), "Collect Button"));
@@ -77,7 +79,7 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
         if (there) return At((weeklyShown ? quests->dailyTab : quests->weeklyTab).Get());
         return At(Child(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
     }
-    if (ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
+    if (action % LOOK_EVERY != 0 || ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
     if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
     return bar ? At(bar->m_questButton.Get()) : std::nullopt;
