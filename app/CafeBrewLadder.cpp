@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tazzaroll::app
 {
@@ -88,6 +89,33 @@ std::shared_ptr<const engine::AnimatorController> TierController()
     }();
     return controller;
 }
+
+// The engine draws no masks: rows scrolled out of the view are hidden and let touches through,
+// so that they neither show over the panel's header nor take its taps.
+class ClipRowsToViewport : public engine::Behaviour
+{
+    ENGINE_COMPONENT(ClipRowsToViewport, "Tazzaroll.App.ClipRowsToViewport")
+public:
+    engine::Ref<engine::RectTransform> viewport;
+    std::vector<engine::Ref<engine::CanvasGroup>> rows;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!viewport) return;
+        const engine::Rect view = viewport->worldRect();
+        for (const auto& row : rows)
+        {
+            if (!row) continue;
+            const auto* rect = row->gameObject()->GetComponent<engine::RectTransform>();
+            const engine::Rect area = rect ? rect->worldRect() : engine::Rect();
+            const bool inside = view.Contains(Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f));
+            row->SetAlpha(inside ? 1.f : 0.f);
+            row->SetBlocksRaycasts(inside);
+            row->SetInteractable(inside);
+        }
+    }
+};
 
 BLRewardButtonController* RewardButton(const char* name, engine::Transform* row, float x)
 {
@@ -170,6 +198,8 @@ void BuildPanel(UIManager& ui, const BrewLadderValues& values)
     controller->scrollRect = scroll;
     controller->rewardsCanvasGroup = content->gameObject()->AddComponent<engine::CanvasGroup>();
 
+    auto* clipper = viewport->gameObject()->AddComponent<ClipRowsToViewport>();
+    clipper->viewport = viewport;
     // Given top row first, as the panel expects them.
     for (int fromTop = 0; fromTop < ROWS; ++fromTop)
     {
@@ -181,6 +211,7 @@ void BuildPanel(UIManager& ui, const BrewLadderValues& values)
         row->SetSizeDelta(Vector2(900.f, ROW_HEIGHT - 16.f));
         row->SetAnchoredPosition(Vector2(0.f, -ROW_HEIGHT * static_cast<float>(fromTop)));
         row->gameObject()->AddComponent<engine::Image>()->SetColor(ROW_COLOUR);
+        clipper->rows.emplace_back(row->gameObject()->AddComponent<engine::CanvasGroup>());
         controller->freeRewardButtons.emplace_back(RewardButton("Free Reward", row->transform(), -280.f));
         controller->starControllers.emplace_back(Star(row->transform()));
         controller->premiumRewardButtons.emplace_back(

@@ -55,6 +55,8 @@ constexpr Color FIELD_COLOUR(1.f, 1.f, 1.f, 0.9f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 constexpr Color HIDDEN(0.f, 0.f, 0.f, 0.f);
 constexpr int CONSOLE_SORTING_ORDER = 20;
+// Below every café canvas: the opener only takes taps that no control of the café takes.
+constexpr int OPENER_SORTING_ORDER = -1;
 constexpr const char* UI_HIDDEN_VALUE = "Cafe/Values/UIHidden";
 constexpr const char* INTRO_BEGAN_EVENT = "Cafe/Events/IntroBegan";
 
@@ -140,9 +142,18 @@ void BuildDebugConsole(GameObject& root)
     commands->UIHidden = engine::SharedBool::Load(UI_HIDDEN_VALUE);
     panel->gameObject()->AddComponent<Console::DisableDebugMenu>();
 
-    // The opener: an invisible button in the top-left corner.
-    engine::Button* opener = Parts::Button("Debug Console Opener", canvas->transform(), Vector2(160.f, 160.f),
-                                           Vector2(-460.f, 880.f), nullptr, {}, HIDDEN);
+    // The opener: an invisible button in the top-left corner, on a canvas below the café's own so
+    // that the controls placed in that corner keep their taps.
+    auto* openerCanvas = engine::RectTransform::Create("Debug Console Opener Canvas", root.transform())
+                             ->gameObject()
+                             ->AddComponent<engine::Canvas>();
+    openerCanvas->SetSortingOrder(OPENER_SORTING_ORDER);
+    auto* openerScaler = openerCanvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    openerScaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    openerScaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    engine::Button* opener =
+        Parts::Button("Debug Console Opener", openerCanvas->transform(), Vector2(160.f, 160.f),
+                      Vector2(-460.f, 880.f), nullptr, {}, HIDDEN);
     auto* taps = opener->gameObject()->AddComponent<Console::TripleTapButton>();
     taps->button = opener;
     const engine::Ref<GameObject> shown(panel->gameObject());

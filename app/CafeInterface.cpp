@@ -2,8 +2,8 @@
 
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
-#include "app/CafeRestock.h"
 #include "app/CafeQuests.h"
+#include "app/CafeRestock.h"
 #include "app/CafeScene.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"

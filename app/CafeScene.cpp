@@ -2,6 +2,7 @@
 
 #include "app/CafeDeveloperTools.h"
 #include "app/CafeInterface.h"
+#include "app/CafeSleeveShop.h"
 #include "app/CafeStationParts.h"
 #include "app/LeaderboardPrefabs.h"
 
@@ -149,6 +150,7 @@ GameObject* DishTemplate(const std::string& name, GameObject& holder, const Cafe
 {
     GameObject* dish = Child(name, holder);
     Recipe* recipe = BuildDish(*dish, content, type);
+    AddCupSleeve(*dish, content, type);
     recipe->recipeType = static_cast<Recipe::RecipeType>(type.recipeType);
     recipe->DishType = type.dishType;
     recipe->priceText = WorldLabel(*dish, "Price", Vector3(0.f, 0.6f, 0.f));

@@ -22,7 +22,7 @@ using engine::Vector2;
 using WindowParts::Label;
 using WindowParts::UIButton;
 
-constexpr int SETTINGS_SORTING_ORDER = 5;
+constexpr int SETTINGS_SORTING_ORDER = -1;
 constexpr Color BUTTON_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
 constexpr Color SWITCH_COLOUR(0.3f, 0.6f, 0.85f, 1.f);
 constexpr Color ON_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
@@ -56,11 +56,12 @@ engine::Button* Switch(engine::Transform* panel, const std::string& name, float 
 
 void BuildCafeSettingsWindow(GameObject& root, UIManager& ui)
 {
-    engine::Canvas* canvas =
-        WindowParts::WindowCanvas("Settings Canvas", root.transform(), SETTINGS_SORTING_ORDER);
+    // Below the framework's information pop-up, which shows over the window when offline; the
+    // HUD it would fall behind is hidden while the window is up.
+    engine::Transform* parent =
+        WindowParts::WindowCanvas("Settings Canvas", root.transform(), SETTINGS_SORTING_ORDER)->transform();
     GameObject* window = nullptr;
-    engine::Transform* panel =
-        WindowParts::Window("Settings Window", canvas->transform(), Vector2(860.f, 1100.f), window);
+    engine::Transform* panel = WindowParts::Window("Settings Window", parent, Vector2(860.f, 1100.f), window);
     auto* settings = window->AddComponent<SettingsManager>();
     Label("Title", panel, Vector2(600.f, 120.f), Vector2(0.f, 450.f), 72, "Settings");
     UIButton("Close Button", panel, Vector2(140.f, 110.f), Vector2(340.f, 450.f), "X",
@@ -77,7 +78,7 @@ void BuildCafeSettingsWindow(GameObject& root, UIManager& ui)
              OnSettings(&SettingsManager::OpenFeedback, settings), BUTTON_COLOUR);
     ui.settingsWindow = window;
 
-    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : canvas->transform();
+    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : parent;
     UIButton(
         "Settings Button", hud, Vector2(170.f, 110.f), Vector2(450.f, 100.f), "Settings",
         []

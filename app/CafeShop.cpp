@@ -357,6 +357,20 @@ void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controlle
             auto* second = AddStoreButton(baristaRow->transform(), pack.productId, ROW_BUTTON_POSITION,
                                           std::move(grantPack), oneTime);
             baristaButtons.push_back(second->gameObject());
+            // The pack is owned whichever price point sold it: the other button goes too.
+            if (PurchasePackPanelController* panel = controller.baristaPanelPackController.Get())
+            {
+                engine::Ref<PurchaseItemTazzarollAppImplementation> other(second);
+                panel->eventOnSetPurchased.AddListener(
+                    [other]
+                    {
+                        if (PurchaseItemTazzarollAppImplementation* owned = other.Get())
+                        {
+                            owned->SetAlreadyPurchased();
+                            owned->gameObject()->SetActive(false);
+                        }
+                    });
+            }
             continue;
         }
         engine::Transform* row = rows.Add(pack.productId, title->second);

@@ -8,12 +8,19 @@
 #include "engine/core/Log.h"
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/PrimitiveMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/CafeContent.h"
+#include "game/simulation/SetSleeve.h"
+#include "game/simulation/TrackSystem.h"
 #include "game/ui/CheckEnoughCashForSleeves.h"
 #include "game/ui/ShopFTUEController.h"
 #include "game/ui/SleevePurchaseButton.h"
@@ -35,7 +42,6 @@ using engine::Vector2;
 using WindowParts::Label;
 using WindowParts::UIButton;
 
-constexpr int SLEEVE_SHOP_SORTING_ORDER = 5;
 constexpr int COLUMNS = 3;
 constexpr float CELL_WIDTH = 290.f;
 constexpr float CELL_HEIGHT = 330.f;
@@ -45,6 +51,9 @@ constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr Color AD_PASS_COLOUR(0.35f, 0.8f, 0.9f, 1.f);
 constexpr Color BADGE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
+// The cup sleeve's band: how much wider than the cup's body, and how much of its height.
+constexpr float SLEEVE_GROWTH = 1.08f;
+constexpr float SLEEVE_HEIGHT = 0.4f;
 
 std::shared_ptr<const engine::AnimatorController> ButtonController()
 {
@@ -133,12 +142,14 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
         return;
     }
     const auto money = engine::SharedFloat::Load(CafeValuePaths::CASH);
-    engine::Canvas* canvas =
-        WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), SLEEVE_SHOP_SORTING_ORDER);
+    // Beside the HUD on its canvas, under the framework's information pop-up (shown when offline).
+    engine::Transform* parent =
+        ui.inGameUI && ui.inGameUI->transform()->parent()
+            ? ui.inGameUI->transform()->parent()
+            : WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), 0)->transform();
 
     GameObject* window = nullptr;
-    engine::Transform* panel =
-        WindowParts::Window("Sleeve Shop", canvas->transform(), Vector2(960.f, 1560.f), window);
+    engine::Transform* panel = WindowParts::Window("Sleeve Shop", parent, Vector2(960.f, 1560.f), window);
     Label("Title", panel, Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Cup Sleeves");
     UIButton(
         "Close Button", panel, Vector2(140.f, 110.f), Vector2(380.f, 700.f), "X",
@@ -165,7 +176,7 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     ui.sleeveShop = window;
 
     // The HUD button with its badge.
-    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : canvas->transform();
+    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : parent;
     engine::Button* open = UIButton(
         "Sleeve Shop Button", hud, Vector2(170.f, 110.f), Vector2(-450.f, 230.f), "Sleeves",
         []
@@ -203,6 +214,36 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
             if (shopWindow)
                 if (auto* hint = shopWindow->GetComponent<ShopFTUEController>()) hint->PurchasedASleeve();
         });
+}
+
+void AddCupSleeve(GameObject& dish, const CafeContent& content, const StationTypeRecord& type)
+{
+    using DishType = TrackSystem::DishType;
+    const auto kind = static_cast<DishType>(type.dishType);
+    const auto found = content.dishes.find(type.dishController);
+    if ((kind != DishType::HotCup && kind != DishType::IceCup) || found == content.dishes.end()) return;
+    std::string error;
+    const auto values = SleeveShopValues::Load(error);
+    if (!values) return;
+    // A band around the middle of the cup's body, a little wider than it.
+    const engine::Vector3 body = found->second.body.scale;
+    GameObject* band = GameObject::Create("Sleeve", dish.transform());
+    band->transform()->SetLocalPosition(engine::Vector3(0.f, body.y, 0.f));
+    band->transform()->SetLocalScale(
+        engine::Vector3(body.x * SLEEVE_GROWTH, body.y * SLEEVE_HEIGHT, body.z * SLEEVE_GROWTH));
+    band->AddComponent<engine::MeshFilter>()->SetMesh(
+        engine::PrimitiveMesh::Create(engine::PrimitiveType::Cylinder));
+    auto* renderer = band->AddComponent<engine::MeshRenderer>();
+    auto* skin = band->AddComponent<SetSleeve>();
+    for (const SleeveRecord& sleeve : values->sleeves)
+    {
+        auto material = std::make_shared<engine::Material>();
+        material->SetColor(sleeve.color);
+        skin->sleeveMaterials.push_back(std::move(material));
+    }
+    renderer->SetSharedMaterial(skin->sleeveMaterials.front());
+    skin->sleeveNo = engine::SharedInt::Load(CafeValuePaths::SLEEVE);
+    skin->_meshRenderer = renderer;
 }
 
 } // namespace tazzaroll::app

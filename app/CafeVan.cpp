@@ -266,7 +266,7 @@ void BuildVanScreen(VanDecorationMetaController& van)
         van.exlusiveItemPaymentButton = pay->gameObject();
     }
     van.backButton =
-        UIButton("Back Button", meta->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 860.f), "Back",
+        UIButton("Back Button", meta->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 700.f), "Back",
                  [target]
                  {
                      if (VanDecorationMetaController* current = target.Get()) current->CloseMetaUI();
@@ -324,6 +324,12 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
     binding->coins = van->coffeeCoins;
     binding->dot = check;
     binding->Bind();
+    // The van step's window points at the button when the van unlocks.
+    engine::Text* hint = Label("Van FTUE", ui.inGameUI->transform(), Vector2(420.f, 80.f),
+                               Vector2(-300.f, 400.f), 36, "Decorate your van!");
+    hint->SetColor(Color::white());
+    hint->gameObject()->SetActive(false);
+    ui.vanFTUEWindow = hint->gameObject();
     // The central UI shows it once the van is unlocked.
     ui.vanButton = button->gameObject();
 }

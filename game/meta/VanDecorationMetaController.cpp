@@ -13,6 +13,7 @@
 #include "game/meta/MetaSounds.h"
 #include "game/meta/UpgradeVanOption.h"
 #include "game/progression/RVManager.h"
+#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ParticleManager.h"
@@ -25,17 +26,11 @@ namespace Tazzaroll
 {
 
 engine::Ref<VanDecorationMetaController> VanDecorationMetaController::instance;
-engine::Event<> VanDecorationMetaController::decorationPurchased;
 
 namespace
 {
-const bool s_resetRegistered = (engine::Engine::AddResetHook(
-                                    []
-                                    {
-                                        VanDecorationMetaController::instance = nullptr;
-                                        VanDecorationMetaController::decorationPurchased.Clear();
-                                    }),
-                                true);
+const bool s_resetRegistered =
+    (engine::Engine::AddResetHook([] { VanDecorationMetaController::instance = nullptr; }), true);
 
 constexpr float SHOW_CAMERA_SECONDS = 1.f;
 constexpr float SHOW_DECORATION_SECONDS = 2.f;
@@ -230,8 +225,10 @@ void VanDecorationMetaController::PurchaseOptionSequence(int currentOption, int 
 
 engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption, int optionNo)
 {
+    m_sequenceStep = currentOption;
+    m_sequenceChoice = optionNo;
     Show(backButton, false);
-    decorationPurchased.Raise();
+    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->SetVanDecoration();
     Show(decorationChoices, false);
     Show(defaultCam, false);
     engine::GameObject* stepCamera = At(unlockedDecorCameras, currentOption);
@@ -240,7 +237,15 @@ engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption,
     if (ParticleManager* effects = ParticleManager::instance.Get())
         effects->SpawnUnlockedDecorationConfetti(At(unlockedDecorConfettiSpawnPos, currentOption));
     SetChoiceDecoration(currentOption, optionNo);
+    m_sequenceChoice = -1;
     co_yield engine::WaitForSeconds{SHOW_DECORATION_SECONDS};
+    EndPurchaseSequence(currentOption);
+}
+
+void VanDecorationMetaController::EndPurchaseSequence(int currentOption)
+{
+    m_sequenceStep = -1;
+    m_sequenceChoice = -1;
     if (engine::GameObject* camera = At(unlockedDecorCameras, currentOption)) camera->SetActive(false);
     Show(defaultCam, true);
     if (currentOption < StepCount() - 1)
@@ -252,6 +257,16 @@ engine::Routine VanDecorationMetaController::PurchaseSequence(int currentOption,
     }
     else
         Show(backButton, true);
+}
+
+void VanDecorationMetaController::OnDisable()
+{
+    // The screen closed under a playing sequence (its routine stops with it): the bought part goes
+    // on the van at once and the screen is left as the sequence would have left it, rather than
+    // with the step's camera on and no choices.
+    if (m_sequenceStep < 0) return;
+    if (m_sequenceChoice >= 0) SetChoiceDecoration(m_sequenceStep, m_sequenceChoice);
+    EndPurchaseSequence(m_sequenceStep);
 }
 
 void VanDecorationMetaController::SetChoiceDecoration(int decorationNum, int choiceNo)

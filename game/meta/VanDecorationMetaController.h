@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -49,8 +48,6 @@ public:
     };
 
     static engine::Ref<VanDecorationMetaController> instance;
-    // A decoration was bought (the quests count it).
-    static engine::Event<> decorationPurchased;
 
     engine::Ref<engine::Image> cheapOptionButtonImage;
     engine::Ref<engine::Image> expensiveOptionButtonImage;
@@ -100,13 +97,21 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The end of a purchase's sequence: the step's camera gives way and the next choices show.
+    void EndPurchaseSequence(int currentOption);
+
     engine::Routine PurchaseSequence(int currentOption, int optionNo);
     int StepCount() const { return static_cast<int>(_upgradeVanOptions.size()); }
     int Coins() const;
     bool TakeCoins(int price);
+
+    // The purchase whose sequence is playing, -1 for none.
+    int m_sequenceStep = -1;
+    int m_sequenceChoice = -1;
 };
 
 } // namespace Tazzaroll

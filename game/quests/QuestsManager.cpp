@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/meta/VanDecorationMetaController.h"
 #include "game/quests/LocalDates.h"
 #include "game/quests/QuestBundle.h"
 #include "game/quests/QuestSlot.h"
@@ -120,13 +119,11 @@ void QuestsManager::Awake()
 {
     (void)s_resetRegistered;
     instance = this;
-    VanDecorationMetaController::decorationPurchased.Add([this] { SetVanDecoration(); }, this);
 }
 
 void QuestsManager::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
-    VanDecorationMetaController::decorationPurchased.RemoveOwner(this);
     if (UIManager* ui = UIManager::instance.Get(); ui && ui->_questsManager == this)
         ui->_questsManager = nullptr;
 }

@@ -18,7 +18,8 @@ void SetSleeve::SetSleeveMat()
     if (number < 0 || number >= static_cast<int>(sleeveMaterials.size())) number = 0;
     // Sleeve 0 is no sleeve; a lid always shows.
     _meshRenderer->SetEnabled(number != 0 || isLid);
-    const std::shared_ptr<engine::Material> sleeve = sleeveMaterials.empty() ? nullptr : sleeveMaterials[number];
+    const std::shared_ptr<engine::Material> sleeve =
+        sleeveMaterials.empty() ? nullptr : sleeveMaterials[number];
     std::vector<std::shared_ptr<engine::Material>> materials = _meshRenderer->sharedMaterials();
     if (materials.size() < 2)
         _meshRenderer->SetSharedMaterial(sleeve);

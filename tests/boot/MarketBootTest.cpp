@@ -145,15 +145,16 @@ protected:
     }
 
     testsupport::StandInBackend backend;
+    // Members: the quit sequence after the test may still raise the events counted here.
+    int bannerChanges = 0;
+    int before = 0;
+    std::vector<int> causedByFetch;
 };
 
 TEST_F(MarketBootTest, TheMarketStartsMergesStorePricesAndSellsForCoins)
 {
     // Around the ads manager's own handler (subscribed at its start, before the market's): the
     // banner status changes that each catalogue arrival causes there.
-    int bannerChanges = 0;
-    int before = 0;
-    std::vector<int> causedByFetch;
     VTAds::AdEvents::OnBannersStatusChangedEvent.Add([&] { ++bannerChanges; });
     VTMarket::Events::MarketEvents::ProductsFetched.Add([&] { before = bannerChanges; });
     Boot();

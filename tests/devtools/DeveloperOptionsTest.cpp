@@ -91,9 +91,10 @@ TEST(DeveloperOptionsTest, TheProgramReachesTheToolsHeadless)
     // A first run waits out the remote settings; later boots reach the café at once.
     ASSERT_EQ(RunProgram({"--headless", "--data-dir", profile, "--seconds", "15"}, output).exitCode, 0);
 
-    const ProgramRun console = RunProgram({"--headless", "--data-dir", profile, "--seconds", "8", "--debug-console",
-                                    "--console", "Cash=500", "--console", "Go To Level"},
-                                   output);
+    const ProgramRun console =
+        RunProgram({"--headless", "--data-dir", profile, "--seconds", "8", "--debug-console", "--console",
+                    "Cash=500", "--console", "Go To Level"},
+                   output);
     EXPECT_EQ(console.exitCode, 0) << console.output;
     for (const char* line :
          {"Debug console row Cash: 0", "Debug console row Coffee Coins:", "Debug console row Level: 0",
@@ -102,8 +103,8 @@ TEST(DeveloperOptionsTest, TheProgramReachesTheToolsHeadless)
 
     // The switches named are the only ones on: the U key unlocks nothing without its own.
     const ProgramRun plain = RunProgram({"--headless", "--data-dir", profile, "--seconds", "7", "--capture",
-                                  "disableTutorial,closeUpCamera", "--key", "U@5"},
-                                 output);
+                                         "disableTutorial,closeUpCamera", "--key", "U@5"},
+                                        output);
     EXPECT_EQ(plain.exitCode, 0) << plain.output;
     EXPECT_NE(plain.output.find("Key U pressed at 5"), std::string::npos) << plain.output;
     EXPECT_EQ(plain.output.find("by the U key"), std::string::npos) << plain.output;
@@ -115,7 +116,8 @@ TEST(DeveloperOptionsTest, TheProgramReachesTheToolsHeadless)
     EXPECT_EQ(keyed.exitCode, 0) << keyed.output;
     EXPECT_NE(keyed.output.find("Capture: unlocked machine \""), std::string::npos) << keyed.output;
 
-    const ProgramRun wrong = RunProgram({"--headless", "--data-dir", profile, "--capture", "closeUpCam"}, output);
+    const ProgramRun wrong =
+        RunProgram({"--headless", "--data-dir", profile, "--capture", "closeUpCam"}, output);
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_NE(wrong.output.find("'closeUpCam' is not a capture switch"), std::string::npos) << wrong.output;
 }

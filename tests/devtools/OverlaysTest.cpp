@@ -1,4 +1,8 @@
+#include "core/SaveStoreFixture.h"
 #include "core/crypto/Base64.h"
+#include "core/facade/Zirodadu.h"
+#include "core/progress/ProgressManager.h"
+#include "core/stats/UseStatsManager.h"
 #include "core/stats/meminfo.h"
 #include "devtools/overlays/FrameCounterWidget.h"
 #include "devtools/overlays/HiddenOnPlay.h"
@@ -153,13 +157,26 @@ TEST_F(OverlaysTest, TheHeatMapRecordsThePointerWhileStarted)
     EXPECT_EQ(recorder->m_gridCounterData[2], 0) << "an outside caller gives the touches";
 }
 
-class LevelStageOverriderTest : public OverlaysTest
+// The level order and the progress the overrider points, over the save store as the game boots it.
+class LevelStageOverriderTest : public savetest::SaveStoreTest
 {
 protected:
-    void SetUp() override
+    void Boot() override
     {
-        OverlaysTest::SetUp();
+        SaveStoreTest::Boot();
+        m_stats = std::make_unique<VTCore::UseStatsManager>();
+        m_stats->Initialise(m_save.get());
+        VTCore::Zirodadu::InitialiseCoreZirodadu(m_save.get(), nullptr, m_stats.get(), nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_progress = std::make_unique<VTGameCore::ProgressManager>();
+        VTCore::Zirodadu::InitialiseGameCoreZirodadu(nullptr, m_progress.get(), nullptr);
         engine::SceneManager::Register("Overrider-Empty", [](engine::Scene) {});
+    }
+    void ShutDown() override
+    {
+        m_progress.reset();
+        m_stats.reset();
+        SaveStoreTest::ShutDown();
     }
     void BuildOrder()
     {
@@ -178,6 +195,15 @@ protected:
         engine::SceneManager::Get().LoadScene("Overrider-Empty");
         Step(4);
     }
+    LevelStageOverrider* Overrider(const char* scene)
+    {
+        auto* overrider = GameObject::Create("Overrider")->AddComponent<LevelStageOverrider>();
+        overrider->debugScene = scene;
+        return overrider;
+    }
+
+    std::unique_ptr<VTCore::UseStatsManager> m_stats;
+    std::unique_ptr<VTGameCore::ProgressManager> m_progress;
 };
 
 TEST_F(LevelStageOverriderTest, TheFirstStageHoldingTheSceneInLevelThenStageOrder)
@@ -200,27 +226,34 @@ TEST_F(LevelStageOverriderTest, TheFirstStageHoldingTheSceneInLevelThenStageOrde
     }
 }
 
-TEST_F(LevelStageOverriderTest, ItWaitsForTheLevelOrderAndThenGoesAway)
+TEST_F(LevelStageOverriderTest, ItWaitsForTheLevelOrderPointsTheProgressAndGoesAway)
 {
-    auto* overrider = GameObject::Create("Overrider")->AddComponent<LevelStageOverrider>();
-    overrider->debugScene = "Z";
-    const engine::Ref<GameObject> object(overrider->gameObject());
+    const engine::Ref<GameObject> waiting(Overrider("C")->gameObject());
     LoadAScene();
-    EXPECT_TRUE(object) << "no level order yet";
+    EXPECT_TRUE(waiting) << "no level order yet";
     BuildOrder();
     engine::DontDestroyOnLoad(VTGameCore::LevelOrderManager::Instance()->gameObject());
     LoadAScene();
-    EXPECT_FALSE(object) << "a scene in no stage changes nothing and the overrider still goes";
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(m_progress->CurrentLevel, 1);
+    EXPECT_EQ(m_progress->CurrentStage, 1);
 
-    // With a level manager present nothing is changed either.
-    auto* second = GameObject::Create("Overrider 2")->AddComponent<LevelStageOverrider>();
-    second->debugScene = "C";
-    const engine::Ref<GameObject> secondObject(second->gameObject());
+    m_progress->OverrideLevel(0);
+    m_progress->OverrideStage(0);
+    const engine::Ref<GameObject> nowhere(Overrider("Z")->gameObject());
+    LoadAScene();
+    EXPECT_FALSE(nowhere) << "a scene in no stage changes nothing and the overrider still goes";
+    EXPECT_EQ(m_progress->CurrentLevel, 0);
+    EXPECT_EQ(m_progress->CurrentStage, 0);
+
+    // A level manager would have to map the scene to a client id, which it cannot: nothing changes.
+    const engine::Ref<GameObject> managed(Overrider("C")->gameObject());
     GameObject* levels = GameObject::Create("Levels");
     levels->AddComponent<VTGameCore::LevelManager>();
     engine::DontDestroyOnLoad(levels);
     LoadAScene();
-    EXPECT_FALSE(secondObject);
+    EXPECT_FALSE(managed);
+    EXPECT_EQ(m_progress->CurrentLevel, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/DeveloperOptions.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/packages/splines/Spline.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Sprite.h"
@@ -9,9 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/capture/CreativeManager.h"
+#include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 #include "game/simulation/DishCosmetics.h"
+#include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/HotCupDishes.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -211,4 +215,76 @@ TEST_F(CreativeCaptureTest, TheUKeyUnlocksStationZerosMachinesInOrder)
         << "past the end the key does nothing";
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(CreativeCaptureTest, WithoutTutorialsTheStartOfPlayEndsAfterTheFirstStep)
+{
+    for (const bool disabled : {false, true})
+    {
+        SCOPED_TRACE(disabled ? "tutorial disabled" : "tutorial on");
+        RestartEngine();
+        tazzaroll::app::RegisterCafe();
+        Prefs().DeleteKey(Tazzaroll::UIManager::KEY_SHOWED_QUEST_FTUE);
+        if (disabled)
+            StartCaptured({"disableTutorial"});
+        else
+            StartCafePastIntro();
+        StepSeconds(3.0, DT);
+        EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+        EXPECT_EQ(Prefs().GetInt(Tazzaroll::UIManager::KEY_SHOWED_QUEST_FTUE), disabled ? 0 : 1);
+    }
+}
+
+TEST_F(CreativeCaptureTest, CloseUpFootageKeepsTheCamerasTheSwitchesChose)
+{
+    for (const bool closeUp : {false, true})
+    {
+        SCOPED_TRACE(closeUp ? "close-up" : "normal");
+        RestartEngine();
+        if (closeUp)
+            engine::GameObject::Create("Creative")->AddComponent<CreativeManager>()->closeUpCamera = true;
+        engine::GameObject* normal = engine::GameObject::Create("Normal");
+        engine::GameObject* skinny = engine::GameObject::Create("Skinny");
+        normal->SetActive(false);
+        skinny->SetActive(true);
+        auto* chooser =
+            engine::GameObject::Create("Chooser")->AddComponent<Tazzaroll::ChangeCamBasedOnAspectRatio>();
+        chooser->camNormal = normal;
+        chooser->camSkinny = skinny;
+        Step(1, DT);
+        EXPECT_EQ(normal->activeSelf(), !closeUp);
+        EXPECT_EQ(skinny->activeSelf(), closeUp);
+    }
+}
+TEST_F(CreativeCaptureTest, HeldBeltsPushPiledCupsBack)
+{
+    auto* creative = engine::GameObject::Create("Creative")->AddComponent<CreativeManager>();
+    creative->rigidbodyPileUpMechanicsOn = true;
+    creative->forceToAddOnSpeedUp = 2.f;
+    engine::GameObject* station = engine::GameObject::Create("Station");
+    station->SetActive(false);
+    auto* track = station->AddComponent<Tazzaroll::TrackSystem>();
+    auto* spline = engine::GameObject::Create("Loop")->AddComponent<engine::Spline>();
+    spline->SetType(engine::SplineType::Linear);
+    spline->SetPoints({engine::SplinePoint({-5.f, 0.f, 0.f}), engine::SplinePoint({5.f, 0.f, 0.f})});
+    track->trackSpline = spline;
+    engine::GameObject* cup = engine::GameObject::Create("Cup");
+    cup->SetActive(false);
+    auto* body = cup->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    auto* follower = cup->AddComponent<Tazzaroll::FauxSplineFollower>();
+    follower->trackSpline = spline;
+    auto* coffee = cup->AddComponent<Tazzaroll::CoffeeCupController>();
+    coffee->rb = body;
+    coffee->trackSystem = track;
+    coffee->_splineFollower = follower;
+    cup->SetActive(true);
+    Step(1, 0.02f);
+    EXPECT_FLOAT_EQ(body->velocity().x, 0.f) << "the belt is not held";
+    track->speedingTrackUp = true;
+    Step(1, 0.02f);
+    EXPECT_LT(body->velocity().x, -1.f) << "pushed against the belt's run";
+}
 } // namespace

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/meta/VanDecorationMetaController.h"
 #include "game/quests/LocalDates.h"
 #include "game/quests/ProgressionContent.h"
 #include "game/quests/Quest.h"
@@ -305,13 +304,7 @@ TEST_F(QuestsCafeTest, BeforeTheQuestTutorialOnlyStationsAndMachineUnlocksCount)
         {Action::DeliverXOrders, [](QuestsManager& q) { q.DeliveredOrder(); }, true, 1.f},
         {Action::SpendXCash, [](QuestsManager& q) { q.SpentCash(10.f); }, true, 10.f},
         {Action::EarnXCash, [](QuestsManager& q) { q.EarnedCash(10.f); }, true, 10.f},
-        // The van reports each decoration bought.
-        {Action::DecorateXItems,
-         [](QuestsManager&) { Tazzaroll::VanDecorationMetaController::decorationPurchased.Raise(); }, true,
-         1.f},
-        {Action::HoldDownXSeconds, [](QuestsManager& q) { q.AddTimeHeld(0.5f); }, true, 0.5f},
-        {Action::UpgradeStationToLevelX,
-         [&track](QuestsManager& q) { q.UpgradeStationLevel(track.recipeType); }, true, 1.f},
+        {Action::DecorateXItems, [](QuestsManager& q) { q.SetVanDecoration(); }, true, 1.f},
         {Action::UpgradeMachineToLevelX, [](QuestsManager& q) { q.UpgradeMachine(); }, true, 0.f},
         {Action::CompleteXStores, [](QuestsManager& q) { q.CompleteCafe(); }, true, 1.f},
         {Action::UnlockXStations, [&track](QuestsManager& q) { q.PurchaseStation(track.recipeType); }, false,

@@ -129,4 +129,18 @@ TEST_F(ShopStoreTest, AOneTimePackIsOwnedAfterItsPurchaseAndSellsNoMore)
     EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{owner.productID});
 }
 
+TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
+{
+    PurchaseItemTazzarollAppImplementation& first = *Pack("tazzaroll_barista_pack_01");
+    PurchaseItemTazzarollAppImplementation& second = *Pack("tazzaroll_barista_pack_02");
+    Press(first);
+    EXPECT_FALSE(Loading());
+    EXPECT_TRUE(PopUpUp()) << "the barista pack pays through its pop-ups";
+    for (PurchaseItemTazzarollAppImplementation* pack : {&first, &second})
+    {
+        EXPECT_TRUE(pack->alreadyPurchased) << pack->productID;
+        EXPECT_FALSE(pack->gameObject()->activeSelf()) << pack->productID;
+    }
+}
+
 } // namespace

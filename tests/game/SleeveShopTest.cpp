@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace gametest
 {
 namespace
@@ -242,6 +244,43 @@ TEST_F(SleeveShopTest, SelectionFromALongerListFallsBackToSleeveZero)
     EXPECT_EQ(Prefs().GetInt("Selected Sleeve"), 0);
     EXPECT_EQ(manager.selectedSleeveNo->Value(), 0);
     EXPECT_TRUE(Sleeve(0).selected);
+}
+
+TEST_F(SleeveShopTest, CupsWearTheSelectedSleeve)
+{
+    auto& manager = Start();
+    manager.money->SetValue(500.f);
+    Open();
+    // Cups already out keep their sleeve until they go back to their pool.
+    std::set<const Tazzaroll::SetSleeve*> out;
+    for (const auto* skin : engine::FindObjectsOfType<Tazzaroll::SetSleeve>())
+        out.insert(skin);
+    Sleeve(STRIPES).ClickedButton();
+    Close();
+    for (int i = 0; i < 5; ++i)
+    {
+        Track(0).MoveCupToBelt();
+        StepSeconds(2.0, DT);
+    }
+    std::string error;
+    const auto values = Tazzaroll::SleeveShopValues::Load(error);
+    ASSERT_TRUE(values) << error;
+    const auto skins = engine::FindObjectsOfType<Tazzaroll::SetSleeve>(true);
+    ASSERT_FALSE(skins.empty());
+    int pooled = 0;
+    for (auto* skin : skins)
+    {
+        // Every cup's band follows the shop's selection with one material per sleeve.
+        EXPECT_EQ(skin->sleeveNo, manager.selectedSleeveNo);
+        ASSERT_EQ(skin->sleeveMaterials.size(), 9u);
+        EXPECT_EQ(skin->sleeveMaterials[STRIPES]->color(), values->sleeves[STRIPES].color);
+        // The cups taken from their pools since wear Stripes.
+        if (!skin->gameObject()->activeInHierarchy() || out.count(skin)) continue;
+        ++pooled;
+        EXPECT_TRUE(skin->_meshRenderer->enabled());
+        EXPECT_EQ(skin->_meshRenderer->sharedMaterials().back(), skin->sleeveMaterials[STRIPES]);
+    }
+    EXPECT_GT(pooled, 0);
 }
 
 } // namespace

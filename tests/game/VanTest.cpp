@@ -9,6 +9,7 @@
 #include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/RVManager.h"
 #include "game/ui/UIManager.h"
+#include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,71 @@ TEST_F(VanTest, AfterTheLastStepNothingIsOffered)
     EXPECT_EQ(Coins(), 1000);
     for (int step = 0; step < 8; ++step)
         EXPECT_EQ(Worn(step), Van::CHEAP);
+}
+
+TEST_F(VanTest, ClosingDuringASequenceFinishesIt)
+{
+    StartWith(10);
+    OpenVan();
+    Controller().TryPurchaseOption(Van::CHEAP);
+    StepSeconds(0.5, DT);
+    UIManager::instance->CloseVanDecorationMeta();
+    EXPECT_EQ(Worn(0), Van::CHEAP);
+    EXPECT_FALSE(Controller().unlockedDecorCameras[0]->activeSelf());
+    EXPECT_FALSE(UIManager::instance->vanCam->activeSelf());
+    EXPECT_EQ(Prices(), (std::vector<int>{4, 8, 12}));
+    OpenVan();
+    EXPECT_TRUE(Controller().decorationChoices->activeSelf());
+    EXPECT_TRUE(Controller().backButton->activeSelf());
+    EXPECT_TRUE(UIManager::instance->vanCam->activeSelf());
+}
+
+TEST_F(VanTest, TheVanStepUnlocksTheButtonAndOpeningFromItClosesTheStep)
+{
+    Prefs().SetInt(GameManagerInGame::KEY_COFFEE_COINS, 0);
+    StartCafePastIntro();
+    UIManager& ui = *UIManager::instance;
+    EXPECT_FALSE(ui.vanButton->activeSelf());
+    ui.ShowVanFTUE();
+    EXPECT_TRUE(ui.vanButton->activeSelf());
+    EXPECT_TRUE(ui.vanFTUEWindow->activeSelf());
+    EXPECT_EQ(Prefs().GetInt(UIManager::KEY_VAN_UNLOCKED), 1);
+
+    ui.OpenVanDecorationMeta();
+    EXPECT_TRUE(ui.justShowedVanFTUE);
+    EXPECT_FALSE(ui.vanFTUEWindow->activeSelf());
+    EXPECT_EQ(Prefs().GetInt("Shown FTUEUnlockVanButtonFTUE"), 1);
+    ui.CloseVanDecorationMeta();
+    EXPECT_FALSE(ui.justShowedVanFTUE);
+    // A step shown once is not shown again, unless the developer hook resets it.
+    ui.ShowVanFTUE();
+    EXPECT_FALSE(ui.vanFTUEWindow->activeSelf());
+    ui.TestVanFTUE();
+    EXPECT_TRUE(ui.vanFTUEWindow->activeSelf());
+}
+
+TEST_F(VanTest, OnlyTheCheapChoiceIsRecorded)
+{
+    testsupport::RecordingAnalytics analytics;
+    StartWith(30);
+    OpenVan();
+    const auto vanEvents = [&]
+    {
+        std::vector<int> costs;
+        for (const auto& event : analytics.events)
+            if (const auto* kind = event.parameters.Find("generic_string_2");
+                kind && kind->AsString() == "Van")
+                costs.push_back(event.parameters.Find("generic_int_0")->AsInt());
+        return costs;
+    };
+    Controller().TryPurchaseOption(Van::EXPENSIVE);
+    StepSeconds(3.5, DT);
+    EXPECT_TRUE(vanEvents().empty());
+    Controller().TryPurchaseOption(Van::CHEAP);
+    EXPECT_EQ(vanEvents(), std::vector<int>{4});
+    StepSeconds(3.5, DT);
+    UIManager::instance->CloseVanDecorationMeta();
+    VTCore::Zirodadu::Reset();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "support/RecordingAnalytics.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ using Tazzaroll::PopupEventEnd;
 class LeaderboardPopupTest : public racetest::RaceTest
 {
 protected:
+    // Kept past the engine's teardown, whose closing pop-ups still report.
+    std::optional<testsupport::RecordingAnalytics> analytics;
+
     PopupEventEnd* OpenEnd()
     {
         auto* popup =
@@ -65,12 +69,12 @@ TEST_F(LeaderboardPopupTest, CompactScores)
 
 TEST_F(LeaderboardPopupTest, PlayDuringTheFirstOpeningCountsAsAcceptedAndIsReported)
 {
-    testsupport::RecordingAnalytics analytics;
+    analytics.emplace();
     engine::GameObject::Create("Events")->AddComponent<Tazzaroll::Events::GameEventManager>();
     const auto opened = [&]
     {
         std::vector<std::string> reports;
-        for (const auto& event : analytics.events)
+        for (const auto& event : analytics->events)
             if (event.name == "leaderboard_race")
                 reports.push_back(std::string(event.parameters.Find("generic_string_1")->AsString()) + "@" +
                                   std::to_string(event.parameters.Find("generic_int_2")->AsInt()));

@@ -31,6 +31,9 @@ using Tazzaroll::GameManagerInGame;
 class RaceGameTest : public testsupport::EngineTest
 {
 protected:
+    // A member: the quit sequence after a test still reports to the recording provider.
+    std::vector<testsupport::RecordedEvent> events;
+
     void Boot(int cafe)
     {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -86,7 +89,6 @@ TEST_F(RaceGameTest, ClaimedPlaceIsPaidAtTheNextCafeStart)
 {
     testsupport::LogCapture log;
     Boot(2);
-    std::vector<testsupport::RecordedEvent> events;
     VTCore::Bootstrap::Instance()->analyticsManager()->RegisterProvider(
         std::make_unique<testsupport::RecordingProvider>(events));
     StepSeconds(12.0, 1.f / 30.f);

@@ -1,5 +1,6 @@
 #include "settings/model/ServerObjectDocument.h"
 #include "settings/model/ServerObjectFactory.h"
+#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -612,7 +613,13 @@ public:
     }
 };
 
-TEST(ServerObjectParse, BadInputIsLoggedOncePerKey)
+// A key warns once per engine, so the test runs in an engine of its own: a repeat of it in the
+// same process then warns again.
+class ServerObjectParseWarnings : public testsupport::EngineTest
+{
+};
+
+TEST_F(ServerObjectParseWarnings, BadInputIsLoggedOncePerKey)
 {
     testsupport::LogCapture log;
     Variant::List badValues(1000, Variant("x"));

@@ -1,4 +1,5 @@
 #include "support/ScriptedPlayer.h"
+#include "support/ScriptedPlayerLadder.h"
 #include "support/ScriptedPlayerMeta.h"
 #include "support/ScriptedPlayerTips.h"
 #include "support/ScriptedQuests.h"
@@ -215,6 +216,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (auto at = TipScreenAction()) return at;
+    if (auto at = LadderAndSleevesAction(action)) return at;
     if (!manager->controlsActive) return std::nullopt;
     if (boosters && action % BOOSTER_EVERY == 0)
         if (auto at = BoosterAction(*ui)) return at;

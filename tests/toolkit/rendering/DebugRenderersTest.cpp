@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DrawCallRecorder.h"
@@ -19,6 +20,7 @@
 #include "toolkit/rendering/Billboard.h"
 #include "toolkit/rendering/ColliderRenderUtility.h"
 #include "toolkit/rendering/ColliderRenderer.h"
+#include "toolkit/rendering/CollisionRenderer.h"
 #include "toolkit/rendering/GraphicsUtils.h"
 #include "toolkit/rendering/NavMeshRenderer.h"
 #include "toolkit/rendering/Outline.h"
@@ -110,6 +112,27 @@ TEST_F(DebugRenderersTest, TwoRenderersInAFrameShareTheLastColours)
     ASSERT_EQ(draws.size(), 2u);
     for (const auto& draw : draws)
         EXPECT_EQ(draw.material->color(), Color(0.f, 0.f, 1.f, 0.5f));
+}
+
+TEST_F(DebugRenderersTest, WhatTouchesAnObjectIsDrawnWhileTheContactLasts)
+{
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition({0.f, -1.f, 0.f});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({10.f, 1.f, 10.f});
+    floor->AddComponent<CollisionRenderer>();
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({1.f, 0.f, 0.f});
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    ball->AddComponent<engine::Rigidbody>();
+    StepSeconds(2.0, 0.02f);
+    const auto draws = Immediate();
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws.back().mesh, ColliderRenderUtility::s_sphere);
+    ExpectNear(draws.back().matrix.MultiplyPoint({0.f, 0.f, 0.f}), ball->transform()->position());
+    EXPECT_EQ(draws.back().material->color(), Color(1.f, 0.f, 0.f, 0.25f));
+    engine::Destroy(ball);
+    StepSeconds(0.1, 0.02f);
+    EXPECT_TRUE(Immediate().empty());
 }
 
 TEST_F(DebugRenderersTest, AreaColours)

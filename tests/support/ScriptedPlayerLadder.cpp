@@ -1,0 +1,125 @@
+#include "support/ScriptedPlayerLadder.h"
+
+#include "core/ui/PopUpInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/brewladder/BLRewardButtonController.h"
+#include "game/brewladder/BrewLadderButtonController.h"
+#include "game/brewladder/BrewLadderController.h"
+#include "game/brewladder/BrewLadderPanelController.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/SleevePurchaseButton.h"
+#include "game/ui/UIManager.h"
+
+#include <string>
+
+namespace testsupport
+{
+
+namespace
+{
+using Tazzaroll::BLRewardButtonController;
+using Tazzaroll::BrewLadderPanelController;
+using Tazzaroll::SleevePurchaseButton;
+using Tazzaroll::UIManager;
+
+// Every this many actions the player looks at the settings.
+constexpr int SETTINGS_EVERY = 240;
+
+std::optional<engine::Vector2> Centre(const engine::GameObject* object)
+{
+    if (!object || !object->activeInHierarchy() ||
+        !engine::CanvasGroup::AllowsInteraction(object->transform()))
+        return std::nullopt;
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    const auto* button = object->GetComponent<engine::Button>();
+    if (!rect || (button && !button->interactable())) return std::nullopt;
+    const engine::Rect area = rect->worldRect();
+    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
+}
+
+engine::GameObject* Deep(engine::GameObject* root, const std::string& name)
+{
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (int i = 0; i < root->transform()->childCount(); ++i)
+        if (auto* found = Deep(root->transform()->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+engine::GameObject* Child(const engine::GameObject* root, const char* path)
+{
+    const engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
+    return found ? found->gameObject() : nullptr;
+}
+
+// In the open brew ladder: the lowest claimable reward (its tap claims the rows below it), else
+// the close control.
+std::optional<engine::Vector2> BrewLadderWindowAction(const UIManager& ui)
+{
+    const BrewLadderPanelController* panel = BrewLadderPanelController::instance.Get();
+    if (!panel || panel->Busy()) return std::nullopt;
+    for (const auto* track : {&panel->freeRewardButtons, &panel->premiumRewardButtons})
+        for (const auto& reward : *track)
+            if (reward && reward->isClaimable)
+                if (auto at = Centre(reward->gameObject())) return at;
+    return Centre(
+        Child(ui.brewLadderWindowPanel ? ui.brewLadderWindowPanel->gameObject() : nullptr, "Close Button"));
+}
+
+// In the open sleeve shop: the cheapest sleeve not owned that a quarter of the cash pays for,
+// else the close control.
+std::optional<engine::Vector2> SleeveShopAction(const UIManager& ui,
+                                                const Tazzaroll::GameManagerInGame& manager)
+{
+    const float budget = manager.money ? manager.money->Value() / 4.f : 0.f;
+    const SleevePurchaseButton* cheapest = nullptr;
+    for (const auto* sleeve : ui.sleeveShop->GetComponentsInChildren<SleevePurchaseButton>())
+        if (!sleeve->owned && static_cast<float>(sleeve->priceOfSleeve) <= budget &&
+            (!cheapest || sleeve->priceOfSleeve < cheapest->priceOfSleeve))
+            cheapest = sleeve;
+    if (cheapest) return Centre(cheapest->gameObject());
+    return Centre(Child(ui.sleeveShop.Get(), "Panel/Close Button"));
+}
+} // namespace
+
+std::optional<engine::Vector2> LadderAndSleevesAction(int action)
+{
+    // The information pop-up (no connection, shown over the settings or after an interstitial
+    // asked for offline) is read and closed first.
+    if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
+        if (auto at = Centre(Deep(info->gameObject(), "OkayButton"))) return at;
+    const UIManager* ui = UIManager::instance.Get();
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    if (!ui || !manager || ui->RewardPopUpShowing()) return std::nullopt;
+    if (ui->brewLadderWindowUp) return BrewLadderWindowAction(*ui);
+    if (ui->sleeveShopUp && ui->sleeveShop) return SleeveShopAction(*ui, *manager);
+    if (ui->settingsWindow && ui->settingsWindow->activeSelf())
+        return Centre(Child(ui->settingsWindow.Get(), "Panel/Close Button"));
+    if (!manager->controlsActive || !ui->inGameUI) return std::nullopt;
+
+    // A reward waits on the ladder once its button shows with its badge.
+    if (const auto* ladder = ui->inGameUI->GetComponentInChildren<Tazzaroll::BrewLadderButtonController>();
+        ladder && ladder->brewLadderLevelUpIcon && ladder->brewLadderLevelUpIcon->activeSelf())
+        if (auto at = Centre(ladder->gameObject())) return at;
+    if (const engine::GameObject* sleeves = ui->sleeveShopButton.Get();
+        sleeves && ui->sleeveShop && manager->money)
+    {
+        const float budget = manager->money->Value() / 4.f;
+        for (const auto* sleeve : ui->sleeveShop->GetComponentsInChildren<SleevePurchaseButton>(true))
+            if (!sleeve->owned && !sleeve->overridePurchase &&
+                engine::Engine::Instance().Prefs().GetInt(sleeve->PurchasedKey()) != 1 &&
+                static_cast<float>(sleeve->priceOfSleeve) <= budget)
+                if (auto at = Centre(sleeves)) return at;
+    }
+    if (action % SETTINGS_EVERY == 0) return Centre(Child(ui->inGameUI.Get(), "Settings Button"));
+    return std::nullopt;
+}
+
+} // namespace testsupport
