@@ -10,6 +10,7 @@
 #include "devtools/console/DisableDebugMenu.h"
 #include "devtools/console/KeyBindConsole.h"
 #include "devtools/console/TripleTapButton.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
@@ -229,7 +230,11 @@ public:
             creative->trackCloseUpCams.emplace_back(closeUp);
         }
         if (const Tazzaroll::UIManager* ui = Tazzaroll::UIManager::instance.Get())
+        {
             creative->inGameUI = ui->inGameUI;
+            if (ui->tipMeter) creative->tipBar = ui->tipMeter->gameObject();
+            if (ui->cornerButtonsAnim) creative->cornerButtons = ui->cornerButtonsAnim->gameObject();
+        }
         creativeObject->SetActive(true);
     }
 

@@ -73,7 +73,8 @@ private:
         auto* register_ = engine::FindObjectOfType<Console::CustomCommandRegister>(true);
         auto* console = register_ ? register_->GetComponent<Console::DebugConsoleManager>() : nullptr;
         if (!console) return nullptr;
-        if (m_opened.Get() != console)
+        // A new café's console, or one a command hid, is opened as the triple tap opens it.
+        if (m_opened.Get() != console || !console->gameObject()->activeSelf())
         {
             if (auto* opener = engine::FindObjectOfType<Console::TripleTapButton>(true))
                 opener->eventOnOpen.Invoke();
@@ -128,10 +129,11 @@ private:
             if (equals == std::string::npos && !field && label && label->text() == name)
             {
                 engine::Log::Info("Debug console: pressing \"", name, "\"");
-                Print(*console);
                 auto* button = created->GetComponentInChildren<engine::Button>(true);
                 if (!button || !button->Click())
                     engine::Log::Warning("The debug console's \"", name, "\" cannot be pressed now");
+                // A scene that the command restarts goes at the end of the frame: its rows still read.
+                Print(*console);
                 return;
             }
         }

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/brewladder/BrewLadderController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/UIManager.h"
 
@@ -55,12 +57,36 @@ void CustomCommandRegister::Start()
                                  GameManagerInGame* current = GameManagerInGame::instance.Get();
                                  if (self && current) current->GoToLevelByNumber(self->levelNo);
                              });
+    // The windows these open take the screen; the console steps aside.
+    const auto thenHide = [self](void (*open)(UIManager&))
+    {
+        return [self, open]
+        {
+            if (UIManager* ui = UIManager::instance.Get()) open(*ui);
+            if (self) self->gameObject()->SetActive(false);
+        };
+    };
+    console->RegisterCommand(OPEN_SPIN_SCREEN, "", thenHide([](UIManager& ui) { ui.ShowTipScreen(); }));
+    console->RegisterCommand(OPEN_LOYALTY_CARD, "", thenHide([](UIManager& ui) { ui.TestLoyaltyCard(); }));
+    console->RegisterCommand(TEST_OFFLINE_EARNINGS, "",
+                             thenHide(
+                                 [](UIManager& ui)
+                                 {
+                                     if (ui.offlineEarningsController)
+                                         ui.offlineEarningsController->TestOfflineEarnings();
+                                 }));
     console->RegisterCommand(UNLOCK_SWIPING, "",
                              []
                              {
                                  if (GameManagerInGame* current = GameManagerInGame::instance.Get())
                                      current->EnablePan();
                                  engine::Engine::Instance().Prefs().SetInt(KEY_SWIPE_SHOWN, 1);
+                             });
+    console->RegisterCommand(UNLOCK_BREW_LADDER, "",
+                             []
+                             {
+                                 if (BrewLadderController* ladder = BrewLadderController::instance.Get())
+                                     ladder->TestLevelUp();
                              });
     console->RegisterCommand(TOGGLE_HIDE_UI, "",
                              [self]

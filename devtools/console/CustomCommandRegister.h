@@ -21,6 +21,10 @@ public:
     static constexpr const char* COFFEE_COINS = "Coffee Coins";
     static constexpr const char* LEVEL = "Level";
     static constexpr const char* GO_TO_LEVEL = "Go To Level";
+    static constexpr const char* OPEN_SPIN_SCREEN = "Open Spin Screen";
+    static constexpr const char* OPEN_LOYALTY_CARD = "Open Loyalty Card Screen";
+    static constexpr const char* TEST_OFFLINE_EARNINGS = "Test Offline Earnings";
+    static constexpr const char* UNLOCK_BREW_LADDER = "Unlock Brew Ladder";
     static constexpr const char* UNLOCK_SWIPING = "Unlock Swiping For Testing";
     static constexpr const char* TOGGLE_HIDE_UI = "Toggle Hide UI";
     static constexpr const char* GO_TO_LEVEL_LOG = "Command 1 executed.";

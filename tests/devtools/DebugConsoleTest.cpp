@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/brewladder/BrewLadderController.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
 
@@ -131,9 +132,16 @@ TEST_F(DebugConsoleTest, RowsAndCommandsInTheirOrder)
     std::vector<std::string> shown;
     for (auto& created : console->createdButtons)
         shown.push_back(created->GetComponentInChildren<engine::Text>(true)->text());
-    const std::vector<std::string> expected = {
-        "Cash: 12.5",    "Coffee Coins: 7", "Level: 0", "Go To Level", "Unlock Swiping For Testing",
-        "Toggle Hide UI"};
+    const std::vector<std::string> expected = {"Cash: 12.5",
+                                               "Coffee Coins: 7",
+                                               "Level: 0",
+                                               "Go To Level",
+                                               "Open Spin Screen",
+                                               "Open Loyalty Card Screen",
+                                               "Test Offline Earnings",
+                                               "Unlock Swiping For Testing",
+                                               "Unlock Brew Ladder",
+                                               "Toggle Hide UI"};
     EXPECT_EQ(shown, expected);
     // The integer field takes the whole part, never the digits after the point.
     EXPECT_EQ(Field(Created(*console, "Cash"))->text(), "12");
@@ -218,6 +226,11 @@ TEST_F(DebugConsoleTest, CommandsReachTheirHooks)
     EXPECT_TRUE(manager.panEnabled);
     EXPECT_EQ(Prefs().GetInt(CustomCommandRegister::KEY_SWIPE_SHOWN), 1);
 
+    auto& brewLadder = *Tazzaroll::BrewLadderController::instance;
+    const int level = brewLadder.currentBrewLadderLevel;
+    Command(Created(console, "Unlock Brew Ladder"));
+    EXPECT_EQ(brewLadder.currentBrewLadderLevel, level + 1);
+
     auto* commands = console.GetComponent<CustomCommandRegister>();
     GameObject* ui = Tazzaroll::UIManager::instance->gameObject();
     ASSERT_TRUE(ui->activeSelf());
@@ -229,12 +242,35 @@ TEST_F(DebugConsoleTest, CommandsReachTheirHooks)
     EXPECT_FALSE(commands->UIHidden->Value());
 }
 
+TEST_F(DebugConsoleTest, WindowCommandsOpenTheirWindowAndHideTheConsole)
+{
+    using Tazzaroll::UIManager;
+    struct Case
+    {
+        const char* command;
+        bool UIManager::*up;
+    };
+    for (const Case& c : {Case{"Open Spin Screen", &UIManager::spinScreenUp},
+                          Case{"Open Loyalty Card Screen", &UIManager::loyaltyCardWindowIsUp},
+                          Case{"Test Offline Earnings", &UIManager::offlineEarningsUp}})
+    {
+        SCOPED_TRACE(c.command);
+        RestartEngine();
+        tazzaroll::app::RegisterCafe();
+        DebugConsoleManager& console = OpenConsole();
+        ASSERT_FALSE((*UIManager::instance).*c.up);
+        Command(Created(console, c.command));
+        EXPECT_TRUE((*UIManager::instance).*c.up);
+        EXPECT_FALSE(console.gameObject()->activeSelf());
+    }
+}
+
 TEST_F(DebugConsoleTest, DestroyingTheConsoleTakesItsButtonsAlong)
 {
     DebugConsoleManager& console = OpenConsole();
     std::vector<engine::Ref<GameObject>> created(console.createdButtons.begin(),
                                                  console.createdButtons.end());
-    ASSERT_EQ(created.size(), 6u);
+    ASSERT_EQ(created.size(), 10u);
     engine::Destroy(console.gameObject());
     Step(1, DT);
     for (const auto& object : created)

@@ -1,6 +1,7 @@
 #include "game/CafeFixture.h"
 
 #include "app/DeveloperOptions.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/packages/splines/Spline.h"
 #include "engine/physics/Rigidbody.h"
@@ -112,6 +113,23 @@ TEST_F(CreativeCaptureTest, EachSwitchHasItsEffectInTheCafe)
     EXPECT_GT(closeUp->depth(), Track(0).camera->GetComponent<engine::Camera>()->depth());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->panEnabled);
     EXPECT_EQ(Prefs().GetInt("Shown FTUESwipeEnableFTUE"), 1);
+}
+
+TEST_F(CreativeCaptureTest, TheTipBarGoesFromTheScreen)
+{
+    for (const bool disabled : {false, true})
+    {
+        SCOPED_TRACE(disabled ? "tip bar disabled" : "tip bar on");
+        RestartEngine();
+        tazzaroll::app::RegisterCafe();
+        if (disabled)
+            StartCaptured({"disableTipBar"});
+        else
+            StartCafePastIntro();
+        const auto& meter = Tazzaroll::UIManager::instance->tipMeter;
+        ASSERT_TRUE(meter);
+        EXPECT_EQ(meter->gameObject()->activeSelf(), !disabled);
+    }
 }
 
 TEST_F(CreativeCaptureTest, SwitchesOnTheScreensObjects)
