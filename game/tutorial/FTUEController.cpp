@@ -328,6 +328,8 @@ void FTUEController::ReplacePlaceholderWithOriginal(engine::GameObject* placehol
     control->SetPosition(placeholder->transform()->position());
     control->SetSiblingIndex(placeholder->transform()->GetSiblingIndex());
     if (auto* follow = original->GetComponent<FollowUITarget>()) engine::Destroy(follow);
+    // Out of the layout at once, so that the row does not shift for the frame before it goes.
+    placeholder->SetActive(false);
     engine::Destroy(placeholder);
 }
 
