@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
@@ -158,6 +159,7 @@ void FTUEController::ShowFTUE(FTUEToShow& ftueToShow)
     currentFTUEUp = &ftueToShow;
     ftueToShow.ftueUp = true;
     if (engine::GameObject* window = ftueToShow.ftueWindow.Get()) window->SetActive(true);
+    engine::Log::Info("Tutorial step shown: ", FTUETypeName(ftueToShow.FtueType));
     if (steps) steps->SetUpFTUE(ftueToShow);
 }
 
@@ -168,6 +170,7 @@ void FTUEController::CloseFTUE(FTUEToShow& ftueClosed)
             animator->SetBool(ANIM_FADED_OUT, true);
     std::erase(ftuesToShowQueue, &ftueClosed);
     ftueClosed.ftueUp = false;
+    engine::Log::Info("Tutorial step closed: ", FTUETypeName(ftueClosed.FtueType));
     // The closed step's clean-up comes before the next step can go up, so that a clean-up giving
     // the controls back does not undo the next step's set-up.
     if (steps) steps->CleanUpFTUE(ftueClosed);

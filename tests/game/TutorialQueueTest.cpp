@@ -1,6 +1,7 @@
 #include "game/TutorialFixture.h"
 
 #include "engine/scene/Component.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 
@@ -201,11 +202,15 @@ TEST_F(TutorialQueueTest, TheLoopSpeedStepWaitsForTheFirstStationAndHoldsTheOnes
 
 TEST_F(TutorialQueueTest, TheClosedStepsCleanUpRunsBeforeTheNextStepsSetUp)
 {
+    testsupport::LogCapture logged;
     controller->TryShowFTUE(Type::TipBarFTUE);
     controller->TryShowFTUE(Type::SkillFTUE);
     controller->TryCloseFTUE(Type::TipBarFTUE);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"up TipBarFTUE", "down TipBarFTUE", "up SkillFTUE"}));
     EXPECT_EQ(controller->currentFTUEUp->FtueType, Type::SkillFTUE);
+    for (const char* line : {"Tutorial step shown: TipBarFTUE", "Tutorial step closed: TipBarFTUE",
+                             "Tutorial step shown: SkillFTUE"})
+        EXPECT_TRUE(logged.Contains(line, engine::LogLevel::Info)) << line;
 
     // Closing what is not up does nothing; a step taken out of the queue keeps its flags.
     controller->TryCloseFTUE(Type::ShopFTUE);
