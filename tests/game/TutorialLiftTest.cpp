@@ -95,7 +95,8 @@ TEST_F(TutorialLiftTest, ALiftedControlLeavesAnInvisibleCopyInItsPlaceAndComesBa
     EXPECT_EQ(b->transform()->parent(), hud) << "lifted at the end of the frame";
     Step();
 
-    GameObject* placeholder = step.placeholder.Get();
+    const engine::Ref<GameObject> kept = step.placeholder;
+    GameObject* placeholder = kept.Get();
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(controller->placeholderFTUEButton.Get(), placeholder);
     EXPECT_EQ(placeholder->name(), "B");
@@ -124,7 +125,7 @@ TEST_F(TutorialLiftTest, ALiftedControlLeavesAnInvisibleCopyInItsPlaceAndComesBa
     EXPECT_EQ(Row(), (std::vector<std::string>{"A", "B", "C"}));
     for (const char* name : {"A", "B", "C"})
         ExpectAtHome(name);
-    EXPECT_FALSE(placeholder->IsAlive());
+    EXPECT_FALSE(kept) << "the placeholder is gone";
 }
 
 TEST_F(TutorialLiftTest, EachStepPutsBackItsOwnControlWhenTwoAreLifted)
