@@ -413,6 +413,8 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
         t.shownUnlockMachineFTUE = r.Bool(*ui, at, "shownUnlockMachineFTUE");
         t.lastCafeNextCafeText = r.String(*ui, at, "lastCafeNextCafeText");
     }
+    if (const Variant* tutorial = r.Field(doc, file, "tutorial"))
+        t.timeBetweenFTUEs = static_cast<float>(r.Number(*tutorial, file + ".tutorial", "timeBetweenFTUEs"));
     if (const Variant* stock = r.Field(doc, file, "cupStock"))
     {
         const std::string at = file + ".cupStock";

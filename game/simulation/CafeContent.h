@@ -230,6 +230,8 @@ struct CafeTuning
     float tapAndholdFtueTimeOut = 5.f;
     bool shownUnlockMachineFTUE = false;
     std::string lastCafeNextCafeText;
+    // The tutorial queue's delay before a chained step is requested.
+    float timeBetweenFTUEs = 1.f;
     // Every station's cup stock: its refill rate and the skill that sets its maximum.
     float amountCupsSpawnedPerSecond = 1.f;
     std::string cupResourceCountSkill;

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/tutorial/FTUEScreen.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace Tazzaroll
+{
+
+// The tutorial's director: one-time steps, each an overlay window, requested by whatever part of
+// the game reaches their moment and closed when the player did what they ask. It refuses steps
+// already seen (in this run or an earlier one), keeps them in a display queue, shows one at a time
+// once the screen is free and remembers each as seen the moment it goes up.
+class FTUEController : public engine::Behaviour
+{
+    ENGINE_COMPONENT(FTUEController, "Tazzaroll.FTUEController")
+public:
+    // The names are part of the persisted keys: keep their spelling.
+    enum class FTUEType
+    {
+        TapToMoveFTUE = 0,
+        TapAndHoldToSpeedUpFTUE = 1,
+        TipBarFTUE = 2,
+        UpgradeStationFTUE = 3,
+        UnlockMachineFTUE = 4,
+        RVLoopSpeedFTUE = 5,
+        AutoCupFTUE = 6,
+        UpgradeLoopMultipliesPrice = 7,
+        UpgradeMachine = 8,
+        UpgradeMachine2 = 9,
+        SwipeEnableFTUE = 10,
+        SaveUpToUnlockNewRecipes = 11,
+        CompleteOrdersFTUE = 12,
+        QuestUnlockedFTUE = 13,
+        ClaimFirstQuest = 14,
+        SkillFTUE = 15,
+        SkillFTUE2 = 16,
+        SkillFTUE3 = 17,
+        UnlockedMachineQuestFTUE = 18,
+        UnlockedMachineQuestMenuButtonFTUE = 19,
+        UnlockVanButtonFTUE = 20,
+        ShopFTUE = 21,
+        ShopButtonFTUE = 22,
+        SleeveShop = 23,
+        AdPassFTUE = 24,
+        BrewLadderFTUE = 25,
+        CupCounterFTUE = 26,
+        AutoCupsGlobalFTUE = 27,
+        RVLoopSpeedGlobalFTUE = 28,
+        LeaderboardFTUE = 29,
+    };
+    static constexpr int FTUE_TYPE_COUNT = 30;
+    static std::string_view FTUETypeName(FTUEType type);
+
+    // One step: its overlay window and where it stands.
+    struct FTUEToShow
+    {
+        FTUEType FtueType = FTUEType::TapToMoveFTUE;
+        // Carries an animator with the bool "FadedOut", which closing the step sets.
+        engine::Ref<engine::GameObject> ftueWindow;
+        bool ftueUp = false;
+        bool shownFTUEBefore = false;
+        // The invisible copy that holds the place of the control this step lifted.
+        engine::Ref<engine::GameObject> placeholder;
+    };
+
+    // What each step does when it goes up and when it comes down, beyond the common part.
+    class IFTUESteps
+    {
+    public:
+        virtual void SetUpFTUE(FTUEToShow& step) = 0;
+        virtual void CleanUpFTUE(FTUEToShow& step) = 0;
+
+    protected:
+        ~IFTUESteps() = default;
+    };
+
+    static constexpr const char* KEY_SHOWN_FTUE_PREFIX = "Shown FTUE";
+    static constexpr const char* ANIM_FADED_OUT = "FadedOut";
+    // "Shown FTUE" + the type's name, no separator: 1 once the step went up.
+    static std::string ShownKey(FTUEType type);
+
+    static engine::Ref<FTUEController> instance;
+
+    // One entry per step the scene can show; lookups take the first entry of a type.
+    std::vector<std::unique_ptr<FTUEToShow>> allFTUEs;
+    // The very entries of allFTUEs, waiting or up; closing removes them.
+    std::vector<FTUEToShow*> ftuesToShowQueue;
+    // The step shown last; it stays set after that step closes.
+    FTUEToShow* currentFTUEUp = nullptr;
+    float timeBetweenFTUEs = 1.f;
+    // While set, a waiting step goes up one frame later.
+    bool isBusy = false;
+    // The placeholder of the control lifted last.
+    engine::Ref<engine::GameObject> placeholderFTUEButton;
+    // The café's screen unless a caller installs another (tests, other scenes).
+    const IFTUEScreen* screen = nullptr;
+    IFTUESteps* steps = nullptr;
+
+    FTUEController() = default;
+    FTUEController(const FTUEController&) = delete;
+
+    // Adds a step the scene can show; the entry keeps the window given.
+    FTUEToShow& AddFTUE(FTUEType type, engine::GameObject* window);
+
+    void TryShowFTUE(FTUEType ftueType);
+    // The same request without the seen-before test; queues at the head when nextInQueue is set,
+    // and queues nothing otherwise.
+    void TryShowFTUE(FTUEType ftueType, bool nextInQueue);
+    void TryCloseFTUE(FTUEType ftueType);
+    bool IsFTUEUp(FTUEType ftueType) const;
+    bool CheckShownFTUE(FTUEType ftueType) const;
+    void RemoveFTUEFromQueue(FTUEType ftueType);
+    // The first entry of that type, null when the scene has none.
+    FTUEToShow* GetFTUE(FTUEType ftueType) const;
+    void AddFTUEToQueue(FTUEToShow& ftueToShow, bool setToTopOfQueue);
+    void ShowFTUE(FTUEToShow& ftueToShow);
+    void CloseFTUE(FTUEToShow& ftueClosed);
+    void CheckNextFTUE();
+
+    engine::Routine WaitAndShowNextFTUE();
+    engine::Routine WaitAndShowFTUE(FTUEType ftueType);
+    engine::Routine WaitAndCloseFTUE(float waitTime);
+
+    // Lifting a HUD control above a step's window: the control moves into the window and follows
+    // an invisible copy of itself left in its place, so the HUD's layout does not move. The lift
+    // belongs to the step being set up (currentFTUEUp) and is dropped if that step has closed by
+    // the time it comes due.
+    engine::Routine WaitAndCreatePlaceholder(engine::GameObject* originalGO, engine::Transform* parent);
+    engine::Routine WaitAndCreatePlaceholderWithDelay(engine::Transform* parent,
+                                                      engine::GameObject* originalGO, float delay);
+    void CreatePlaceholderForFTUE(engine::Transform* ftueWindow, engine::GameObject* originalGO);
+    // Puts the control back where the placeholder stands and destroys the placeholder; nothing
+    // without a control or a placeholder.
+    void ReplacePlaceholderWithOriginal(engine::GameObject* placeholder, engine::GameObject* original);
+    // The same with the placeholder of that step's own lift.
+    void PutBackLiftedControl(FTUEToShow& step, engine::GameObject* original);
+    // Destroys that step's placeholder without putting its control back.
+    void DestroyPlaceholder(FTUEToShow& step);
+
+    // Test hooks: plain requests.
+    void TestShowRVSpeedBoostFTUE();
+    void TestSkillFTUE();
+    void TestUpgradeMachineFTUE();
+    void TestRestockCupFTUE();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    FTUEScreenState Screen() const;
+    bool AnyUp() const;
+    bool Queued(FTUEType type) const;
+    engine::Routine LiftAtEndOfFrame(engine::GameObject* originalGO, engine::Transform* parent,
+                                     FTUEToShow* owner);
+    engine::Routine LiftAfterDelay(engine::Transform* parent, engine::GameObject* originalGO, float delay,
+                                   FTUEToShow* owner);
+    void Lift(engine::GameObject* original, engine::Transform* window, FTUEToShow* owner);
+};
+
+} // namespace Tazzaroll
