@@ -1,6 +1,7 @@
 #include "app/CafeQuests.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
@@ -37,6 +38,8 @@ namespace tazzaroll::app
 {
 namespace
 {
+using WindowParts::ColourSprite;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -46,7 +49,6 @@ namespace Parts = VTCore::PopupTemplateParts;
 const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 // Above the HUD, below the reward pop-up that pays what these windows hand out.
 constexpr int QUESTS_SORTING_ORDER = 4;
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr Color ROW_COLOUR(1.f, 0.93f, 0.8f, 1.f);
 constexpr Color BAR_BACK_COLOUR(0.8f, 0.75f, 0.65f, 1.f);
 constexpr Color BAR_FILL_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
@@ -58,29 +60,6 @@ constexpr Color CUP_COLOUR(0.55f, 0.4f, 0.3f, 1.f);
 constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 const Vector2 ROW_SIZE{900.f, 150.f};
 constexpr float ROW_SPACING = 16.f;
-
-std::shared_ptr<const engine::Sprite> ColourSprite(const char* name, Color colour)
-{
-    constexpr int SIZE = 4;
-    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
-    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
-    texture->Apply();
-    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
-                    const std::string& text = {})
-{
-    auto* label = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
-}
 
 // A button whose touch belongs to the interface; its label is its first child.
 engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,

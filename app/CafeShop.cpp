@@ -2,6 +2,7 @@
 
 #include "app/CafeScene.h"
 
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/AnimationEvents.h"
@@ -47,6 +48,7 @@ namespace
 {
 using SceneUi::Panel;
 using SceneUi::TapsUI;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -72,7 +74,6 @@ constexpr Color CANNOT_BUY_COLOUR(0.6f, 0.6f, 0.6f, 1.f);
 constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr const char* COUNT_FORMAT = "#,0";
 
 // What each store pack row reads, by the grant handler its purchase runs.
@@ -125,18 +126,6 @@ std::string AmountText(int amount, const std::string& kind)
     if (kind == "CoffeeCoin") return count + (amount == 1 ? " Coffee Coin" : " Coffee Coins");
     if (kind == "AdPass") return count + " Ad Passes";
     return count + " " + kind;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                    int fontSize, const std::string& text = {})
-{
-    auto* label =
-        Parts::Box(name.c_str(), parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
 }
 
 // A button whose touch belongs to the interface; its label is its first child.

@@ -1,6 +1,7 @@
 #include "app/CafeVan.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
@@ -41,6 +42,8 @@ namespace tazzaroll::app
 namespace
 {
 using SceneUi::Panel;
+using WindowParts::ColourSprite;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -49,7 +52,6 @@ using engine::Vector3;
 namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr Color BODY_COLOUR(0.9f, 0.9f, 0.88f, 1.f);
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr Color VAN_BUTTON_COLOUR(0.55f, 0.4f, 0.8f, 1.f);
 constexpr Color DOT_COLOUR(0.95f, 0.2f, 0.2f, 1.f);
 constexpr Color BAR_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
@@ -98,18 +100,6 @@ protected:
     void Awake() override { gameObject()->SetActive(false); }
 };
 
-std::shared_ptr<const engine::Sprite> ColourSprite(const std::string& name, Color colour)
-{
-    constexpr int SIZE = 4;
-    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
-    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
-    texture->Apply();
-    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
 GameObject* Cube(const std::string& name, engine::Transform* parent, const Vector3& position,
                  const Vector3& scale, Color colour)
 {
@@ -134,18 +124,6 @@ GameObject* Camera(const std::string& name, engine::Transform* parent, const Vec
     object->SetTag(engine::Camera::kMainCameraTag);
     object->SetActive(false);
     return object;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                    int fontSize, const std::string& text)
-{
-    auto* label =
-        Parts::Box(name.c_str(), parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
 }
 
 engine::Button* UIButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
