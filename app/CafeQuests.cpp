@@ -13,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -46,7 +45,6 @@ using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 // Above the HUD, below the reward pop-up that pays what these windows hand out.
 constexpr int QUESTS_SORTING_ORDER = 4;
 constexpr Color ROW_COLOUR(1.f, 0.93f, 0.8f, 1.f);
@@ -306,13 +304,7 @@ void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const Progressio
 void BuildCafeQuests(GameObject& root, UIManager& ui)
 {
     const auto data = ProgressionContent::Load();
-    auto* canvas = engine::RectTransform::Create("Quests Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(QUESTS_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Quests Canvas", root.transform(), QUESTS_SORTING_ORDER);
 
     GameObject* holder = GameObject::Create("Quests Manager", root.transform());
     holder->SetActive(false);

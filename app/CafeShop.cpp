@@ -18,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -57,7 +56,6 @@ using engine::Vector3;
 using Kind = UIManager::RewardPopUpType;
 namespace Parts = VTCore::PopupTemplateParts;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 constexpr int SHOP_SORTING_ORDER = 5;
 constexpr float ROW_HEIGHT = 170.f;
 constexpr float ROW_WIDTH = 900.f;
@@ -474,13 +472,7 @@ GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOu
 
 void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = engine::RectTransform::Create("Shop Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(SHOP_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Shop Canvas", root.transform(), SHOP_SORTING_ORDER);
 
     GameObject* button =
         UIButton("Shop Button", canvas->transform(), Vector2(200.f, 110.f), Vector2(420.f, 740.f), "Shop",

@@ -19,7 +19,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -60,7 +59,6 @@ const Vector3 BODY_POSITION{0.f, 1.f, 0.f};
 // Where a step's camera stands, seen from the part it shows.
 const Vector3 STEP_CAMERA_OFFSET{0.f, 1.5f, -4.5f};
 const Vector3 STEP_CAMERA_EULER{15.f, 0.f, 0.f};
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 constexpr int VAN_SORTING_ORDER = 4;
 constexpr const char* CHOICE_LABELS[] = {"Cheap", "Expensive", "Exclusive"};
 
@@ -256,13 +254,7 @@ void BuildVanScreen(VanDecorationMetaController& van)
 void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
 {
     // The van screen's canvas draws over everything while the screen is up.
-    auto* canvas = engine::RectTransform::Create("Van Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(VAN_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Van Canvas", root.transform(), VAN_SORTING_ORDER);
     canvas->gameObject()->AddComponent<VanUICanvasHelper>();
 
     // The screen waits inactive until set: its controller sets itself up when first active.

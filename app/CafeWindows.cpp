@@ -10,7 +10,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,7 +32,6 @@ using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 // Above the HUD and below the shop, whose reward pop-up also serves these windows.
 constexpr int WINDOWS_SORTING_ORDER = 4;
 const Vector2 WINDOW_PANEL_SIZE{960.f, 1500.f};
@@ -72,13 +70,7 @@ void WireQuestButtons(UIManager& ui)
 
 void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = engine::RectTransform::Create("Windows Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(WINDOWS_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Windows Canvas", root.transform(), WINDOWS_SORTING_ORDER);
 
     ui.questScreenPanel = BuildWindow(canvas->transform(), "Quest Screen", "Quests",
                                       &UIManager::CloseQuestScreen, ui.questScreen);
