@@ -37,6 +37,7 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::While;
 using WindowParts::ColourSprite;
 using WindowParts::Label;
 using namespace Tazzaroll;
@@ -68,16 +69,6 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
     button->onClick.AddListener(std::move(onClick));
     Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 40, label);
     return button;
-}
-
-// Runs an operation of a component while it lives.
-template <typename T> std::function<void()> While(T* target, void (T::*operation)())
-{
-    engine::Ref<T> held(target);
-    return [held, operation]
-    {
-        if (T* live = held.Get()) (live->*operation)();
-    };
 }
 
 // An animator of one idle state with the parameters its owner sets.

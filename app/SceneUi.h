@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -29,6 +30,15 @@ engine::Image* Panel(const char* name, engine::Transform* parent, engine::Vector
 void TapsUI();
 // Calls an operation of the interface manager, if one lives when the call comes.
 std::function<void()> OnUI(void (Tazzaroll::UIManager::*operation)());
+// Runs an operation of a component while it lives.
+template <typename T> std::function<void()> While(T* target, void (T::*operation)())
+{
+    engine::Ref<T> held(target);
+    return [held, operation]
+    {
+        if (T* live = held.Get()) (live->*operation)();
+    };
+}
 } // namespace SceneUi
 
 } // namespace tazzaroll::app
