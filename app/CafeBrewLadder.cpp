@@ -30,6 +30,7 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::While;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -55,15 +56,6 @@ constexpr Color STAR_DARK(0.5f, 0.5f, 0.5f, 1.f);
 constexpr Color METER_COLOUR(0.45f, 0.3f, 0.85f, 1.f);
 constexpr Color BADGE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
-
-template <typename T> std::function<void()> While(T* target, void (T::*operation)())
-{
-    engine::Ref<T> ref(target);
-    return [ref, operation]
-    {
-        if (T* live = ref.Get()) (live->*operation)();
-    };
-}
 
 engine::Image* Meter(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
 {

@@ -13,6 +13,7 @@
 #include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
 
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
@@ -52,8 +53,10 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::OnUI;
 using SceneUi::Panel;
 using SceneUi::TapsUI;
+using WindowParts::ColourSprite;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -101,19 +104,6 @@ protected:
     }
 };
 
-// A plain sprite of one colour, named for what it shows.
-std::shared_ptr<const engine::Sprite> ColourSprite(const char* name, Color colour)
-{
-    constexpr int SIZE = 4;
-    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
-    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
-    texture->Apply();
-    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
 engine::RectTransform* Stretched(const char* name, engine::Transform* parent)
 {
     return Parts::Stretch(engine::RectTransform::Create(name, parent));
@@ -139,15 +129,6 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
     Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 48)
         ->SetText(label);
     return button;
-}
-
-// Calls a controller operation while the controller lives.
-std::function<void()> OnUI(void (UIManager::*operation)())
-{
-    return [operation]
-    {
-        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
-    };
 }
 
 int MostPages(const CafeContent* content)

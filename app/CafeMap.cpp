@@ -1,5 +1,6 @@
 #include "app/CafeMap.h"
 
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -25,7 +26,9 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::OnUI;
 using SceneUi::Panel;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -37,23 +40,10 @@ constexpr Color LAND_COLOUR(0.85f, 0.8f, 0.6f, 1.f);
 constexpr Color LOCATION_COLOUR(0.9f, 0.35f, 0.3f, 1.f);
 constexpr Color LOCK_COLOUR(0.45f, 0.45f, 0.5f, 1.f);
 constexpr Color CHECK_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr Color MAP_BUTTON_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr float PARTICLE_SECONDS = 1.f;
 const Vector2 MARKER_SIZE{120.f, 120.f};
 const Vector2 LAND_SIZE{900.f, 1500.f};
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                    int fontSize, const std::string& text)
-{
-    auto* label =
-        Parts::Box(name.c_str(), parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
-}
 
 engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                          const std::string& label, std::function<void()> onClick,
@@ -63,14 +53,6 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
     button->onClick.AddListener(std::move(onClick));
     Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 44, label);
     return button;
-}
-
-std::function<void()> OnUI(void (UIManager::*operation)())
-{
-    return [operation]
-    {
-        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
-    };
 }
 
 engine::ParticleSystem* Effect(const char* name, engine::Transform* parent)

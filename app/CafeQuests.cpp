@@ -1,6 +1,7 @@
 #include "app/CafeQuests.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,16 +37,17 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::While;
+using WindowParts::ColourSprite;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 // Above the HUD, below the reward pop-up that pays what these windows hand out.
 constexpr int QUESTS_SORTING_ORDER = 4;
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr Color ROW_COLOUR(1.f, 0.93f, 0.8f, 1.f);
 constexpr Color BAR_BACK_COLOUR(0.8f, 0.75f, 0.65f, 1.f);
 constexpr Color BAR_FILL_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
@@ -59,29 +60,6 @@ constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 const Vector2 ROW_SIZE{900.f, 150.f};
 constexpr float ROW_SPACING = 16.f;
 
-std::shared_ptr<const engine::Sprite> ColourSprite(const char* name, Color colour)
-{
-    constexpr int SIZE = 4;
-    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
-    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
-    texture->Apply();
-    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
-                    const std::string& text = {})
-{
-    auto* label = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
-}
-
 // A button whose touch belongs to the interface; its label is its first child.
 engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                          const char* label, std::function<void()> onClick,
@@ -91,16 +69,6 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
     button->onClick.AddListener(std::move(onClick));
     Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 40, label);
     return button;
-}
-
-// Runs an operation of a component while it lives.
-template <typename T> std::function<void()> While(T* target, void (T::*operation)())
-{
-    engine::Ref<T> held(target);
-    return [held, operation]
-    {
-        if (T* live = held.Get()) (live->*operation)();
-    };
 }
 
 // An animator of one idle state with the parameters its owner sets.
@@ -327,13 +295,7 @@ void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const Progressio
 void BuildCafeQuests(GameObject& root, UIManager& ui)
 {
     const auto data = ProgressionContent::Load();
-    auto* canvas = engine::RectTransform::Create("Quests Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(QUESTS_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Quests Canvas", root.transform(), QUESTS_SORTING_ORDER);
 
     GameObject* holder = GameObject::Create("Quests Manager", root.transform());
     holder->SetActive(false);

@@ -17,6 +17,7 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::OnUI;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -57,14 +58,6 @@ engine::Button* Button(const char* name, engine::Transform* parent, Vector2 posi
          44)
         ->SetText(label);
     return button;
-}
-
-std::function<void()> OnUI(void (UIManager::*operation)())
-{
-    return [operation]
-    {
-        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
-    };
 }
 
 // The paid and the low-stock menu share one count and price: their strip lies over whichever of

@@ -2,6 +2,7 @@
 
 #include "app/CafeScene.h"
 
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/AnimationEvents.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -47,6 +47,7 @@ namespace
 {
 using SceneUi::Panel;
 using SceneUi::TapsUI;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -55,7 +56,6 @@ using engine::Vector3;
 using Kind = UIManager::RewardPopUpType;
 namespace Parts = VTCore::PopupTemplateParts;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 constexpr int SHOP_SORTING_ORDER = 5;
 constexpr float ROW_HEIGHT = 170.f;
 constexpr float ROW_WIDTH = 900.f;
@@ -72,7 +72,6 @@ constexpr Color CANNOT_BUY_COLOUR(0.6f, 0.6f, 0.6f, 1.f);
 constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr const char* COUNT_FORMAT = "#,0";
 
 // What each store pack row reads, by the grant handler its purchase runs.
@@ -125,18 +124,6 @@ std::string AmountText(int amount, const std::string& kind)
     if (kind == "CoffeeCoin") return count + (amount == 1 ? " Coffee Coin" : " Coffee Coins");
     if (kind == "AdPass") return count + " Ad Passes";
     return count + " " + kind;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                    int fontSize, const std::string& text = {})
-{
-    auto* label =
-        Parts::Box(name.c_str(), parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
 }
 
 // A button whose touch belongs to the interface; its label is its first child.
@@ -485,13 +472,7 @@ GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOu
 
 void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = engine::RectTransform::Create("Shop Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(SHOP_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Shop Canvas", root.transform(), SHOP_SORTING_ORDER);
 
     GameObject* button =
         UIButton("Shop Button", canvas->transform(), Vector2(200.f, 110.f), Vector2(420.f, 740.f), "Shop",

@@ -35,6 +35,7 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::While;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -68,15 +69,6 @@ std::shared_ptr<const engine::AnimatorController> ButtonController()
         return built;
     }();
     return controller;
-}
-
-template <typename T> std::function<void()> While(T* target, void (T::*operation)())
-{
-    engine::Ref<T> ref(target);
-    return [ref, operation]
-    {
-        if (T* live = ref.Get()) (live->*operation)();
-    };
 }
 
 SleevePurchaseButton* BuildSleeveButton(engine::Transform* grid, const SleeveRecord& record, int id,

@@ -1,5 +1,6 @@
 #include "app/CafeTipScreen.h"
 
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
@@ -30,6 +31,8 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::OnUI;
+using WindowParts::ColourSprite;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -48,18 +51,6 @@ constexpr Color BACK_LAYER_GOLD(0.75f, 0.55f, 0.1f, 1.f);
 constexpr Color HANDLE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 constexpr float CLOSE_SECONDS = 0.7f;
-
-std::shared_ptr<const engine::Sprite> Plain(const char* name, Color colour)
-{
-    constexpr int SIZE = 4;
-    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
-    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
-    texture->Apply();
-    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
 
 engine::Text* Caption(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                       int fontSize, const std::string& text)
@@ -95,14 +86,6 @@ std::shared_ptr<const engine::AnimatorController> TipAnimations()
         return built;
     }();
     return controller;
-}
-
-std::function<void()> OnUI(void (UIManager::*operation)())
-{
-    return [operation]
-    {
-        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
-    };
 }
 
 // The meter: a bar above the station's purchase screen that fills with sales; its button lights up
@@ -143,8 +126,8 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
     wheel.itemsTextSize = 30;
     wheel.textSize = Vector2(110.f, 44.f);
     wheel.itemsIconPosition = 200.f;
-    wheel.circleSprite = Plain("Wheel Circle", Color::white());
-    wheel.pinSprite = Plain("Wheel Pin", Color::white());
+    wheel.circleSprite = ColourSprite("Wheel Circle", Color::white());
+    wheel.pinSprite = ColourSprite("Wheel Pin", Color::white());
     engine::Image* handle =
         SceneUi::Panel("Handle", screen, Vector2(40.f, 80.f), Vector2(0.f, 400.f), HANDLE_COLOUR);
     wheel.handle = handle->transform();
@@ -159,8 +142,8 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
     wheel.spinSpeed = data->spinSpeed;
     wheel.minSpinSpeed = data->minSpinSpeed;
     wheel.items = std::move(data->items);
-    const auto coin = Plain("Wheel Coffee Coin", COIN_COLOUR);
-    const auto cash = Plain("Wheel Cash", CASH_COLOUR);
+    const auto coin = ColourSprite("Wheel Coffee Coin", COIN_COLOUR);
+    const auto cash = ColourSprite("Wheel Cash", CASH_COLOUR);
     for (SpinWheelManager::SpinItem& item : wheel.items)
         item.icon = item.IsCoffeeCoin() ? coin : cash;
     wheel.AutoGenerateSpin();
@@ -237,8 +220,8 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     wheel->priceText =
         Caption("Amount", prize->transform(), Vector2(360.f, 100.f), Vector2(60.f, 0.f), 64, "");
     wheel->priceTextGO = prize;
-    wheel->coinIconSprite = Plain("Prize Coffee Coin", COIN_COLOUR);
-    wheel->cashIconSprite = Plain("Prize Cash", CASH_COLOUR);
+    wheel->coinIconSprite = ColourSprite("Prize Coffee Coin", COIN_COLOUR);
+    wheel->cashIconSprite = ColourSprite("Prize Cash", CASH_COLOUR);
     prize->SetActive(false);
 
     GameObject* offer =

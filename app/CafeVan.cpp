@@ -1,6 +1,7 @@
 #include "app/CafeVan.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +41,8 @@ namespace tazzaroll::app
 namespace
 {
 using SceneUi::Panel;
+using WindowParts::ColourSprite;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -49,7 +51,6 @@ using engine::Vector3;
 namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr Color BODY_COLOUR(0.9f, 0.9f, 0.88f, 1.f);
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 constexpr Color VAN_BUTTON_COLOUR(0.55f, 0.4f, 0.8f, 1.f);
 constexpr Color DOT_COLOUR(0.95f, 0.2f, 0.2f, 1.f);
 constexpr Color BAR_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
@@ -58,7 +59,6 @@ const Vector3 BODY_POSITION{0.f, 1.f, 0.f};
 // Where a step's camera stands, seen from the part it shows.
 const Vector3 STEP_CAMERA_OFFSET{0.f, 1.5f, -4.5f};
 const Vector3 STEP_CAMERA_EULER{15.f, 0.f, 0.f};
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 constexpr int VAN_SORTING_ORDER = 4;
 constexpr const char* CHOICE_LABELS[] = {"Cheap", "Expensive", "Exclusive"};
 
@@ -98,18 +98,6 @@ protected:
     void Awake() override { gameObject()->SetActive(false); }
 };
 
-std::shared_ptr<const engine::Sprite> ColourSprite(const std::string& name, Color colour)
-{
-    constexpr int SIZE = 4;
-    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
-    texture->SetPixels(std::vector<Color>(SIZE * SIZE, colour));
-    texture->Apply();
-    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
-    if (sprite) sprite->SetName(name);
-    return sprite;
-}
-
 GameObject* Cube(const std::string& name, engine::Transform* parent, const Vector3& position,
                  const Vector3& scale, Color colour)
 {
@@ -134,18 +122,6 @@ GameObject* Camera(const std::string& name, engine::Transform* parent, const Vec
     object->SetTag(engine::Camera::kMainCameraTag);
     object->SetActive(false);
     return object;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                    int fontSize, const std::string& text)
-{
-    auto* label =
-        Parts::Box(name.c_str(), parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
 }
 
 engine::Button* UIButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
@@ -278,13 +254,7 @@ void BuildVanScreen(VanDecorationMetaController& van)
 void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
 {
     // The van screen's canvas draws over everything while the screen is up.
-    auto* canvas = engine::RectTransform::Create("Van Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(VAN_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Van Canvas", root.transform(), VAN_SORTING_ORDER);
     canvas->gameObject()->AddComponent<VanUICanvasHelper>();
 
     // The screen waits inactive until set: its controller sets itself up when first active.

@@ -2,6 +2,7 @@
 
 #include "app/CafeMap.h"
 #include "app/CafeVan.h"
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,36 +24,17 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::OnUI;
+using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 // Above the HUD and below the shop, whose reward pop-up also serves these windows.
 constexpr int WINDOWS_SORTING_ORDER = 4;
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
 const Vector2 WINDOW_PANEL_SIZE{960.f, 1500.f};
-
-std::function<void()> OnUI(void (UIManager::*operation)())
-{
-    return [operation]
-    {
-        if (UIManager* ui = UIManager::instance.Get()) (ui->*operation)();
-    };
-}
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
-                    const char* text)
-{
-    auto* label = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(TEXT_COLOUR);
-    label->SetText(text);
-    return label;
-}
 
 // A dimmed full-screen window with a titled panel and a close control; answers the panel.
 engine::Transform* BuildWindow(engine::Transform* parent, const char* name, const char* title,
@@ -89,13 +70,7 @@ void WireQuestButtons(UIManager& ui)
 
 void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = engine::RectTransform::Create("Windows Canvas", root.transform())
-                       ->gameObject()
-                       ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(WINDOWS_SORTING_ORDER);
-    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    auto* canvas = WindowParts::WindowCanvas("Windows Canvas", root.transform(), WINDOWS_SORTING_ORDER);
 
     ui.questScreenPanel = BuildWindow(canvas->transform(), "Quest Screen", "Quests",
                                       &UIManager::CloseQuestScreen, ui.questScreen);

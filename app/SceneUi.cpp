@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/ui/UIManager.h"
 
 namespace tazzaroll::app::SceneUi
 {
@@ -22,6 +23,14 @@ engine::Image* Panel(const char* name, engine::Transform* parent, engine::Vector
 void TapsUI()
 {
     if (auto* manager = Tazzaroll::GameManagerInGame::instance.Get()) manager->TappedUIButtonsThisFrame();
+}
+
+std::function<void()> OnUI(void (Tazzaroll::UIManager::*operation)())
+{
+    return [operation]
+    {
+        if (Tazzaroll::UIManager* ui = Tazzaroll::UIManager::instance.Get()) (ui->*operation)();
+    };
 }
 
 } // namespace tazzaroll::app::SceneUi

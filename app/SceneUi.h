@@ -1,13 +1,21 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+
+#include <functional>
 
 namespace engine
 {
 class Image;
 class Transform;
 } // namespace engine
+
+namespace Tazzaroll
+{
+class UIManager;
+} // namespace Tazzaroll
 
 namespace tazzaroll::app
 {
@@ -20,6 +28,17 @@ engine::Image* Panel(const char* name, engine::Transform* parent, engine::Vector
                      engine::Vector2 position, engine::Color colour);
 // Marks this frame's touch as the interface's, so the belt under a button ignores the release.
 void TapsUI();
+// Calls an operation of the interface manager, if one lives when the call comes.
+std::function<void()> OnUI(void (Tazzaroll::UIManager::*operation)());
+// Runs an operation of a component while it lives.
+template <typename T> std::function<void()> While(T* target, void (T::*operation)())
+{
+    engine::Ref<T> held(target);
+    return [held, operation]
+    {
+        if (T* live = held.Get()) (live->*operation)();
+    };
+}
 } // namespace SceneUi
 
 } // namespace tazzaroll::app

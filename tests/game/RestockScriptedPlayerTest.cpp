@@ -1,14 +1,11 @@
-#include "app/BootScene.h"
-#include "engine/core/Application.h"
 #include "engine/packages/shareddata/SharedValue.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/ui/UIManager.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +18,7 @@ namespace
 using Tazzaroll::CupResourceController;
 using Tazzaroll::GameManagerInGame;
 
-class RestockScriptedPlayerTest : public testsupport::EngineTest
+class RestockScriptedPlayerTest : public testsupport::ScriptedGameTest
 {
 protected:
     // Station 0's stock emptied down to `count`, the cash set to `cash`.
@@ -52,10 +49,8 @@ protected:
 // one to the low menu, which it pays while the cash covers the price and declines otherwise.
 TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     // Past the splash, the settings wait and the intro.
     player.Play(Engine(), 30.0);
@@ -86,9 +81,7 @@ TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
     EXPECT_TRUE(stock.alreadyAskedResourceLow);
     EXPECT_TRUE(GameManagerInGame::instance->controlsActive);
     EXPECT_FALSE(LoggedSince(log, before, "Paid "));
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace

@@ -1,11 +1,8 @@
-#include "app/BootScene.h"
-#include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/brewladder/BrewLadderController.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +10,7 @@
 namespace
 {
 
-class ScriptedLadderTest : public testsupport::EngineTest
+class ScriptedLadderTest : public testsupport::ScriptedGameTest
 {
 };
 
@@ -21,10 +18,8 @@ class ScriptedLadderTest : public testsupport::EngineTest
 // finds and whose two rewards it claims; it also wears the first sleeve it can buy.
 TEST_F(ScriptedLadderTest, TwentyMinutesReachTheFirstBrewLadderLevelAndClaimIt)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 1200.0);
     EXPECT_TRUE(log.Contains("Brew ladder level 1 reached"));
@@ -32,20 +27,16 @@ TEST_F(ScriptedLadderTest, TwentyMinutesReachTheFirstBrewLadderLevelAndClaimIt)
     EXPECT_TRUE(log.Contains("Brew ladder reward claimed: level 1 free 250 Cash"));
     EXPECT_TRUE(log.Contains("Brew ladder reward claimed: level 1 premium 5 CoffeeCoin"));
     EXPECT_EQ(Engine().Prefs().GetInt(Tazzaroll::BrewLadderController::ClaimKey(true, 1)), 1);
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 // With the sleeve shop already shown on the HUD, the player takes the sleeve it can afford, the
 // free one, and the cups wear it; the dearer ones wait for a quarter of its cash to pay for them.
 TEST_F(ScriptedLadderTest, BuysTheSleevesItCanAfford)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     Engine().Prefs().SetInt("Shown FTUESleeveShop", 1);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 120.0);
     EXPECT_TRUE(log.Contains("Bought sleeve 1 for 0"));
@@ -54,9 +45,7 @@ TEST_F(ScriptedLadderTest, BuysTheSleevesItCanAfford)
     ASSERT_TRUE(Tazzaroll::GameManagerInGame::instance);
     EXPECT_EQ(Tazzaroll::GameManagerInGame::instance->selectedSleeveNo->Value(), 1);
     EXPECT_EQ(Engine().Prefs().GetInt("Selected Sleeve"), 1);
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace

@@ -1,12 +1,9 @@
 #include "support/ScriptedPlayer.h"
 
-#include "app/BootScene.h"
-#include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +14,13 @@ namespace
 
 using Tazzaroll::GameManagerInGame;
 
-class ScriptedPlayerMapTest : public testsupport::EngineTest
+class ScriptedPlayerMapTest : public testsupport::ScriptedGameTest
 {
 protected:
     void BootAndPlay(double seconds)
     {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        tazzaroll::app::RegisterGame();
-        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        Boot();
         player.Play(Engine(), seconds);
-    }
-    void ExpectNoErrors()
-    {
-        for (const auto& line : log.lines())
-            if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-                ADD_FAILURE() << line.text;
     }
 
     testsupport::LogCapture log;
@@ -54,7 +43,7 @@ TEST_F(ScriptedPlayerMapTest, BuysTheNextCafeAndReachesIt)
     EXPECT_EQ(prefs.GetString("0 Finished Cafe"), "true");
     ASSERT_TRUE(GameManagerInGame::instance);
     EXPECT_EQ(GameManagerInGame::instance->levelNo, 1);
-    ExpectNoErrors();
+    ExpectNoErrors(log);
 }
 
 // With the van unlocked and coffee coins in the profile, the player decorates the van step by
@@ -74,7 +63,7 @@ TEST_F(ScriptedPlayerMapTest, DecoratesTheVanWhileTheCoinsLast)
     // The screen is left again and the café plays on.
     EXPECT_FALSE(GameManagerInGame::instance->vanMetaOpen);
     EXPECT_TRUE(GameManagerInGame::instance->controlsActive);
-    ExpectNoErrors();
+    ExpectNoErrors(log);
 }
 
 } // namespace

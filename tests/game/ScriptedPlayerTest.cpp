@@ -1,13 +1,10 @@
 #include "support/ScriptedPlayer.h"
-#include "app/BootScene.h"
-#include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/UIManager.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +13,15 @@
 namespace
 {
 
-class ScriptedPlayerTest : public testsupport::EngineTest
+class ScriptedPlayerTest : public testsupport::ScriptedGameTest
 {
 };
 
 // The whole game, booted offline, played for a minute.
 TEST_F(ScriptedPlayerTest, MinuteOfPlayBuildsTheCafeAndRunsTheBelt)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 60.0);
     EXPECT_TRUE(log.Contains("Café built: Port Crema (level 0), 4 stations"));
@@ -36,10 +31,7 @@ TEST_F(ScriptedPlayerTest, MinuteOfPlayBuildsTheCafeAndRunsTheBelt)
     EXPECT_TRUE(log.Contains("Belt 0 back to"));
     EXPECT_GT(player.taps(), 40);
     EXPECT_GT(player.holds(), 5);
-    for (const auto& line : log.lines())
-        // Services that later work adds report themselves missing; anything else is a fault.
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace
@@ -50,19 +42,15 @@ namespace
 // Five minutes of café 0: the first station sells from the start and the player buys with it.
 TEST_F(ScriptedPlayerTest, FiveMinutesSellAndBuy)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 300.0);
     EXPECT_TRUE(log.Contains("Sold a dish on station 0 for 5.00"));
     EXPECT_TRUE(log.Contains("Bought machine CoffeeFillStation on station 0 for 20"));
     EXPECT_TRUE(log.Contains("Bought cup spawner"));
     EXPECT_GT(player.purchases(), 2);
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace
@@ -74,17 +62,13 @@ namespace
 // claims the station's coffee coin.
 TEST_F(ScriptedPlayerTest, QuarterHourBuysTheSecondStation)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 900.0);
     EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
     EXPECT_TRUE(log.Contains("Reward claimed: 1 CoffeeCoin"));
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace
@@ -95,11 +79,9 @@ namespace
 // With coffee coins for an offer, the player trades them for cash in the shop and plays on.
 TEST_F(ScriptedPlayerTest, TradesCoffeeCoinsForCashWhenTheyPay)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     Engine().Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_COFFEE_COINS, 23);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 60.0);
     // 23 coins buy the dearest offer they pay for, 12,000 cash for 20; the cash buys stations,
@@ -112,9 +94,7 @@ TEST_F(ScriptedPlayerTest, TradesCoffeeCoinsForCashWhenTheyPay)
     ASSERT_TRUE(Tazzaroll::UIManager::instance && Tazzaroll::UIManager::instance->ShopController);
     EXPECT_FALSE(Tazzaroll::UIManager::instance->ShopController->IsOpen());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 // Two minutes of each later café: its first station sells from the start and the customers take
@@ -125,11 +105,9 @@ TEST_F(ScriptedPlayerTest, TwoMinutesInEachCafeSellAndServe)
     for (int cafe = 1; cafe <= 4; ++cafe)
     {
         RestartEngine();
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         testsupport::ScriptedPlayer::ChooseCafe(Engine(), cafe);
-        tazzaroll::app::RegisterGame();
         testsupport::LogCapture log;
-        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        Boot();
         testsupport::ScriptedPlayer player;
         player.Play(Engine(), 120.0);
         EXPECT_TRUE(log.Contains(std::string("Café built: ") + cities[cafe - 1] + " (level " +
@@ -137,9 +115,8 @@ TEST_F(ScriptedPlayerTest, TwoMinutesInEachCafeSellAndServe)
             << cafe;
         EXPECT_TRUE(log.Contains("Sold a dish on station 0 for")) << cafe;
         EXPECT_TRUE(log.Contains("Customer served at station 0")) << cafe;
-        for (const auto& line : log.lines())
-            if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-                ADD_FAILURE() << cafe << ": " << line.text;
+        SCOPED_TRACE(cafe);
+        ExpectNoErrors(log);
     }
 }
 
@@ -152,20 +129,16 @@ namespace
 // golden-cup booster makes golden dishes; once the passes are gone the videos fail offline.
 TEST_F(ScriptedPlayerTest, BoostersRunOnAdPassesAndGoldenDishesSell)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     Engine().Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_AD_PASS_COUNT, 3);
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.PressBoosters(true);
     player.Play(Engine(), 420.0);
     EXPECT_TRUE(log.Contains("Golden cups booster started on station 0"));
     EXPECT_TRUE(log.Contains("(golden)"));
     EXPECT_TRUE(log.Contains("Rewarded video not watched at reward_golden_cups"));
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace
@@ -177,10 +150,8 @@ namespace
 // machine levels between its other purchases.
 TEST_F(ScriptedPlayerTest, TwentyMinutesBuyStationAndMachineUpgrades)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 1200.0);
     // The brew ladder's cash rewards decide which station is in view when the area shows.
@@ -188,9 +159,7 @@ TEST_F(ScriptedPlayerTest, TwentyMinutesBuyStationAndMachineUpgrades)
     EXPECT_TRUE(log.Contains("Upgraded New Cup Speed on station "));
     EXPECT_TRUE(log.Contains("Upgraded machine "));
     EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace

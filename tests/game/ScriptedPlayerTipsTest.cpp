@@ -1,8 +1,5 @@
-#include "app/BootScene.h"
-#include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +9,7 @@
 namespace
 {
 
-class ScriptedPlayerTipsTest : public testsupport::EngineTest
+class ScriptedPlayerTipsTest : public testsupport::ScriptedGameTest
 {
 };
 
@@ -20,10 +17,8 @@ class ScriptedPlayerTipsTest : public testsupport::EngineTest
 // spins the wheel and is paid; the meter fills again for the next opening.
 TEST_F(ScriptedPlayerTipsTest, TwentyMinutesInTheFirstCafeSpinTheTipWheel)
 {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    tazzaroll::app::RegisterGame();
     testsupport::LogCapture log;
-    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+    Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 1200.0);
     int opened = 0;
@@ -37,9 +32,7 @@ TEST_F(ScriptedPlayerTipsTest, TwentyMinutesInTheFirstCafeSpinTheTipWheel)
     EXPECT_GE(opened, 2);
     EXPECT_GE(paid, opened) << "every opening pays a spin";
     EXPECT_TRUE(log.Contains("You have won, item : "));
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-            ADD_FAILURE() << line.text;
+    ExpectNoErrors(log);
 }
 
 } // namespace

@@ -1,10 +1,7 @@
-#include "app/BootScene.h"
-#include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/quests/QuestsManager.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +9,8 @@
 namespace
 {
 
-class ScriptedQuestsTest : public testsupport::EngineTest
+class ScriptedQuestsTest : public testsupport::ScriptedGameTest
 {
-protected:
-    void Boot()
-    {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        tazzaroll::app::RegisterGame();
-        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
-    }
-
-    static void ExpectNoErrors(const testsupport::LogCapture& log)
-    {
-        for (const auto& line : log.lines())
-            if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-                ADD_FAILURE() << line.text;
-    }
 };
 
 // Twenty minutes of café 0 claim a quest from the quest screen; the next start the same day

@@ -1,11 +1,8 @@
 #include "analytics/AnalyticsManager.h"
-#include "app/BootScene.h"
 #include "core/boot/Bootstrap.h"
 #include "core/facade/Vantoro.h"
 #include "core/save/project/BucketLeaderboard.h"
 #include "core/ui/PopUpBase.h"
-#include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,9 +10,9 @@
 #include "game/leaderboard/PopupEventEnd.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/UIManager.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +25,7 @@ namespace
 {
 using Tazzaroll::GameManagerInGame;
 
-class RaceGameTest : public testsupport::EngineTest
+class RaceGameTest : public testsupport::ScriptedGameTest
 {
 protected:
     // A member: the quit sequence after a test still reports to the recording provider.
@@ -36,10 +33,8 @@ protected:
 
     void Boot(int cafe)
     {
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         Engine().Prefs().SetInt(GameManagerInGame::KEY_CURRENT_LEVEL, cafe);
-        tazzaroll::app::RegisterGame();
-        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        ScriptedGameTest::Boot();
     }
 
     static int Lines(const testsupport::LogCapture& log, const std::string& fragment)
@@ -48,13 +43,6 @@ protected:
         for (const auto& line : log.lines())
             count += line.text.find(fragment) != std::string::npos ? 1 : 0;
         return count;
-    }
-
-    static void ExpectNoErrors(const testsupport::LogCapture& log)
-    {
-        for (const auto& line : log.lines())
-            if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
-                ADD_FAILURE() << line.text;
     }
 };
 

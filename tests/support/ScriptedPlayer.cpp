@@ -36,6 +36,7 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <optional>
 
@@ -75,24 +76,6 @@ std::optional<engine::Vector2> CheapestAffordableButton()
     return engine::Vector2(at.x, at.y);
 }
 
-// The middle of a control on the screen, while it shows and can be pressed.
-std::optional<engine::Vector2> OnScreen(const engine::GameObject* object)
-{
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    const auto* button = object->GetComponent<engine::Button>();
-    if (!rect || (button && !button->interactable())) return std::nullopt;
-    const engine::Rect area = rect->worldRect();
-    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
-}
-
-engine::GameObject* Find(const engine::GameObject* root, const std::string& name)
-{
-    if (!root) return nullptr;
-    const engine::Transform* found = root->transform()->Find(name);
-    return found ? found->gameObject() : nullptr;
-}
-
 // The coin exchange: with coffee coins for an offer the player opens the shop, buys the dearest
 // cash offer the coins pay for and closes the shop again.
 std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui,
@@ -107,19 +90,10 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
             offer->price <= manager.coffeeCoins->Value() && (!best || offer->price > best->price))
             best = offer;
     if (shop->IsOpen())
-        return best ? OnScreen(Find(best->gameObject(), "Buy Button"))
-                    : OnScreen(Find(shop->gameObject(), "Panel/Close Button"));
-    if (best && manager.controlsActive) return OnScreen(ui.shopButton.Get());
+        return best ? PressPoint(ChildAt(best->gameObject(), "Buy Button"))
+                    : PressPoint(ChildAt(shop->gameObject(), "Panel/Close Button"));
+    if (best && manager.controlsActive) return PressPoint(ui.shopButton.Get());
     return std::nullopt;
-}
-
-engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name)
-{
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (int i = 0; i < root->transform()->childCount(); ++i)
-        if (auto* found = FindDeep(root->transform()->GetChild(i)->gameObject(), name)) return found;
-    return nullptr;
 }
 
 // Now and then the player tries a booster of the station in view that is not running: the golden
@@ -132,19 +106,19 @@ std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
     {
         for (auto* golden : bar->gameObject()->GetComponentsInChildren<Tazzaroll::GoldCupRv>())
             if (!golden->m_rv)
-                if (auto at = OnScreen(golden->gameObject())) return at;
+                if (auto at = PressPoint(golden->gameObject())) return at;
         if (bar->autoCupsButton)
             if (auto* autoCups = bar->autoCupsButton->GetComponent<Tazzaroll::AutoCupPurchase>();
                 autoCups && !autoCups->boosterActive)
-                if (auto at = OnScreen(autoCups->gameObject())) return at;
+                if (auto at = PressPoint(autoCups->gameObject())) return at;
         if (bar->loopSpeedRVButton)
             if (auto* speed = bar->loopSpeedRVButton->GetComponent<Tazzaroll::LoopSpeedRV>();
                 speed && !speed->speedBoostActive)
-                if (auto at = OnScreen(speed->gameObject())) return at;
+                if (auto at = PressPoint(speed->gameObject())) return at;
     }
     if (auto* earnings = engine::FindObjectOfType<Tazzaroll::EarningsRv>();
         earnings && !earnings->m_isEffectActive)
-        return OnScreen(earnings->gameObject());
+        return PressPoint(earnings->gameObject());
     return std::nullopt;
 }
 
@@ -194,8 +168,9 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
         }
     if (!best) return std::nullopt;
-    if (!tabs->m_panels[bestTab]->activeSelf()) return OnScreen(tabs->m_tabTransforms[bestTab]->gameObject());
-    return OnScreen(best);
+    if (!tabs->m_panels[bestTab]->activeSelf())
+        return PressPoint(tabs->m_tabTransforms[bestTab]->gameObject());
+    return PressPoint(best);
 }
 
 // What the interface offers that a player takes at once: the claim of a reward, the coin
@@ -206,11 +181,11 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     // A booster's failed video leaves the information pop-up, which is read and closed first.
     if (boosters)
         if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-            if (auto at = OnScreen(FindDeep(info->gameObject(), "OkayButton"))) return at;
+            if (auto at = PressPoint(FindDeep(info->gameObject(), "OkayButton"))) return at;
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
-    if (ui->RewardPopUpShowing()) return OnScreen(Find(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    if (ui->RewardPopUpShowing()) return PressPoint(ChildAt(ui->rewardPopup.Get(), "Panel/Claim Button"));
     if (auto at = MetaAction()) return at;
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
@@ -224,11 +199,11 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (page >= 0 && page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()))
         if (const auto* buy = ui->trackUnlockPurchaseControllers[page].Get();
             buy && !buy->alreadyPurchased && manager->money && manager->money->Value() >= buy->cost)
-            if (auto at = OnScreen(buy->gameObject())) return at;
+            if (auto at = PressPoint(buy->gameObject())) return at;
     if (auto at = UpgradeAction(*ui, *manager)) return at;
     const engine::GameObject* hud = ui->inGameUI.Get();
     for (const char* arrow : {"Next Station Arrows/Noti Right", "Next Station Arrows/Noti Left"})
-        if (auto at = OnScreen(Find(hud, arrow))) return at;
+        if (auto at = PressPoint(ChildAt(hud, arrow))) return at;
     return std::nullopt;
 }
 } // namespace
@@ -262,20 +237,20 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
         {
             for (const char* step : {"Panel/Start Event Panel/Start Button",
                                      "Panel/Intro Panel/Continue Button", "Panel/Play Button"})
-                if (auto at = OnScreen(Find(popup, step))) return at;
+                if (auto at = PressPoint(ChildAt(popup, step))) return at;
             return std::nullopt;
         }
-        return OnScreen(Find(hud, "Leaderboard Button"));
+        return PressPoint(ChildAt(hud, "Leaderboard Button"));
     case RaceStep::PlayEvent:
         if (m_raceClock < m_eventSeconds) return std::nullopt;
         m_raceStep = RaceStep::LookAtRank;
         m_raceClock = 0.0;
-        return OnScreen(Find(hud, "Leaderboard Button"));
+        return PressPoint(ChildAt(hud, "Leaderboard Button"));
     case RaceStep::LookAtRank:
         // The ranking sets itself up a second after the popup opens; it is read for a while.
         if (!popup || m_raceClock < 4.0) return std::nullopt;
         m_raceStep = RaceStep::GoHome;
-        return OnScreen(Find(popup, "Panel/Close Button"));
+        return PressPoint(ChildAt(popup, "Panel/Close Button"));
     case RaceStep::GoHome:
         if (!manager->IsEventLevelLoaded)
         {
@@ -283,7 +258,7 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
             return std::nullopt;
         }
         if (popup) return std::nullopt;
-        return OnScreen(Find(hud, "Home Button"));
+        return PressPoint(ChildAt(hud, "Home Button"));
     default:
         return std::nullopt;
     }

@@ -16,6 +16,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/SleevePurchaseButton.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <string>
 
@@ -32,31 +33,11 @@ using Tazzaroll::UIManager;
 // Every this many actions the player looks at the settings.
 constexpr int SETTINGS_EVERY = 240;
 
+// A control here must also be let through by the canvas groups above it.
 std::optional<engine::Vector2> Centre(const engine::GameObject* object)
 {
-    if (!object || !object->activeInHierarchy() ||
-        !engine::CanvasGroup::AllowsInteraction(object->transform()))
-        return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    const auto* button = object->GetComponent<engine::Button>();
-    if (!rect || (button && !button->interactable())) return std::nullopt;
-    const engine::Rect area = rect->worldRect();
-    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
-}
-
-engine::GameObject* Deep(engine::GameObject* root, const std::string& name)
-{
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (int i = 0; i < root->transform()->childCount(); ++i)
-        if (auto* found = Deep(root->transform()->GetChild(i)->gameObject(), name)) return found;
-    return nullptr;
-}
-
-engine::GameObject* Child(const engine::GameObject* root, const char* path)
-{
-    const engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
+    if (object && !engine::CanvasGroup::AllowsInteraction(object->transform())) return std::nullopt;
+    return PressPoint(object);
 }
 
 // In the open brew ladder: the lowest claimable reward (its tap claims the rows below it), else
@@ -70,7 +51,7 @@ std::optional<engine::Vector2> BrewLadderWindowAction(const UIManager& ui)
             if (reward && reward->isClaimable)
                 if (auto at = Centre(reward->gameObject())) return at;
     return Centre(
-        Child(ui.brewLadderWindowPanel ? ui.brewLadderWindowPanel->gameObject() : nullptr, "Close Button"));
+        ChildAt(ui.brewLadderWindowPanel ? ui.brewLadderWindowPanel->gameObject() : nullptr, "Close Button"));
 }
 
 // In the open sleeve shop: the cheapest sleeve not owned that a quarter of the cash pays for,
@@ -85,7 +66,7 @@ std::optional<engine::Vector2> SleeveShopAction(const UIManager& ui,
             (!cheapest || sleeve->priceOfSleeve < cheapest->priceOfSleeve))
             cheapest = sleeve;
     if (cheapest) return Centre(cheapest->gameObject());
-    return Centre(Child(ui.sleeveShop.Get(), "Panel/Close Button"));
+    return Centre(ChildAt(ui.sleeveShop.Get(), "Panel/Close Button"));
 }
 } // namespace
 
@@ -101,9 +82,9 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
     // The information pop-up (no connection: shown over the settings, or after an interstitial
     // asked for offline) is read and closed before anything else.
     if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-        if (auto at = Centre(Deep(info->gameObject(), "OkayButton"))) return at;
+        if (auto at = Centre(FindDeep(info->gameObject(), "OkayButton"))) return at;
     if (ui->settingsWindow && ui->settingsWindow->activeSelf())
-        return Centre(Child(ui->settingsWindow.Get(), "Panel/Close Button"));
+        return Centre(ChildAt(ui->settingsWindow.Get(), "Panel/Close Button"));
     if (!manager->controlsActive || !ui->inGameUI) return std::nullopt;
 
     // A reward waits on the ladder once its button shows with its badge.
@@ -120,7 +101,7 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
                 static_cast<float>(sleeve->priceOfSleeve) <= budget)
                 if (auto at = Centre(sleeves)) return at;
     }
-    if (action % SETTINGS_EVERY == 0) return Centre(Child(ui->inGameUI.Get(), "Settings Button"));
+    if (action % SETTINGS_EVERY == 0) return Centre(ChildAt(ui->inGameUI.Get(), "Settings Button"));
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <string>
 
@@ -19,22 +20,6 @@ namespace testsupport
 
 namespace
 {
-std::optional<engine::Vector2> Centre(const engine::GameObject* object)
-{
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    const auto* button = object->GetComponent<engine::Button>();
-    if (!rect || (button && !button->interactable())) return std::nullopt;
-    const engine::Rect area = rect->worldRect();
-    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
-}
-
-const engine::GameObject* Child(const engine::GameObject* root, const std::string& path)
-{
-    const engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
-}
-
 bool Shown(const engine::Ref<engine::GameObject>& object)
 {
     return object && object->activeInHierarchy();
@@ -59,9 +44,9 @@ std::optional<engine::Vector2> NextCafeAction(const Tazzaroll::UIManager& ui,
 {
     const Tazzaroll::CheckPurchase* buy = NextCafePurchase(ui, manager);
     if (!buy || !manager.controlsActive) return std::nullopt;
-    if (manager.GetSelectedTrackNo() == manager.LevelStationCount) return Centre(buy->gameObject());
+    if (manager.GetSelectedTrackNo() == manager.LevelStationCount) return PressPoint(buy->gameObject());
     for (const char* arrow : {"Next Station Arrows/Noti Right", "Next Station Arrows/Noti Left"})
-        if (auto at = Centre(Child(ui.inGameUI.Get(), arrow))) return at;
+        if (auto at = PressPoint(ChildAt(ui.inGameUI.Get(), arrow))) return at;
     return std::nullopt;
 }
 
@@ -74,14 +59,14 @@ std::optional<engine::Vector2> VanAction(const Tazzaroll::UIManager& ui,
     {
         const int coins = manager.coffeeCoins ? manager.coffeeCoins->Value() : 0;
         if (Shown(van->decorationChoices) && coins >= van->cheapOptionPrice)
-            return Centre(Child(van->decorationChoices.Get(), "Cheap Choice"));
+            return PressPoint(ChildAt(van->decorationChoices.Get(), "Cheap Choice"));
         // A bought decoration's sequence hides the back button until it has played.
-        return Centre(van->backButton.Get());
+        return PressPoint(van->backButton.Get());
     }
     if (!manager.controlsActive || !Shown(ui.vanButton)) return std::nullopt;
     const auto* dot = ui.vanButton->GetComponent<Tazzaroll::CheckVanUnlockAvailable>();
     if (!dot || !Shown(dot->noti)) return std::nullopt;
-    return Centre(ui.vanButton.Get());
+    return PressPoint(ui.vanButton.Get());
 }
 } // namespace
 
@@ -91,20 +76,20 @@ std::optional<engine::Vector2> MetaAction()
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager || manager->loadingGame) return std::nullopt;
     if (Shown(ui->finishedCafePopUp))
-        return Centre(Child(ui->finishedCafePopUp.Get(), "Panel/Go To Map Button"));
+        return PressPoint(ChildAt(ui->finishedCafePopUp.Get(), "Panel/Go To Map Button"));
     if (Shown(ui->mapScreen))
     {
         const auto* map = ui->mapScreen->GetComponent<Tazzaroll::MapScreenController>();
         if (!map || !Shown(map->mapUIButtons)) return std::nullopt;
-        if (Shown(map->nextLevelButton)) return Centre(map->nextLevelButton.Get());
-        return Centre(Child(map->mapUIButtons.Get(), "Close Button"));
+        if (Shown(map->nextLevelButton)) return PressPoint(map->nextLevelButton.Get());
+        return PressPoint(ChildAt(map->mapUIButtons.Get(), "Close Button"));
     }
     // The map button of a café already finished: its map is looked at once per visit.
     if (manager->controlsActive && Shown(ui->mapUIButton))
         if (const auto* map =
                 ui->mapScreen ? ui->mapScreen->GetComponent<Tazzaroll::MapScreenController>() : nullptr;
             map && !map->alreadyShowedAnimation)
-            return Centre(ui->mapUIButton.Get());
+            return PressPoint(ui->mapUIButton.Get());
     if (auto at = NextCafeAction(*ui, *manager)) return at;
     return VanAction(*ui, *manager);
 }

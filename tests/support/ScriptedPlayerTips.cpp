@@ -8,26 +8,19 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/spinwheel/SampleProjectSpinManager.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 namespace testsupport
 {
 
 namespace
 {
+// A button here must also be enabled: the tip meter's button is disabled until the meter is full.
 std::optional<engine::Vector2> Pressable(const engine::GameObject* object)
 {
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    const auto* button = object->GetComponent<engine::Button>();
-    if (!rect || (button && (!button->enabled() || !button->interactable()))) return std::nullopt;
-    const engine::Rect area = rect->worldRect();
-    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
-}
-
-const engine::GameObject* Child(const engine::GameObject* root, const char* path)
-{
-    const engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
+    const auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (button && !button->enabled()) return std::nullopt;
+    return PressPoint(object);
 }
 } // namespace
 
@@ -45,7 +38,7 @@ std::optional<engine::Vector2> TipScreenAction()
         if (const engine::GameObject* offer = wheel->spinAgainContainer.Get(); offer && offer->activeSelf())
         {
             const bool pass = manager->rvSkipIts && manager->rvSkipIts->Value() > 0;
-            return Pressable(Child(offer, pass ? "Watch Button" : "No Thanks Button"));
+            return Pressable(ChildAt(offer, pass ? "Watch Button" : "No Thanks Button"));
         }
         return wheel->startButton ? Pressable(wheel->startButton->gameObject()) : std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 namespace testsupport
 {
@@ -19,22 +20,6 @@ namespace
 {
 using Tazzaroll::QuestSlot;
 using Tazzaroll::QuestsManager;
-
-std::optional<engine::Vector2> At(const engine::GameObject* object)
-{
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    const auto* button = object->GetComponent<engine::Button>();
-    if (!rect || (button && !button->interactable())) return std::nullopt;
-    const engine::Rect area = rect->worldRect();
-    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
-}
-
-const engine::GameObject* Child(const engine::GameObject* root, const char* path)
-{
-    const engine::Transform* found = root ? root->transform()->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
-}
 
 // The player looks at the quest dot now and then, and opens the screen once two rewards wait, to
 // collect them in one visit.
@@ -64,9 +49,9 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
                                            const Tazzaroll::GameManagerInGame& manager, int action)
 {
     if (const auto* offline = ui.offlineEarningsController.Get(); offline && offline->PayoutPending())
-        return At(Child(offline->claimButtons.Get(), "Collect Button"));
+        return PressPoint(ChildAt(offline->claimButtons.Get(), "Collect Button"));
     if (const auto* card = ui.loyaltyCardController.Get(); card && ui.loyaltyCardWindowIsUp)
-        return At(Child(card->buttons.Get(), "Miss Out Button"));
+        return PressPoint(ChildAt(card->buttons.Get(), "Miss Out Button"));
 
     const QuestsManager* quests = QuestsManager::instance.Get();
     if (!quests) return std::nullopt;
@@ -75,14 +60,15 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
     const QuestSlot* there = Claimable(*quests, !weeklyShown);
     if (ui.questScreen && ui.questScreen->activeInHierarchy())
     {
-        if (here) return At(here->claimButton ? here->claimButton->gameObject() : nullptr);
-        if (there) return At((weeklyShown ? quests->dailyTab : quests->weeklyTab).Get());
-        return At(Child(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
+        if (here) return PressPoint(here->claimButton ? here->claimButton->gameObject() : nullptr);
+        if (there) return PressPoint((weeklyShown ? quests->dailyTab : quests->weeklyTab).Get());
+        return PressPoint(
+            ChildAt(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
     }
     if (action % LOOK_EVERY != 0 || ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
     if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
-    return bar ? At(bar->m_questButton.Get()) : std::nullopt;
+    return bar ? PressPoint(bar->m_questButton.Get()) : std::nullopt;
 }
 
 } // namespace testsupport

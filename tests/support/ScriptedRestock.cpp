@@ -9,6 +9,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <string>
 
@@ -17,22 +18,9 @@ namespace testsupport
 
 namespace
 {
-// The middle of a control on the screen, while it shows and can be pressed.
-std::optional<engine::Vector2> Pressable(const engine::GameObject* object)
-{
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const auto* rect = object->GetComponent<engine::RectTransform>();
-    const auto* button = object->GetComponent<engine::Button>();
-    if (!rect || (button && !button->interactable())) return std::nullopt;
-    const engine::Rect area = rect->worldRect();
-    return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
-}
-
 std::optional<engine::Vector2> Control(const engine::Ref<engine::GameObject>& menu, const std::string& path)
 {
-    if (!menu) return std::nullopt;
-    const engine::Transform* found = menu->transform()->Find(path);
-    return Pressable(found ? found->gameObject() : nullptr);
+    return menu ? PressPoint(ChildAt(menu.Get(), path)) : std::nullopt;
 }
 } // namespace
 
@@ -48,7 +36,7 @@ std::optional<engine::Vector2> RestockAction(const Tazzaroll::UIManager& ui,
     if (!ui.restockTapFTUEUp || !manager.controlsActive) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
     const Tazzaroll::CupResourceController* counter = bar ? bar->cupCounter.Get() : nullptr;
-    return counter ? Pressable(counter->gameObject()) : std::nullopt;
+    return counter ? PressPoint(counter->gameObject()) : std::nullopt;
 }
 
 } // namespace testsupport

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <optional>
+#include <string_view>
+
+namespace engine
+{
+class GameObject;
+} // namespace engine
+
+namespace testsupport
+{
+
+// How the scripted player finds the controls it presses.
+
+// The middle of a control on the screen, while it shows and can be pressed.
+std::optional<engine::Vector2> PressPoint(const engine::GameObject* object);
+// The object at `path` below `root`; null when either is missing.
+engine::GameObject* ChildAt(const engine::GameObject* root, std::string_view path);
+// The first object named `name` in `root`'s hierarchy, `root` included.
+engine::GameObject* FindDeep(engine::GameObject* root, std::string_view name);
+
+} // namespace testsupport

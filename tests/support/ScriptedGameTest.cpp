@@ -1,0 +1,27 @@
+#include "support/ScriptedGameTest.h"
+
+#include "app/BootScene.h"
+#include "engine/core/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport
+{
+
+void ScriptedGameTest::Boot()
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    tazzaroll::app::RegisterGame();
+    engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+}
+
+void ScriptedGameTest::ExpectNoErrors(const LogCapture& log)
+{
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
+            ADD_FAILURE() << line.text;
+}
+
+} // namespace testsupport
