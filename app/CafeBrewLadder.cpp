@@ -225,8 +225,8 @@ void BuildHudButton(UIManager& ui)
 {
     engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : nullptr;
     if (!hud) return;
-    engine::Button* button = WindowParts::UIButton("Brew Ladder Button", hud, Vector2(170.f, 150.f),
-                                                   Vector2(450.f, 250.f), "", {}, BUTTON_COLOUR);
+    engine::Button* button = WindowParts::UIButton("Brew Ladder Button", hud, Vector2(170.f, 140.f),
+                                                   Vector2(420.f, 470.f), "", {}, BUTTON_COLOUR);
     engine::Transform* at = button->transform();
     if (auto* caption = button->gameObject()->GetComponentInChildren<engine::Text>())
         caption->gameObject()->SetActive(false);

@@ -80,7 +80,7 @@ void BuildCafeSettingsWindow(GameObject& root, UIManager& ui)
 
     engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : parent;
     UIButton(
-        "Settings Button", hud, Vector2(170.f, 110.f), Vector2(450.f, 100.f), "Settings",
+        "Settings Button", hud, Vector2(220.f, 100.f), Vector2(410.f, 20.f), "Settings",
         []
         {
             if (UIManager* current = UIManager::instance.Get()) current->OpenSettingsWindow();

@@ -171,7 +171,7 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     // The HUD button with its badge.
     engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : parent;
     engine::Button* open = UIButton(
-        "Sleeve Shop Button", hud, Vector2(170.f, 110.f), Vector2(-450.f, 230.f), "Sleeves",
+        "Sleeve Shop Button", hud, Vector2(170.f, 110.f), Vector2(-420.f, 10.f), "Sleeves",
         []
         {
             if (UIManager* current = UIManager::instance.Get()) current->OpenSleeveShop();

@@ -222,9 +222,9 @@ void BuildRaceObjects(GameObject& sceneRoot)
 
 void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
 {
-    // Top left under the currency bar, clear of the upgrade area's tabs below it.
-    engine::Button* race = Parts::Button("Leaderboard Button", hud, Vector2(200.f, 140.f),
-                                         Vector2(-420.f, 730.f), nullptr, TapsUI, RACE_BUTTON_COLOUR);
+    // Top left under the currency bar, clear of the upgrade area's tabs and of the map button.
+    engine::Button* race = Parts::Button("Leaderboard Button", hud, Vector2(200.f, 130.f),
+                                         Vector2(-420.f, 745.f), nullptr, TapsUI, RACE_BUTTON_COLOUR);
     // Its component wakes once the interface shows the button, with its parts set.
     race->gameObject()->SetActive(false);
     Text("Label", race->transform(), Vector2(180.f, 60.f), Vector2(0.f, 30.f), 40)->SetText("RACE");
