@@ -144,36 +144,33 @@ void BuildCafeRestock(UIManager& ui)
     if (!hud) return;
     engine::Transform* canvas = hud->transform()->parent();
 
-    GameObject* clicked = nullptr;
-    engine::Transform* panel = Menu("Restock Cup Menu", canvas, clicked, "Restock");
-    Icons icons = BuildIcons(panel);
+    // The paid and the low menu differ in their texts only.
+    const auto paidMenu = [canvas](const char* name, const char* title, const char* buyText, Icons& icons)
+    {
+        GameObject* menu = nullptr;
+        engine::Transform* panel = Menu(name, canvas, menu, title);
+        icons = BuildIcons(panel);
+        Button("Buy Button", panel, Vector2(0.f, -110.f), buyText, OnUI(&UIManager::TryPayToRestockCups),
+               CASH_COLOUR);
+        BuildVideoOffer(panel, Vector2(0.f, -250.f));
+        Button("Close Button", panel, Vector2(0.f, -380.f), "No thanks", OnUI(&UIManager::DeclineRestockCup),
+               DECLINE_COLOUR);
+        return menu;
+    };
+    Icons icons;
+    ui.restockCupMenuClicked = paidMenu("Restock Cup Menu", "Restock", "Buy", icons);
     ui.hotCupRestock = icons.hotCup;
     ui.iceCupRestock = icons.iceCup;
     ui.plateRestock = icons.plate;
     ui.bowlRestock = icons.bowl;
-    Button("Buy Button", panel, Vector2(0.f, -110.f), "Buy", OnUI(&UIManager::TryPayToRestockCups),
-           CASH_COLOUR);
-    BuildVideoOffer(panel, Vector2(0.f, -250.f));
-    Button("Close Button", panel, Vector2(0.f, -380.f), "No thanks", OnUI(&UIManager::DeclineRestockCup),
-           DECLINE_COLOUR);
-    ui.restockCupMenuClicked = clicked;
-
-    GameObject* low = nullptr;
-    panel = Menu("Restock Cup Menu Low", canvas, low, "Running low on cups");
-    icons = BuildIcons(panel);
+    ui.restockCupMenuLow = paidMenu("Restock Cup Menu Low", "Running low on cups", "Buy cups", icons);
     ui.hotCupRestockLow = icons.hotCup;
     ui.iceCupRestockLow = icons.iceCup;
     ui.plateRestockLow = icons.plate;
     ui.bowlRestockLow = icons.bowl;
-    Button("Buy Button", panel, Vector2(0.f, -110.f), "Buy cups", OnUI(&UIManager::TryPayToRestockCups),
-           CASH_COLOUR);
-    BuildVideoOffer(panel, Vector2(0.f, -250.f));
-    Button("Close Button", panel, Vector2(0.f, -380.f), "No thanks", OnUI(&UIManager::DeclineRestockCup),
-           DECLINE_COLOUR);
-    ui.restockCupMenuLow = low;
 
     GameObject* free = nullptr;
-    panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock", FREE_MENU_SIZE);
+    engine::Transform* panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock", FREE_MENU_SIZE);
     Text("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 20.f), 44)->SetText("Your first refill is on us");
     Button("Claim Button", panel, Vector2(0.f, -130.f), "Claim", OnUI(&UIManager::FreeRestockCupsClaim),
            CASH_COLOUR);
