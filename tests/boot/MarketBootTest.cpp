@@ -207,9 +207,11 @@ TEST_F(MarketBootTest, TheMarketStartsMergesStorePricesAndSellsForCoins)
             const auto entries = UploadedBankEntries();
             return std::find(entries.begin(), entries.end(), "coin -20") != entries.end();
         }));
+    // A batch sent again under load may arrive after the spending: the order of first arrivals counts.
     const auto entries = UploadedBankEntries();
-    EXPECT_EQ(entries.back(), "coin -20");
-    EXPECT_NE(std::find(entries.begin(), entries.end(), "coin 50"), entries.end());
+    const auto gain = std::find(entries.begin(), entries.end(), "coin 50");
+    EXPECT_NE(gain, entries.end());
+    EXPECT_LT(gain, std::find(entries.begin(), entries.end(), "coin -20"));
 }
 
 } // namespace
