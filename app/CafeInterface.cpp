@@ -9,6 +9,7 @@
 #include "app/CafeShop.h"
 #include "app/CafeSleeveShop.h"
 #include "app/CafeTipScreen.h"
+#include "app/CafeTutorial.h"
 #include "app/CafeUpgradePanels.h"
 #include "app/CafeWindows.h"
 #include "app/LeaderboardPrefabs.h"
@@ -414,6 +415,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeWindows(root, *ui, content);
     BuildCafeBrewLadder(root, *ui);
     BuildCafeQuests(root, *ui);
+    BuildCafeTutorial(root, *ui, content);
     uiObject->SetActive(true);
 }
 

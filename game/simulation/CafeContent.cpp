@@ -414,7 +414,12 @@ void ReadTuning(Reader& r, const Variant& doc, CafeContent& content)
         t.lastCafeNextCafeText = r.String(*ui, at, "lastCafeNextCafeText");
     }
     if (const Variant* tutorial = r.Field(doc, file, "tutorial"))
+    {
         t.timeBetweenFTUEs = static_cast<float>(r.Number(*tutorial, file + ".tutorial", "timeBetweenFTUEs"));
+        if (const Variant* texts = tutorial->Find("texts"); texts && texts->IsTable())
+            for (const auto& [type, text] : texts->AsTable())
+                t.tutorialTexts[type] = r.String(*texts, file + ".tutorial.texts", type.c_str());
+    }
     if (const Variant* stock = r.Field(doc, file, "cupStock"))
     {
         const std::string at = file + ".cupStock";

@@ -232,6 +232,8 @@ struct CafeTuning
     std::string lastCafeNextCafeText;
     // The tutorial queue's delay before a chained step is requested.
     float timeBetweenFTUEs = 1.f;
+    // Each step window's instruction, by step type name; a step without one shows none.
+    std::map<std::string, std::string, std::less<>> tutorialTexts;
     // Every station's cup stock: its refill rate and the skill that sets its maximum.
     float amountCupsSpawnedPerSecond = 1.f;
     std::string cupResourceCountSkill;

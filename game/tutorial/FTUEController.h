@@ -12,12 +12,17 @@
 
 namespace engine
 {
+class Animator;
+class Button;
 class GameObject;
 class Transform;
+template <typename... Args> class SharedEvent;
 } // namespace engine
 
 namespace Tazzaroll
 {
+class FollowUITarget;
+class SkillsController;
 
 // The tutorial's director: one-time steps, each an overlay window, requested by whatever part of
 // the game reaches their moment and closed when the player did what they ask. It refuses steps
@@ -108,6 +113,36 @@ public:
     // The café's screen unless a caller installs another (tests, other scenes).
     const IFTUEScreen* screen = nullptr;
     IFTUESteps* steps = nullptr;
+
+    // Scene references of the café's own steps (belts, boosters, machines, cup counter), set by
+    // the café's builder.
+    engine::Ref<engine::GameObject> upgradeStationButtonForFTUE;
+    // The tutorial's own unlock button, over the first machine's in-world one.
+    engine::Ref<engine::GameObject> unlockMachineFTUEButton;
+    engine::Ref<engine::GameObject> cupCounterFTUE;
+    // The counter the cup-counter step lifts; found when the step goes up.
+    engine::Ref<engine::GameObject> cupCounterButton;
+    engine::Ref<FollowUITarget> tapTargetCupCounter;
+    // Set while the cup-counter step is up: a counter tap then opens the free restock.
+    bool restockTapFTUEUp = false;
+
+    // Scene references of the steps of the screens around the café (tip meter, quests, skills,
+    // van, shop, sleeve shop, brew ladder, race), set by the café's builder.
+    engine::Ref<engine::GameObject> tipScreenFTUE, claimQuestFTUEScreen, skillScreenFTUE,
+        purchaseSkillFTUEOne, purchaseSkillFTUETwo, vanFTUEWindow, shopButtonUnlockedFTUE, sleeveShopFTUE,
+        brewLadderFTUE;
+    engine::Ref<engine::GameObject> questButtonForFTUE, baseBeltSpeedButtonFTUE, skillScreenButtonForFTUE,
+        purchaseSkillUpgradeWindowFTUE, shopButton, brewLadderButton;
+    engine::Ref<engine::GameObject> shopPopUpFTUEAdPerkIcon;
+    engine::Ref<FollowUITarget> tapIndicatorQuestFTUE, tapIndicatorQuestClaimButton, tapIndicatorBrewLadder;
+    engine::Ref<engine::GameObject> tapIndicatorPurchaseSkillUpgradeWindowFTUE;
+    std::vector<engine::Ref<engine::Button>> skillScreenButtonsToDisableFTUE;
+    engine::Ref<SkillsController> _skillsController;
+    std::shared_ptr<engine::SharedEvent<>> showQuestButtonFTUE;
+    // The HUD's corner-button group, with the bool "Open".
+    engine::Ref<engine::Animator> cornerButtonContainer;
+    // Set while the sleeve-shop step is up.
+    bool sleeveShopFTUEUp = false;
 
     FTUEController() = default;
     FTUEController(const FTUEController&) = delete;

@@ -4,6 +4,7 @@
 #include "support/ScriptedPlayerTips.h"
 #include "support/ScriptedQuests.h"
 #include "support/ScriptedRestock.h"
+#include "support/ScriptedTutorial.h"
 
 #include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
@@ -49,6 +50,10 @@ namespace
 const engine::Vector2 THUMB{540.f, 960.f};
 // The gaps between actions vary a little, as a person's do.
 constexpr double GAPS[] = {1.0, 0.9, 1.15, 1.05, 0.85, 1.1};
+// Longer than the tap-and-hold step asks for.
+constexpr double TUTORIAL_HOLD_SECONDS = 2.0;
+// A quick stroke to the right across the middle of the screen.
+const engine::Vector2 SWIPE_HALF{250.f, 0.f};
 // Where on the screen the cheapest buy button of the selected station shows that can be paid.
 std::optional<engine::Vector2> CheapestAffordableButton()
 {
@@ -274,6 +279,38 @@ void ScriptedPlayer::ChooseCafe(engine::Engine& engine, int levelNo)
     engine.Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_CURRENT_LEVEL, levelNo);
 }
 
+double ScriptedPlayer::Follow(const TutorialMove& move, float dt)
+{
+    m_untilNext = GAPS[m_actions % (sizeof GAPS / sizeof GAPS[0])];
+    if (move.kind == TutorialMove::Kind::SwipeRight)
+    {
+        constexpr int SWIPE_FRAMES = 6;
+        m_input.Drag(move.at - SWIPE_HALF, move.at + SWIPE_HALF, SWIPE_FRAMES, dt);
+        ++m_tutorialMoves;
+        return (SWIPE_FRAMES + 2) * static_cast<double>(dt);
+    }
+    m_input.Press(move.at);
+    m_pressed = true;
+    m_pressLeft = move.kind == TutorialMove::Kind::Hold ? TUTORIAL_HOLD_SECONDS : dt / 2;
+    ++m_tutorialMoves;
+    return 0.0;
+}
+
+void ScriptedPlayer::Act(float dt)
+{
+    std::optional<engine::Vector2> button =
+        m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction() : std::nullopt;
+    if (!button) button = InterfaceAction(m_actions, m_pressBoosters);
+    if (!button && !SavingForNextCafe()) button = CheapestAffordableButton();
+    const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
+    m_input.Press(button ? *button : THUMB);
+    m_pressed = true;
+    // A tap lets go in the next frame.
+    m_pressLeft = hold ? m_holdSeconds : dt / 2;
+    (button ? m_purchases : hold ? m_holds : m_taps) += 1;
+    m_untilNext = GAPS[m_actions % (sizeof GAPS / sizeof GAPS[0])];
+}
+
 void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
 {
     for (double elapsed = 0; elapsed < seconds; elapsed += dt)
@@ -294,18 +331,10 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
             if (m_untilNext <= 0)
             {
                 ++m_actions;
-                std::optional<engine::Vector2> button =
-                    m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction()
-                                                                                 : std::nullopt;
-                if (!button) button = InterfaceAction(m_actions, m_pressBoosters);
-                if (!button && !SavingForNextCafe()) button = CheapestAffordableButton();
-                const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
-                m_input.Press(button ? *button : THUMB);
-                m_pressed = true;
-                // A tap lets go in the next frame.
-                m_pressLeft = hold ? m_holdSeconds : dt / 2;
-                (button ? m_purchases : hold ? m_holds : m_taps) += 1;
-                m_untilNext = GAPS[m_actions % (sizeof GAPS / sizeof GAPS[0])];
+                if (const auto move = TutorialAction(THUMB))
+                    elapsed += Follow(*move, dt);
+                else
+                    Act(dt);
             }
         }
         engine.Tick(dt);

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSimulator.h"
 #include "engine/math/Vector2.h"
+#include "support/ScriptedTutorial.h"
 
 #include <optional>
 
@@ -39,6 +40,8 @@ public:
     int taps() const { return m_taps; }
     int holds() const { return m_holds; }
     int purchases() const { return m_purchases; }
+    // What it did because a tutorial step asked for it.
+    int tutorialMoves() const { return m_tutorialMoves; }
 
     // Once: starts the race from the HUD's race button (or opens the running one), enters the
     // event café by the popup's play button, plays there for `eventSeconds`, looks at the
@@ -58,6 +61,10 @@ private:
     };
     // The press the race visit asks for now, if any.
     std::optional<engine::Vector2> RaceAction();
+    // Starts what the tutorial asks for; answers the time a swipe took, which plays its own frames.
+    double Follow(const TutorialMove& move, float dt);
+    // Takes what the café offers, or taps or holds the belt.
+    void Act(float dt);
 
     engine::InputSimulator m_input;
     int m_holdEvery;
@@ -67,6 +74,7 @@ private:
     int m_taps = 0;
     int m_holds = 0;
     int m_purchases = 0;
+    int m_tutorialMoves = 0;
     // Time until the next action, and how long the current press lasts.
     double m_untilNext = 1.0;
     double m_pressLeft = 0.0;
