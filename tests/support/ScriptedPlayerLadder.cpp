@@ -32,6 +32,8 @@ using Tazzaroll::UIManager;
 
 // Every this many actions the player looks at the settings.
 constexpr int SETTINGS_EVERY = 240;
+// Every this many actions the player looks at the brew ladder's badge.
+constexpr int LADDER_EVERY = 5;
 
 // A control here must also be let through by the canvas groups above it.
 std::optional<engine::Vector2> Centre(const engine::GameObject* object)
@@ -87,9 +89,11 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
         return Centre(ChildAt(ui->settingsWindow.Get(), "Panel/Close Button"));
     if (!manager->controlsActive || !ui->inGameUI) return std::nullopt;
 
-    // A reward waits on the ladder once its button shows with its badge.
+    // A reward waits on the ladder once its button shows with its badge; one the player cannot
+    // take yet is looked at again only now and then.
     if (const auto* ladder = ui->inGameUI->GetComponentInChildren<Tazzaroll::BrewLadderButtonController>();
-        ladder && ladder->brewLadderLevelUpIcon && ladder->brewLadderLevelUpIcon->activeSelf())
+        ladder && ladder->brewLadderLevelUpIcon && ladder->brewLadderLevelUpIcon->activeSelf() &&
+        action % LADDER_EVERY == 0)
         if (auto at = Centre(ladder->gameObject())) return at;
     if (const engine::GameObject* sleeves = ui->sleeveShopButton.Get();
         sleeves && ui->sleeveShop && manager->money)
