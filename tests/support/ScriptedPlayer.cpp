@@ -155,7 +155,7 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
     if (const auto* row = machines->m_cupUpgradePanelController.Get())
         for (const auto& line : row->m_upgradeButtons)
             if (line && line->gameObject()->activeSelf() && !line->maxedOut &&
-                !line->m_isLockedForCurrentTrack)
+                !line->m_isLockedForCurrentTrack && !Covered(line->gameObject()))
                 consider(line->gameObject(), 0, line->price);
     const int page = manager.GetSelectedTrackNo();
     // Bars scrolled out of the list's view cannot be pressed.
@@ -170,12 +170,13 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
             if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
                 continue;
+            if (Covered(bar->gameObject())) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
         }
     if (!best) return std::nullopt;
     if (!tabs->m_panels[bestTab]->activeSelf())
         return PressPoint(tabs->m_tabTransforms[bestTab]->gameObject());
-    return PressPoint(best);
+    return ReachablePressPoint(best);
 }
 
 // What the interface offers that a player takes at once: the claim of a reward, the coin
