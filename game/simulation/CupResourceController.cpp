@@ -62,8 +62,10 @@ void CupResourceController::Initialise()
     const TrackSystem* track = GetTrackSystem();
     const int levelNo = GameManagerInGame::instance ? GameManagerInGame::instance->levelNo : 0;
     playerPrefsForCupCount = CountKey(levelNo, track ? track->trackID : 0);
-    UpdateCupResourceCount();
+    // The timer starts from the fill it finds: an empty one, not the image's full default, which
+    // would hand out a cup at every start.
     if (timerFill) timerFill->SetFillAmount(0.f);
+    UpdateCupResourceCount();
     if (dishIcon && track)
     {
         switch (track->dishType)

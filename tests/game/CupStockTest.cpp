@@ -149,6 +149,21 @@ TEST_F(CupStockTest, TakingNothingWhileLoadingOrWithTheStockOff)
     EXPECT_EQ(stock.resourceCount, 20);
 }
 
+// A stock below its maximum starts its refill from an empty timer: the stored count stands until
+// a refill's time has passed, at every start.
+TEST_F(CupStockTest, StoredStockStandsAtTheStartUntilItsFirstRefill)
+{
+    Prefs().SetInt(CupResourceController::CountKey(0, 0), 40);
+    StartCafe();
+    auto& stock = Stock();
+    EXPECT_EQ(stock.resourceCount, 40);
+    EXPECT_TRUE(stock.timerActive);
+    StepSeconds(1.2, DT);
+    EXPECT_EQ(stock.resourceCount, 40);
+    StepSeconds(0.3, DT);
+    EXPECT_EQ(stock.resourceCount, 41);
+}
+
 TEST_F(CupStockTest, OneRefillTimerPerStockAtTheAuthoredRate)
 {
     StartCafePastIntro();

@@ -3,7 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace testsupport
 {
@@ -16,6 +20,41 @@ std::optional<engine::Vector2> PressPoint(const engine::GameObject* object)
     if (!rect || (button && !button->interactable())) return std::nullopt;
     const engine::Rect area = rect->worldRect();
     return engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f);
+}
+
+std::optional<engine::Vector2> ReachablePressPoint(const engine::GameObject* object)
+{
+    const auto centre = PressPoint(object);
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!centre || !events) return centre;
+    const engine::Rect area = object->GetComponent<engine::RectTransform>()->worldRect();
+    // The middle first, then points across the control, as a thumb moves off what covers it.
+    for (const float across : {0.5f, 0.25f, 0.75f, 0.1f, 0.9f})
+    {
+        const engine::Vector2 at(area.x + area.width * across, centre->y);
+        const auto hits = events->RaycastAll(at);
+        if (hits.empty()) continue;
+        for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+            if (t->gameObject() == object) return at;
+    }
+    return std::nullopt;
+}
+
+namespace
+{
+std::vector<engine::Ref<engine::GameObject>> g_covered;
+} // namespace
+
+bool Covered(engine::GameObject* control)
+{
+    std::erase_if(g_covered, [](const auto& ref) { return !ref; });
+    const auto marked = std::find_if(g_covered.begin(), g_covered.end(),
+                                     [control](const auto& ref) { return ref.Get() == control; });
+    if (!control->activeInHierarchy()) return marked != g_covered.end();
+    const bool covered = !ReachablePressPoint(control);
+    if (covered && marked == g_covered.end()) g_covered.emplace_back(control);
+    if (!covered && marked != g_covered.end()) g_covered.erase(marked);
+    return covered;
 }
 
 engine::GameObject* ChildAt(const engine::GameObject* root, std::string_view path)

@@ -131,18 +131,6 @@ std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
 // The cheapest upgrade among the station's income and cup-speed lines and its machine levels that
 // a quarter of the cash pays for, so that the player keeps saving for stations: its button, or the tab
 // that shows it.
-// Whether the topmost control at that point is neither the object nor inside it.
-bool CoveredAt(const engine::GameObject& object, engine::Vector2 at)
-{
-    const engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    const auto hits = events->RaycastAll(at);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
-        if (t->gameObject() == &object) return false;
-    return true;
-}
-
 std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
                                              const Tazzaroll::GameManagerInGame& manager)
 {
@@ -168,7 +156,7 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
     if (const auto* row = machines->m_cupUpgradePanelController.Get())
         for (const auto& line : row->m_upgradeButtons)
             if (line && line->gameObject()->activeSelf() && !line->maxedOut &&
-                !line->m_isLockedForCurrentTrack)
+                !line->m_isLockedForCurrentTrack && !Covered(line->gameObject()))
                 consider(line->gameObject(), 0, line->price);
     const int page = manager.GetSelectedTrackNo();
     // Bars scrolled out of the list's view cannot be pressed.
@@ -184,13 +172,13 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
                 continue;
             // Nor can one that another control lies over.
-            if (bar->gameObject()->activeInHierarchy() && CoveredAt(*bar->gameObject(), centre)) continue;
+            if (Covered(bar->gameObject())) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
         }
     if (!best) return std::nullopt;
     if (!tabs->m_panels[bestTab]->activeSelf())
         return PressPoint(tabs->m_tabTransforms[bestTab]->gameObject());
-    return PressPoint(best);
+    return ReachablePressPoint(best);
 }
 
 // What the interface offers that a player takes at once: the claim of a reward, the coin
