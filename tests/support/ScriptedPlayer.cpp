@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/leaderboard/LeaderboardPopup.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/EarningsRv.h"
 #include "game/progression/GoldCupRv.h"
@@ -53,7 +54,7 @@ const engine::Vector2 THUMB{540.f, 960.f};
 constexpr double GAPS[] = {1.0, 0.9, 1.15, 1.05, 0.85, 1.1};
 // Longer than the tap-and-hold step asks for.
 constexpr double TUTORIAL_HOLD_SECONDS = 2.0;
-// A quick stroke to the right across the middle of the screen.
+// Half a quick stroke across the middle of the screen; one towards the left shows the next page.
 const engine::Vector2 SWIPE_HALF{250.f, 0.f};
 // Where on the screen the cheapest buy button of the selected station shows that can be paid.
 std::optional<engine::Vector2> CheapestAffordableButton()
@@ -98,6 +99,10 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
     if (shop->IsOpen())
         return best ? PressPoint(ChildAt(best->gameObject(), "Buy Button"))
                     : PressPoint(ChildAt(shop->gameObject(), "Panel/Close Button"));
+    // Coins that buy a van decoration go to the van.
+    if (auto* van = Tazzaroll::VanDecorationMetaController::instance.Get();
+        van && ui.vanUnlocked && van->GetOptionAvailable())
+        return std::nullopt;
     if (best && manager.controlsActive) return PressPoint(ui.shopButton.Get());
     return std::nullopt;
 }
@@ -186,14 +191,17 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
 // arrow that points at it.
 std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
 {
-    // A booster's failed video leaves the information pop-up, which is read and closed first.
-    if (boosters)
-        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-            if (auto at = PressPoint(FindDeep(info->gameObject(), "OkayButton"))) return at;
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return PressPoint(ChildAt(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    // The shop lies over the information pop-up it may leave when offline: it is dealt with first.
+    if (ui->ShopController && ui->ShopController->IsOpen())
+        if (auto at = CoinExchangeAction(*ui, *manager)) return at;
+    // A booster's failed video leaves the information pop-up, which is read and closed first.
+    if (boosters)
+        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
+            if (auto at = PressPoint(FindDeep(info->gameObject(), "OkayButton"))) return at;
     if (auto at = MetaAction()) return at;
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
@@ -288,7 +296,7 @@ double ScriptedPlayer::Follow(const TutorialMove& move, float dt)
     if (move.kind == TutorialMove::Kind::SwipeRight)
     {
         constexpr int SWIPE_FRAMES = 6;
-        m_input.Drag(move.at - SWIPE_HALF, move.at + SWIPE_HALF, SWIPE_FRAMES, dt);
+        m_input.Drag(move.at + SWIPE_HALF, move.at - SWIPE_HALF, SWIPE_FRAMES, dt);
         ++m_tutorialMoves;
         return (SWIPE_FRAMES + 2) * static_cast<double>(dt);
     }
