@@ -269,6 +269,8 @@ bool CafeFTUESteps::CleanUpMetaStep(FTUEToShow& step)
         if (QuestsManager* quests = Quests())
             if (QuestSlot* slot = quests->GetUnlockMachineFTUEQuestSlot())
                 tutorial.PutBackLiftedControl(step, slot->gameObject());
+        // The lift opened the claim screen; with the row gone back, its pointer would linger.
+        Show(tutorial.claimQuestFTUEScreen.Get(), false);
         return true;
     case FTUEType::SkillFTUE:
         tutorial.PutBackLiftedControl(step, tutorial.skillScreenButtonForFTUE.Get());

@@ -272,6 +272,7 @@ TEST_F(TutorialStepsMetaTest, TheQuestSlotStepsMakeTheirQuestClaimableAndHoldThe
     EXPECT_TRUE(close->enabled());
     EXPECT_EQ(machine->transform()->parent(), page);
     EXPECT_EQ(machine->transform()->GetSiblingIndex(), index);
+    EXPECT_FALSE(screen->activeSelf()) << "no pointer left over the quest screen";
 
     Tazzaroll::QuestSlot* first = quests.GetFTUEQuestSlot();
     ASSERT_NE(first, nullptr);
