@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/simulation/CafeContent.h"
 #include "game/tutorial/CafeFTUESteps.h"
 #include "game/tutorial/FTUEStepWindow.h"
@@ -55,9 +56,11 @@ engine::GameObject* StepWindow(const TutorialParts& parts, FTUEType type, bool d
     if (parts.content)
         if (const auto text = parts.content->tuning.tutorialTexts.find(name);
             text != parts.content->tuning.tutorialTexts.end())
+            // The text takes no tap: a control lifted under it stays pressable.
             WindowParts::Label("Instruction", window->transform(), TEXT_SIZE, textPosition, TEXT_FONT_SIZE,
                                text->second,
-                               dimmed ? engine::Color(1.f, 1.f, 1.f, 1.f) : WindowParts::kTextColour);
+                               dimmed ? engine::Color(1.f, 1.f, 1.f, 1.f) : WindowParts::kTextColour)
+                ->SetRaycastTarget(false);
     window->SetActive(false);
     parts.controller->AddFTUE(type, window);
     return window;

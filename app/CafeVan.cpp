@@ -294,13 +294,7 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
     binding->coins = van->coffeeCoins;
     binding->dot = check;
     binding->Bind();
-    // The van step's window points at the button when the van unlocks.
-    engine::Text* hint = Label("Van FTUE", ui.inGameUI->transform(), Vector2(420.f, 80.f),
-                               Vector2(-300.f, 400.f), 36, "Decorate your van!");
-    hint->SetColor(Color::white());
-    hint->gameObject()->SetActive(false);
-    ui.vanFTUEWindow = hint->gameObject();
-    // The central UI shows it once the van is unlocked.
+    // The central UI shows it once the van is unlocked; the van tutorial step lifts it.
     ui.vanButton = button->gameObject();
 }
 

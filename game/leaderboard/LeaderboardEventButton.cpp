@@ -10,6 +10,7 @@
 #include "game/leaderboard/EventTimer.h"
 #include "game/leaderboard/LeaderboardPopup.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 
 namespace Tazzaroll
 {
@@ -58,7 +59,9 @@ void LeaderboardEventButton::HideTimerObject()
 
 void LeaderboardEventButton::OnClickEventButton()
 {
-    // The leaderboard tutorial's window closes with the tutorial, which is not built yet.
+    if (FTUEController* tutorial = FTUEController::instance.Get();
+        tutorial && tutorial->IsFTUEUp(FTUEController::FTUEType::LeaderboardFTUE))
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::LeaderboardFTUE);
     GameManagerInGame* manager = GameManagerInGame::instance.Get();
     if (manager && manager->IsEventLevelLoaded) manager->UpdateMoneyDataForEventLevel();
     VTCore::PopUpBase::ShowPopup<LeaderboardPopup>(LEADERBOARD_POPUP_PATH, {});

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
@@ -17,6 +18,7 @@
 #include "game/quests/LoyaltyCardController.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/SleevePurchaseButton.h"
 #include "game/ui/UIManager.h"
@@ -32,6 +34,9 @@ engine::Ref<RVManager> RVManager::instance;
 namespace
 {
 const bool s_resetRegistered = (engine::Engine::AddResetHook([] { RVManager::instance = nullptr; }), true);
+
+// After a reward, the wait before the ad-pass step is asked for.
+constexpr float AD_PASS_FTUE_DELAY = 3.f;
 
 constexpr std::array<const char*, 15> PLACEMENTS = {
     "sleeveClaim",
@@ -303,6 +308,16 @@ void RVManager::YourGiveRewardMethod()
     default:
         break;
     }
+    if (engine::Engine::Instance().Prefs().GetInt(
+            FTUEController::ShownKey(FTUEController::FTUEType::AdPassFTUE), 0) != 1)
+        StartCoroutine(ShowAdPassFTUE());
+}
+
+engine::Routine RVManager::ShowAdPassFTUE()
+{
+    co_yield engine::WaitForSeconds{AD_PASS_FTUE_DELAY};
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryShowFTUE(FTUEController::FTUEType::AdPassFTUE);
 }
 
 void RVManager::RVFailed()

@@ -2,6 +2,7 @@
 
 #include "ads/VideoResult.h"
 #include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -104,6 +105,8 @@ protected:
 
 private:
     void Request(RVType type);
+    // Until the ad-pass step has been seen, each reward asks for it a little later.
+    engine::Routine ShowAdPassFTUE();
     void ShowInfo(std::function<void()> closed, const std::string& text);
 };
 

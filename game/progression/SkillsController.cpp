@@ -14,6 +14,7 @@
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -61,6 +62,12 @@ void PlayPositive()
     if (audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->buttonPositive, 1.f, INTERFACE_CHANNEL,
                                         1.f);
+}
+
+void CloseSkillPurchaseStep()
+{
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::SkillFTUE3);
 }
 
 void TapOnInterface()
@@ -124,6 +131,7 @@ void SkillUpgradeButtonController::TryUpgradingSkill()
     UpdateValues();
     UpdatePrice();
     PlayPositive();
+    CloseSkillPurchaseStep();
     skillUpgradeEvent.Raise(*m_skill);
 }
 
@@ -149,6 +157,16 @@ void SkillsController::OnDestroy()
 void SkillsController::OnEnable()
 {
     UpdateSkillControllers();
+}
+
+void SkillsController::OpenSkillUpgradePopup(SkillUpgradeButtonController& row)
+{
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+    {
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::SkillFTUE2);
+        tutorial->TryShowFTUE(FTUEController::FTUEType::SkillFTUE3);
+    }
+    LoadSkillData(row);
 }
 
 void SkillsController::LoadSkillData(SkillUpgradeButtonController& row)
@@ -205,6 +223,7 @@ void SkillsController::TryPurchaseUpgradeSkill()
     UpdateLevelValues();
     UpdatePrice();
     PlayPositive();
+    CloseSkillPurchaseStep();
     skillUpgradeEvent.Raise(*selectedSkill);
 }
 

@@ -81,6 +81,8 @@ public:
     std::vector<engine::Ref<SkillUpgradeButtonController>> _skillUpgradeButtonControllers;
     engine::Event<Skill&> skillUpgradeEvent;
 
+    // A row's press: the skill's upgrade pop-up, which moves the skills tutorial on.
+    void OpenSkillUpgradePopup(SkillUpgradeButtonController& row);
     void LoadSkillData(SkillUpgradeButtonController& row);
     void UpdateLevelValues();
     void UpdatePrice();

@@ -11,7 +11,8 @@ class GameObject;
 namespace Tazzaroll
 {
 
-// The HUD's quest button, hidden until the quest tutorial reveals it.
+// The HUD's quest button, hidden until the quest tutorial reveals it: the tutorial start records
+// that tutorial ("Showed Quest FTUE"), so from then on, in this run and later ones, it shows.
 class CheckQuestFTUEButton : public engine::Behaviour
 {
     ENGINE_COMPONENT(CheckQuestFTUEButton, "Tazzaroll.CheckQuestFTUEButton")
@@ -20,6 +21,9 @@ public:
 
     void UnlockQuestButton();
     void ShowQuestFTUE();
+
+protected:
+    void Start() override;
 };
 
 } // namespace Tazzaroll

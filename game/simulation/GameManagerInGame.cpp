@@ -31,6 +31,7 @@
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockNextCafeStation.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/AudioGlue.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ParticleManager.h"
@@ -925,10 +926,12 @@ void GameManagerInGame::CheckForLeaderboardFtue()
     }
     if (levelNo == 1)
     {
-        // The tutorial asks for its step itself once it is built; until then the step waits.
-        if (Prefs().GetInt(std::string(KEY_SHOWN_FTUE) + "LeaderboardFTUE", 0) != 1)
-            engine::Log::Info("Leaderboard tutorial step requested");
-        return;
+        FTUEController* tutorial = FTUEController::instance.Get();
+        if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::LeaderboardFTUE))
+        {
+            tutorial->TryShowFTUE(FTUEController::FTUEType::LeaderboardFTUE);
+            return;
+        }
     }
     if (levelNo >= 2 && button) button->SetActive(true);
 }

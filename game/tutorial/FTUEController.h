@@ -132,7 +132,8 @@ public:
         purchaseSkillFTUEOne, purchaseSkillFTUETwo, vanFTUEWindow, shopButtonUnlockedFTUE, sleeveShopFTUE,
         brewLadderFTUE;
     engine::Ref<engine::GameObject> questButtonForFTUE, baseBeltSpeedButtonFTUE, skillScreenButtonForFTUE,
-        purchaseSkillUpgradeWindowFTUE, shopButton, brewLadderButton;
+        purchaseSkillUpgradeWindowFTUE, brewLadderButton;
+    engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::GameObject> shopPopUpFTUEAdPerkIcon;
     engine::Ref<FollowUITarget> tapIndicatorQuestFTUE, tapIndicatorQuestClaimButton, tapIndicatorBrewLadder;
     engine::Ref<engine::GameObject> tapIndicatorPurchaseSkillUpgradeWindowFTUE;

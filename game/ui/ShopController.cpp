@@ -12,6 +12,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/ShopReachability.h"
@@ -301,6 +302,8 @@ void ShopController::PurchaseSkipItPack(int amount)
 {
     engine::Engine::Instance().Prefs().SetInt(KEY_PURCHASE_AD_PASSES_BEFORE, 1);
     if (UIManager* ui = UIManager::instance.Get()) ui->CheckHideAdPassCounter();
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::AdPassFTUE);
     Reward(amount, Kind::AdPass);
 }
 

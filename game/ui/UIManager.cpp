@@ -25,6 +25,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/TabController.h"
@@ -59,7 +60,6 @@ constexpr float PRE_GAME_DELAY = 1.f;
 constexpr float POPULATE_PANEL_DELAY = 0.1f;
 constexpr float TAP_TO_MOVE_DELAY = 1.f;
 constexpr float REWARD_CLOSE_SECONDS = 1.5f;
-constexpr float SLEEVE_SHOP_FTUE_DELAY = 2.f;
 constexpr float BOOSTER_ICON_SCALE = 2.f;
 // Pages of the second to fifth station, whose purchase carries a price.
 constexpr int FIRST_PRICED_PAGE = 1;
@@ -514,6 +514,8 @@ void UIManager::OpenSleeveShop()
         manager->controlsActive = false;
         manager->panEnabled = false;
     }
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::SleeveShop);
 }
 
 void UIManager::CloseSleeveShop()
@@ -681,7 +683,11 @@ engine::Routine UIManager::StartTutorial()
         creative && creative->disableTutorial)
         co_return;
     if (Prefs().GetInt(GameManagerInGame::KEY_SCROLL_UI_ENABLED_ONCE, 0) == 1) ToggleScrollableUI(true);
-    if (!IsOne(KEY_SHOWED_QUEST_FTUE)) Prefs().SetInt(KEY_SHOWED_QUEST_FTUE, 1);
+    if (!IsOne(KEY_SHOWED_QUEST_FTUE))
+    {
+        Prefs().SetInt(KEY_SHOWED_QUEST_FTUE, 1);
+        RevealQuestButtons();
+    }
 }
 
 void UIManager::PlacedCup()
@@ -699,26 +705,6 @@ void UIManager::FinishedAutoCupFTUE()
 void UIManager::EnableUpgradeMachineButtons()
 {
     if (!ShownFTUE("UpgradeMachine")) Prefs().SetInt(ShownFTUEKey("UpgradeMachine"), 1);
-}
-
-void UIManager::ShowSleeveShopFTUE()
-{
-    StartCoroutine(SleeveShopFTUE());
-}
-
-void UIManager::TestSleeveShopFTUE()
-{
-    Prefs().SetInt(ShownFTUEKey("SleeveShop"), 0);
-    StartCoroutine(SleeveShopFTUE());
-}
-
-engine::Routine UIManager::SleeveShopFTUE()
-{
-    co_yield engine::WaitForSeconds{SLEEVE_SHOP_FTUE_DELAY};
-    Show(sleeveShopButton, true);
-    co_yield engine::WaitForEndOfFrame{};
-    // No tutorial step takes the screen here, so the controls come back.
-    if (GameManagerInGame* manager = Manager(); manager && !m_rewardShowing) manager->controlsActive = true;
 }
 
 void UIManager::DenyShopPopUpFTUE()

@@ -293,7 +293,6 @@ public:
     engine::Ref<engine::Transform> brewLadderWindowPanel;
     static constexpr const char* KEY_SHOWN_VAN_FTUE = "Shown FTUEShowVanFTUE";
     static constexpr const char* KEY_SHOWN_MACHINE_QUEST_FTUE = "Shown FTUEUnlockedMachineQuestFTUE";
-    static constexpr const char* VAN_FTUE_STEP = "UnlockVanButtonFTUE";
     engine::Ref<engine::GameObject> mapScreen;
     engine::Ref<engine::GameObject> vanDecorationMeta;
     // The game camera the van screen switched off, given back when it closes.
@@ -316,6 +315,12 @@ public:
     void CloseQuestScreen();
     void OpenBrewLadderWindow();
     void CloseBrewLadderWindow();
+
+    // Tutorial steps of the screens around the café (UIManagerTutorialMeta.cpp): the quest
+    // screen's close controls, which the quest steps hold off while a tutorial quest is claimed.
+    std::vector<engine::Ref<engine::Button>> closeQuestScreenButtons;
+    // Shows the HUD's quest buttons once the quest tutorial has been shown.
+    void RevealQuestButtons();
 
     UIManager() = default;
     UIManager(const UIManager&) = delete;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 
 namespace Tazzaroll
@@ -60,6 +61,8 @@ void UIManager::CheckTipMeter()
 
 void UIManager::TipMeterReady()
 {
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryShowFTUE(FTUEController::FTUEType::TipBarFTUE);
     StartCoroutine(EnableTipMeterButton());
 }
 
@@ -94,6 +97,8 @@ void UIManager::ShowTipScreen()
     spinScreenUp = true;
     if (tipScreen) tipScreen->SetActive(true);
     ResetTipMeter();
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::TipBarFTUE);
     SetTipControls(false);
     if (inGameUI) inGameUI->SetActive(false);
     const int openings = GetTimesSpinScreenHasBeenUp() + 1;

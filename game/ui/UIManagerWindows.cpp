@@ -1,6 +1,5 @@
 // The central UI's map, finished-café, van, quest and brew-ladder windows.
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -9,6 +8,7 @@
 #include "game/events/GameplayEvents.h"
 #include "game/meta/VanDecorationMetaController.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 
 #include <string>
@@ -46,9 +46,10 @@ std::string LevelKey(const char* suffix)
     return std::to_string(levelNo) + suffix;
 }
 
-std::string ShownKey(const char* step)
+void CloseVanStep()
 {
-    return std::string(GameManagerInGame::KEY_SHOWN_FTUE) + step;
+    if (FTUEController* tutorial = FTUEController::instance.Get())
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::UnlockVanButtonFTUE);
 }
 
 // The van screen is up: its controller lives and its object is active in the scene.
@@ -111,10 +112,10 @@ void UIManager::OpenVanDecorationMeta()
     }
     if (vanFTUEWindow && vanFTUEWindow->activeSelf())
     {
-        CloseVanFTUE();
+        CloseVanStep();
         justShowedVanFTUE = true;
     }
-    CloseVanFTUE();
+    CloseVanStep();
     Show(vanDecorationMeta, true);
     Show(inGameUI, false);
     // The camera that shows the café now; the van camera replaces it while the screen is up.
@@ -138,32 +139,6 @@ void UIManager::CloseVanDecorationMeta()
     justShowedVanFTUE = false;
     if (manager) manager->vanMetaOpen = false;
     GameplayEvents::SendVanUIActive(false);
-}
-
-// Without the tutorial queue the van step is its window: closing it hides the window once it is
-// up and remembers the step as shown.
-void UIManager::CloseVanFTUE()
-{
-    if (!vanFTUEWindow || !vanFTUEWindow->activeSelf()) return;
-    vanFTUEWindow->SetActive(false);
-    Prefs().SetInt(ShownKey(VAN_FTUE_STEP), 1);
-}
-
-// The van step unlocks the van button: it shows and stays unlocked from now on.
-void UIManager::ShowVanFTUE()
-{
-    engine::Log::Info("Show Van FTUE");
-    if (Prefs().GetInt(ShownKey(VAN_FTUE_STEP)) == 1) return;
-    Show(vanFTUEWindow, true);
-    Show(vanButton, true);
-    vanUnlocked = true;
-    Prefs().SetInt(KEY_VAN_UNLOCKED, 1);
-}
-
-void UIManager::TestVanFTUE()
-{
-    Prefs().SetInt(ShownKey(VAN_FTUE_STEP), 0);
-    ShowVanFTUE();
 }
 
 void UIManager::TestQuestToVanFTUE()

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameplayEvents.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/UIManager.h"
 
@@ -452,6 +453,13 @@ TEST_F(InterfaceTest, SecondStationOfTheFirstCafeLeadsToTheSleeveShop)
     EXPECT_FALSE(sleeveButton->activeSelf());
     StepSeconds(2.1, DT);
     EXPECT_TRUE(sleeveButton->activeSelf());
+    // The sleeve-shop step holds the screen until the shop opens; closing it gives the café back.
+    const auto step = Tazzaroll::FTUEController::FTUEType::SleeveShop;
+    ASSERT_TRUE(Tazzaroll::FTUEController::instance->IsFTUEUp(step));
+    EXPECT_FALSE(ControlsOn());
+    UI().OpenSleeveShop();
+    EXPECT_FALSE(Tazzaroll::FTUEController::instance->IsFTUEUp(step));
+    UI().CloseSleeveShop();
     EXPECT_TRUE(ControlsOn());
 }
 

@@ -229,6 +229,8 @@ TEST_F(VanTest, TheVanStepUnlocksTheButtonAndOpeningFromItClosesTheStep)
 
     ui.OpenVanDecorationMeta();
     EXPECT_TRUE(ui.justShowedVanFTUE);
+    // The step's window fades out and then leaves the screen.
+    Step(1, DT);
     EXPECT_FALSE(ui.vanFTUEWindow->activeSelf());
     EXPECT_EQ(Prefs().GetInt("Shown FTUEUnlockVanButtonFTUE"), 1);
     ui.CloseVanDecorationMeta();

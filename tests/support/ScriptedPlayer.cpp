@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -130,6 +131,18 @@ std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
 // The cheapest upgrade among the station's income and cup-speed lines and its machine levels that
 // a quarter of the cash pays for, so that the player keeps saving for stations: its button, or the tab
 // that shows it.
+// Whether the topmost control at that point is neither the object nor inside it.
+bool CoveredAt(const engine::GameObject& object, engine::Vector2 at)
+{
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return false;
+    const auto hits = events->RaycastAll(at);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+        if (t->gameObject() == &object) return false;
+    return true;
+}
+
 std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
                                              const Tazzaroll::GameManagerInGame& manager)
 {
@@ -170,6 +183,8 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
             if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
                 continue;
+            // Nor can one that another control lies over.
+            if (bar->gameObject()->activeInHierarchy() && CoveredAt(*bar->gameObject(), centre)) continue;
             if (Covered(bar->gameObject())) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
         }

@@ -32,6 +32,8 @@ using Tazzaroll::UIManager;
 
 // Every this many actions the player looks at the settings.
 constexpr int SETTINGS_EVERY = 240;
+// Every this many actions the player looks at the brew ladder's badge.
+constexpr int LADDER_EVERY = 5;
 
 // A control here must also be let through by the canvas groups above it.
 std::optional<engine::Vector2> Centre(const engine::GameObject* object)
@@ -39,14 +41,6 @@ std::optional<engine::Vector2> Centre(const engine::GameObject* object)
     if (object && !engine::CanvasGroup::AllowsInteraction(object->transform())) return std::nullopt;
     return PressPoint(object);
 }
-
-// The ladder level at which the open ladder showed no reward the player could press: its badge
-// is left alone until the ladder climbs again.
-struct PassedBadge
-{
-    engine::Ref<Tazzaroll::BrewLadderController> ladder;
-    int level = -1;
-} g_passedBadge;
 
 // In the open brew ladder: the lowest claimable reward (its tap claims the rows below it), else
 // the close control.
@@ -58,8 +52,6 @@ std::optional<engine::Vector2> BrewLadderWindowAction(const UIManager& ui)
         for (const auto& reward : *track)
             if (reward && reward->isClaimable)
                 if (auto at = Centre(reward->gameObject())) return at;
-    if (auto* ladder = Tazzaroll::BrewLadderController::instance.Get())
-        g_passedBadge = {ladder, ladder->currentBrewLadderLevel};
     return Centre(
         ChildAt(ui.brewLadderWindowPanel ? ui.brewLadderWindowPanel->gameObject() : nullptr, "Close Button"));
 }
@@ -97,10 +89,11 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
         return Centre(ChildAt(ui->settingsWindow.Get(), "Panel/Close Button"));
     if (!manager->controlsActive || !ui->inGameUI) return std::nullopt;
 
-    // A reward waits on the ladder once its button shows with its badge.
+    // A reward waits on the ladder once its button shows with its badge; one the player cannot
+    // take yet is looked at again only now and then.
     if (const auto* ladder = ui->inGameUI->GetComponentInChildren<Tazzaroll::BrewLadderButtonController>();
         ladder && ladder->brewLadderLevelUpIcon && ladder->brewLadderLevelUpIcon->activeSelf() &&
-        !(g_passedBadge.ladder && g_passedBadge.ladder->currentBrewLadderLevel == g_passedBadge.level))
+        action % LADDER_EVERY == 0)
         if (auto at = Centre(ladder->gameObject())) return at;
     if (const engine::GameObject* sleeves = ui->sleeveShopButton.Get();
         sleeves && ui->sleeveShop && manager->money)

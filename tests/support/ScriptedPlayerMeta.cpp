@@ -58,7 +58,8 @@ std::optional<engine::Vector2> VanAction(const Tazzaroll::UIManager& ui,
     if (Shown(ui.vanDecorationMeta))
     {
         const int coins = manager.coffeeCoins ? manager.coffeeCoins->Value() : 0;
-        if (Shown(van->decorationChoices) && coins >= van->cheapOptionPrice)
+        // Opened by the van tutorial, the screen is only looked at.
+        if (!ui.justShowedVanFTUE && Shown(van->decorationChoices) && coins >= van->cheapOptionPrice)
             return PressPoint(ChildAt(van->decorationChoices.Get(), "Cheap Choice"));
         // A bought decoration's sequence hides the back button until it has played.
         return PressPoint(van->backButton.Get());
