@@ -183,9 +183,9 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
             if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
                 continue;
-            // Nor can one that another control lies over.
-            if (bar->gameObject()->activeInHierarchy() && CoveredAt(*bar->gameObject(), centre)) continue;
+            // Nor can one that another control lies over (remembered while its tab is hidden).
             if (Covered(bar->gameObject())) continue;
+            if (bar->gameObject()->activeInHierarchy() && CoveredAt(*bar->gameObject(), centre)) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
         }
     if (!best) return std::nullopt;
