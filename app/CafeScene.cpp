@@ -4,6 +4,7 @@
 #include "app/CafeInterface.h"
 #include "app/CafeSleeveShop.h"
 #include "app/CafeStationParts.h"
+#include "app/CafeSwipe.h"
 #include "app/LeaderboardPrefabs.h"
 
 #include "engine/core/Log.h"
@@ -372,6 +373,7 @@ void BuildCafeScene(engine::Scene)
     manager->introEnded = SharedEventAsset(INTRO_ENDED_EVENT);
     skillsObject->SetActive(true);
     managerObject->SetActive(true);
+    BindCafeSwipes(*managerObject);
 
     GameObject* audioObject = Child("Audio Controller", *root);
     auto* audio = audioObject->AddComponent<AudioController>();

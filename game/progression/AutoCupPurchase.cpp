@@ -14,6 +14,7 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 #include <cmath>
@@ -135,6 +136,8 @@ void AutoCupPurchase::AutoCupsClicked()
     {
         SetAnimBool(buttonAnim, ANIM_FREE, false);
         isFree = false;
+        if (FTUEController* tutorial = FTUEController::instance.Get())
+            tutorial->TryCloseFTUE(FTUEController::FTUEType::AutoCupFTUE);
         RVSuccess();
         wasFTUE = true;
     }

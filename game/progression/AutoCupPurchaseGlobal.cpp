@@ -14,6 +14,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 
@@ -124,6 +125,8 @@ void AutoCupPurchaseGlobal::AutoCupsClicked()
     {
         SetAnimBool(buttonAnim, ANIM_FREE, false);
         isFree = false;
+        if (FTUEController* tutorial = FTUEController::instance.Get())
+            tutorial->TryCloseFTUE(FTUEController::FTUEType::AutoCupsGlobalFTUE);
         RVSuccess();
         wasFTUE = true;
     }

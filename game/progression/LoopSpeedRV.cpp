@@ -15,6 +15,7 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 
@@ -115,6 +116,8 @@ void LoopSpeedRV::TryRV()
         RVSuccess();
         if (UIManager* ui = UIManager::instance.Get()) ui->SetLoopSpeedRVNotFree();
         SetNotFree();
+        if (FTUEController* tutorial = FTUEController::instance.Get())
+            tutorial->TryCloseFTUE(FTUEController::FTUEType::RVLoopSpeedFTUE);
     }
     else if (m_isPermanentlyActive)
         RVSuccess();

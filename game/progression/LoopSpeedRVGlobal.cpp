@@ -14,6 +14,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ParticleManager.h"
 
 #include <cmath>
@@ -79,6 +80,8 @@ void LoopSpeedRVGlobal::TryRV()
     {
         SetNotFree();
         RVSuccess();
+        if (FTUEController* tutorial = FTUEController::instance.Get())
+            tutorial->TryCloseFTUE(FTUEController::FTUEType::RVLoopSpeedGlobalFTUE);
     }
     else if (m_isPermanentlyActive)
         RVSuccess();

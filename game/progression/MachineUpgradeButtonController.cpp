@@ -20,6 +20,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ParticleManager.h"
 #include "services/animation/AnimatorHelper.h"
 #include "services/audio/AudioAccess.h"
@@ -221,6 +222,8 @@ void MachineUpgradeButtonController::TryPurchaseUpgrade()
     {
         UpgradeMachine();
         setFree = false;
+        if (FTUEController* tutorial = FTUEController::instance.Get())
+            tutorial->TryCloseFTUE(FTUEController::FTUEType::UpgradeMachine2);
         return;
     }
     GameManagerInGame* manager = Manager();

@@ -16,6 +16,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 #include "services/animation/AnimatorHelper.h"
 #include "services/audio/AudioAccess.h"
@@ -169,6 +170,7 @@ void UpgradeButton::TryToUpgrade()
             events->SendPlayerUpgradedTrackEvent(*station, static_cast<int>(std::nearbyint(paid)),
                                                  "button_type", upgradeType, currentLevel);
     upgradeEvent.Raise();
+    if (UIManager* ui = UIManager::instance.Get()) ui->CloseUpgradeStationFTUE();
     CheckHasEnoughMoney();
 }
 

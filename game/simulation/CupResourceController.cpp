@@ -18,6 +18,7 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -132,7 +133,9 @@ void CupResourceController::DecreaseResourceByOne()
                           maxResourceCount);
         OpenRestockMenuLow(track ? track->trackID : 0);
         SetPulsing(true);
-        if (ui && Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) != 1) ui->ShowCupCounterFTUE();
+        if (FTUEController* tutorial = FTUEController::instance.Get();
+            tutorial && Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) != 1)
+            tutorial->TryShowFTUE(FTUEController::FTUEType::CupCounterFTUE);
     }
     if (!timerActive) StartTimer();
 }
@@ -151,9 +154,9 @@ void CupResourceController::OpenRestockMenuClicked()
     if (!ui) return;
     const TrackSystem* track = GetTrackSystem();
     const int trackID = track ? track->trackID : 0;
-    if (ui->restockTapFTUEUp)
+    if (FTUEController* tutorial = FTUEController::instance.Get(); tutorial && tutorial->restockTapFTUEUp)
     {
-        ui->CloseCupCounterFTUE();
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::CupCounterFTUE);
         ui->OpenFreeRestockMenu(trackID);
     }
     else

@@ -547,8 +547,14 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
     Prefs().SetFloat(KEY_TOTAL_MONEY_EARNED, totalMoneyEarnedEver);
 
     // The scrollable upgrade panel is offered once, after the machine tutorial, at enough cash.
-    if (Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1 &&
-        Prefs().GetInt(KEY_SCROLL_UI_ENABLED_ONCE, 0) == 0)
+    // A step marked done by its key alone (its machine bought while it waited) counts as seen.
+    FTUEController* tutorial = FTUEController::instance.Get();
+    const bool machineStepSeen =
+        tutorial ? (tutorial->CheckShownFTUE(FTUEController::FTUEType::UnlockMachineFTUE) ||
+                    Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1) &&
+                       !tutorial->IsFTUEUp(FTUEController::FTUEType::UnlockMachineFTUE)
+                 : Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1;
+    if (machineStepSeen && Prefs().GetInt(KEY_SCROLL_UI_ENABLED_ONCE, 0) == 0)
     {
         const auto settings = RemoteSettings();
         const int baseUpCost = settings && settings->gameplaySettings &&
@@ -564,6 +570,10 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
             if (UIManager* ui = UI()) ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
         }
     }
+    if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::SwipeEnableFTUE) &&
+        totalMoneyEarnedEver > amountOfMoneyAccruedToTriggerNextStationFTUE &&
+        !(UI() && UI()->restockMenuOpen))
+        tutorial->TryShowFTUE(FTUEController::FTUEType::SwipeEnableFTUE);
 }
 
 void GameManagerInGame::DeliveredOrder()
@@ -648,6 +658,12 @@ void GameManagerInGame::SwipeRight()
 {
     if (!controlsActive || !panEnabled) return;
     if (GetSelectedTrackNo() >= LastPage()) return;
+    if (FTUEController* tutorial = FTUEController::instance.Get();
+        tutorial && tutorial->IsFTUEUp(FTUEController::FTUEType::SwipeEnableFTUE))
+    {
+        if (UIManager* ui = UI(); ui && ui->inGameUI) ui->inGameUI->SetActive(true);
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::SwipeEnableFTUE);
+    }
     SetPageNo(GetSelectedTrackNo() + 1);
     if (UIManager* ui = UI())
     {

@@ -24,6 +24,7 @@
 #include "game/simulation/Machine.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -118,6 +119,8 @@ void UnlockableMachineController::CheckEnoughCash()
     const bool affordable = cash > 0.f && cash >= static_cast<float>(cost);
     if (buttonImage) buttonImage->SetColor(affordable ? buttonWithCashColor : buttonNotEnoughCashColor);
     if (m_unlockButtonCollider) m_unlockButtonCollider->SetEnabled(affordable);
+    if (affordable)
+        if (UIManager* ui = UIManager::instance.Get()) ui->CheckSeenUnlockMachingFTUE();
     if (anim) anim->SetBool("Pulsing", affordable);
 }
 
@@ -143,14 +146,22 @@ void UnlockableMachineController::TryPurchaseMachine()
 
 void UnlockableMachineController::UnlockMachine()
 {
-    // The tutorial step counts as seen once a machine is bought; as its close does, every other
-    // button then shows.
-    const bool firstUnlock = Prefs().GetInt(KEY_UNLOCK_FTUE_SHOWN) != 1;
-    Prefs().SetInt(KEY_UNLOCK_FTUE_SHOWN, 1);
-    if (firstUnlock)
-        for (UnlockableMachineController* button :
-             engine::FindObjectsOfType<UnlockableMachineController>(true))
-            if (button != this) button->ActivateUnlockButton();
+    // The machine tutorial ends with the first machine bought: its close shows every other buy
+    // button. Bought without the step up, the step counts as done and those buttons show all the
+    // same, or they would stay hidden for the rest of the run.
+    FTUEController* tutorial = FTUEController::instance.Get();
+    if (tutorial && tutorial->IsFTUEUp(FTUEController::FTUEType::UnlockMachineFTUE))
+        tutorial->TryCloseFTUE(FTUEController::FTUEType::UnlockMachineFTUE);
+    else
+    {
+        if (tutorial) tutorial->RemoveFTUEFromQueue(FTUEController::FTUEType::UnlockMachineFTUE);
+        const bool firstUnlock = Prefs().GetInt(KEY_UNLOCK_FTUE_SHOWN) != 1;
+        Prefs().SetInt(KEY_UNLOCK_FTUE_SHOWN, 1);
+        if (firstUnlock)
+            for (UnlockableMachineController* button :
+                 engine::FindObjectsOfType<UnlockableMachineController>(true))
+                if (button != this) button->ActivateUnlockButton();
+    }
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->machinePurchase, 1.f, SOUND_CHANNEL, 1.f);
     Prefs().SetInt(playerPrefsName, 1);

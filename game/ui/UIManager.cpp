@@ -34,6 +34,7 @@
 #include "settings/sections/GameSettings.h"
 #include "settings/sections/InfinityCafeSettings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -670,10 +671,22 @@ void UIManager::InitializeTutorial()
 
 engine::Routine UIManager::StartTutorial()
 {
-    if (!ShownFTUE("TapToMoveFTUE")) co_yield engine::WaitForSeconds{TAP_TO_MOVE_DELAY};
-    // The first step would switch the controls on itself; without a step to show they come on
-    // here, unless a window that owns the screen is up.
-    if (!AnyBlockingWindowUp())
+    FTUEController* tutorial = FTUEController::instance.Get();
+    bool stepTakesOver = false;
+    if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::TapToMoveFTUE))
+    {
+        co_yield engine::WaitForSeconds{TAP_TO_MOVE_DELAY};
+        tutorial = FTUEController::instance.Get();
+        if (tutorial) tutorial->TryShowFTUE(FTUEController::FTUEType::TapToMoveFTUE);
+        // The step switches the controls on and later the HUD.
+        stepTakesOver =
+            tutorial && std::any_of(tutorial->ftuesToShowQueue.begin(), tutorial->ftuesToShowQueue.end(),
+                                    [](const FTUEController::FTUEToShow* step)
+                                    { return step->FtueType == FTUEController::FTUEType::TapToMoveFTUE; });
+    }
+    // Without the step (seen before, or refused) the controls come on here, unless a window that
+    // owns the screen is up.
+    if (!stepTakesOver && !AnyBlockingWindowUp())
     {
         Show(inGameUI, true);
         if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
@@ -688,11 +701,6 @@ engine::Routine UIManager::StartTutorial()
         Prefs().SetInt(KEY_SHOWED_QUEST_FTUE, 1);
         RevealQuestButtons();
     }
-}
-
-void UIManager::PlacedCup()
-{
-    ++cupsPlacedThisSession;
 }
 
 void UIManager::FinishedAutoCupFTUE()

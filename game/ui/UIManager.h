@@ -252,9 +252,6 @@ public:
     engine::Ref<engine::GameObject> iceCupRestockLow, hotCupRestockLow, plateRestockLow, bowlRestockLow;
     bool restockMenuOpen = false;
     int lastCupCount = 0;
-    // The cup-counter tutorial step is up: a counter tap opens the free menu. Held here until the
-    // tutorial queue exists.
-    bool restockTapFTUEUp = false;
     void OpenRestockCupMenuLow(int trackID);
     void OpenRestockCupMenuClicked(int trackID);
     void OpenFreeRestockMenu(int trackID);
@@ -267,10 +264,6 @@ public:
     void WatchRestockCupRV();
     void RestockRVSuccessful();
     void FreeRestockCupsClaim();
-    // The cup-counter tutorial step's lasting part, shown at once while there is no tutorial
-    // queue: the counters take taps, and the next one opens the free restock.
-    void ShowCupCounterFTUE();
-    void CloseCupCounterFTUE();
 
     // Map, finished-café, van, quest and brew-ladder windows.
     // The quest screen's pages: the quests controller installs itself in `_questsManager` while
@@ -375,6 +368,12 @@ public:
     void ShowSleeveShopFTUE();
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
+    // The café's own tutorial steps (UIManagerTutorialCafe.cpp).
+    void TutorialCafeFrame();
+    void ShowAutoCupsRVFTUE();
+    void CheckForLoopSpeedFTUEType();
+    void CloseUpgradeStationFTUE();
+    void CheckSeenUnlockMachingFTUE();
 
     // Boosters.
     void SetLoopSpeedRVNotFree();

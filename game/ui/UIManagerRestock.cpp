@@ -208,20 +208,4 @@ void UIManager::FreeRestockCupsClaim()
     engine::Engine::Instance().Prefs().SetInt(CupResourceController::KEY_FINISHED_RESTOCK, 1);
 }
 
-void UIManager::ShowCupCounterFTUE()
-{
-    restockTapFTUEUp = true;
-    engine::Engine::Instance().Prefs().SetInt(CupResourceController::KEY_SHOWN_RESTOCK_TAP, 1);
-    for (CupResourceController* counter : engine::FindObjectsOfType<CupResourceController>(true))
-        for (engine::Button* button : counter->gameObject()->GetComponentsInChildren<engine::Button>(true))
-            button->SetInteractable(true);
-    engine::Log::Info("Cup counter tutorial step shown");
-}
-
-void UIManager::CloseCupCounterFTUE()
-{
-    // Cleared with the step, so that only the first tap after it opens the free restock.
-    restockTapFTUEUp = false;
-}
-
 } // namespace Tazzaroll

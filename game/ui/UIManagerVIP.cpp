@@ -50,6 +50,7 @@ void UIManager::SetLoopSpeedRVNotFree()
 
 void UIManager::Update()
 {
+    TutorialCafeFrame();
     RefreshRestockTexts();
     if (!m_vipCooldownRead)
     {

@@ -70,7 +70,9 @@ TEST_F(BoosterButtonTest, GlobalAutoCupsResumeMinusTheTimeAway)
     Prefs().SetInt(AutoCupPurchaseGlobal::KEY_ACTIVE, 1);
     Prefs().SetFloat(AutoCupPurchaseGlobal::KEY_TIMER_LEFT, 2.f);
     LeftSecondsAgo(30);
-    StartCafePastIntro();
+    // The HUD, and with it the button, shows as the intro ends; looked at half a second later.
+    StartCafe();
+    StepSeconds(3.5, DT);
     auto& button = GlobalAutoCups();
     ASSERT_TRUE(button.gameObject()->activeInHierarchy());
     EXPECT_TRUE(button.boosterActive);

@@ -7,6 +7,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/tutorial/FTUEController.h"
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,11 @@ protected:
     {
         EngineTest::SetUp();
         tazzaroll::app::RegisterCafe();
+        // The first tutorial steps hold the controls and the HUD: tests of other things start past
+        // them (tests of the tutorial set m_cafeTutorial).
+        if (!m_cafeTutorial)
+            Prefs().SetInt(
+                Tazzaroll::FTUEController::ShownKey(Tazzaroll::FTUEController::FTUEType::TapToMoveFTUE), 1);
     }
 
     engine::PreferenceStore& Prefs() { return Engine().Prefs(); }
@@ -36,6 +42,11 @@ protected:
     {
         engine::SceneManager::Get().LoadScene(tazzaroll::app::kCafeScene);
         Step(1, DT);
+        // The machine step would take the controls at the first affordable machine; here it counts
+        // as seen in this run, so that a machine bought marks it done as it always has.
+        if (auto* tutorial = Tazzaroll::FTUEController::instance.Get(); tutorial && !m_cafeTutorial)
+            if (auto* step = tutorial->GetFTUE(Tazzaroll::FTUEController::FTUEType::UnlockMachineFTUE))
+                step->shownFTUEBefore = true;
         VTGameCore::Events::GameCoreEvents::GameStarted.Raise();
         Step(1, DT);
         return *Tazzaroll::GameManagerInGame::instance;
@@ -61,6 +72,9 @@ protected:
     {
         return *Tazzaroll::GameManagerInGame::instance->tracks[index];
     }
+
+    // The café's own tutorial steps come as on a fresh profile.
+    bool m_cafeTutorial = false;
 
 private:
     settingstest::StartingDocument m_start;

@@ -58,7 +58,7 @@ TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
     Drain(5, 0.f);
     player.Play(Engine(), 30.0);
     EXPECT_TRUE(log.Contains("Cup stock of station 0 low at "));
-    EXPECT_TRUE(log.Contains("Cup counter tutorial step shown"));
+    EXPECT_TRUE(log.Contains("Tutorial step shown: CupCounterFTUE"));
     EXPECT_TRUE(log.Contains("Cup stock of station 0 restocked to 60/60"));
     EXPECT_EQ(Engine().Prefs().GetInt(CupResourceController::KEY_FINISHED_RESTOCK), 1);
     EXPECT_FALSE(log.Contains("Open restock menu low")) << "the first low stock offers the free restock";

@@ -17,13 +17,14 @@ class ScriptedPlayerTest : public testsupport::ScriptedGameTest
 {
 };
 
-// The whole game, booted offline, played for a minute.
+// The whole game, booted offline, played for a minute past the first tutorial steps (the tap,
+// the hold and the first machine take a few seconds of their own).
 TEST_F(ScriptedPlayerTest, MinuteOfPlayBuildsTheCafeAndRunsTheBelt)
 {
     testsupport::LogCapture log;
     Boot();
     testsupport::ScriptedPlayer player;
-    player.Play(Engine(), 60.0);
+    player.Play(Engine(), 66.0);
     EXPECT_TRUE(log.Contains("Café built: Port Crema (level 0), 4 stations"));
     EXPECT_TRUE(log.Contains("Intro ended on page 0"));
     EXPECT_TRUE(log.Contains("Placed a dish on belt 0"));
@@ -84,9 +85,10 @@ TEST_F(ScriptedPlayerTest, TradesCoffeeCoinsForCashWhenTheyPay)
     Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 60.0);
-    // 23 coins buy the dearest offer they pay for, 12,000 cash for 20; the cash buys stations,
-    // whose coins are traded again once they reach the cheapest offer.
-    EXPECT_TRUE(log.Contains("Reward claimed: 12000 Cash; balances: cash 12000.00, coffee coins 3"))
+    // 23 coins buy the dearest offer they pay for, 12,000 cash for 20 (on top of the 5 of the dish
+    // the first tutorial tap sold); the cash buys stations, whose coins are traded again once they
+    // reach the cheapest offer.
+    EXPECT_TRUE(log.Contains("Reward claimed: 12000 Cash; balances: cash 12005.00, coffee coins 3"))
         << "no exchange";
     EXPECT_TRUE(log.Contains("Station 1 bought for 1000"));
     ASSERT_TRUE(Tazzaroll::GameManagerInGame::instance);

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/leaderboard/LeaderboardPopup.h"
+#include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/EarningsRv.h"
 #include "game/progression/GoldCupRv.h"
@@ -53,7 +54,7 @@ const engine::Vector2 THUMB{540.f, 960.f};
 constexpr double GAPS[] = {1.0, 0.9, 1.15, 1.05, 0.85, 1.1};
 // Longer than the tap-and-hold step asks for.
 constexpr double TUTORIAL_HOLD_SECONDS = 2.0;
-// A quick stroke to the right across the middle of the screen.
+// Half a quick stroke across the middle of the screen; one towards the left shows the next page.
 const engine::Vector2 SWIPE_HALF{250.f, 0.f};
 // Where on the screen the cheapest buy button of the selected station shows that can be paid.
 std::optional<engine::Vector2> CheapestAffordableButton()
@@ -98,6 +99,10 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
     if (shop->IsOpen())
         return best ? PressPoint(ChildAt(best->gameObject(), "Buy Button"))
                     : PressPoint(ChildAt(shop->gameObject(), "Panel/Close Button"));
+    // Coins that buy a van decoration go to the van.
+    if (auto* van = Tazzaroll::VanDecorationMetaController::instance.Get();
+        van && ui.vanUnlocked && van->GetOptionAvailable())
+        return std::nullopt;
     if (best && manager.controlsActive) return PressPoint(ui.shopButton.Get());
     return std::nullopt;
 }
@@ -131,18 +136,6 @@ std::optional<engine::Vector2> BoosterAction(const Tazzaroll::UIManager& ui)
 // The cheapest upgrade among the station's income and cup-speed lines and its machine levels that
 // a quarter of the cash pays for, so that the player keeps saving for stations: its button, or the tab
 // that shows it.
-// Whether the topmost control at that point is neither the object nor inside it.
-bool CoveredAt(const engine::GameObject& object, engine::Vector2 at)
-{
-    const engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    const auto hits = events->RaycastAll(at);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    for (const engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
-        if (t->gameObject() == &object) return false;
-    return true;
-}
-
 std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
                                              const Tazzaroll::GameManagerInGame& manager)
 {
@@ -183,9 +176,8 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
             if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
                 continue;
-            // Nor can one that another control lies over (remembered while its tab is hidden).
+            // Nor can one that another control lies over.
             if (Covered(bar->gameObject())) continue;
-            if (bar->gameObject()->activeInHierarchy() && CoveredAt(*bar->gameObject(), centre)) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
         }
     if (!best) return std::nullopt;
@@ -199,14 +191,17 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
 // arrow that points at it.
 std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
 {
-    // A booster's failed video leaves the information pop-up, which is read and closed first.
-    if (boosters)
-        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-            if (auto at = PressPoint(FindDeep(info->gameObject(), "OkayButton"))) return at;
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return PressPoint(ChildAt(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    // The shop lies over the information pop-up it may leave when offline: it is dealt with first.
+    if (ui->ShopController && ui->ShopController->IsOpen())
+        if (auto at = CoinExchangeAction(*ui, *manager)) return at;
+    // A booster's failed video leaves the information pop-up, which is read and closed first.
+    if (boosters)
+        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
+            if (auto at = PressPoint(FindDeep(info->gameObject(), "OkayButton"))) return at;
     if (auto at = MetaAction()) return at;
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
@@ -301,7 +296,7 @@ double ScriptedPlayer::Follow(const TutorialMove& move, float dt)
     if (move.kind == TutorialMove::Kind::SwipeRight)
     {
         constexpr int SWIPE_FRAMES = 6;
-        m_input.Drag(move.at - SWIPE_HALF, move.at + SWIPE_HALF, SWIPE_FRAMES, dt);
+        m_input.Drag(move.at + SWIPE_HALF, move.at - SWIPE_HALF, SWIPE_FRAMES, dt);
         ++m_tutorialMoves;
         return (SWIPE_FRAMES + 2) * static_cast<double>(dt);
     }

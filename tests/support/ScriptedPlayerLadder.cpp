@@ -42,6 +42,14 @@ std::optional<engine::Vector2> Centre(const engine::GameObject* object)
     return PressPoint(object);
 }
 
+// The ladder level at which the open ladder showed no reward the player could press: its badge
+// is left alone until the ladder climbs again.
+struct PassedBadge
+{
+    engine::Ref<Tazzaroll::BrewLadderController> ladder;
+    int level = -1;
+} g_passedBadge;
+
 // In the open brew ladder: the lowest claimable reward (its tap claims the rows below it), else
 // the close control.
 std::optional<engine::Vector2> BrewLadderWindowAction(const UIManager& ui)
@@ -52,6 +60,8 @@ std::optional<engine::Vector2> BrewLadderWindowAction(const UIManager& ui)
         for (const auto& reward : *track)
             if (reward && reward->isClaimable)
                 if (auto at = Centre(reward->gameObject())) return at;
+    if (auto* ladder = Tazzaroll::BrewLadderController::instance.Get())
+        g_passedBadge = {ladder, ladder->currentBrewLadderLevel};
     return Centre(
         ChildAt(ui.brewLadderWindowPanel ? ui.brewLadderWindowPanel->gameObject() : nullptr, "Close Button"));
 }
@@ -93,7 +103,8 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
     // take yet is looked at again only now and then.
     if (const auto* ladder = ui->inGameUI->GetComponentInChildren<Tazzaroll::BrewLadderButtonController>();
         ladder && ladder->brewLadderLevelUpIcon && ladder->brewLadderLevelUpIcon->activeSelf() &&
-        action % LADDER_EVERY == 0)
+        action % LADDER_EVERY == 0 &&
+        !(g_passedBadge.ladder && g_passedBadge.ladder->currentBrewLadderLevel == g_passedBadge.level))
         if (auto at = Centre(ladder->gameObject())) return at;
     if (const engine::GameObject* sleeves = ui->sleeveShopButton.Get();
         sleeves && ui->sleeveShop && manager->money)

@@ -33,10 +33,8 @@ std::optional<engine::Vector2> RestockAction(const Tazzaroll::UIManager& ui,
     for (const auto* menu : {&ui.restockCupMenuClicked, &ui.restockCupMenuLow})
         if (*menu && (*menu)->activeSelf())
             return Control(*menu, pays ? "Panel/Buy Button" : "Panel/Close Button");
-    if (!ui.restockTapFTUEUp || !manager.controlsActive) return std::nullopt;
-    const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
-    const Tazzaroll::CupResourceController* counter = bar ? bar->cupCounter.Get() : nullptr;
-    return counter ? PressPoint(counter->gameObject()) : std::nullopt;
+    // The first counter tap is the tutorial's (its step lifts the counter).
+    return std::nullopt;
 }
 
 } // namespace testsupport

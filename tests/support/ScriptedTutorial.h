@@ -21,7 +21,8 @@ struct TutorialMove
 };
 
 // While a tutorial step is up: tap the belt for the tap-to-move step, hold it for the
-// tap-and-hold step, swipe right for the swipe step, else press what the step lifted into its
+// tap-and-hold step, swipe to the next page for the swipe step (a stroke towards the left), else
+// press what the step lifted into its
 // window (its first control that can be pressed). Nothing when no step is up or the step asks
 // for nothing (it closes by itself).
 std::optional<TutorialMove> TutorialAction(engine::Vector2 belt);
