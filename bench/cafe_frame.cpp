@@ -1,7 +1,6 @@
-// Frame cost of a busy café: café 0 with its four stations bought, three spawners each, automatic
-// placement on every belt and the belts full, played by the scripted player. Machines are not
-// placed yet, so every dish on a belt is marked finished, as its last machine would: it sells at
-// the window and the belts stay as full as the spacing allows.
+// Frame cost of a busy café: café 0 with its four stations bought, every machine and all three
+// spawners of each bought, automatic placement on every belt, the belts as full as the spacing
+// allows, the customers collecting and the HUD up, played by the scripted player.
 #include "app/CafeScene.h"
 #include "bench/ScratchDir.h"
 #include "core/gamecore/GameCoreEvents.h"
@@ -9,11 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/simulation/UnlockableMachineController.h"
 #include "support/ScriptedPlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -24,27 +23,13 @@ namespace
 {
 constexpr float DT = 1.f / 30.f;
 
-std::size_t FinishDishes(Tazzaroll::GameManagerInGame& manager)
+std::size_t Carriers(const Tazzaroll::GameManagerInGame& manager)
 {
     std::size_t carriers = 0;
-    for (auto& track : manager.tracks)
-        for (auto& carrier : track->_splineFollowersActive)
-            if (carrier && carrier->recipe)
-            {
-                carrier->recipe->recipeDone = true;
-                ++carriers;
-            }
+    for (const auto& track : manager.tracks)
+        for (const auto& carrier : track->_splineFollowersActive)
+            if (carrier && carrier->recipe) ++carriers;
     return carriers;
-}
-
-void Play(testsupport::ScriptedPlayer& player, engine::Engine& engine, Tazzaroll::GameManagerInGame& manager,
-          double seconds)
-{
-    for (double t = 0; t < seconds; t += DT)
-    {
-        FinishDishes(manager);
-        player.Play(engine, DT / 2, DT);
-    }
 }
 
 void BM_CafeFrame(benchmark::State& state)
@@ -63,26 +48,26 @@ void BM_CafeFrame(benchmark::State& state)
     engine.Tick(DT);
 
     auto& manager = *Tazzaroll::GameManagerInGame::instance;
-    std::size_t carriers = 0;
     for (auto& track : manager.tracks)
     {
-        for (auto& spawner : track->_trackSystemInWorldHUD->cupSpawners)
-            spawner->gameObject()->SetActive(true);
+        for (auto& machine : track->stationMachineUnlocks)
+            machine->UnlockMachine();
+        for (auto& spawner : track->_trackSystemInWorldHUD->cupSpawnUnlocks)
+            spawner->UnlockMachine();
         track->EnableAutoCupPlacement();
     }
     // After a minute every belt is as full as the spacing allows.
     testsupport::ScriptedPlayer player;
-    Play(player, engine, manager, 60.0);
-    carriers = FinishDishes(manager);
+    player.Play(engine, 60.0, DT);
+    const std::size_t carriers = Carriers(manager);
+    const int sold = manager.totalRecipesCompletedEver;
 
     for (auto _ : state)
-    {
-        FinishDishes(manager);
         player.Play(engine, DT / 2, DT);
-    }
     state.counters["cash"] = static_cast<double>(manager.money->Value());
     state.counters["stations"] = static_cast<double>(manager.tracks.size());
     state.counters["carriers"] = static_cast<double>(carriers);
+    state.counters["sold"] = static_cast<double>(manager.totalRecipesCompletedEver - sold);
 }
 BENCHMARK(BM_CafeFrame)->Unit(benchmark::kMicrosecond);
 
