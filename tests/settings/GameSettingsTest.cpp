@@ -1,6 +1,7 @@
 #include "settings/sections/GameSettings.h"
 
 #include "core/json/JsonSerializer.h"
+#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -317,7 +318,13 @@ TEST(GameSettings, FullDocumentWritesBackAsItCame)
     EXPECT_EQ(FirstDifference(Variant(cloned.GenerateHashTable(false)), Variant(decoded)), "");
 }
 
-TEST(GameSettings, MisshapenSectionsKeepTheirConstructorValues)
+// Each bad key warns once per engine, so a run of its own shows every warning however the tests
+// of the process are ordered.
+class GameSettingsWarnings : public testsupport::EngineTest
+{
+};
+
+TEST_F(GameSettingsWarnings, MisshapenSectionsKeepTheirConstructorValues)
 {
     testsupport::LogCapture log;
     std::string hugeList = "[";
