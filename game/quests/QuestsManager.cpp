@@ -18,6 +18,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/ui/UIManager.h"
 #include "services/extensions/ListExtensions.h"
 
 #include <algorithm>
@@ -487,8 +488,13 @@ void QuestsManager::UnlockMachine(const TrackSystem& machineTrackSystem, Machine
                 return (quest.anyStation || quest.stationRecipeType == recipe) &&
                        (quest.anyMachine || quest.machineType == machineType);
             });
-    // The tutorial then points from the quests to the van.
-    if (Prefs().GetInt(KEY_SHOWN_SHOW_VAN_FTUE) != 1) SetToDailyScreen();
+    // The tutorial then points from the quests to the van; the request is refused once the van
+    // step has been shown.
+    if (Prefs().GetInt(KEY_SHOWN_SHOW_VAN_FTUE) != 1)
+    {
+        SetToDailyScreen();
+        if (UIManager* ui = UIManager::instance.Get()) ui->ShowVanFTUE();
+    }
 }
 
 // ---- ordering, dots and the machine-level maximum ---------------------------------------------

@@ -74,8 +74,9 @@ TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
     const std::size_t before = log.lines().size();
     CupResourceController& stock = Drain(5, 0.f);
     stock.DecreaseResourceByOne();
-    // Long enough for a quest visit the player may be in the middle of to end as well.
-    player.Play(Engine(), 15.0);
+    // Long enough for a quest visit the player may be in the middle of to end as well (the first
+    // machine's van step leaves several quests to claim).
+    player.Play(Engine(), 30.0);
     EXPECT_TRUE(LoggedSince(log, before, "Open restock menu low"));
     EXPECT_FALSE(Tazzaroll::UIManager::instance->restockMenuOpen) << "declined";
     EXPECT_TRUE(stock.alreadyAskedResourceLow);

@@ -18,13 +18,13 @@ class ScriptedPlayerTest : public testsupport::ScriptedGameTest
 };
 
 // The whole game, booted offline, played for a minute past the first tutorial steps (the tap,
-// the hold and the first machine take a few seconds of their own).
+// the hold, the first machine and the van it unlocks take a while of their own).
 TEST_F(ScriptedPlayerTest, MinuteOfPlayBuildsTheCafeAndRunsTheBelt)
 {
     testsupport::LogCapture log;
     Boot();
     testsupport::ScriptedPlayer player;
-    player.Play(Engine(), 66.0);
+    player.Play(Engine(), 80.0);
     EXPECT_TRUE(log.Contains("Café built: Port Crema (level 0), 4 stations"));
     EXPECT_TRUE(log.Contains("Intro ended on page 0"));
     EXPECT_TRUE(log.Contains("Placed a dish on belt 0"));

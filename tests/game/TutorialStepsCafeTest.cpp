@@ -198,6 +198,8 @@ TEST_F(TutorialStepsCafeTest, TheTutorialsUnlockButtonBuysTheFirstMachine)
 {
     auto& manager = StartCafePastIntro();
     Tutorial().GetFTUE(FTUEType::UnlockMachineFTUE)->shownFTUEBefore = false;
+    // The van step a machine unlock asks for is another test's.
+    Tutorial().GetFTUE(FTUEType::UnlockVanButtonFTUE)->shownFTUEBefore = true;
     Tazzaroll::UnlockableMachineController& first = *Track(0).stationMachineUnlocks.front();
     manager.money->SetValue(2.f * static_cast<float>(first.cost));
     ASSERT_TRUE(Up(FTUEType::UnlockMachineFTUE)) << "asked for at the first affordable machine";
@@ -221,6 +223,8 @@ TEST_F(TutorialStepsCafeTest, AMachineBoughtWhileItsStepWaitsShowsTheOtherButton
 {
     auto& manager = StartCafePastIntro();
     Tutorial().GetFTUE(FTUEType::UnlockMachineFTUE)->shownFTUEBefore = false;
+    // The van step a machine unlock asks for is another test's.
+    Tutorial().GetFTUE(FTUEType::UnlockVanButtonFTUE)->shownFTUEBefore = true;
     Tutorial().TryShowFTUE(FTUEType::CompleteOrdersFTUE, true);
     Tazzaroll::UnlockableMachineController& first = *Track(0).stationMachineUnlocks.front();
     manager.money->SetValue(static_cast<float>(first.cost));
