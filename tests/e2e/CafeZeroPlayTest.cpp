@@ -157,6 +157,12 @@ TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
         if (line.text.starts_with(SHOWN)) shown.push_back(line.text.substr(SHOWN.size()));
         if (line.text.starts_with(CLOSED)) closed.insert(line.text.substr(CLOSED.size()));
     }
+    // A fresh profile starts with the tap and the hold of the belt.
+    for (const char* first : {"TapToMoveFTUE", "TapAndHoldToSpeedUpFTUE"})
+    {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), first), shown.end()) << first << " never shown";
+        EXPECT_TRUE(closed.contains(first)) << first << " never closed";
+    }
     for (const auto& step : shown)
     {
         EXPECT_TRUE(closed.contains(step) || stepsUpAtQuit.contains(step)) << step << " never closed";
