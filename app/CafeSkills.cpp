@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/CheckEnoughCoinsForSkill.h"
 #include "game/progression/Skill.h"
+#include "game/progression/SkillButtonController.h"
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/CafeContent.h"
@@ -208,11 +209,34 @@ void BuildHudButton(UIManager& ui, GameObject* window, SkillsController& skills)
     engine::Button* button = WindowParts::UIButton(
         "Skills Button", hud, BUTTON_SIZE, BUTTON_POSITION, "Skills",
         [shown, held] { OpenSkillsWindow(shown.Get(), held.Get()); }, BUTTON_COLOUR);
-    if (auto* caption = button->gameObject()->GetComponentInChildren<engine::Text>())
+    engine::Text* caption = button->gameObject()->GetComponentInChildren<engine::Text>();
+    // The button's look for each screen shape, under its caption; the button takes the press.
+    auto* looks = button->gameObject()->AddComponent<SkillButtonController>();
+    const struct
     {
+        const char* name;
+        Vector2 size;
+        engine::Ref<GameObject> SkillButtonController::*variant;
+    } variants[] = {
+        {"Skinny", Vector2(BUTTON_SIZE.x - 20.f, BUTTON_SIZE.y), &SkillButtonController::skinnySkillButton},
+        {"Normal", BUTTON_SIZE, &SkillButtonController::normalSkillButton},
+        {"Tablet", Vector2(BUTTON_SIZE.x, BUTTON_SIZE.y - 20.f), &SkillButtonController::tabletSkillButton},
+    };
+    for (const auto& variant : variants)
+    {
+        engine::Image* look =
+            SceneUi::Panel(variant.name, button->transform(), variant.size, Vector2(0.f, 0.f), BUTTON_COLOUR);
+        look->SetRaycastTarget(false);
+        look->gameObject()->SetActive(variant.variant == &SkillButtonController::normalSkillButton);
+        looks->*variant.variant = look->gameObject();
+    }
+    if (caption)
+    {
+        caption->transform()->SetAsLastSibling();
         caption->SetFontSize(34);
         caption->SetRaycastTarget(false);
     }
+    looks->CheckRatio();
     engine::Image* badge =
         SceneUi::Panel("Badge", button->transform(), Vector2(36.f, 36.f),
                        Vector2(BUTTON_SIZE.x / 2.f - 14.f, BUTTON_SIZE.y / 2.f - 14.f), BADGE_COLOUR);

@@ -10,9 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/Skill.h"
+#include "game/progression/SkillButtonController.h"
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
 #include "game/tutorial/FTUEController.h"
+#include "game/ui/SceneGlue.h"
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"
 
@@ -104,6 +106,43 @@ TEST_F(CafeSkillsTest, TheHudButtonTakesAPlaceOfItsOwnAndShowsTheBadgeWhileASkil
     EXPECT_FALSE(badge->activeSelf());
     manager.coffeeCoins->SetValue(price);
     EXPECT_TRUE(badge->activeSelf());
+}
+
+// Each opening of the HUD shows the button's look for the screen's shape; without a detector the
+// look stays as it is.
+TEST_F(CafeSkillsTest, TheHudButtonShowsTheLookOfTheScreensShape)
+{
+    StartCafePastIntro();
+    using Ratio = Tazzaroll::AspectRatioDetector::AspectRatio;
+    auto* looks = HudButton()->GetComponent<Tazzaroll::SkillButtonController>();
+    ASSERT_NE(looks, nullptr);
+    Tazzaroll::AspectRatioDetector* detector = Tazzaroll::AspectRatioDetector::instance.Get();
+    ASSERT_NE(detector, nullptr);
+    const auto shown = [looks]
+    {
+        return std::vector<bool>{looks->skinnySkillButton->activeSelf(),
+                                 looks->normalSkillButton->activeSelf(),
+                                 looks->tabletSkillButton->activeSelf()};
+    };
+    const struct
+    {
+        Ratio ratio;
+        std::vector<bool> shown;
+    } cases[] = {{Ratio::Skinny, {true, false, false}},
+                 {Ratio::Tablet, {false, false, true}},
+                 {Ratio::Normal, {false, true, false}}};
+    for (const auto& c : cases)
+    {
+        detector->currentAspectRatio = c.ratio;
+        HudButton()->SetActive(false);
+        HudButton()->SetActive(true);
+        EXPECT_EQ(shown(), c.shown) << static_cast<int>(c.ratio);
+    }
+    detector->currentAspectRatio = Ratio::Skinny;
+    Tazzaroll::AspectRatioDetector::instance = nullptr;
+    looks->CheckRatio();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    Tazzaroll::AspectRatioDetector::instance = detector;
 }
 
 TEST_F(CafeSkillsTest, TheWindowOpensFromItsButtonWithARowPerSkillAndARowOpensThePopup)
