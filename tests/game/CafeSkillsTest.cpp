@@ -71,6 +71,14 @@ protected:
         return false;
     }
 
+    static int ActiveChildren(const engine::Transform* parent)
+    {
+        int active = 0;
+        for (int i = 0; i < parent->childCount(); ++i)
+            active += parent->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return active;
+    }
+
     engine::InputSimulator m_input;
 };
 
@@ -190,7 +198,10 @@ TEST_F(CafeSkillsTest, TheUpgradeButtonBuysALevelOnlyWithEnoughCoffeeCoins)
         const int price = c.skill->Price(skills.priceAddedToUpgradeSkillPerLevel);
         manager.coffeeCoins->SetValue(price + c.coinsAbovePrice);
         Tap(Row(c.skill->name));
+        const int effects = ActiveChildren(UI().inFrontCanvas.Get());
         Tap(UpgradeButton());
+        EXPECT_EQ(ActiveChildren(UI().inFrontCanvas.Get()), effects + c.levelsGained)
+            << "the purchase's confetti";
         EXPECT_EQ(c.skill->currentLevel, level + c.levelsGained);
         EXPECT_EQ(Prefs().GetInt(c.skill->name), level + c.levelsGained);
         EXPECT_EQ(manager.coffeeCoins->Value(),
