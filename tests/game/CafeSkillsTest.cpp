@@ -246,7 +246,12 @@ TEST_F(CafeSkillsTest, TheSkillStepsLeadFromTheHudButtonThroughARowToThePurchase
     ASSERT_TRUE(tutorial.IsFTUEUp(Type::SkillFTUE2));
     EXPECT_TRUE(Inside(belt, tutorial.purchaseSkillFTUEOne.Get()));
     for (const auto& other : Skills().skillButtons)
-        if (other->gameObject() != belt) EXPECT_FALSE(other->enabled()) << other->gameObject()->name();
+    {
+        if (other->gameObject() != belt)
+        {
+            EXPECT_FALSE(other->enabled()) << other->gameObject()->name();
+        }
+    }
     ASSERT_FALSE(tutorial.skillScreenButtonsToDisableFTUE.empty());
     EXPECT_FALSE(tutorial.skillScreenButtonsToDisableFTUE.front()->enabled()) << "the window stays open";
 
