@@ -7,6 +7,7 @@
 #include "app/CafeScene.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
+#include "app/CafeSkills.h"
 #include "app/CafeSleeveShop.h"
 #include "app/CafeTipScreen.h"
 #include "app/CafeTutorial.h"
@@ -415,6 +416,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeWindows(root, *ui, content);
     BuildCafeBrewLadder(root, *ui);
     BuildCafeQuests(root, *ui);
+    BuildCafeSkills(root, *ui, content);
     BuildCafeTutorial(root, *ui, content);
     uiObject->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
+#include "game/ui/ParticleManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -132,6 +134,8 @@ void SkillUpgradeButtonController::TryUpgradingSkill()
     UpdatePrice();
     PlayPositive();
     CloseSkillPurchaseStep();
+    if (ParticleManager* effects = ParticleManager::instance.Get(); effects && m_coffeeCoinPrice)
+        effects->SpawnUpgradeMachineFX(m_coffeeCoinPrice->transform()->position());
     skillUpgradeEvent.Raise(*m_skill);
 }
 
@@ -224,6 +228,7 @@ void SkillsController::TryPurchaseUpgradeSkill()
     UpdatePrice();
     PlayPositive();
     CloseSkillPurchaseStep();
+    if (ParticleManager* effects = ParticleManager::instance.Get()) effects->SpawnUpgradeSkilLFX();
     skillUpgradeEvent.Raise(*selectedSkill);
 }
 
