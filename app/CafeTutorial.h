@@ -11,7 +11,7 @@ class Transform;
 
 namespace Tazzaroll
 {
-struct CafeContent;
+class CafeContent;
 class UIManager;
 } // namespace Tazzaroll
 
