@@ -1,7 +1,7 @@
 // The windows, indicators and references of the tutorial steps of the screens around the café:
 // tip meter, quests, skills, van, shop, sleeve shop, ad passes, brew ladder and race.
-#include "app/CafeTutorial.h"
 #include "app/CafeSkills.h"
+#include "app/CafeTutorial.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
