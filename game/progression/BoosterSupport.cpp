@@ -41,6 +41,14 @@ bool PermanentRvBoostVisibility()
     return settings && settings->gameplaySettings && settings->gameplaySettings->permanentRvBoostVisibility;
 }
 
+bool BoosterGlobal(bool autoCups)
+{
+    const auto settings = Settings();
+    if (!settings || !settings->gameplaySettings) return false;
+    return autoCups ? settings->gameplaySettings->autoCupsGlobalEnabled
+                    : settings->gameplaySettings->speedBoostGlobablEnabled;
+}
+
 const VTGameSettings::Economy* Economy()
 {
     static std::shared_ptr<const VTGameSettings::GameSettings> held;

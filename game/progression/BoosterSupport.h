@@ -33,6 +33,8 @@ namespace Boosters
 {
 engine::PreferenceStore& Prefs();
 bool PermanentRvBoostVisibility();
+// Whether the remote settings make the auto-cups (else the belt-speed) booster global.
+bool BoosterGlobal(bool autoCups);
 const VTGameSettings::Economy* Economy();
 int AutoCupsTimeCap();
 int SpeedBoostTimeCap();

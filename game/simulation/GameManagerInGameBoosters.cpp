@@ -1,16 +1,13 @@
 // The in-game manager's side of the boosters: shop boosts and permanent purchases.
-#include "core/facade/Vantoro.h"
-#include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/AutoCupPurchaseGlobal.h"
+#include "game/progression/BoosterSupport.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/UIManager.h"
-#include "settings/GameSettingsAccess.h"
-#include "settings/sections/GameSettings.h"
 
 namespace Tazzaroll
 {
@@ -29,11 +26,7 @@ void GameManagerInGame::ApplyTempFastBeltBoost()
 
 void GameManagerInGame::OnPermanentBoosterBought(bool autoCups)
 {
-    const auto settings = VTCore::Zirodadu::GameSettings() ? VTCore::Vantoro::GetGameSettings() : nullptr;
-    const auto* gameplay = settings && settings->gameplaySettings ? &*settings->gameplaySettings : nullptr;
-    const bool global =
-        gameplay && (autoCups ? gameplay->autoCupsGlobalEnabled : gameplay->speedBoostGlobablEnabled);
-    if (!global)
+    if (!Boosters::BoosterGlobal(autoCups))
     {
         if (UIManager* ui = UIManager::instance.Get()) ui->OnLocalPermanentUpgradesUnlocked();
         return;

@@ -1,8 +1,7 @@
 #include "game/tutorial/TapIndicators.h"
 
-#include "core/facade/Vantoro.h"
-#include "core/facade/Zirodadu.h"
 #include "engine/scene/GameObject.h"
+#include "game/progression/BoosterSupport.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
@@ -10,8 +9,6 @@
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtilityComponents.h"
-#include "settings/GameSettingsAccess.h"
-#include "settings/sections/GameSettings.h"
 
 #include <memory>
 
@@ -20,23 +17,13 @@ namespace Tazzaroll
 
 namespace
 {
-// Whether the remote settings make the auto-cups (or else the belt-speed) booster global.
-bool BoosterGlobal(bool autoCups)
-{
-    if (!VTCore::Zirodadu::GameSettings()) return false;
-    const std::shared_ptr<const VTGameSettings::GameSettings> settings = VTCore::Vantoro::GetGameSettings();
-    if (!settings || !settings->gameplaySettings) return false;
-    return autoCups ? settings->gameplaySettings->autoCupsGlobalEnabled
-                    : settings->gameplaySettings->speedBoostGlobablEnabled;
-}
-
 void FollowBoosterButton(engine::GameObject& indicator, bool autoCups)
 {
     auto* follow = indicator.GetComponent<FollowUITarget>();
     const UIManager* ui = UIManager::instance.Get();
     if (!follow || !ui) return;
     engine::GameObject* button = nullptr;
-    if (BoosterGlobal(autoCups))
+    if (Boosters::BoosterGlobal(autoCups))
         button = autoCups ? ui->m_globalAutoCupsButton.Get() : ui->m_globalSpeedBoostButton.Get();
     else if (const TrackUpgradesController* bar = ui->GetSelectedTrackController())
         button = autoCups ? bar->autoCupsButton.Get() : bar->loopSpeedRVButton.Get();

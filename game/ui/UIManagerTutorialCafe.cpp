@@ -1,19 +1,16 @@
 // The café's own tutorial steps as the interface asks for and closes them: the first taps and
 // holds on the belt, the boosters by cups placed, the machine buy and the station upgrade.
-#include "core/facade/Vantoro.h"
-#include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/capture/CreativeManager.h"
+#include "game/progression/BoosterSupport.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
-#include "settings/GameSettingsAccess.h"
-#include "settings/sections/GameSettings.h"
 
 #include <memory>
 
@@ -46,16 +43,6 @@ void Request(FTUEType type)
 void Close(FTUEType type)
 {
     if (FTUEController* tutorial = Tutorial()) tutorial->TryCloseFTUE(type);
-}
-
-// Whether the remote settings make the auto-cups (else the belt-speed) booster global.
-bool BoosterGlobal(bool autoCups)
-{
-    if (!VTCore::Zirodadu::GameSettings()) return false;
-    const std::shared_ptr<const VTGameSettings::GameSettings> settings = VTCore::Vantoro::GetGameSettings();
-    if (!settings || !settings->gameplaySettings) return false;
-    return autoCups ? settings->gameplaySettings->autoCupsGlobalEnabled
-                    : settings->gameplaySettings->speedBoostGlobablEnabled;
 }
 
 bool TutorialsOff()
@@ -104,12 +91,12 @@ void UIManager::ShowAutoCupsRVFTUE()
 {
     const auto* settings = GameSettingsManager::GameSettingsManager::instance.Get();
     if (settings && !settings->CanShowAutoCups()) return;
-    Request(BoosterGlobal(true) ? FTUEType::AutoCupsGlobalFTUE : FTUEType::AutoCupFTUE);
+    Request(Boosters::BoosterGlobal(true) ? FTUEType::AutoCupsGlobalFTUE : FTUEType::AutoCupFTUE);
 }
 
 void UIManager::CheckForLoopSpeedFTUEType()
 {
-    Request(BoosterGlobal(false) ? FTUEType::RVLoopSpeedGlobalFTUE : FTUEType::RVLoopSpeedFTUE);
+    Request(Boosters::BoosterGlobal(false) ? FTUEType::RVLoopSpeedGlobalFTUE : FTUEType::RVLoopSpeedFTUE);
 }
 
 void UIManager::CloseUpgradeStationFTUE()
