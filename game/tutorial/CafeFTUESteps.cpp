@@ -1,9 +1,21 @@
 #include "game/tutorial/CafeFTUESteps.h"
+#include "game/tutorial/CafeFTUEStepParts.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/simulation/GameManagerInGame.h"
 
 namespace Tazzaroll
 {
+
+void FTUEStepParts::SetControls(bool on)
+{
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->controlsActive = on;
+}
+
+void FTUEStepParts::Show(engine::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
 
 void CafeFTUESteps::Awake()
 {

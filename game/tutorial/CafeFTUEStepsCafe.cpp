@@ -14,6 +14,7 @@
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/tutorial/CafeFTUEStepParts.h"
 #include "game/tutorial/CafeFTUESteps.h"
 #include "game/ui/SceneGlue.h"
 #include "game/ui/UIManager.h"
@@ -25,6 +26,8 @@ namespace Tazzaroll
 {
 namespace
 {
+using FTUEStepParts::SetControls;
+using FTUEStepParts::Show;
 using FTUEType = FTUEController::FTUEType;
 using FTUEToShow = FTUEController::FTUEToShow;
 
@@ -33,20 +36,10 @@ constexpr float HUD_BACK_DELAY = 0.5f;
 constexpr float SELF_CLOSE_SECONDS = 3.f;
 constexpr float LOOP_MULTIPLIES_PRICE_SECONDS = 3.f;
 
-void SetControls(bool on)
-{
-    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->controlsActive = on;
-}
-
 void ShowHud(bool on)
 {
     if (UIManager* ui = UIManager::instance.Get())
         if (engine::GameObject* hud = ui->inGameUI.Get()) hud->SetActive(on);
-}
-
-void Show(engine::GameObject* object, bool on)
-{
-    if (object) object->SetActive(on);
 }
 
 engine::Transform* OwnWindow(const FTUEToShow& step)

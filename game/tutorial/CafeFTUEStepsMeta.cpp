@@ -18,6 +18,7 @@
 #include "game/quests/QuestSlot.h"
 #include "game/quests/QuestsManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/CafeFTUEStepParts.h"
 #include "game/tutorial/CafeFTUESteps.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtilityComponents.h"
@@ -33,6 +34,8 @@ namespace Tazzaroll
 
 namespace
 {
+using FTUEStepParts::SetControls;
+using FTUEStepParts::Show;
 constexpr const char* KEY_SHOWN_VAN_TO_QUEST_FTUE = "ShownVanToQuestFTUE";
 constexpr const char* ANIM_OPEN = "Open";
 constexpr const char* BREW_LADDER_ICON = "Icon";
@@ -43,16 +46,6 @@ constexpr int PURCHASE_INDICATOR_SIBLING_INDEX = 1;
 engine::PreferenceStore& Prefs()
 {
     return engine::Engine::Instance().Prefs();
-}
-
-void SetControls(bool active)
-{
-    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->controlsActive = active;
-}
-
-void Show(engine::GameObject* object, bool shown)
-{
-    if (object) object->SetActive(shown);
 }
 
 engine::GameObject* ObjectOf(const engine::Component* component)
