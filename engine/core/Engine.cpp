@@ -168,7 +168,7 @@ void Engine::Tick(float dt)
         ++steps;
         t.inFixedStep = true;
         RunStarts();
-        RunStarted(&Behaviour::FixedUpdate, "FixedUpdate");
+        RunStarted(m_fixedUpdaters, &Behaviour::FixedUpdate, "FixedUpdate");
         for (EngineSystem* s : SystemsSnapshot())
             s->OnFixedStep();
         m_routines->RunFixedUpdate();
@@ -178,13 +178,13 @@ void Engine::Tick(float dt)
         t.fixedAccumulator = 0; // drop what cannot be caught up rather than spiral
 
     RunStarts();
-    RunStarted(&Behaviour::Update, "Update");
+    RunStarted(m_updaters, &Behaviour::Update, "Update");
     RunInvokes();
     m_routines->RunUpdate();
     for (EngineSystem* s : SystemsSnapshot())
         s->OnUpdate();
 
-    RunStarted(&Behaviour::LateUpdate, "LateUpdate");
+    RunStarted(m_lateUpdaters, &Behaviour::LateUpdate, "LateUpdate");
     for (EngineSystem* s : SystemsSnapshot())
         s->OnLateUpdate();
 
@@ -199,11 +199,12 @@ void Engine::Tick(float dt)
 
 // Calls `callback` on every started, enabled behaviour. Behaviours added meanwhile wait for the
 // next frame, as they have not started yet.
-void Engine::RunStarted(void (Behaviour::*callback)(), const char* what)
+void Engine::RunStarted(const std::vector<Behaviour*>& behaviours, void (Behaviour::*callback)(),
+                        const char* what)
 {
-    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i)
+    for (size_t i = 0, n = behaviours.size(); i < n; ++i)
     {
-        Behaviour* b = m_behaviours[i];
+        Behaviour* b = behaviours[i];
         if (!b->m_enableCalled || !b->m_started) continue;
         try
         {
@@ -317,6 +318,9 @@ void Engine::RegisterBehaviour(Behaviour* behaviour)
 {
     behaviour->m_registered = true;
     m_behaviours.push_back(behaviour);
+    if (behaviour->m_frameCallbacks & detail::kCallsUpdate) m_updaters.push_back(behaviour);
+    if (behaviour->m_frameCallbacks & detail::kCallsLateUpdate) m_lateUpdaters.push_back(behaviour);
+    if (behaviour->m_frameCallbacks & detail::kCallsFixedUpdate) m_fixedUpdaters.push_back(behaviour);
 }
 
 void Engine::ActivateComponent(Component* component)
@@ -333,7 +337,7 @@ void Engine::ActivateComponent(Component* component)
         component->m_awoken = true;
         Guard(component, "Awake", [&] { component->Awake(); });
     }
-    auto* b = dynamic_cast<Behaviour*>(component);
+    auto* b = detail::ComponentAs<Behaviour>(component);
     if (!b || !b->IsAlive() || !b->m_enabled || b->m_enableCalled || !go->activeInHierarchy()) return;
     b->m_enableCalled = true;
     Guard(b, "OnEnable", [&] { b->OnEnable(); });
@@ -342,7 +346,7 @@ void Engine::ActivateComponent(Component* component)
 
 void Engine::DeactivateComponent(Component* component)
 {
-    auto* b = dynamic_cast<Behaviour*>(component);
+    auto* b = detail::ComponentAs<Behaviour>(component);
     if (!b || !b->m_enableCalled) return;
     b->m_enableCalled = false;
     m_routines->StopAll(b);
@@ -449,6 +453,7 @@ void Engine::DestroyGameObjectNow(GameObject* root)
     // Release the memory only at compaction so that raw pointers held during this frame's
     // callbacks stay valid until the frame ends.
     m_needsCompact = true;
+    m_objectsDestroyed = true;
 }
 
 void Engine::DestroyComponentNow(Component* component)
@@ -459,6 +464,7 @@ void Engine::DestroyComponentNow(Component* component)
     DeactivateComponent(component);
     if (component->m_awoken) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     component->MarkDead();
+    m_lostComponents.push_back(component->gameObject());
     m_needsCompact = true;
 }
 
@@ -467,10 +473,19 @@ void Engine::Compact()
     if (!m_needsCompact) return;
     m_needsCompact = false;
     // Dead objects keep their memory until here, so the lists can be read safely.
-    std::erase_if(m_behaviours, [](const Behaviour* b) { return !b->IsAlive(); });
-    for (auto& go : m_objects)
+    const auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
+    std::erase_if(m_behaviours, dead);
+    std::erase_if(m_updaters, dead);
+    std::erase_if(m_lateUpdaters, dead);
+    std::erase_if(m_fixedUpdaters, dead);
+    // Only objects that lost a component of their own need their list pruned; a destroyed
+    // object goes whole with its components below. Its memory is still here, so reading
+    // its liveness is safe.
+    for (GameObject* go : m_lostComponents)
         if (go && go->IsAlive()) std::erase_if(go->m_components, [](const auto& c) { return !c->IsAlive(); });
-    std::erase_if(m_objects, [](const auto& go) { return !go || !go->IsAlive(); });
+    m_lostComponents.clear();
+    if (m_objectsDestroyed) std::erase_if(m_objects, [](const auto& go) { return !go || !go->IsAlive(); });
+    m_objectsDestroyed = false;
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object)

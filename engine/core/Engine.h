@@ -166,7 +166,8 @@ private:
     void DestroyGameObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunStarts();
-    void RunStarted(void (Behaviour::*callback)(), const char* what);
+    void RunStarted(const std::vector<Behaviour*>& behaviours, void (Behaviour::*callback)(),
+                    const char* what);
     void RunInvokes();
     void ProcessDestroys();
     void Compact();
@@ -181,11 +182,17 @@ private:
     EngineOptions m_options;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Behaviour*> m_behaviours;
+    // The behaviours whose type has the callback, in the same order as m_behaviours.
+    std::vector<Behaviour*> m_updaters;
+    std::vector<Behaviour*> m_lateUpdaters;
+    std::vector<Behaviour*> m_fixedUpdaters;
     std::vector<Ref<Behaviour>> m_pendingStart;
     std::vector<Ref<Object>> m_destroyQueue;
     std::vector<TimedDestroy> m_timedDestroys;
     std::vector<PendingInvoke> m_invokes;
     std::vector<Ref<Component>> m_pendingActivation;
+    std::vector<GameObject*>
+        m_lostComponents; // live objects with a component destroyed since the last Compact
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::unordered_map<std::type_index, EngineSystem*> m_systemIndex;
     std::unique_ptr<RoutineScheduler> m_routines;
@@ -195,6 +202,7 @@ private:
     int m_activationDepth = 0;
     bool m_inFrame = false;
     bool m_needsCompact = false;
+    bool m_objectsDestroyed = false; // a game object died since the last Compact
     bool m_quitRequested = false;
     bool m_quitDelivered = false;
     bool m_tearingDown = false;

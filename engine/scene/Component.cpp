@@ -6,11 +6,23 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine
 {
 namespace
 {
 const std::string kNoName;
+}
+
+std::uint32_t detail::ComponentTypeSlot(const std::type_info& type)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, std::uint32_t> slots;
+    std::lock_guard lock(mutex);
+    return slots.try_emplace(type, static_cast<std::uint32_t>(slots.size())).first->second;
 }
 
 Component::Component(const Component& other) : Object(other) {}

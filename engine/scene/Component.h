@@ -3,12 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 
+#include <cstdint>
 #include <functional>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace engine
 {
@@ -20,7 +22,16 @@ class Component;
 namespace detail
 {
 template <typename T> std::unique_ptr<Component> CloneOf(const T& source);
-}
+
+// Lookups by type ask, for each component, "is this a T?". A dynamic_cast answers it by walking
+// the type's bases and comparing type names; the answer depends only on the concrete type, so
+// each concrete component type gets a small slot number and every T keeps its answers by slot.
+inline constexpr std::uint32_t kNoTypeSlot = 0xffffffffu;
+// The slot of a concrete type; the same type always gets the same slot.
+std::uint32_t ComponentTypeSlot(const std::type_info& type);
+// `component` as a T, or null; cast only once per concrete type and thread.
+template <typename T> T* ComponentAs(Component* component);
+} // namespace detail
 
 // Declares a component's dotted type name (used as object names and analytics values)
 // and lets Instantiate copy it.
@@ -71,9 +82,27 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    template <typename T> friend T* detail::ComponentAs(Component* component);
     GameObject* m_gameObject = nullptr;
     bool m_awoken = false;
+    // The concrete type's slot for lookups by type; set when the component joins its object.
+    std::uint32_t m_typeSlot = detail::kNoTypeSlot;
 };
+
+class Behaviour;
+namespace detail
+{
+// The frame callbacks a behaviour's type overrides; the engine calls each only on the behaviours
+// that have it. A type that hides one from view is taken to override it.
+enum FrameCallback : std::uint8_t
+{
+    kCallsUpdate = 1,
+    kCallsLateUpdate = 2,
+    kCallsFixedUpdate = 4,
+    kCallsEveryFrameCallback = kCallsUpdate | kCallsLateUpdate | kCallsFixedUpdate,
+};
+template <typename T> void NoteFrameCallbacks(T& behaviour);
+} // namespace detail
 
 // A component that can be enabled and receives the frame and application callbacks.
 class Behaviour : public Component
@@ -120,14 +149,56 @@ private:
     bool m_enableCalled = false; // OnEnable ran and OnDisable has not
     bool m_started = false;
     bool m_registered = false;
+    template <typename T> friend void detail::NoteFrameCallbacks(T& behaviour);
+    // Known for types made through AddComponent and Instantiate; otherwise every callback.
+    std::uint8_t m_frameCallbacks = detail::kCallsEveryFrameCallback;
 };
 
 namespace detail
 {
+template <typename T> T* ComponentAs(Component* component)
+{
+    if constexpr (std::is_same_v<T, Component>)
+        return component;
+    else
+    {
+        std::uint32_t slot = component->m_typeSlot;
+        if (slot == kNoTypeSlot) slot = component->m_typeSlot = ComponentTypeSlot(typeid(*component));
+        // 0: not asked yet, 1: is a T, 2: is not. Per thread, so that no lock is needed.
+        thread_local std::vector<std::uint8_t> answers;
+        if (slot >= answers.size()) answers.resize(slot + 1, 0);
+        std::uint8_t& answer = answers[slot];
+        if (answer == 0) answer = dynamic_cast<T*>(component) ? 1 : 2;
+        if (answer == 2) return nullptr;
+        // A base of the component converts without a lookup; an interface beside it needs the cast.
+        if constexpr (requires { static_cast<T*>(component); })
+            return static_cast<T*>(component);
+        else
+            return dynamic_cast<T*>(component);
+    }
+}
+
+template <typename T> void NoteFrameCallbacks(T& behaviour)
+{
+    // Lookup of `&T::Update` finds Behaviour's own member only when no type between declares it.
+    std::uint8_t calls = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; })
+        calls |= kCallsUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
+        calls |= kCallsLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; })
+        calls |= kCallsFixedUpdate;
+    static_cast<Behaviour&>(behaviour).m_frameCallbacks = calls;
+}
+
 template <typename T> std::unique_ptr<Component> CloneOf(const T& source)
 {
     if constexpr (std::is_copy_constructible_v<T>)
-        return std::make_unique<T>(source);
+    {
+        auto copy = std::make_unique<T>(source);
+        if constexpr (std::is_base_of_v<Behaviour, T>) NoteFrameCallbacks(*copy);
+        return copy;
+    }
     else
         return nullptr;
 }

@@ -21,6 +21,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     go->m_transform = transform.get();
     transform->m_gameObject = go;
     transform->m_awoken = true;
+    transform->m_typeSlot = detail::ComponentTypeSlot(typeid(Transform));
     go->m_components.push_back(std::move(transform));
     if (parent) go->m_transform->SetParent(parent, false);
     return go;
@@ -35,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     raw->m_gameObject = this;
+    raw->m_typeSlot = detail::ComponentTypeSlot(typeid(*raw));
     m_components.push_back(std::move(component));
     Engine& engine = Engine::Instance();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) engine.RegisterBehaviour(b);

@@ -43,6 +43,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) detail::NoteFrameCallbacks(*raw);
         Attach(std::move(component));
         return raw;
     }
@@ -50,14 +51,14 @@ public:
     template <typename T> T* GetComponent() const
     {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get()); t && c->IsAlive()) out.push_back(t);
         return out;
     }
     // Depth-first over this object and its descendants; inactive ones only when asked.

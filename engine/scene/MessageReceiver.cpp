@@ -32,7 +32,7 @@ bool SendMessage(GameObject* target, const std::string& method, const std::strin
     for (size_t i = 0; i < target->components().size(); ++i)
     {
         Component* component = target->components()[i].get();
-        auto* receiver = dynamic_cast<MessageReceiver*>(component);
+        auto* receiver = detail::ComponentAs<MessageReceiver>(component);
         if (!receiver || !component->IsAlive()) continue;
         Engine::Guard(component, method.c_str(),
                       [&] { handled |= receiver->ReceiveMessage(method, payload); });

@@ -198,18 +198,11 @@ Vector3 Transform::TransformPoint(const Vector3& p) const
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->m_parent)
-        chain.push_back(t);
-    Vector3 out = p;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    {
-        const Transform* t = *it;
-        out = Quaternion::Inverse(t->m_localRotation) * (out - t->m_localPosition);
-        out = Vector3(out.x * SafeInverse(t->m_localScale.x), out.y * SafeInverse(t->m_localScale.y),
-                      out.z * SafeInverse(t->m_localScale.z));
-    }
-    return out;
+    // Into the parent's space first, from the root down; the chain is short, so no list is built.
+    Vector3 out = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    out = Quaternion::Inverse(m_localRotation) * (out - m_localPosition);
+    return Vector3(out.x * SafeInverse(m_localScale.x), out.y * SafeInverse(m_localScale.y),
+                   out.z * SafeInverse(m_localScale.z));
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const
