@@ -173,8 +173,7 @@ void SplineMesh::Rebuild()
     m_mesh->SetVertices(std::move(vertices));
     m_mesh->SetNormals(std::move(normals));
     m_mesh->SetUV(std::move(uvs));
-    m_mesh->SetTriangles(std::move(triangles));
-    m_mesh->RecalculateBounds();
+    m_mesh->SetTriangles(std::move(triangles)); // and the bounds with them
     if (MeshFilter* filter = GetComponent<MeshFilter>(); filter && filter->sharedMesh() != m_mesh)
         filter->SetSharedMesh(m_mesh);
 }
