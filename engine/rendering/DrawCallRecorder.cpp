@@ -49,7 +49,8 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
             if (!(camera->cullingMask() & (1 << layer)) || !r->HasGeometry()) continue;
             if (!GeometryUtility::TestPlanesAABB(planes, r->bounds())) continue;
             const auto& materials = r->sharedMaterials();
-            for (int part = 0; part < r->partCount(); ++part)
+            const int parts = r->partCount(); // looks the mesh up: once per renderer
+            for (int part = 0; part < parts; ++part)
             {
                 DrawCall d;
                 d.frame = frame;

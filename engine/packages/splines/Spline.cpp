@@ -242,6 +242,20 @@ SplineSample Spline::SampleAtParameter(double t, double percent) const
 SplineSample Spline::Evaluate(double percent) const
 {
     EnsureCache();
+    return EvaluateCached(percent);
+}
+
+void Spline::Evaluate(const std::vector<double>& percents, std::vector<SplineSample>& samples) const
+{
+    EnsureCache();
+    samples.clear();
+    samples.reserve(percents.size());
+    for (const double percent : percents)
+        samples.push_back(EvaluateCached(percent));
+}
+
+SplineSample Spline::EvaluateCached(double percent) const
+{
     percent = Clamp01(percent);
     if (SegmentCount() == 0)
     {

@@ -90,6 +90,9 @@ public:
     double CalculateLength(double from, double to) const;
 
     SplineSample Evaluate(double percent) const;
+    // The samples at several percents, in their order; the same as one Evaluate each, with the
+    // curve's cache checked once.
+    void Evaluate(const std::vector<double>& percents, std::vector<SplineSample>& samples) const;
     Vector3 EvaluatePosition(double percent) const;
     Vector3 EvaluateTangent(double percent) const { return Evaluate(percent).forward; }
     Vector3 EvaluateUp(double percent) const { return Evaluate(percent).up; }
@@ -137,6 +140,7 @@ private:
     void ProjectOnRun(const Vector3& point, size_t first, size_t last, double lowLength, double highLength,
                       float& bestDistance, size_t& bestIndex, float& bestF) const;
     SplineSample SampleAtParameter(double t, double percent) const;
+    SplineSample EvaluateCached(double percent) const;
     void Changed() { m_dirty = true; }
 
     std::vector<SplinePoint> m_points;

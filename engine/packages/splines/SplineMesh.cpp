@@ -7,9 +7,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine
 {
+
+namespace
+{
+// The object's world-to-local mapping, gathered once per build: every vertex goes through it,
+// and walking the parent chain per vertex cost more than the rest of the build. It takes the
+// same steps as Transform's InverseTransformPoint (from the root down: undo the position, the
+// rotation, then the scale, a zero scale flattening its axis), folded into one matrix.
+class WorldToLocal
+{
+public:
+    explicit WorldToLocal(const Transform& own) : m_inverseRotation(Quaternion::Inverse(own.rotation()))
+    {
+        for (const Transform* t = &own; t; t = t->parent())
+        {
+            const Vector3& scale = t->localScale();
+            m_points = m_points *
+                       Matrix4x4::Scale({SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)}) *
+                       Matrix4x4::Rotate(Quaternion::Inverse(t->localRotation())) *
+                       Matrix4x4::Translate(-t->localPosition());
+        }
+    }
+
+    Vector3 Point(const Vector3& world) const { return m_points.MultiplyPoint3x4(world); }
+    Vector3 Direction(const Vector3& world) const { return m_inverseRotation * world; }
+
+private:
+    static float SafeInverse(float s) { return s == 0.f ? 0.f : 1.f / s; }
+
+    Matrix4x4 m_points = Matrix4x4::identity();
+    Quaternion m_inverseRotation;
+};
+} // namespace
 
 void SplineMesh::SetSpline(Spline* spline)
 {
@@ -82,14 +115,25 @@ void SplineMesh::Rebuild()
     if (spline && span > 0.0)
     {
         m_builtRevision = spline->revision();
-        const Transform* own = transform();
+        const WorldToLocal toLocal(*transform());
         const int rings = m_segments + 1;
         const int around = m_shape == Shape::Tube ? m_sides + 1 : 2; // the seam repeats for its uv
+        const size_t count = static_cast<size_t>(rings) * static_cast<size_t>(around);
+        vertices.reserve(count);
+        normals.reserve(count);
+        uvs.reserve(count);
+        triangles.reserve(static_cast<size_t>(m_segments) * static_cast<size_t>(around - 1) * 6);
+        std::vector<double> percents;
+        percents.reserve(static_cast<size_t>(rings));
+        for (int k = 0; k < rings; ++k)
+            percents.push_back(
+                detail::ClipPercent(*spline, m_clipFrom, span, static_cast<double>(k) / m_segments));
+        std::vector<SplineSample> samples;
+        spline->Evaluate(percents, samples);
         for (int k = 0; k < rings; ++k)
         {
             const double fraction = static_cast<double>(k) / m_segments;
-            const SplineSample sample =
-                spline->Evaluate(detail::ClipPercent(*spline, m_clipFrom, span, fraction));
+            const SplineSample& sample = samples[static_cast<size_t>(k)];
             const Vector3 right = sample.right();
             for (int j = 0; j < around; ++j)
             {
@@ -107,8 +151,8 @@ void SplineMesh::Rebuild()
                     normal = sample.up;
                 }
                 const Vector3 world = sample.position + direction * m_size;
-                vertices.push_back(own->InverseTransformPoint(world));
-                normals.push_back(own->InverseTransformDirection(normal));
+                vertices.push_back(toLocal.Point(world));
+                normals.push_back(toLocal.Direction(normal));
                 uvs.emplace_back(static_cast<float>(j) / static_cast<float>(around - 1),
                                  static_cast<float>(fraction));
             }
@@ -129,8 +173,7 @@ void SplineMesh::Rebuild()
     m_mesh->SetVertices(std::move(vertices));
     m_mesh->SetNormals(std::move(normals));
     m_mesh->SetUV(std::move(uvs));
-    m_mesh->SetTriangles(std::move(triangles));
-    m_mesh->RecalculateBounds();
+    m_mesh->SetTriangles(std::move(triangles)); // and the bounds with them
     if (MeshFilter* filter = GetComponent<MeshFilter>(); filter && filter->sharedMesh() != m_mesh)
         filter->SetSharedMesh(m_mesh);
 }

@@ -215,6 +215,26 @@ TEST_F(SplineTest, CurvesPassThroughTheirPointsAndFollowTheirTransform)
     EXPECT_NEAR(line->Project({15, 3, 5}), 0.75, 1e-6);
 }
 
+TEST_F(SplineTest, SeveralPercentsAtOnceMatchOneAtATimeAfterTheSplineMoves)
+{
+    Spline* loop = RoundedRectangle();
+    const std::vector<double> percents{0.0, 0.1, 0.37, 0.5, 0.99, 1.0, -0.2, 1.5};
+    std::vector<SplineSample> samples;
+    loop->Evaluate(percents, samples); // fills the cache at the old place
+    loop->transform()->SetPosition({1, 2, 3});
+    loop->transform()->SetRotation(Quaternion::Euler({0, 30, 10}));
+    loop->Evaluate(percents, samples);
+    ASSERT_EQ(samples.size(), percents.size());
+    for (size_t i = 0; i < percents.size(); ++i)
+    {
+        const SplineSample one = loop->Evaluate(percents[i]);
+        EXPECT_EQ(samples[i].percent, one.percent);
+        ExpectNear(samples[i].position, one.position, 0, "position");
+        ExpectNear(samples[i].forward, one.forward, 0, "forward");
+        ExpectNear(samples[i].up, one.up, 0, "up");
+    }
+}
+
 TEST_F(SplineTest, TooFewPointsOrNoLengthGiveOnePlaceAndAWarning)
 {
     testsupport::LogCapture log;
@@ -331,6 +351,45 @@ TEST_F(SplineTest, MeshCoversItsAnimatedClipRange)
     mesh->SetClipRange(0.6, 0.2);
     Step();
     EXPECT_EQ(mesh->mesh()->vertexCount(), 0);
+}
+
+TEST_F(SplineTest, MeshUnderTurnedAndScaledParentsLiesOnItsTubeInTheWorld)
+{
+    Spline* square = Square(4);
+    GameObject* root = GameObject::Create("root");
+    root->transform()->SetPosition({3, -1, 2});
+    root->transform()->SetRotation(Quaternion::Euler({20, 45, 0}));
+    root->transform()->SetLocalScale({2, 0.5f, 1.5f});
+    GameObject* middle = GameObject::Create("middle");
+    middle->transform()->SetParent(root->transform(), false);
+    middle->transform()->SetLocalPosition({0.5f, 1, -2});
+    middle->transform()->SetLocalRotation(Quaternion::Euler({0, -70, 15}));
+    GameObject* holder = GameObject::Create("swirl");
+    holder->transform()->SetParent(middle->transform(), false);
+    holder->transform()->SetLocalScale({0.25f, 3, 1});
+    auto* mesh = holder->AddComponent<SplineMesh>();
+    mesh->SetSpline(square);
+    mesh->SetSides(6);
+    mesh->SetSegments(8);
+    mesh->SetSize(0.1f);
+    mesh->SetClipRange(0.1, 0.6);
+    Step();
+    const Mesh& built = *mesh->mesh();
+    ASSERT_EQ(built.vertexCount(), 9 * 7);
+    const Transform* own = holder->transform();
+    for (const Vector3& v : built.vertices())
+    {
+        const Vector3 world = own->TransformPoint(v);
+        const Vector3 centre = square->EvaluatePosition(square->Project(world, 0.1, 0.6));
+        EXPECT_NEAR(Vector3::Distance(world, centre), 0.1f, 1e-3f);
+    }
+    // Normals go back to the world's directions through the object's rotation alone.
+    for (size_t i = 0; i < built.normals().size(); ++i)
+    {
+        const Vector3 world = own->TransformPoint(built.vertices()[i]);
+        const Vector3 centre = square->EvaluatePosition(square->Project(world, 0.1, 0.6));
+        ExpectNear(own->rotation() * built.normals()[i], (world - centre).normalized(), 2e-2f, "normal");
+    }
 }
 
 TEST_F(SplineTest, MeshFacesLookTheWayTheirNormalsDo)
