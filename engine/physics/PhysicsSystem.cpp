@@ -52,7 +52,8 @@ template <typename Listener, typename Call> void Notify(const Collider* side, co
         {
             Component* c = components[i].get();
             if (!c->IsAlive()) continue;
-            if (auto* listener = detail::ComponentAs<Listener>(c)) Engine::Guard(c, what, [&] { call(*listener); });
+            if (auto* listener = detail::ComponentAs<Listener>(c))
+                Engine::Guard(c, what, [&] { call(*listener); });
         }
     }
 }
