@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/AutoCupPurchase.h"
@@ -35,6 +36,7 @@ using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr int SMALL_FONT = 30;
+constexpr engine::Color BUTTON_FACE(0.2f, 0.45f, 0.6f, 0.9f);
 
 engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
 {
@@ -63,8 +65,12 @@ TimerController* Countdown(engine::Transform* button, engine::Transform* timers)
     return controller;
 }
 
+// A button takes a tap anywhere on it, also where no label lies (its middle, where the tutorial
+// points): it gets a face of its own when it has none.
 engine::Button* Clickable(GameObject* object)
 {
+    if (!object->GetComponent<engine::Graphic>())
+        object->AddComponent<engine::Image>()->SetColor(BUTTON_FACE);
     engine::Button* button = object->GetComponent<engine::Button>();
     return button ? button : object->AddComponent<engine::Button>();
 }

@@ -15,8 +15,10 @@
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -110,6 +112,46 @@ TEST_F(TutorialStepsCafeTest, StepsLiftTheirControlTakeTheControlsAndGiveThemBac
     EXPECT_FALSE(HudShown());
     EXPECT_TRUE(GameManagerInGame::instance->panEnabled);
     EXPECT_EQ(Prefs().GetInt(FTUEController::ShownKey(FTUEType::SwipeEnableFTUE)), 1);
+}
+
+// A player taps where the step points, the middle of the lifted booster button: that tap uses the
+// free booster and ends the step, whichever station is in view.
+TEST_F(TutorialStepsCafeTest, ATapInTheMiddleOfTheLiftedBoosterEndsItsStep)
+{
+    auto& manager = StartCafePastIntro();
+    struct Row
+    {
+        FTUEType type;
+        int page;
+        std::function<engine::GameObject*()> lifted;
+    };
+    const std::vector<Row> rows{
+        {FTUEType::AutoCupFTUE, 0, [&] { return Bar().autoCupsButton.Get(); }},
+        {FTUEType::RVLoopSpeedFTUE, 0, [&] { return Bar().loopSpeedRVButton.Get(); }},
+        {FTUEType::RVLoopSpeedFTUE, 1, [&] { return Bar().loopSpeedRVButton.Get(); }},
+        {FTUEType::AutoCupsGlobalFTUE, 0, [&] { return UI().m_globalAutoCupsButton.Get(); }},
+        {FTUEType::RVLoopSpeedGlobalFTUE, 0, [&] { return UI().m_globalSpeedBoostButton.Get(); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(FTUEController::FTUETypeName(row.type)) + " on page " +
+                     std::to_string(row.page));
+        manager.SetPageNo(row.page);
+        StepSeconds(1.0, DT);
+        Prefs().SetInt(FTUEController::ShownKey(row.type), 0);
+        ShowStep(row.type);
+        const auto at = testsupport::PressPoint(row.lifted());
+        ASSERT_TRUE(at.has_value());
+        input.Press(*at);
+        Step(1, DT);
+        input.Release();
+        Step(1, DT);
+        EXPECT_FALSE(Up(row.type));
+        EXPECT_TRUE(Controls());
+        // A step the tap missed would hold the next rows' steps back.
+        Tutorial().TryCloseFTUE(row.type);
+        Step(1, DT);
+    }
 }
 
 TEST_F(FreshTutorialTest, TapThenHoldOpenTheCafeAndTheHoldStepAlsoEndsByItsTimeOut)

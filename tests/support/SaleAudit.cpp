@@ -2,8 +2,10 @@
 
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
+#include "engine/core/Time.h"
 #include "game/progression/GoldenCupValues.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
@@ -108,17 +110,18 @@ void SaleAudit::Watch(GameManagerInGame& manager)
     if (GameManagerInGame* old = m_manager.Get()) old->completedRecipe.Remove(m_token);
     // A new café scene: the dishes of the last one are gone with it.
     m_dishes.clear();
+    m_levels.clear();
     m_manager = &manager;
     m_token = manager.completedRecipe.Add([this] { OnSale(); }, this);
 }
 
-float SaleAudit::BasePrice(const Recipe& recipe) const
+float SaleAudit::BasePrice(const Recipe& recipe, int stationLevel) const
 {
     const TrackSystem* track = recipe.trackSystem.Get();
     if (!track || !track->basePricePerStationUpgradeLevel || track->basePricePerStationUpgradeLevel->empty())
         return 0.f;
     const auto& table = *track->basePricePerStationUpgradeLevel;
-    const int level = std::clamp(track->stationLevel, 0, static_cast<int>(table.size()) - 1);
+    const int level = std::clamp(stationLevel, 0, static_cast<int>(table.size()) - 1);
     float price = table[static_cast<std::size_t>(level)];
     if (recipe.m_isGolden)
     {
@@ -167,8 +170,9 @@ void SaleAudit::Observe(Recipe& recipe, bool onCarrier)
         dish.recipe = &recipe;
         dish.price = recipe.price;
         ++m_lives;
-        if (!Same(recipe.price, BasePrice(recipe)))
-            Fault(Describe(recipe, "spawned off its base price", recipe.price, BasePrice(recipe)));
+        if (!SpawnPrice(recipe))
+            Fault(Describe(recipe, "spawned off its base price", recipe.price,
+                           BasePrice(recipe, recipe.trackSystem ? recipe.trackSystem->stationLevel : 0)));
     }
     if (onCarrier) dish.riding = true;
     if (const TrackSystem* track = recipe.trackSystem.Get())
@@ -216,11 +220,44 @@ void SaleAudit::OnSale()
         Fault(Describe(recipe, "sold off its recomputed price", recipe.price, sold->price));
 }
 
+bool SaleAudit::SpawnPrice(const Recipe& recipe) const
+{
+    const TrackSystem* track = recipe.trackSystem.Get();
+    if (Same(recipe.price, BasePrice(recipe, track ? track->stationLevel : 0))) return true;
+    const auto levels = m_levels.find(track);
+    if (levels == m_levels.end()) return false;
+    // The hand-over, and the frames in which the spawn and the level's end were seen.
+    const double madeAfter = engine::Time::timeAsDouble() - Tazzaroll::CoffeeCupSpawnPos::HAND_OVER_SECONDS -
+                             2.0 * engine::Time::deltaTime();
+    const std::vector<Level>& history = levels->second;
+    for (std::size_t i = 0; i + 1 < history.size(); ++i)
+        if (history[i + 1].since >= madeAfter && Same(recipe.price, BasePrice(recipe, history[i].level)))
+            return true;
+    return false;
+}
+
+void SaleAudit::RecordLevels(const GameManagerInGame& manager)
+{
+    const double now = engine::Time::timeAsDouble();
+    for (const auto& trackRef : manager.tracks)
+    {
+        const TrackSystem* track = trackRef.Get();
+        if (!track) continue;
+        std::vector<Level>& history = m_levels[track];
+        if (history.empty() || history.back().level != track->stationLevel)
+            history.push_back(Level{now, track->stationLevel});
+        // Only a level that ended within the last second can still price a dish being handed over.
+        while (history.size() > 1 && history[1].since < now - 1.0)
+            history.erase(history.begin());
+    }
+}
+
 void SaleAudit::AfterFrame()
 {
     GameManagerInGame* manager = GameManagerInGame::instance.Get();
     if (!manager) return;
     Watch(*manager);
+    RecordLevels(*manager);
     for (const auto& trackRef : manager->tracks)
     {
         TrackSystem* track = trackRef.Get();

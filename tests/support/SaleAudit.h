@@ -13,6 +13,7 @@ namespace Tazzaroll
 {
 class GameManagerInGame;
 class Recipe;
+class TrackSystem;
 } // namespace Tazzaroll
 
 namespace testsupport
@@ -30,7 +31,9 @@ public:
 };
 
 // Follows every dish of the café from its spawn to its sale and prices it again on its own: the
-// base price of its station's level (the golden rule for a golden dish), then each step it
+// base price of its station's level when it was made (the golden rule for a golden dish; a dish is
+// first seen when its spawner hands it over, a moment in which the station may go up a level),
+// then each step it
 // receives, priced from the amounts of its station's machine table, the machine levels, the
 // station's level, the café and the remote factors, rounded to tenths with halves to even, and
 // at the sale the earnings factor. A price that no such step explains, or a sale of another
@@ -78,7 +81,10 @@ private:
     void Watch(Tazzaroll::GameManagerInGame& manager);
     void Observe(Tazzaroll::Recipe& recipe, bool onCarrier);
     void OnSale();
-    float BasePrice(const Tazzaroll::Recipe& recipe) const;
+    float BasePrice(const Tazzaroll::Recipe& recipe, int stationLevel) const;
+    // Whether the price is the base price of a level the dish's station had while it was made.
+    bool SpawnPrice(const Tazzaroll::Recipe& recipe) const;
+    void RecordLevels(const Tazzaroll::GameManagerInGame& manager);
     // Whether `to` follows from `from` by up to `most` steps of the dish's station.
     bool Explained(const Dish& dish, float from, float to, int most, float factor) const;
     void Fault(std::string what);
@@ -86,6 +92,13 @@ private:
     engine::Ref<Tazzaroll::GameManagerInGame> m_manager;
     engine::EventToken m_token{};
     std::unordered_map<const Tazzaroll::Recipe*, Dish> m_dishes;
+    // Each station's levels of late, with the time each began; the last is the current one.
+    struct Level
+    {
+        double since = 0.0;
+        int level = 0;
+    };
+    std::unordered_map<const Tazzaroll::TrackSystem*, std::vector<Level>> m_levels;
     int m_sales = 0;
     int m_steps = 0;
     int m_lives = 0;
