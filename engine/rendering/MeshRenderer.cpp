@@ -8,9 +8,17 @@
 namespace engine
 {
 
+const MeshFilter* MeshRenderer::Filter() const
+{
+    if (const MeshFilter* kept = m_filter.Get(); kept && kept->gameObject() == gameObject()) return kept;
+    MeshFilter* found = GetComponent<MeshFilter>();
+    m_filter = found;
+    return found;
+}
+
 Bounds MeshRenderer::bounds() const
 {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     if (!filter || !filter->sharedMesh()) return Renderer::bounds();
     return GeometryUtility::TransformBounds(filter->sharedMesh()->bounds(),
                                             transform()->localToWorldMatrix());
@@ -18,13 +26,13 @@ Bounds MeshRenderer::bounds() const
 
 bool MeshRenderer::HasGeometry() const
 {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     return filter && filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0;
 }
 
 int MeshRenderer::partCount() const
 {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     return filter && filter->sharedMesh() ? std::max(1, filter->sharedMesh()->subMeshCount()) : 0;
 }
 

@@ -177,6 +177,32 @@ TEST_F(RenderingTest, RecorderKeepsWhatEachCameraWouldDraw)
     EXPECT_FALSE(visible->isVisible());
 }
 
+TEST_F(RenderingTest, MeshRendererFollowsItsObjectsFilterAfterAChange)
+{
+    MeshRenderer* cup = MakeMeshObject("Cup", {}, Quad());
+    ASSERT_TRUE(cup->HasGeometry());
+    EXPECT_EQ(cup->bounds(), Bounds({0.5f, 0.5f, 0}, {1, 1, 0}));
+
+    // A copy draws its own object's mesh, not the original's.
+    GameObject* copy = Instantiate(cup->gameObject());
+    copy->transform()->SetPosition({10, 0, 0});
+    auto* copied = copy->GetComponent<MeshRenderer>();
+    EXPECT_EQ(copied->bounds().center, Vector3(10.5f, 0.5f, 0));
+    copy->GetComponent<MeshFilter>()->SetSharedMesh(nullptr);
+    EXPECT_FALSE(copied->HasGeometry());
+    EXPECT_TRUE(cup->HasGeometry());
+
+    // The filter read before goes; one added later is drawn.
+    DestroyImmediate(cup->GetComponent<MeshFilter>());
+    EXPECT_FALSE(cup->HasGeometry());
+    EXPECT_EQ(cup->partCount(), 0);
+    auto mesh = Quad();
+    mesh->SetSubMeshCount(2);
+    cup->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    EXPECT_TRUE(cup->HasGeometry());
+    EXPECT_EQ(cup->partCount(), 2);
+}
+
 TEST_F(RenderingTest, RendererBoundsFollowTheirContent)
 {
     GameObject* go = GameObject::Create("Sign");
