@@ -10,6 +10,7 @@
 #include "game/simulation/TimeManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Tazzaroll
 {
@@ -20,6 +21,12 @@ namespace
 // in; far more than a frame of travel at the fastest belt, far less than the distance between
 // two sides of a loop.
 constexpr double PROJECTION_WINDOW = 0.05;
+
+// Exact equality, unlike Vector3's tolerant one: a cached answer is reused only for the very point.
+bool SameBits(const engine::Vector3& a, const engine::Vector3& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 } // namespace
 
 double FauxSplineFollower::Project()
@@ -27,17 +34,33 @@ double FauxSplineFollower::Project()
     const engine::Spline* spline = trackSpline.Get();
     if (!spline) return 0;
     const engine::Vector3 position = transform()->position();
-    if (!m_hasPlacement || !(position == m_placedAt)) return spline->Project(position, 0.0, 1.0);
+    // A carrier left where it was placed asks the same question at the turn it faces and again
+    // at the next frame's travel; the answer holds while the loop keeps its shape.
+    const uint64_t revision = spline->revision();
+    if (m_lastProjection.spline == spline->GetInstanceID() && m_lastProjection.revision == revision &&
+        m_lastProjection.placedPercent == m_placedPercent &&
+        m_lastProjection.hasPlacement == m_hasPlacement && SameBits(m_lastProjection.position, position) &&
+        SameBits(m_lastProjection.placedAt, m_placedAt))
+        return m_lastProjection.percent;
+    const double percent = ProjectAfresh(*spline, position);
+    m_lastProjection = {spline->GetInstanceID(), revision, position, m_hasPlacement, m_placedAt,
+                        m_placedPercent,         percent};
+    return percent;
+}
+
+double FauxSplineFollower::ProjectAfresh(const engine::Spline& spline, const engine::Vector3& position) const
+{
+    if (!m_hasPlacement || !(position == m_placedAt)) return spline.Project(position, 0.0, 1.0);
     // Still where it was put: the nearest point lies next to that percent, so a window search
     // answers as the whole loop would, for a fraction of the work.
     const double from = m_placedPercent - PROJECTION_WINDOW;
     const double to = m_placedPercent + PROJECTION_WINDOW;
-    if (from >= 0.0 && to <= 1.0) return spline->Project(position, from, to);
+    if (from >= 0.0 && to <= 1.0) return spline.Project(position, from, to);
     // Across the loop's start: the part below 1 and the part above 0, the upper one winning a
     // tie, as the whole-loop search answers the start itself with 1.
-    const double upper = spline->Project(position, from < 0.0 ? from + 1.0 : from, 1.0);
-    const double lower = spline->Project(position, 0.0, to > 1.0 ? to - 1.0 : to);
-    const auto distance = [&](double p) { return (spline->EvaluatePosition(p) - position).sqrMagnitude(); };
+    const double upper = spline.Project(position, from < 0.0 ? from + 1.0 : from, 1.0);
+    const double lower = spline.Project(position, 0.0, to > 1.0 ? to - 1.0 : to);
+    const auto distance = [&](double p) { return (spline.EvaluatePosition(p) - position).sqrMagnitude(); };
     return distance(lower) < distance(upper) ? lower : upper;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine
 {
 class Spline;
@@ -52,7 +54,21 @@ private:
     bool m_hasPlacement = false;
     engine::Vector3 m_placedAt;
     double m_placedPercent = 0;
+    // The last projection and everything it depended on: the loop (by id and shape revision),
+    // the point and the placement that narrows the search.
+    struct Projection
+    {
+        int spline = 0;
+        uint64_t revision = 0;
+        engine::Vector3 position;
+        bool hasPlacement = false;
+        engine::Vector3 placedAt;
+        double placedPercent = 0;
+        double percent = 0;
+    };
+    Projection m_lastProjection;
     void Place(double percent);
+    double ProjectAfresh(const engine::Spline& spline, const engine::Vector3& position) const;
 };
 
 // Spins its object, a turning part of the conveyor.

@@ -105,6 +105,52 @@ TEST_F(FollowerTest, WindowedProjectionAnswersAsTheWholeLoop)
     }
 }
 
+TEST_F(FollowerTest, RestingCarrierSeesTheLoopOrItselfMoveAfterAProjection)
+{
+    StartCafePastIntro();
+    auto* spline = Track(0).trackSpline.Get();
+    enum class Change
+    {
+        LoopPoints,
+        LoopObject,
+        Carrier
+    };
+    for (const Change change : {Change::LoopPoints, Change::LoopObject, Change::Carrier})
+    {
+        auto& carrier = Carrier(0.3);
+        const double before = carrier.Project();
+        ASSERT_EQ(carrier.Project(), before);
+        // A short shift along the loop, so that the nearest point moves within the search window.
+        const engine::Vector3 shift = spline->EvaluateTangent(0.3).normalized() * 0.2f;
+        switch (change)
+        {
+        case Change::LoopPoints:
+        {
+            std::vector<engine::SplinePoint> points = spline->points();
+            for (auto& point : points)
+            {
+                point.position += shift;
+                point.tangentIn += shift;
+                point.tangentOut += shift;
+            }
+            spline->SetPoints(std::move(points));
+            break;
+        }
+        case Change::LoopObject:
+            spline->transform()->SetPosition(spline->transform()->position() + shift);
+            break;
+        case Change::Carrier:
+            carrier.transform()->SetPosition(carrier.transform()->position() + shift);
+            break;
+        }
+        const double after = spline->Project(carrier.transform()->position(), 0.0, 1.0);
+        EXPECT_NE(after, before) << static_cast<int>(change);
+        EXPECT_DOUBLE_EQ(carrier.Project(), after) << static_cast<int>(change);
+        engine::Destroy(carrier.gameObject());
+        Step(1, DT);
+    }
+}
+
 TEST_F(FollowerTest, SpawnerMakesTheFirstDishAtOnceAndTheNextAfterItsTimer)
 {
     StartCafe();

@@ -144,6 +144,17 @@ TEST_F(GlueTest, PressRunsOnlyTheButtonItHits)
     Step(3);
     EXPECT_EQ(presses[0], 0);
     EXPECT_EQ(presses[1], 1);
+
+    // A plain collider nearer the camera takes the tap from the button behind it.
+    GameObject* cover = GameObject::Create("Cover");
+    cover->transform()->SetPosition(Vector3(2.f, 0.f, -2.f));
+    cover->AddComponent<engine::BoxCollider>();
+    Step();
+    input.Press(engine::Vector2(at.x, at.y));
+    Step();
+    input.Release();
+    Step(3);
+    EXPECT_EQ(presses[1], 1);
 }
 
 TEST_F(GlueTest, GoldWheelConvertsBackToItsColours)
