@@ -541,9 +541,9 @@ GameObject* Engine::CloneTree(const GameObject* original, Transform* parent, det
     copy->m_layer = original->m_layer;
     copy->SetActive(original->activeSelf());
     Transform* t = copy->transform();
-    t->m_localPosition = original->transform()->m_localPosition;
-    t->m_localRotation = original->transform()->m_localRotation;
-    t->m_localScale = original->transform()->m_localScale;
+    t->SetLocalPosition(original->transform()->m_localPosition);
+    t->SetLocalRotation(original->transform()->m_localRotation);
+    t->SetLocalScale(original->transform()->m_localScale);
     for (const auto& c : original->m_components)
     {
         if (c.get() == original->transform() || !c->IsAlive()) continue;

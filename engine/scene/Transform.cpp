@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine
 {
@@ -14,7 +15,52 @@ float SafeInverse(float s)
 {
     return s == 0.f ? 0.f : 1.f / s;
 }
+
+// Bit for bit, so that a value that only compares equal (0 and -0) still counts as a change.
+template <typename T> bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 } // namespace
+
+void Transform::PlacementChanged()
+{
+    if (m_subtreeForgotten) return;
+    m_cached = 0;
+    m_subtreeForgotten = true;
+    for (Transform* child : m_children)
+        child->PlacementChanged();
+}
+
+void Transform::NoteCached(CachedValue value) const
+{
+    m_cached |= value;
+    // A transform that keeps nothing has no descendant that keeps anything, so the walk up stops
+    // at the first one already marked.
+    for (const Transform* t = this; t && t->m_subtreeForgotten; t = t->m_parent)
+        t->m_subtreeForgotten = false;
+}
+
+void Transform::SetLocalPosition(const Vector3& p)
+{
+    if (SameBits(p, m_localPosition)) return;
+    m_localPosition = p;
+    PlacementChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q)
+{
+    if (SameBits(q, m_localRotation)) return;
+    m_localRotation = q;
+    PlacementChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& s)
+{
+    if (SameBits(s, m_localScale)) return;
+    m_localScale = s;
+    PlacementChanged();
+}
 
 Transform::Transform(const Transform& other)
     : Component(other), m_localPosition(other.m_localPosition), m_localRotation(other.m_localRotation),
@@ -107,6 +153,7 @@ void Transform::DetachFromParent()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    PlacementChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -123,6 +170,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     DetachFromParent();
     m_parent = parent;
+    PlacementChanged();
     if (parent)
     {
         parent->m_children.push_back(this);
@@ -141,44 +189,53 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        m_localScale =
-            Vector3(worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
-                    worldScale.z * SafeInverse(parentScale.z));
+        SetLocalScale(Vector3(worldScale.x * SafeInverse(parentScale.x),
+                              worldScale.y * SafeInverse(parentScale.y),
+                              worldScale.z * SafeInverse(parentScale.z)));
     }
     gameObject()->RefreshActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
 
 Vector3 Transform::position() const
 {
+    if (m_cached & kCachedPosition) return m_worldPosition;
     Vector3 p = m_localPosition;
     for (const Transform* t = m_parent; t; t = t->m_parent)
         p = t->m_localRotation * Vector3::Scale(t->m_localScale, p) + t->m_localPosition;
+    m_worldPosition = p;
+    NoteCached(kCachedPosition);
     return p;
 }
 
 void Transform::SetPosition(const Vector3& p)
 {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const
 {
+    if (m_cached & kCachedRotation) return m_worldRotation;
     Quaternion q = m_localRotation;
     for (const Transform* t = m_parent; t; t = t->m_parent)
         q = t->m_localRotation * q;
+    m_worldRotation = q;
+    NoteCached(kCachedRotation);
     return q;
 }
 
 void Transform::SetRotation(const Quaternion& q)
 {
-    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->rotation()) * q : q;
+    SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const
 {
+    if (m_cached & kCachedLossyScale) return m_lossyScale;
     Vector3 s = m_localScale;
     for (const Transform* t = m_parent; t; t = t->m_parent)
         s = Vector3::Scale(s, t->m_localScale);
+    m_lossyScale = s;
+    NoteCached(kCachedLossyScale);
     return s;
 }
 
@@ -207,9 +264,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 
 Matrix4x4 Transform::localToWorldMatrix() const
 {
+    if (m_cached & kCachedLocalToWorld) return m_localToWorld;
     Matrix4x4 m = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     for (const Transform* t = m_parent; t; t = t->m_parent)
         m = Matrix4x4::TRS(t->m_localPosition, t->m_localRotation, t->m_localScale) * m;
+    m_localToWorld = m;
+    NoteCached(kCachedLocalToWorld);
     return m;
 }
 
@@ -227,7 +287,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf)
 {
     const Quaternion r = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf)
-        m_localRotation = m_localRotation * r;
+        SetLocalRotation(m_localRotation * r);
     else
         SetRotation(r * rotation());
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,13 +36,13 @@ public:
     Transform* Find(std::string_view path) const;
 
     const Vector3& localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vector3& p);
     const Quaternion& localRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q; }
+    void SetLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -72,11 +73,34 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    // World placement is read far more often than it changes. Each world value is still worked
+    // out by walking up the chain, exactly as without a cache, and then kept until this transform
+    // or one of its ancestors changes its local placement or parent.
+    enum CachedValue : std::uint8_t
+    {
+        kCachedPosition = 1,
+        kCachedRotation = 2,
+        kCachedLossyScale = 4,
+        kCachedLocalToWorld = 8,
+    };
+    // Own placement or parent changed: forget what this subtree keeps.
+    void PlacementChanged();
+    void NoteCached(CachedValue value) const;
+
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition = Vector3::zero();
     Quaternion m_localRotation = Quaternion::identity();
     Vector3 m_localScale = Vector3::one();
+
+    mutable std::uint8_t m_cached = 0; // CachedValue bits
+    // No transform of this subtree keeps a value, so forgetting can stop here. A transform that
+    // keeps one clears this on itself and every ancestor.
+    mutable bool m_subtreeForgotten = true;
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale;
+    mutable Matrix4x4 m_localToWorld;
 };
 
 } // namespace engine
