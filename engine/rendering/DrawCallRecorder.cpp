@@ -10,9 +10,43 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine
 {
+
+namespace
+{
+// Orders the draws from `first` on by render queue, then sorting order, keeping the recorded
+// order among equals. A draw call is heavy to move, so their places are sorted and each draw
+// moves once; most frames are in order already.
+void SortByQueue(std::vector<DrawCall>& draws, size_t first)
+{
+    struct Key
+    {
+        int renderQueue;
+        int sortingOrder;
+        bool operator<(const Key& other) const
+        {
+            if (renderQueue != other.renderQueue) return renderQueue < other.renderQueue;
+            return sortingOrder < other.sortingOrder;
+        }
+    };
+    std::vector<Key> keys;
+    keys.reserve(draws.size() - first);
+    for (size_t i = first; i < draws.size(); ++i)
+        keys.push_back({draws[i].renderQueue, draws[i].sortingOrder});
+    if (std::is_sorted(keys.begin(), keys.end())) return;
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::vector<DrawCall> sorted;
+    sorted.reserve(order.size());
+    for (const size_t i : order)
+        sorted.push_back(std::move(draws[first + i]));
+    std::move(sorted.begin(), sorted.end(), draws.begin() + static_cast<std::ptrdiff_t>(first));
+}
+} // namespace
 
 DrawCallRecorder& DrawCallRecorder::Current()
 {
@@ -52,7 +86,7 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
             const int parts = r->partCount(); // looks the mesh up: once per renderer
             for (int part = 0; part < parts; ++part)
             {
-                DrawCall d;
+                DrawCall& d = m_lastFrame.emplace_back();
                 d.frame = frame;
                 d.camera = camera;
                 d.renderer = r;
@@ -63,7 +97,6 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
                 d.renderQueue = d.material ? d.material->renderQueue() : Material::kGeometryQueue;
                 d.sortingOrder = r->sortingOrder();
                 d.objectName = r->gameObject()->name();
-                m_lastFrame.push_back(std::move(d));
             }
         }
         for (const ImmediateDraw& q : m_queued)
@@ -73,7 +106,7 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
             if (!GeometryUtility::TestPlanesAABB(
                     planes, GeometryUtility::TransformBounds(q.mesh->bounds(), q.matrix)))
                 continue;
-            DrawCall d;
+            DrawCall& d = m_lastFrame.emplace_back();
             d.frame = frame;
             d.camera = camera;
             d.mesh = q.mesh;
@@ -84,14 +117,8 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
             d.layer = q.layer;
             d.renderQueue = q.material ? q.material->renderQueue() : Material::kGeometryQueue;
             d.objectName = q.mesh->name();
-            m_lastFrame.push_back(std::move(d));
         }
-        std::stable_sort(m_lastFrame.begin() + static_cast<std::ptrdiff_t>(first), m_lastFrame.end(),
-                         [](const DrawCall& a, const DrawCall& b)
-                         {
-                             if (a.renderQueue != b.renderQueue) return a.renderQueue < b.renderQueue;
-                             return a.sortingOrder < b.sortingOrder;
-                         });
+        SortByQueue(m_lastFrame, first);
     }
     m_queued.clear();
 }

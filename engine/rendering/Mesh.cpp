@@ -28,6 +28,7 @@ bool Mesh::CheckChannel(int channel) const
 
 void Mesh::SetVertices(std::vector<Vector3> vertices)
 {
+    Changed();
     m_vertices = std::move(vertices);
     auto fit = [this](auto& data)
     {
@@ -44,16 +45,19 @@ void Mesh::SetVertices(std::vector<Vector3> vertices)
 
 void Mesh::SetNormals(std::vector<Vector3> normals)
 {
+    Changed();
     if (CheckLength(normals, "normals")) m_normals = std::move(normals);
 }
 
 void Mesh::SetTangents(std::vector<Vector4> tangents)
 {
+    Changed();
     if (CheckLength(tangents, "tangents")) m_tangents = std::move(tangents);
 }
 
 void Mesh::SetColors(std::vector<Color> colors)
 {
+    Changed();
     if (CheckLength(colors, "colours")) m_colors = std::move(colors);
 }
 
@@ -77,6 +81,7 @@ void Mesh::SetUVs(int channel, const std::vector<Vector3>& uvs)
 
 void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs)
 {
+    Changed();
     if (CheckChannel(channel) && CheckLength(uvs, "texture coordinates"))
         m_uvs[static_cast<size_t>(channel)] = uvs;
 }
@@ -106,6 +111,7 @@ void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const
 
 void Mesh::SetSubMeshCount(int count)
 {
+    Changed();
     m_subMeshes.resize(static_cast<size_t>(std::max(count, 0)));
 }
 
@@ -119,6 +125,7 @@ std::vector<int> Mesh::triangles() const
 
 void Mesh::SetTriangles(std::vector<int> triangles)
 {
+    Changed();
     if (!ValidTriangles(triangles)) return;
     m_subMeshes.assign(1, std::move(triangles));
     RecalculateBounds();
@@ -153,6 +160,7 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateBounds)
 {
+    Changed();
     if (subMesh < 0 || subMesh >= subMeshCount())
     {
         Log::Warning("Mesh '", m_name, "': there is no sub-mesh ", subMesh);
@@ -165,6 +173,7 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateB
 
 void Mesh::RecalculateNormals()
 {
+    Changed();
     std::vector<Vector3> normals(m_vertices.size());
     for (const auto& sub : m_subMeshes)
         for (size_t i = 0; i + 2 < sub.size(); i += 3)
@@ -183,6 +192,7 @@ void Mesh::RecalculateNormals()
 
 void Mesh::RecalculateBounds()
 {
+    Changed();
     if (m_vertices.empty())
     {
         m_bounds = Bounds();
@@ -200,6 +210,7 @@ void Mesh::RecalculateBounds()
 
 void Mesh::Clear()
 {
+    Changed();
     m_vertices.clear();
     m_normals.clear();
     m_tangents.clear();

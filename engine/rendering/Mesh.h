@@ -7,6 +7,7 @@
 #include "engine/physics/Bounds.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,11 @@ public:
     void SetTriangles(std::vector<int> triangles, int subMesh, bool calculateBounds = true);
 
     const Bounds& bounds() const { return m_bounds; }
-    void SetBounds(const Bounds& bounds) { m_bounds = bounds; }
+    void SetBounds(const Bounds& bounds)
+    {
+        m_bounds = bounds;
+        Changed();
+    }
 
     // Per-vertex normals from the area-weighted faces around each vertex; front faces wind
     // clockwise as seen from the front.
@@ -69,7 +74,12 @@ public:
     void RecalculateBounds();
     void Clear();
 
+    // Changes with every change of the vertex data, triangles or bounds (even one that leaves
+    // them as they were), so that whoever built or read them can tell whether they still hold.
+    std::uint64_t revision() const { return m_revision; }
+
 private:
+    void Changed() { ++m_revision; }
     std::vector<Vector2> UVs2(int channel) const;
     bool CheckChannel(int channel) const;
     bool ValidTriangles(const std::vector<int>& triangles) const;
@@ -84,6 +94,7 @@ private:
     std::array<std::vector<Vector4>, kUvChannels> m_uvs;
     std::vector<std::vector<int>> m_subMeshes{1};
     Bounds m_bounds;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace engine

@@ -60,10 +60,13 @@ void RenderingSystem::OnUpdate()
 void RenderingSystem::OnLateUpdate()
 {
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::vector<Renderer*> renderers;
-    for (Renderer* r : Live(m_renderers))
-        if (r->isActiveAndEnabled() && !r->IsDestroyRequested()) renderers.push_back(r);
-    m_recorder.Record(Time::frameCount(), cameras, renderers);
+    std::erase_if(m_renderers, [](const Ref<Renderer>& r) { return !r.Get(); });
+    m_drawnRenderers.clear(); // kept between frames for its room
+    for (const Ref<Renderer>& ref : m_renderers)
+        if (Renderer* r = ref.Get(); r->isActiveAndEnabled() && !r->IsDestroyRequested())
+            m_drawnRenderers.push_back(r);
+    m_recorder.Record(Time::frameCount(), cameras, m_drawnRenderers);
+    m_drawnRenderers.clear();
 }
 
 } // namespace engine

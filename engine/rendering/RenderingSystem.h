@@ -37,6 +37,7 @@ private:
 
     std::vector<Ref<Camera>> m_cameras;
     std::vector<Ref<Renderer>> m_renderers;
+    std::vector<Renderer*> m_drawnRenderers; // this frame's enabled renderers, while recording
     std::vector<Ref<ParticleSystem>> m_particles;
     DrawCallRecorder m_recorder;
 };

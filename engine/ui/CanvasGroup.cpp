@@ -13,9 +13,11 @@ namespace
 template <typename F> void ForEachGroup(const Transform* node, F&& visit)
 {
     for (const Transform* t = node; t; t = t->parent())
-        for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>())
+        for (const auto& component : t->gameObject()->components())
         {
-            if (!group->enabled()) continue;
+            // Read in place: this runs for every raycast graphic and pointer each frame.
+            CanvasGroup* group = detail::ComponentAs<CanvasGroup>(component.get());
+            if (!group || !group->IsAlive() || !group->enabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups()) return;
         }
 }

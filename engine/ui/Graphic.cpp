@@ -54,10 +54,13 @@ bool Graphic::Raycast(Vector2 screenPoint) const
     if (!m_raycastTarget || !isActiveAndEnabled()) return false;
     // Every canvas above must draw (a disabled one hides what it holds), and the root
     // must lie in screen space.
+    // Asked of every graphic for every pointer each frame: the components are read in place.
     Canvas* root = nullptr;
     for (const Transform* t = transform(); t; t = t->parent())
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+        for (const auto& component : t->gameObject()->components())
         {
+            Canvas* c = detail::ComponentAs<Canvas>(component.get());
+            if (!c || !c->IsAlive()) continue;
             if (!c->enabled()) return false;
             root = c;
         }

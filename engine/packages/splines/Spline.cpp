@@ -158,13 +158,23 @@ void Spline::Rebuild(const Matrix4x4& matrix) const
                          m_points.size(), " point(s); it needs two");
         return;
     }
-    m_samples.reserve(static_cast<size_t>(segments * m_sampleRate + 1));
+    const size_t count = static_cast<size_t>(segments * m_sampleRate + 1);
+    if (pointsChanged || m_localSamples.size() != count)
+    {
+        m_localSamples.clear();
+        m_localSamples.reserve(count);
+        for (int s = 0; s < segments; ++s)
+            for (int k = (s == 0 ? 0 : 1); k <= m_sampleRate; ++k)
+                m_localSamples.push_back(EvaluateLocal(s + static_cast<double>(k) / m_sampleRate).position);
+    }
+    m_samples.reserve(count);
     Vector3 previous;
+    size_t index = 0;
     for (int s = 0; s < segments; ++s)
         for (int k = (s == 0 ? 0 : 1); k <= m_sampleRate; ++k)
         {
             const double t = s + static_cast<double>(k) / m_sampleRate;
-            const Vector3 world = matrix.MultiplyPoint3x4(EvaluateLocal(t).position);
+            const Vector3 world = matrix.MultiplyPoint3x4(m_localSamples[index++]);
             if (!m_samples.empty()) m_length += Vector3::Distance(previous, world);
             m_samples.push_back({world, t, m_length});
             previous = world;

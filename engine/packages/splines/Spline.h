@@ -151,6 +151,9 @@ private:
     mutable bool m_dirty = true;
     mutable bool m_degenerate = true;
     mutable Matrix4x4 m_matrix;
+    // The sample positions in the object's space, kept while the points stay: a spline carried
+    // by a moving object is rebuilt every frame, and only its mapping to the world changed.
+    mutable std::vector<Vector3> m_localSamples;
     mutable std::vector<Sample> m_samples;
     mutable std::vector<Bound> m_bounds;
     mutable double m_length = 0;

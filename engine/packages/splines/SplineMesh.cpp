@@ -108,21 +108,19 @@ void SplineMesh::Rebuild()
     m_dirty = false;
     if (!m_mesh) m_mesh = std::make_shared<Mesh>("SplineMesh");
     std::vector<Vector3> vertices, normals;
-    std::vector<Vector2> uvs;
-    std::vector<int> triangles;
     const Spline* spline = m_spline.Get();
     const double span = spline ? detail::ClipSpan(*spline, m_clipFrom, m_clipTo) : 0.0;
+    Layout layout;
     if (spline && span > 0.0)
     {
         m_builtRevision = spline->revision();
         const WorldToLocal toLocal(*transform());
         const int rings = m_segments + 1;
         const int around = m_shape == Shape::Tube ? m_sides + 1 : 2; // the seam repeats for its uv
+        layout = {rings, around, m_shape, m_layout.meshRevision};
         const size_t count = static_cast<size_t>(rings) * static_cast<size_t>(around);
         vertices.reserve(count);
         normals.reserve(count);
-        uvs.reserve(count);
-        triangles.reserve(static_cast<size_t>(m_segments) * static_cast<size_t>(around - 1) * 6);
         std::vector<double> percents;
         percents.reserve(static_cast<size_t>(rings));
         for (int k = 0; k < rings; ++k)
@@ -130,10 +128,21 @@ void SplineMesh::Rebuild()
                 detail::ClipPercent(*spline, m_clipFrom, span, static_cast<double>(k) / m_segments));
         std::vector<SplineSample> samples;
         spline->Evaluate(percents, samples);
-        for (int k = 0; k < rings; ++k)
+        // The tube's directions around a ring, the same for every ring.
+        std::vector<float> cosines, sines;
+        if (m_shape == Shape::Tube)
         {
-            const double fraction = static_cast<double>(k) / m_segments;
-            const SplineSample& sample = samples[static_cast<size_t>(k)];
+            cosines.reserve(static_cast<size_t>(around));
+            sines.reserve(static_cast<size_t>(around));
+            for (int j = 0; j < around; ++j)
+            {
+                const float angle = 6.2831853f * static_cast<float>(j) / static_cast<float>(m_sides);
+                cosines.push_back(std::cos(angle));
+                sines.push_back(std::sin(angle));
+            }
+        }
+        for (const SplineSample& sample : samples)
+        {
             const Vector3 right = sample.right();
             for (int j = 0; j < around; ++j)
             {
@@ -141,8 +150,8 @@ void SplineMesh::Rebuild()
                 Vector3 normal;
                 if (m_shape == Shape::Tube)
                 {
-                    const float angle = 6.2831853f * static_cast<float>(j) / static_cast<float>(m_sides);
-                    direction = right * std::cos(angle) + sample.up * std::sin(angle);
+                    direction =
+                        right * cosines[static_cast<size_t>(j)] + sample.up * sines[static_cast<size_t>(j)];
                     normal = direction;
                 }
                 else
@@ -153,10 +162,28 @@ void SplineMesh::Rebuild()
                 const Vector3 world = sample.position + direction * m_size;
                 vertices.push_back(toLocal.Point(world));
                 normals.push_back(toLocal.Direction(normal));
-                uvs.emplace_back(static_cast<float>(j) / static_cast<float>(around - 1),
-                                 static_cast<float>(fraction));
             }
         }
+    }
+    if (layout.rings > 0 && layout == m_layout && m_mesh->revision() == m_layout.meshRevision)
+    {
+        // Same vertex count: the triangles and texture coordinates stay.
+        m_mesh->SetVertices(std::move(vertices));
+        m_mesh->SetNormals(std::move(normals));
+        m_mesh->RecalculateBounds();
+    }
+    else
+    {
+        std::vector<Vector2> uvs;
+        std::vector<int> triangles;
+        const int rings = layout.rings, around = layout.around;
+        uvs.reserve(vertices.size());
+        triangles.reserve(static_cast<size_t>(std::max(rings - 1, 0)) *
+                          static_cast<size_t>(std::max(around - 1, 0)) * 6);
+        for (int k = 0; k < rings; ++k)
+            for (int j = 0; j < around; ++j)
+                uvs.emplace_back(static_cast<float>(j) / static_cast<float>(around - 1),
+                                 static_cast<float>(static_cast<double>(k) / m_segments));
         for (int k = 0; k + 1 < rings; ++k)
             for (int j = 0; j + 1 < around; ++j)
             {
@@ -168,12 +195,14 @@ void SplineMesh::Rebuild()
                 else
                     triangles.insert(triangles.end(), {a, c, b, b, c, d});
             }
+        m_mesh->Clear();
+        m_mesh->SetVertices(std::move(vertices));
+        m_mesh->SetNormals(std::move(normals));
+        m_mesh->SetUV(std::move(uvs));
+        m_mesh->SetTriangles(std::move(triangles)); // and the bounds with them
     }
-    m_mesh->Clear();
-    m_mesh->SetVertices(std::move(vertices));
-    m_mesh->SetNormals(std::move(normals));
-    m_mesh->SetUV(std::move(uvs));
-    m_mesh->SetTriangles(std::move(triangles)); // and the bounds with them
+    layout.meshRevision = m_mesh->revision();
+    m_layout = layout;
     if (MeshFilter* filter = GetComponent<MeshFilter>(); filter && filter->sharedMesh() != m_mesh)
         filter->SetSharedMesh(m_mesh);
 }

@@ -64,6 +64,18 @@ private:
     std::shared_ptr<Mesh> m_mesh;
     bool m_dirty = true;
     uint64_t m_builtRevision = 0;
+    // The layout of the last build, whose triangles and texture coordinates depend on it alone:
+    // a build with the same layout into a mesh left as it was replaces only the vertices and
+    // normals (an animated clip range rebuilds every frame).
+    struct Layout
+    {
+        int rings = 0;
+        int around = 0;
+        Shape shape = Shape::Tube;
+        uint64_t meshRevision = 0; // the mesh's revision after that build
+        bool operator==(const Layout&) const = default;
+    };
+    Layout m_layout;
 };
 
 } // namespace engine

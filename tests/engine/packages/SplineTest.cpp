@@ -215,6 +215,26 @@ TEST_F(SplineTest, CurvesPassThroughTheirPointsAndFollowTheirTransform)
     EXPECT_NEAR(line->Project({15, 3, 5}), 0.75, 1e-6);
 }
 
+TEST_F(SplineTest, NewPointsOrKindAreSeenByASplineThatMovesOnAfterward)
+{
+    Spline* line = Line(10);
+    EXPECT_NEAR(line->length(), 10, 1e-4);
+    line->transform()->SetPosition({0, 0, 5});
+    EXPECT_NEAR(line->length(), 10, 1e-4); // moved only
+    line->SetPoints(std::vector<Vector3>{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}});
+    line->transform()->SetPosition({1, 0, 5});
+    EXPECT_NEAR(line->length(), 7, 1e-4);
+    ExpectNear(line->EvaluatePosition(1), {5, 3, 5}, 1e-4f, "new end, moved");
+    line->SetClosed(true);
+    line->transform()->SetPosition({2, 0, 5});
+    EXPECT_NEAR(line->length(), 12, 1e-4);
+    line->SetSampleRate(3);
+    line->SetType(SplineType::Bezier); // handles on the points: straight sides still
+    line->transform()->SetPosition({3, 0, 5});
+    EXPECT_NEAR(line->length(), 12, 1e-3);
+    ExpectNear(line->EvaluatePosition(4.0 / 12), {7, 0, 5}, 1e-3f, "corner, moved");
+}
+
 TEST_F(SplineTest, SeveralPercentsAtOnceMatchOneAtATimeAfterTheSplineMoves)
 {
     Spline* loop = RoundedRectangle();
@@ -351,6 +371,61 @@ TEST_F(SplineTest, MeshCoversItsAnimatedClipRange)
     mesh->SetClipRange(0.6, 0.2);
     Step();
     EXPECT_EQ(mesh->mesh()->vertexCount(), 0);
+}
+
+TEST_F(SplineTest, MeshRebuiltAfterAChangeMatchesAFreshBuild)
+{
+    // A mesh rebuilt with the same layout keeps its triangles and texture coordinates; one
+    // whose mesh was changed by someone else, or whose layout changed, is built whole again.
+    const auto build = [&](GameObject* holder, int sides, SplineMesh::Shape shape, double to)
+    {
+        auto* mesh = holder->GetComponent<SplineMesh>();
+        if (!mesh)
+        {
+            mesh = holder->AddComponent<SplineMesh>();
+            mesh->SetSpline(Square(4));
+            mesh->SetSegments(6);
+        }
+        mesh->SetSides(sides);
+        mesh->SetShape(shape);
+        mesh->SetClipRange(0.1, to);
+        mesh->Rebuild();
+        return mesh->mesh();
+    };
+    const auto same = [](const Mesh& a, const Mesh& b)
+    {
+        std::vector<Vector4> uvA, uvB;
+        a.GetUVs(0, uvA);
+        b.GetUVs(0, uvB);
+        return a.vertices() == b.vertices() && a.normals() == b.normals() && uvA == uvB &&
+               a.triangles() == b.triangles() && a.colors() == b.colors() &&
+               a.subMeshCount() == b.subMeshCount() && a.bounds() == b.bounds();
+    };
+    GameObject* reused = GameObject::Create("reused");
+    build(reused, 5, SplineMesh::Shape::Tube, 0.4);
+    struct Case
+    {
+        int sides;
+        SplineMesh::Shape shape;
+        double to;
+        bool meddle; // the mesh is changed from outside first
+    } cases[] = {
+        {5, SplineMesh::Shape::Tube, 0.7, false},   {5, SplineMesh::Shape::Tube, 0.9, true},
+        {7, SplineMesh::Shape::Tube, 0.9, false},   {7, SplineMesh::Shape::Ribbon, 0.5, false},
+        {7, SplineMesh::Shape::Ribbon, 0.6, false}, {7, SplineMesh::Shape::Tube, 0.6, false},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.meddle)
+        {
+            const std::shared_ptr<Mesh>& shared = reused->GetComponent<MeshFilter>()->sharedMesh();
+            shared->SetColors(std::vector<Color>(static_cast<size_t>(shared->vertexCount()), Color::red()));
+            shared->SetTriangles({0, 1, 2});
+        }
+        const std::shared_ptr<Mesh> again = build(reused, c.sides, c.shape, c.to);
+        const std::shared_ptr<Mesh> fresh = build(GameObject::Create("fresh"), c.sides, c.shape, c.to);
+        EXPECT_TRUE(same(*again, *fresh)) << c.sides << " sides, to " << c.to;
+    }
 }
 
 TEST_F(SplineTest, MeshUnderTurnedAndScaledParentsLiesOnItsTubeInTheWorld)

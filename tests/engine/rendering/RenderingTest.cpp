@@ -177,6 +177,42 @@ TEST_F(RenderingTest, RecorderKeepsWhatEachCameraWouldDraw)
     EXPECT_FALSE(visible->isVisible());
 }
 
+TEST_F(RenderingTest, DrawsGoByRenderQueueThenSortingOrderAndKeepTheirOrderOtherwise)
+{
+    Screen::SetResolution(1000, 1000);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    camObject->AddComponent<Camera>();
+    const auto material = [](int queue)
+    {
+        auto m = std::make_shared<Material>();
+        m->SetRenderQueue(queue);
+        return m;
+    };
+    struct Case
+    {
+        const char* name;
+        int queue;
+        int sortingOrder;
+    } cases[] = {
+        {"Glass", 3000, 0}, {"Cup", 2000, 5}, {"Saucer", 2000, 0}, {"Steam", 3000, -1},
+        {"Table", 2000, 0}, {"Sky", 1000, 9}, {"Tray", 2000, 5},
+    };
+    for (const Case& c : cases)
+    {
+        MeshRenderer* r = MakeMeshObject(c.name, {}, Quad());
+        r->SetSharedMaterial(material(c.queue));
+        r->SetSortingOrder(c.sortingOrder);
+    }
+    Graphics::DrawMesh(Quad("Outline"), Vector3(0, 0, 0), Quaternion::identity(), material(2000), 0);
+    Step();
+    std::vector<std::string> names;
+    for (const auto& d : DrawCallRecorder::Current().lastFrame())
+        names.push_back(d.objectName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Sky", "Saucer", "Table", "Outline", "Cup", "Tray", "Steam",
+                                               "Glass"}));
+}
+
 TEST_F(RenderingTest, MeshRendererFollowsItsObjectsFilterAfterAChange)
 {
     MeshRenderer* cup = MakeMeshObject("Cup", {}, Quad());
