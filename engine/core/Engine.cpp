@@ -14,6 +14,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -86,7 +87,7 @@ Engine::~Engine()
     m_routines->DestroyAll();
     m_objects.clear();
     m_systems.clear();
-    m_systemIndex.clear();
+    m_systemSlots.clear();
     m_scenes.reset();
     PreferenceStore::SetCurrent(nullptr);
     m_prefs.reset();
@@ -120,9 +121,19 @@ std::vector<EngineSystem*> Engine::SystemsSnapshot() const
     return out;
 }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system)
+namespace detail
 {
-    m_systemIndex[type] = system.get();
+std::size_t NextSystemSlot()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+} // namespace detail
+
+void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system)
+{
+    if (slot >= m_systemSlots.size()) m_systemSlots.resize(slot + 1, nullptr);
+    m_systemSlots[slot] = system.get();
     auto pos = std::upper_bound(m_systems.begin(), m_systems.end(), system->Order(),
                                 [](int order, const auto& s) { return order < s->Order(); });
     m_systems.insert(pos, std::move(system));

@@ -3,12 +3,11 @@
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -42,6 +41,18 @@ public:
     virtual void OnLateUpdate() {} // after LateUpdate
     virtual void OnFrameEnd() {}   // after end-of-frame routines, before destroys
 };
+
+namespace detail
+{
+// A dense number per system type, so that finding a system, which input and every other
+// service do many times a frame, is an index rather than a hash of the type's name.
+std::size_t NextSystemSlot();
+template <typename T> std::size_t SystemSlot()
+{
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+}
+} // namespace detail
 
 // The one engine of the process: owns every game object, runs the frame loop and
 // delivers the lifecycle callbacks. Construct one to start, destroy it to tear down.
@@ -86,17 +97,17 @@ public:
 
     template <typename T> T& System()
     {
-        auto it = m_systemIndex.find(typeid(T));
-        if (it != m_systemIndex.end()) return static_cast<T&>(*it->second);
+        const std::size_t slot = detail::SystemSlot<T>();
+        if (slot < m_systemSlots.size() && m_systemSlots[slot]) return static_cast<T&>(*m_systemSlots[slot]);
         auto system = std::make_unique<T>();
         T& ref = *system;
-        AddSystem(typeid(T), std::move(system));
+        AddSystem(slot, std::move(system));
         return ref;
     }
     template <typename T> T* TryGetSystem() const
     {
-        auto it = m_systemIndex.find(typeid(T));
-        return it == m_systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = detail::SystemSlot<T>();
+        return slot < m_systemSlots.size() ? static_cast<T*>(m_systemSlots[slot]) : nullptr;
     }
 
     // Object operations (also reachable through the free functions below).
@@ -172,7 +183,7 @@ private:
     void ProcessDestroys();
     void Compact();
     void DeliverQuit();
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
     std::vector<EngineSystem*> SystemsSnapshot() const;
     GameObject* CloneTree(const GameObject* original, Transform* parent, detail::ReferenceRemap& remap);
     static void RunResetHooks();
@@ -194,7 +205,7 @@ private:
     std::vector<GameObject*>
         m_lostComponents; // live objects with a component destroyed since the last Compact
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
-    std::unordered_map<std::type_index, EngineSystem*> m_systemIndex;
+    std::vector<EngineSystem*> m_systemSlots; // by detail::SystemSlot
     std::unique_ptr<RoutineScheduler> m_routines;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<ResourceRegistry> m_assets;
