@@ -53,8 +53,8 @@ bool Graphic::Raycast(Vector2 screenPoint) const
 {
     if (!m_raycastTarget || !isActiveAndEnabled()) return false;
     // Every canvas above must draw (a disabled one hides what it holds), and the root
-    // must lie in screen space.
-    // Asked of every graphic for every pointer each frame: the components are read in place.
+    // must lie in screen space. Asked of every graphic for every pointer each frame: the
+    // components are read in place.
     Canvas* root = nullptr;
     for (const Transform* t = transform(); t; t = t->parent())
         for (const auto& component : t->gameObject()->components())
