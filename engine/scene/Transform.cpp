@@ -107,6 +107,7 @@ void Transform::DetachFromParent()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++s_parentRevision;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -123,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     DetachFromParent();
     m_parent = parent;
+    ++s_parentRevision;
     if (parent)
     {
         parent->m_children.push_back(this);

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     Transform(const Transform& other);
 
     Transform* parent() const { return m_parent; }
+    // Counts every change of any transform's parent, so that caches built on the hierarchy
+    // (rectangles of UI elements) can tell they are still good.
+    static std::uint64_t parentRevision() { return s_parentRevision; }
     // Keeps the world placement when `worldPositionStays`, otherwise the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
@@ -72,6 +76,7 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    static inline std::uint64_t s_parentRevision = 0;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition = Vector3::zero();
