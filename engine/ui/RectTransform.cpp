@@ -266,6 +266,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         });
 }
 
+void RectTransform::SetInsetsAndSizeFromParentTopLeft(float left, float top, float width, float height)
+{
+    ChangeLayout(
+        [&]
+        {
+            m_anchorMin = Vector2(0.f, 1.f);
+            m_anchorMax = Vector2(0.f, 1.f);
+            m_sizeDelta = Vector2(width, height);
+            m_anchoredPosition = Vector2(left + width * m_pivot.x, -top - height * (1.f - m_pivot.y));
+        });
+}
+
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 {
     const Rect r = rect();

@@ -70,6 +70,9 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors both ends of one axis to `edge` of the parent, `inset` from it, with `size`.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Both of SetInsetAndSizeFromParentEdge(Left, left, width) and (Top, top, height) in one
+    // change, as a layout group places its children.
+    void SetInsetsAndSizeFromParentTopLeft(float left, float top, float width, float height);
 
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
