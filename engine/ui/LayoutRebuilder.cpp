@@ -20,7 +20,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot)
     for (size_t i = 0; i < children.size(); ++i)
         if (auto* rt = children[i]->gameObject()->GetComponent<RectTransform>())
             ForceRebuildLayoutImmediate(rt);
-    const auto& components = go->components();
+    RebuildElement(layoutRoot);
+}
+
+void LayoutRebuilder::RebuildElement(RectTransform* element)
+{
+    const auto& components = element->gameObject()->components();
     for (size_t i = 0; i < components.size(); ++i)
         if (auto* fitter = detail::ComponentAs<ContentSizeFitter>(components[i].get());
             fitter && components[i]->IsAlive())
