@@ -154,6 +154,7 @@ void Transform::DetachFromParent()
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
     PlacementChanged();
+    ++s_parentRevision;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -171,6 +172,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     DetachFromParent();
     m_parent = parent;
     PlacementChanged();
+    ++s_parentRevision;
     if (parent)
     {
         parent->m_children.push_back(this);

@@ -21,6 +21,9 @@ public:
     Transform(const Transform& other);
 
     Transform* parent() const { return m_parent; }
+    // Counts every change of any transform's parent, so that caches built on the hierarchy
+    // (rectangles of UI elements) can tell they are still good.
+    static std::uint64_t parentRevision() { return s_parentRevision; }
     // Keeps the world placement when `worldPositionStays`, otherwise the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
@@ -87,6 +90,7 @@ private:
     void PlacementChanged();
     void NoteCached(CachedValue value) const;
 
+    static inline std::uint64_t s_parentRevision = 0;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition = Vector3::zero();

@@ -17,9 +17,30 @@ Canvas* ParentCanvas(const Canvas* canvas)
 }
 } // namespace
 
+// Whether a canvas is there, enabled and a screen-space root decides the rectangles below it.
 void Canvas::Awake()
 {
     RectTransform::Require(gameObject());
+    RectTransform::RectInputsChanged();
+}
+void Canvas::OnEnable()
+{
+    RectTransform::RectInputsChanged();
+}
+void Canvas::OnDisable()
+{
+    RectTransform::RectInputsChanged();
+}
+void Canvas::OnDestroy()
+{
+    RectTransform::RectInputsChanged();
+}
+
+void Canvas::SetRenderMode(RenderMode mode)
+{
+    if (mode == m_renderMode) return;
+    m_renderMode = mode;
+    RectTransform::RectInputsChanged();
 }
 
 RectTransform* Canvas::rectTransform() const
@@ -73,15 +94,27 @@ void Canvas::UpdateRootRect()
     rt->SetAnchorMax(Vector2::zero());
     rt->SetPivot(Vector2(0.5f, 0.5f));
     rt->SetSizeDelta(Vector2(width / scale, height / scale));
-    t->SetRotation(Quaternion::identity());
-    t->SetLocalScale(Vector3(scale, scale, 1.f));
+    const Vector3 centre(width * 0.5f, height * 0.5f, 0.f);
     if (Transform* parent = t->parent())
     {
+        t->SetRotation(Quaternion::identity());
+        t->SetLocalScale(Vector3(scale, scale, 1.f));
         // Undo a parent's scale so the canvas still spans the screen.
         const Vector3 ps = parent->lossyScale();
         if (ps.x != 0.f && ps.y != 0.f) t->SetLocalScale(Vector3(scale / ps.x, scale / ps.y, 1.f));
+        t->SetPosition(centre);
     }
-    t->SetPosition(Vector3(width * 0.5f, height * 0.5f, 0.f));
+    else
+    {
+        // The rectangle is read far more often than the screen changes: a root canvas leaves
+        // its placement untouched while it is already right.
+        const Quaternion& r = t->localRotation();
+        if (r.x != 0.f || r.y != 0.f || r.z != 0.f || r.w != 1.f) t->SetLocalRotation(Quaternion::identity());
+        const Vector3& s = t->localScale();
+        if (s.x != scale || s.y != scale || s.z != 1.f) t->SetLocalScale(Vector3(scale, scale, 1.f));
+        const Vector3& p = t->localPosition();
+        if (p.x != centre.x || p.y != centre.y || p.z != centre.z) t->SetLocalPosition(centre);
+    }
     m_updating = false;
 }
 

@@ -27,7 +27,7 @@ class Canvas final : public Behaviour
     ENGINE_COMPONENT(Canvas, "Canvas")
 public:
     RenderMode renderMode() const { return m_renderMode; }
-    void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
+    void SetRenderMode(RenderMode mode);
 
     // The camera of a camera-mode canvas (not owned; reads null once destroyed). Templates
     // so that only callers that use a camera need its definition.
@@ -56,6 +56,9 @@ public:
     void UpdateRootRect();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;

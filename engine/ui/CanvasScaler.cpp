@@ -2,15 +2,41 @@
 
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
 namespace engine
 {
 
+// The factor sizes the root canvas's rectangle, and so every rectangle below it.
+void CanvasScaler::SetUiScaleMode(ScaleMode mode)
+{
+    m_mode = mode;
+    RectTransform::RectInputsChanged();
+}
+void CanvasScaler::SetScaleFactor(float factor)
+{
+    m_scaleFactor = factor;
+    RectTransform::RectInputsChanged();
+}
+void CanvasScaler::SetReferenceResolution(Vector2 resolution)
+{
+    m_referenceResolution = resolution;
+    RectTransform::RectInputsChanged();
+}
 void CanvasScaler::SetMatchWidthOrHeight(float match)
 {
     m_match = Mathf::Clamp01(match);
+    RectTransform::RectInputsChanged();
+}
+void CanvasScaler::OnEnable()
+{
+    RectTransform::RectInputsChanged();
+}
+void CanvasScaler::OnDisable()
+{
+    RectTransform::RectInputsChanged();
 }
 
 float CanvasScaler::ComputeScaleFactor() const

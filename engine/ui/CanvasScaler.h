@@ -19,18 +19,21 @@ public:
     };
 
     ScaleMode uiScaleMode() const { return m_mode; }
-    void SetUiScaleMode(ScaleMode mode) { m_mode = mode; }
+    void SetUiScaleMode(ScaleMode mode);
     // The factor of ConstantPixelSize; non-positive values count as 1.
     float scaleFactor() const { return m_scaleFactor; }
-    void SetScaleFactor(float factor) { m_scaleFactor = factor; }
+    void SetScaleFactor(float factor);
     Vector2 referenceResolution() const { return m_referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { m_referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution);
     float matchWidthOrHeight() const { return m_match; }
     void SetMatchWidthOrHeight(float match);
 
     // The factor for the current screen; 1 while disabled or when the screen or the
     // reference resolution is degenerate.
     float ComputeScaleFactor() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     ScaleMode m_mode = ScaleMode::ConstantPixelSize;

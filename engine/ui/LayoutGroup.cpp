@@ -48,8 +48,7 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const
 
 void LayoutGroup::PlaceChild(RectTransform* child, float x, float y, float width, float height)
 {
-    child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, x, width);
-    child->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, y, height);
+    child->SetInsetsAndSizeFromParentTopLeft(x, y, width, height);
 }
 
 } // namespace engine

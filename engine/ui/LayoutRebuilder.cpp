@@ -14,16 +14,29 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot)
     if (!layoutRoot || !layoutRoot->IsAlive()) return;
     GameObject* go = layoutRoot->gameObject();
     if (!go->activeInHierarchy()) return;
-    const auto children = layoutRoot->transform()->children();
-    for (Transform* child : children)
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) ForceRebuildLayoutImmediate(rt);
-    for (ContentSizeFitter* fitter : go->GetComponents<ContentSizeFitter>())
-    {
-        fitter->SetLayoutHorizontal();
-        fitter->SetLayoutVertical();
-    }
-    for (LayoutGroup* group : go->GetComponents<LayoutGroup>())
-        if (group->isActiveAndEnabled()) group->SetLayout();
+    // Laying out changes rectangles only, never the hierarchy or the components, so the
+    // lists are walked in place rather than copied for every element of the tree.
+    const auto& children = layoutRoot->transform()->children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (auto* rt = children[i]->gameObject()->GetComponent<RectTransform>())
+            ForceRebuildLayoutImmediate(rt);
+    RebuildElement(layoutRoot);
+}
+
+void LayoutRebuilder::RebuildElement(RectTransform* element)
+{
+    const auto& components = element->gameObject()->components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* fitter = detail::ComponentAs<ContentSizeFitter>(components[i].get());
+            fitter && components[i]->IsAlive())
+        {
+            fitter->SetLayoutHorizontal();
+            fitter->SetLayoutVertical();
+        }
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* group = detail::ComponentAs<LayoutGroup>(components[i].get());
+            group && components[i]->IsAlive() && group->isActiveAndEnabled())
+            group->SetLayout();
 }
 
 } // namespace engine

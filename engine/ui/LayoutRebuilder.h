@@ -11,6 +11,8 @@ class LayoutRebuilder
 {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+    // The size fitters and layout groups of one element only, its children left as they are.
+    static void RebuildElement(RectTransform* element);
 };
 
 } // namespace engine

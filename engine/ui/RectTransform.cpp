@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,10 @@ bool Same(Vector2 a, Vector2 b)
 {
     return a.x == b.x && a.y == b.y;
 }
+
+// The screen size the kept rectangles were worked out for.
+int s_screenWidth = -1;
+int s_screenHeight = -1;
 } // namespace
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent)
@@ -45,8 +50,21 @@ RectTransform::RectTransform(const RectTransform& other)
 {
 }
 
+RectTransform::~RectTransform()
+{
+    // Another rectangle may be made where this one was.
+    RectInputsChanged();
+}
+
+void RectTransform::OnDestroy()
+{
+    RectInputsChanged();
+}
+
 void RectTransform::OnAttached()
 {
+    // Children of this object now have a parent rectangle.
+    RectInputsChanged();
     const Vector3 local = transform()->localPosition();
     if (m_copy)
     {
@@ -76,11 +94,21 @@ RectTransform* RectTransform::parentRect() const
 
 Rect RectTransform::rect() const
 {
+    if (Screen::width() != s_screenWidth || Screen::height() != s_screenHeight)
+    {
+        s_screenWidth = Screen::width();
+        s_screenHeight = Screen::height();
+        RectInputsChanged();
+    }
     if (Canvas* canvas = GetComponent<Canvas>()) canvas->UpdateRootRect();
+    if (m_rectRevision == s_rectRevision && m_rectParents == Transform::parentRevision()) return m_rect;
     const RectTransform* parent = parentRect();
     const Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();
     const Vector2 size = parentSize * (m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return Rect(-m_pivot * size, size);
+    m_rect = Rect(-m_pivot * size, size);
+    m_rectRevision = s_rectRevision;
+    m_rectParents = Transform::parentRevision();
+    return m_rect;
 }
 
 Vector2 RectTransform::AnchorReference() const
@@ -139,7 +167,11 @@ template <typename F> void RectTransform::ChangeLayout(F&& change)
 {
     // Direct Transform moves are taken in against the old layout before it changes.
     ReconcileTree(this);
+    const Vector2 anchorMin = m_anchorMin, anchorMax = m_anchorMax, pivot = m_pivot, sizeDelta = m_sizeDelta;
     change();
+    if (!Same(anchorMin, m_anchorMin) || !Same(anchorMax, m_anchorMax) || !Same(pivot, m_pivot) ||
+        !Same(sizeDelta, m_sizeDelta))
+        RectInputsChanged();
     ApplyTree(this);
 }
 
@@ -231,6 +263,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
             At(m_sizeDelta, a) = size;
             const float pivot = At(m_pivot, a);
             At(m_anchoredPosition, a) = fromEnd ? -inset - size * (1.f - pivot) : inset + size * pivot;
+        });
+}
+
+void RectTransform::SetInsetsAndSizeFromParentTopLeft(float left, float top, float width, float height)
+{
+    ChangeLayout(
+        [&]
+        {
+            m_anchorMin = Vector2(0.f, 1.f);
+            m_anchorMax = Vector2(0.f, 1.f);
+            m_sizeDelta = Vector2(width, height);
+            m_anchoredPosition = Vector2(left + width * m_pivot.x, -top - height * (1.f - m_pivot.y));
         });
 }
 

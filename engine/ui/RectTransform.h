@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -41,6 +42,7 @@ public:
     RectTransform() = default;
     // A copy (Instantiate) keeps the original's anchored position under its new parent.
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
     // A new game object with a rectangle, under `parent` when given.
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
@@ -68,6 +70,9 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors both ends of one axis to `edge` of the parent, `inset` from it, with `size`.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Both of SetInsetAndSizeFromParentEdge(Left, left, width) and (Top, top, height) in one
+    // change, as a layout group places its children.
+    void SetInsetsAndSizeFromParentTopLeft(float left, float top, float width, float height);
 
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
@@ -83,8 +88,14 @@ public:
 
     RectTransform* parentRect() const;
 
+    // Every rectangle is kept once worked out, until something it is made of may have
+    // changed: any element's anchors, pivot or size, a parent, the screen, or a canvas's or
+    // scaler's settings. Whatever changes one of these outside this class says so here.
+    static void RectInputsChanged() { ++s_rectRevision; }
+
 private:
     void OnAttached() override;
+    void OnDestroy() override;
 
     // The pivot's parent-space position for a zero anchored position.
     Vector2 AnchorReference() const;
@@ -104,6 +115,11 @@ private:
     mutable Vector3 m_written;
     mutable const Transform* m_writtenParent = nullptr;
     bool m_copy = false;
+
+    static inline std::uint64_t s_rectRevision = 1;
+    mutable Rect m_rect;
+    mutable std::uint64_t m_rectRevision = 0; // s_rectRevision when m_rect was worked out
+    mutable std::uint64_t m_rectParents = 0;  // Transform::parentRevision() then
 };
 
 } // namespace engine

@@ -81,14 +81,35 @@ void UISystem::RebuildLayouts()
         auto* rt = controller->gameObject()->GetComponent<RectTransform>();
         if (rt && owners.insert(rt->transform()).second) rects.push_back(rt);
     }
-    // Rebuild from the outermost layouts; each rebuild covers everything below it.
+    // A rebuild from the outermost layouts would walk every element below them, most of which
+    // lay nothing out, so the layout elements are rebuilt directly, inner ones first. Each
+    // changes and reads only its own subtree and the rectangles above it, so elements of
+    // separate branches come out the same in any order. A nested layout is reached only as
+    // a walk from the outermost one would reach it: through elements that have rectangles.
+    struct Element
+    {
+        RectTransform* rect;
+        int depth;
+    };
+    std::vector<Element> elements;
+    elements.reserve(rects.size());
     for (RectTransform* rt : rects)
     {
-        bool nested = false;
-        for (const Transform* t = rt->transform()->parent(); t && !nested; t = t->parent())
-            nested = owners.contains(t);
-        if (!nested) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        bool reached = true;
+        bool connected = true;
+        int depth = 0;
+        for (const Transform* t = rt->transform()->parent(); t; t = t->parent())
+        {
+            ++depth;
+            if (owners.contains(t)) reached = connected;
+            if (connected && !t->gameObject()->GetComponent<RectTransform>()) connected = false;
+        }
+        if (reached) elements.push_back({rt, depth});
     }
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const Element& a, const Element& b) { return a.depth > b.depth; });
+    for (const Element& e : elements)
+        LayoutRebuilder::RebuildElement(e.rect);
 }
 
 void UISystem::AddEventSystem(EventSystem* system)

@@ -240,3 +240,24 @@ TEST_F(ControlsTest, LayoutGroupsPlaceTheirChildren)
     Step();
     ExpectRect(cells[2]->worldRect(), Rect(150, 1450, 50, 50));
 }
+
+TEST_F(ControlsTest, TheFrameLaysOutInnerLayoutsFirst)
+{
+    // Three columns, one in another, each fitted to its content: a column's new height
+    // reaches the one around it in the same canvas update.
+    std::vector<RectTransform*> columns;
+    for (int i = 0; i < 3; ++i)
+    {
+        RectTransform* column =
+            Element("column", Rect(0, 0, 200, 10), columns.empty() ? nullptr : columns.back()->transform());
+        column->gameObject()->AddComponent<VerticalLayoutGroup>()->SetPadding({0, 0, 10, 0});
+        column->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        columns.push_back(column);
+    }
+    Element("leaf", Rect(0, 0, 50, 40), columns.back()->transform());
+    Step();
+    EXPECT_FLOAT_EQ(columns[2]->rect().height, 50);
+    EXPECT_FLOAT_EQ(columns[1]->rect().height, 60);
+    EXPECT_FLOAT_EQ(columns[0]->rect().height, 70);
+}

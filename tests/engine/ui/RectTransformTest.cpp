@@ -116,6 +116,35 @@ TEST_F(RectTransformTest, AnchorsPivotAndParentsGiveTheScreenRectangle)
     ExpectRect(root->rect(), Rect(-270, -480, 540, 960));
 }
 
+TEST_F(RectTransformTest, RectanglesFollowWhatTheyAreMadeOfAfterBeingRead)
+{
+    // Each step reads the deepest rectangle first, so a kept one that missed a change shows.
+    auto* outer = Child(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0});
+    auto* inner = Child(outer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0});
+    auto* box = Child(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0});
+    EXPECT_EQ(inner->rect().size(), Vector2(480, 900));
+
+    outer->SetSizeDelta({-140, -40}); // the parent resized
+    EXPECT_EQ(inner->rect().size(), Vector2(380, 900));
+    inner->transform()->SetParent(box->transform(), false); // moved to another parent
+    EXPECT_EQ(inner->rect().size(), Vector2(180, 80));
+    inner->transform()->SetParent(outer->transform(), false);
+    outer->transform()->SetParent(box->transform(), false); // an ancestor moved
+    EXPECT_EQ(inner->rect().size(), Vector2(40, 40));
+    outer->transform()->SetParent(root->transform(), false);
+
+    Screen::SetResolution(1080, 2160); // scale 2 still, the canvas 540 x 1080
+    EXPECT_EQ(inner->rect().size(), Vector2(380, 1020));
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler->SetScaleFactor(1.5f); // the canvas 720 x 1440
+    EXPECT_EQ(inner->rect().size(), Vector2(560, 1380));
+    scaler->SetEnabled(false); // scale 1: the canvas is the screen
+    EXPECT_EQ(inner->rect().size(), Vector2(920, 2100));
+    root->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace); // keeps its last size
+    root->SetSizeDelta({300, 300});
+    EXPECT_EQ(inner->rect().size(), Vector2(140, 240));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheRectangle)
 {
     auto* rt = Child(root, {0, 1}, {0, 1}, {0, 1}, {100, 100}, {20, -30});
