@@ -377,6 +377,7 @@ void Engine::Destroy(Object* object, float delay)
         return;
     }
     object->MarkDestroyRequested();
+    ++detail::activityRevision;
     m_destroyQueue.emplace_back(object);
 }
 
@@ -432,6 +433,7 @@ void Engine::DestroyGameObjectNow(GameObject* root)
             tree.push_back(child->gameObject());
     for (GameObject* go : tree)
         go->MarkDestroyRequested();
+    ++detail::activityRevision;
     for (GameObject* go : tree)
         for (size_t i = 0; i < go->m_components.size(); ++i)
             DeactivateComponent(go->m_components[i].get());
@@ -450,6 +452,7 @@ void Engine::DestroyGameObjectNow(GameObject* root)
         }
         go->MarkDead();
     }
+    ++detail::hierarchyRevision;
     // Release the memory only at compaction so that raw pointers held during this frame's
     // callbacks stay valid until the frame ends.
     m_needsCompact = true;
@@ -461,9 +464,11 @@ void Engine::DestroyComponentNow(Component* component)
     if (!component->IsAlive()) return;
     if (dynamic_cast<Transform*>(component)) return;
     component->MarkDestroyRequested();
+    ++detail::activityRevision;
     DeactivateComponent(component);
     if (component->m_awoken) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     component->MarkDead();
+    ++detail::hierarchyRevision;
     m_lostComponents.push_back(component->gameObject());
     m_needsCompact = true;
 }
@@ -537,7 +542,7 @@ GameObject* Engine::CloneTree(const GameObject* original, Transform* parent, det
     GameObject* copy = GameObject::Create(original->name(), parent);
     remap.Map(original, copy);
     remap.Map(original->transform(), copy->transform());
-    copy->m_tag = original->m_tag;
+    copy->SetTag(original->m_tag);
     copy->m_layer = original->m_layer;
     copy->SetActive(original->activeSelf());
     Transform* t = copy->transform();

@@ -153,6 +153,7 @@ void Transform::DetachFromParent()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++detail::hierarchyRevision;
     PlacementChanged();
 }
 
@@ -170,6 +171,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     DetachFromParent();
     m_parent = parent;
+    ++detail::hierarchyRevision;
     PlacementChanged();
     if (parent)
     {
