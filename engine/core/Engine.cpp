@@ -449,6 +449,7 @@ void Engine::DestroyGameObjectNow(GameObject* root)
         for (auto& c : go->m_components)
         {
             c->MarkDead();
+            if (detail::ComponentAs<Behaviour>(c.get())) m_behavioursDied = true;
         }
         go->MarkDead();
     }
@@ -469,6 +470,7 @@ void Engine::DestroyComponentNow(Component* component)
     if (component->m_awoken) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     component->MarkDead();
     ++detail::hierarchyRevision;
+    if (detail::ComponentAs<Behaviour>(component)) m_behavioursDied = true;
     m_lostComponents.push_back(component->gameObject());
     m_needsCompact = true;
 }
@@ -477,12 +479,17 @@ void Engine::Compact()
 {
     if (!m_needsCompact) return;
     m_needsCompact = false;
-    // Dead objects keep their memory until here, so the lists can be read safely.
-    const auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
-    std::erase_if(m_behaviours, dead);
-    std::erase_if(m_updaters, dead);
-    std::erase_if(m_lateUpdaters, dead);
-    std::erase_if(m_fixedUpdaters, dead);
+    // Dead objects keep their memory until here, so the lists can be read safely. Objects
+    // without behaviours (meshes, colliders) die often; the behaviour lists need no pass then.
+    if (m_behavioursDied)
+    {
+        const auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
+        std::erase_if(m_behaviours, dead);
+        std::erase_if(m_updaters, dead);
+        std::erase_if(m_lateUpdaters, dead);
+        std::erase_if(m_fixedUpdaters, dead);
+        m_behavioursDied = false;
+    }
     // Only objects that lost a component of their own need their list pruned; a destroyed
     // object goes whole with its components below. Its memory is still here, so reading
     // its liveness is safe.

@@ -102,8 +102,10 @@ std::vector<Collider*> PhysicsSystem::ActiveColliders() const
 
 std::vector<PhysicsSystem::Candidate> PhysicsSystem::Gather() const
 {
+    const std::vector<Collider*> colliders = ActiveColliders();
     std::vector<Candidate> found;
-    for (Collider* c : ActiveColliders())
+    found.reserve(colliders.size());
+    for (Collider* c : colliders)
     {
         Candidate candidate;
         candidate.collider = c;

@@ -85,7 +85,11 @@ private:
     };
     // Own placement or parent changed: forget what this subtree keeps.
     void PlacementChanged();
+    // Own placement changed: the local matrix as well.
+    void LocalPlacementChanged();
     void NoteCached(CachedValue value) const;
+    // TRS of the local placement; every world matrix below this transform multiplies it in.
+    const Matrix4x4& localMatrix() const;
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
@@ -101,6 +105,9 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Matrix4x4 m_localToWorld;
+    // Depends on the local placement only, so an ancestor's change leaves it.
+    mutable bool m_localMatrixKept = false;
+    mutable Matrix4x4 m_localMatrix;
 };
 
 } // namespace engine
