@@ -388,6 +388,7 @@ void Engine::Destroy(Object* object, float delay)
         return;
     }
     object->MarkDestroyRequested();
+    ++detail::activityRevision;
     m_destroyQueue.emplace_back(object);
 }
 
@@ -443,6 +444,7 @@ void Engine::DestroyGameObjectNow(GameObject* root)
             tree.push_back(child->gameObject());
     for (GameObject* go : tree)
         go->MarkDestroyRequested();
+    ++detail::activityRevision;
     for (GameObject* go : tree)
         for (size_t i = 0; i < go->m_components.size(); ++i)
             DeactivateComponent(go->m_components[i].get());
@@ -458,9 +460,11 @@ void Engine::DestroyGameObjectNow(GameObject* root)
         for (auto& c : go->m_components)
         {
             c->MarkDead();
+            if (detail::ComponentAs<Behaviour>(c.get())) m_behavioursDied = true;
         }
         go->MarkDead();
     }
+    ++detail::hierarchyRevision;
     // Release the memory only at compaction so that raw pointers held during this frame's
     // callbacks stay valid until the frame ends.
     m_needsCompact = true;
@@ -472,9 +476,12 @@ void Engine::DestroyComponentNow(Component* component)
     if (!component->IsAlive()) return;
     if (dynamic_cast<Transform*>(component)) return;
     component->MarkDestroyRequested();
+    ++detail::activityRevision;
     DeactivateComponent(component);
     if (component->m_awoken) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     component->MarkDead();
+    ++detail::hierarchyRevision;
+    if (detail::ComponentAs<Behaviour>(component)) m_behavioursDied = true;
     m_lostComponents.push_back(component->gameObject());
     m_needsCompact = true;
 }
@@ -483,12 +490,17 @@ void Engine::Compact()
 {
     if (!m_needsCompact) return;
     m_needsCompact = false;
-    // Dead objects keep their memory until here, so the lists can be read safely.
-    const auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
-    std::erase_if(m_behaviours, dead);
-    std::erase_if(m_updaters, dead);
-    std::erase_if(m_lateUpdaters, dead);
-    std::erase_if(m_fixedUpdaters, dead);
+    // Dead objects keep their memory until here, so the lists can be read safely. Objects
+    // without behaviours (meshes, colliders) die often; the behaviour lists need no pass then.
+    if (m_behavioursDied)
+    {
+        const auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
+        std::erase_if(m_behaviours, dead);
+        std::erase_if(m_updaters, dead);
+        std::erase_if(m_lateUpdaters, dead);
+        std::erase_if(m_fixedUpdaters, dead);
+        m_behavioursDied = false;
+    }
     // Only objects that lost a component of their own need their list pruned; a destroyed
     // object goes whole with its components below. Its memory is still here, so reading
     // its liveness is safe.
@@ -548,7 +560,7 @@ GameObject* Engine::CloneTree(const GameObject* original, Transform* parent, det
     GameObject* copy = GameObject::Create(original->name(), parent);
     remap.Map(original, copy);
     remap.Map(original->transform(), copy->transform());
-    copy->m_tag = original->m_tag;
+    copy->SetTag(original->m_tag);
     copy->m_layer = original->m_layer;
     copy->SetActive(original->activeSelf());
     Transform* t = copy->transform();

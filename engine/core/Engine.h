@@ -214,6 +214,7 @@ private:
     bool m_inFrame = false;
     bool m_needsCompact = false;
     bool m_objectsDestroyed = false; // a game object died since the last Compact
+    bool m_behavioursDied = false;   // and a behaviour among them or on its own
     bool m_quitRequested = false;
     bool m_quitDelivered = false;
     bool m_tearingDown = false;

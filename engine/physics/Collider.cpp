@@ -44,7 +44,12 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 
 Rigidbody* Collider::attachedRigidbody() const
 {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
+    if (m_bodyRevision != detail::hierarchyRevision)
+    {
+        m_body = gameObject() ? gameObject()->GetComponentInParent<Rigidbody>(true) : nullptr;
+        m_bodyRevision = detail::hierarchyRevision;
+    }
+    return m_body;
 }
 
 Rigidbody* RaycastHit::rigidbody() const

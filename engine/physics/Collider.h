@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Quaternion.h"
@@ -58,6 +59,10 @@ protected:
 private:
     bool m_isTrigger = false;
     std::shared_ptr<PhysicMaterial> m_sharedMaterial;
+    // The body found by the last lookup, good while the hierarchy revision it was found at
+    // holds (a body that dies moves the revision on, so the pointer is never stale).
+    mutable Rigidbody* m_body = nullptr;
+    mutable std::uint64_t m_bodyRevision = 0;
 };
 
 } // namespace engine

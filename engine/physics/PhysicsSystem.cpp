@@ -102,8 +102,10 @@ std::vector<Collider*> PhysicsSystem::ActiveColliders() const
 
 std::vector<PhysicsSystem::Candidate> PhysicsSystem::Gather() const
 {
-    std::vector<Candidate> out;
-    for (Collider* c : ActiveColliders())
+    const std::vector<Collider*> colliders = ActiveColliders();
+    std::vector<Candidate> found;
+    found.reserve(colliders.size());
+    for (Collider* c : colliders)
     {
         Candidate candidate;
         candidate.collider = c;
@@ -111,30 +113,35 @@ std::vector<PhysicsSystem::Candidate> PhysicsSystem::Gather() const
         candidate.shape = c->WorldShape();
         if (candidate.shape.kind == detail::Shape::Kind::None) continue;
         candidate.bounds = detail::ShapeBounds(candidate.shape);
-        out.push_back(candidate);
+        found.push_back(candidate);
     }
+    // In sweep order, by the boxes' lowest x: sorted once for both passes over the pairs.
+    std::vector<size_t> order(found.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](size_t i, size_t j) { return found[i].bounds.min().x < found[j].bounds.min().x; });
+    std::vector<Candidate> out;
+    out.reserve(found.size());
+    for (size_t i : order)
+        out.push_back(found[i]);
     return out;
 }
 
 template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>& candidates, F&& f) const
 {
-    // Sweep along x: only boxes whose x ranges overlap are compared.
-    std::vector<size_t> order(candidates.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](size_t i, size_t j)
-              { return candidates[i].bounds.min().x < candidates[j].bounds.min().x; });
+    // Sweep along x (the candidates come in that order): only boxes whose x ranges overlap are
+    // compared.
     const float margin = Physics::defaultContactOffset();
-    for (size_t oi = 0; oi < order.size(); ++oi)
+    for (size_t oi = 0; oi < candidates.size(); ++oi)
     {
-        Candidate& a = candidates[order[oi]];
+        Candidate& a = candidates[oi];
         const float reach = a.bounds.max().x + margin;
-        for (size_t oj = oi + 1; oj < order.size(); ++oj)
+        Bounds grown = a.bounds;
+        grown.Expand(margin * 2.0f);
+        for (size_t oj = oi + 1; oj < candidates.size(); ++oj)
         {
-            Candidate& b = candidates[order[oj]];
+            Candidate& b = candidates[oj];
             if (b.bounds.min().x > reach) break;
-            Bounds grown = a.bounds;
-            grown.Expand(margin * 2.0f);
             if (!grown.Intersects(b.bounds)) continue;
             if (a.body && a.body == b.body) continue;
             if (Physics::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),

@@ -22,11 +22,30 @@ Camera* Camera::main()
 {
     Engine* engine = Engine::TryInstance();
     if (!engine) return nullptr;
+    // Asked for many times a frame; the answer changes only when a camera comes or dies (the
+    // hierarchy revision) or an object's activity, an enabled flag, a tag or a destroy request
+    // changes (the activity revision). A camera that dies moves the first on, so the kept
+    // pointer is never stale.
+    static struct
+    {
+        Engine* engine = nullptr;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t activity = 0;
+        Camera* camera = nullptr;
+    } kept;
+    if (kept.engine == engine && kept.hierarchy == detail::hierarchyRevision &&
+        kept.activity == detail::activityRevision)
+        return kept.camera;
+    Camera* found = nullptr;
     for (Camera* c : engine->System<RenderingSystem>().Cameras())
         if (c->isActiveAndEnabled() && !c->IsDestroyRequested() &&
             c->gameObject()->CompareTag(kMainCameraTag))
-            return c;
-    return nullptr;
+        {
+            found = c;
+            break;
+        }
+    kept = {engine, detail::hierarchyRevision, detail::activityRevision, found};
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras()

@@ -52,6 +52,7 @@ void Behaviour::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    ++detail::activityRevision;
     if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
     Engine& engine = Engine::Instance();
     if (enabled)

@@ -31,6 +31,14 @@ inline constexpr std::uint32_t kNoTypeSlot = 0xffffffffu;
 std::uint32_t ComponentTypeSlot(const std::type_info& type);
 // `component` as a T, or null; cast only once per concrete type and thread.
 template <typename T> T* ComponentAs(Component* component);
+
+// Lookups that the frame repeats keep their answers while what they read stands still. Each count
+// goes up on every change of its kind (the scene is used from one thread):
+// - which components sit where: a component attached or dead, an object given another parent;
+inline std::uint64_t hierarchyRevision = 1;
+// - which behaviours take part: an object's activity, a behaviour's enabled flag, a tag or a
+//   destroy request.
+inline std::uint64_t activityRevision = 1;
 } // namespace detail
 
 // Declares a component's dotted type name (used as object names and analytics values)

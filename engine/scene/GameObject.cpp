@@ -38,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     raw->m_gameObject = this;
     raw->m_typeSlot = detail::ComponentTypeSlot(typeid(*raw));
     m_components.push_back(std::move(component));
+    ++detail::hierarchyRevision;
     Engine& engine = Engine::Instance();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) engine.RegisterBehaviour(b);
     raw->OnAttached();
@@ -57,6 +58,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
     const bool now = parentActive && m_activeSelf && !IsDestroyRequested();
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    ++detail::activityRevision;
     Engine& engine = Engine::Instance();
     // Callbacks may change the hierarchy; walk copies and re-check as we go.
     if (now)

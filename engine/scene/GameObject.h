@@ -26,7 +26,11 @@ public:
     const std::string& name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag)
+    {
+        m_tag = std::move(tag);
+        ++detail::activityRevision;
+    }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }

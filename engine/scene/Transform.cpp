@@ -32,6 +32,22 @@ void Transform::PlacementChanged()
         child->PlacementChanged();
 }
 
+void Transform::LocalPlacementChanged()
+{
+    m_localMatrixKept = false;
+    PlacementChanged();
+}
+
+const Matrix4x4& Transform::localMatrix() const
+{
+    if (!m_localMatrixKept)
+    {
+        m_localMatrix = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+        m_localMatrixKept = true;
+    }
+    return m_localMatrix;
+}
+
 void Transform::NoteCached(CachedValue value) const
 {
     m_cached |= value;
@@ -45,21 +61,21 @@ void Transform::SetLocalPosition(const Vector3& p)
 {
     if (SameBits(p, m_localPosition)) return;
     m_localPosition = p;
-    PlacementChanged();
+    LocalPlacementChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q)
 {
     if (SameBits(q, m_localRotation)) return;
     m_localRotation = q;
-    PlacementChanged();
+    LocalPlacementChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s)
 {
     if (SameBits(s, m_localScale)) return;
     m_localScale = s;
-    PlacementChanged();
+    LocalPlacementChanged();
 }
 
 Transform::Transform(const Transform& other)
@@ -153,6 +169,7 @@ void Transform::DetachFromParent()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    ++detail::hierarchyRevision;
     PlacementChanged();
     ++s_parentRevision;
 }
@@ -171,6 +188,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     DetachFromParent();
     m_parent = parent;
+    ++detail::hierarchyRevision;
     PlacementChanged();
     ++s_parentRevision;
     if (parent)
@@ -267,9 +285,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 Matrix4x4 Transform::localToWorldMatrix() const
 {
     if (m_cached & kCachedLocalToWorld) return m_localToWorld;
-    Matrix4x4 m = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+    Matrix4x4 m = localMatrix();
     for (const Transform* t = m_parent; t; t = t->m_parent)
-        m = Matrix4x4::TRS(t->m_localPosition, t->m_localRotation, t->m_localScale) * m;
+        m = t->localMatrix() * m;
     m_localToWorld = m;
     NoteCached(kCachedLocalToWorld);
     return m;

@@ -88,7 +88,11 @@ private:
     };
     // Own placement or parent changed: forget what this subtree keeps.
     void PlacementChanged();
+    // Own placement changed: the local matrix as well.
+    void LocalPlacementChanged();
     void NoteCached(CachedValue value) const;
+    // TRS of the local placement; every world matrix below this transform multiplies it in.
+    const Matrix4x4& localMatrix() const;
 
     static inline std::uint64_t s_parentRevision = 0;
     Transform* m_parent = nullptr;
@@ -105,6 +109,9 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Matrix4x4 m_localToWorld;
+    // Depends on the local placement only, so an ancestor's change leaves it.
+    mutable bool m_localMatrixKept = false;
+    mutable Matrix4x4 m_localMatrix;
 };
 
 } // namespace engine

@@ -101,6 +101,33 @@ TEST_F(CameraTest, RayFromTheCentreStartsOnTheNearPlane)
     EXPECT_TRUE(Near(ray.origin, {1.3f, 2, 3}, 1e-3f));
 }
 
+TEST_F(CameraTest, MainFollowsTagsParentsAndDestroysAfterARead)
+{
+    Camera* first = MakeCamera({}, {});
+    Camera* second = MakeCamera({}, {});
+    EXPECT_EQ(Camera::main(), first);
+    first->gameObject()->SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), second) << "tag taken off";
+    first->gameObject()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first) << "tag put back";
+
+    GameObject* rig = GameObject::Create("Rig");
+    first->transform()->SetParent(rig->transform());
+    rig->SetActive(false);
+    EXPECT_EQ(Camera::main(), second) << "parent deactivated";
+    rig->SetActive(true);
+    EXPECT_EQ(Camera::main(), first) << "parent active again";
+
+    Destroy(first);
+    EXPECT_EQ(Camera::main(), second) << "destroy asked for";
+    Step();
+    DestroyImmediate(second->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr) << "object destroyed at once";
+    Camera* added = rig->AddComponent<Camera>();
+    rig->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), added) << "a camera added later";
+}
+
 TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera)
 {
     EXPECT_EQ(Camera::main(), nullptr);
