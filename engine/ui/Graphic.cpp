@@ -100,12 +100,14 @@ void RaycastAncestry::Remember(std::vector<Slot<V>>& table, const Transform* nod
 
 RaycastAncestry::CanvasState RaycastAncestry::CanvasStateOf(const Transform* node)
 {
-    // Climb to the nearest remembered ancestor, then settle the nodes on the way down.
+    // Climb to the nearest remembered ancestor, then settle the nodes on the way down. The
+    // graphic's own node is rarely known yet (graphics above come first): it is not looked
+    // up, only kept for the graphics below it.
     m_chain.clear();
     CanvasState above;
     for (const Transform* t = node; t; t = t->parent())
     {
-        if (const CanvasState* known = Find(m_canvases, t))
+        if (const CanvasState* known = t == node ? nullptr : Find(m_canvases, t))
         {
             above = *known;
             break;
@@ -145,7 +147,7 @@ bool RaycastAncestry::GroupsAllow(const Transform* node)
     bool allowed = true;
     for (const Transform* t = node; t; t = t->parent())
     {
-        if (const bool* known = Find(m_groups, t))
+        if (const bool* known = t == node ? nullptr : Find(m_groups, t))
         {
             allowed = *known;
             break;
