@@ -167,31 +167,38 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
 {
-    struct Hit
-    {
-        std::tuple<int, int, std::vector<int>> key; // overlay, sorting order, hierarchy
-        RaycastResult result;
-    };
-    std::vector<Hit> hits;
+    // Nothing a raycast reads changes during the pass, so the ancestors' answers are shared
+    // by every graphic below them.
+    m_raycastAncestry.Clear();
+    m_raycastHits.clear();
     if (UISystem* ui = UISystem::Find())
-        for (Graphic* graphic : ui->Graphics())
+    {
+        ui->RaycastTargets(m_raycastTargets);
+        for (Graphic* graphic : m_raycastTargets)
         {
-            if (!graphic->Raycast(screenPoint)) continue;
+            if (!graphic->Raycast(screenPoint, m_raycastAncestry)) continue;
             const Canvas* canvas = graphic->canvas();
             const Canvas* root = canvas->rootCanvas();
-            const int order = canvas->sortingCanvas()->sortingOrder();
-            const int overlay = root->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-            Hit hit{{overlay, order, HierarchyPath(graphic->transform())}, {}};
+            RaycastHit& hit = m_raycastHits.emplace_back();
+            hit.sortingOrder = canvas->sortingCanvas()->sortingOrder();
+            hit.overlay = root->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+            hit.path = HierarchyPath(graphic->transform());
             hit.result.gameObject = graphic->gameObject();
-            hit.result.sortingOrder = order;
+            hit.result.sortingOrder = hit.sortingOrder;
             hit.result.screenPosition = screenPoint;
-            hits.push_back(std::move(hit));
         }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.key > b.key; });
+    }
+    // Overlay first, then higher sorting order, then later in the hierarchy.
+    std::stable_sort(m_raycastHits.begin(), m_raycastHits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) {
+                         return std::tie(a.overlay, a.sortingOrder, a.path) >
+                                std::tie(b.overlay, b.sortingOrder, b.path);
+                     });
     std::vector<RaycastResult> out;
-    out.reserve(hits.size());
-    for (Hit& h : hits)
+    out.reserve(m_raycastHits.size());
+    for (RaycastHit& h : m_raycastHits)
         out.push_back(std::move(h.result));
+    m_raycastTargets.clear();
     return out;
 }
 

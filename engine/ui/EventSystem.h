@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <map>
@@ -73,6 +74,17 @@ private:
 
     Ref<GameObject> m_selected;
     int m_dragThreshold = 10;
+    // Scratch of RaycastAll, kept between calls so a frame's raycasts allocate nothing.
+    struct RaycastHit
+    {
+        int overlay = 0;
+        int sortingOrder = 0;
+        std::vector<int> path; // draw order in the hierarchy: root first
+        RaycastResult result;
+    };
+    mutable std::vector<Graphic*> m_raycastTargets;
+    mutable std::vector<RaycastHit> m_raycastHits;
+    mutable RaycastAncestry m_raycastAncestry;
     std::map<int, PointerEventData> m_pointers;
     std::map<int, std::vector<Ref<GameObject>>> m_hovered;
     std::map<int, bool> m_overThisFrame;

@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine
 {
 
@@ -51,22 +54,126 @@ void Graphic::OnDisable()
 
 bool Graphic::Raycast(Vector2 screenPoint) const
 {
+    RaycastAncestry ancestry;
+    return Raycast(screenPoint, ancestry);
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
+{
     if (!m_raycastTarget || !isActiveAndEnabled()) return false;
     // Every canvas above must draw (a disabled one hides what it holds), and the root
-    // must lie in screen space. Asked of every graphic for every pointer each frame: the
-    // components are read in place.
-    Canvas* root = nullptr;
-    for (const Transform* t = transform(); t; t = t->parent())
-        for (const auto& component : t->gameObject()->components())
+    // must lie in screen space.
+    if (!ancestry.CanvasesAllow(transform())) return false;
+    if (!ancestry.GroupsAllow(transform())) return false;
+    return rectTransform()->ContainsScreenPoint(screenPoint);
+}
+
+void RaycastAncestry::Clear()
+{
+    if (++m_pass != 0) return;
+    // The pass number wrapped: forget every slot so none from long ago passes for fresh.
+    m_canvases.clear();
+    m_groups.clear();
+    m_pass = 1;
+}
+
+size_t RaycastAncestry::SlotOf(const Transform* node)
+{
+    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node));
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 40) & (kSlots - 1);
+}
+
+template <typename V>
+const V* RaycastAncestry::Find(const std::vector<Slot<V>>& table, const Transform* node) const
+{
+    if (table.empty()) return nullptr;
+    const Slot<V>& slot = table[SlotOf(node)];
+    return slot.pass == m_pass && slot.node == node ? &slot.value : nullptr;
+}
+
+template <typename V>
+void RaycastAncestry::Remember(std::vector<Slot<V>>& table, const Transform* node, V value)
+{
+    if (table.empty()) table.resize(kSlots);
+    table[SlotOf(node)] = {node, m_pass, value};
+}
+
+RaycastAncestry::CanvasState RaycastAncestry::CanvasStateOf(const Transform* node)
+{
+    // Climb to the nearest remembered ancestor, then settle the nodes on the way down. The
+    // graphic's own node is rarely known yet (graphics above come first): it is not looked
+    // up, only kept for the graphics below it.
+    m_chain.clear();
+    CanvasState above;
+    for (const Transform* t = node; t; t = t->parent())
+    {
+        if (const CanvasState* known = t == node ? nullptr : Find(m_canvases, t))
+        {
+            above = *known;
+            break;
+        }
+        m_chain.push_back(t);
+    }
+    for (auto it = m_chain.rbegin(); it != m_chain.rend(); ++it)
+    {
+        CanvasState state = above;
+        const Canvas* own = nullptr;
+        for (const auto& component : (*it)->gameObject()->components())
         {
             Canvas* c = detail::ComponentAs<Canvas>(component.get());
             if (!c || !c->IsAlive()) continue;
-            if (!c->enabled()) return false;
-            root = c;
+            if (!c->enabled()) state.blocked = true;
+            own = c;
         }
-    if (!root || root->renderMode() == RenderMode::WorldSpace) return false;
-    if (!CanvasGroup::AllowsRaycasts(transform())) return false;
-    return rectTransform()->ContainsScreenPoint(screenPoint);
+        // The topmost canvas is the root: one above wins over this node's own.
+        if (!state.root) state.root = own;
+        Remember(m_canvases, *it, state);
+        above = state;
+    }
+    return above;
+}
+
+bool RaycastAncestry::CanvasesAllow(const Transform* node)
+{
+    const CanvasState state = CanvasStateOf(node);
+    return !state.blocked && state.root && state.root->renderMode() != RenderMode::WorldSpace;
+}
+
+bool RaycastAncestry::GroupsAllow(const Transform* node)
+{
+    // Groups combine nearest first: a refusing group ends it with no, one that ignores its
+    // parents ends it with yes, and a node without a deciding group defers to its parent.
+    m_chain.clear();
+    bool allowed = true;
+    for (const Transform* t = node; t; t = t->parent())
+    {
+        if (const bool* known = t == node ? nullptr : Find(m_groups, t))
+        {
+            allowed = *known;
+            break;
+        }
+        std::optional<bool> decided;
+        for (const auto& component : t->gameObject()->components())
+        {
+            CanvasGroup* group = detail::ComponentAs<CanvasGroup>(component.get());
+            if (!group || !group->IsAlive() || !group->enabled()) continue;
+            if (!group->blocksRaycasts() || !(group->alpha() > 0.f))
+                decided = false;
+            else if (group->ignoreParentGroups())
+                decided = true;
+            if (decided) break;
+        }
+        if (decided)
+        {
+            allowed = *decided;
+            Remember(m_groups, t, allowed);
+            break;
+        }
+        m_chain.push_back(t);
+    }
+    for (const Transform* t : m_chain)
+        Remember(m_groups, t, allowed);
+    return allowed;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -12,6 +13,46 @@ namespace engine
 class Canvas;
 class Material;
 class RectTransform;
+class Transform;
+
+// What the canvases and canvas groups at and above a node answer for pointer hits, kept
+// for one pass over the graphics: siblings share their ancestors, so each ancestor's
+// components are read once per pass instead of once per graphic below it. Valid only while
+// no canvas, canvas group or parent changes; clear it before each pass.
+class RaycastAncestry
+{
+public:
+    void Clear();
+    // Whether every canvas at and above `node` is enabled and the topmost lies in screen space.
+    bool CanvasesAllow(const Transform* node);
+    // Whether the canvas groups at and above `node` let graphics there catch pointers.
+    bool GroupsAllow(const Transform* node);
+
+private:
+    struct CanvasState
+    {
+        bool blocked = false;         // an alive, disabled canvas at or above
+        const Canvas* root = nullptr; // the topmost alive canvas
+    };
+    // A small table indexed by the node's address: a slot another node took is only a miss,
+    // and a pass number makes clearing free.
+    template <typename V> struct Slot
+    {
+        const Transform* node = nullptr;
+        unsigned pass = 0;
+        V value{};
+    };
+    static constexpr size_t kSlots = 512;
+    static size_t SlotOf(const Transform* node);
+    template <typename V> const V* Find(const std::vector<Slot<V>>& table, const Transform* node) const;
+    template <typename V> void Remember(std::vector<Slot<V>>& table, const Transform* node, V value);
+    CanvasState CanvasStateOf(const Transform* node);
+
+    unsigned m_pass = 1;
+    std::vector<Slot<CanvasState>> m_canvases;
+    std::vector<Slot<bool>> m_groups;
+    std::vector<const Transform*> m_chain;
+};
 
 // Something a canvas draws, and the thing pointer input hits: a pointer over an active,
 // enabled graphic that is a raycast target, inside its rectangle, on an enabled canvas and
@@ -38,7 +79,9 @@ public:
     Canvas* canvas() const;
 
     // Whether a pointer at `screenPoint` hits this graphic (ignoring what lies above it).
-    virtual bool Raycast(Vector2 screenPoint) const;
+    bool Raycast(Vector2 screenPoint) const;
+    // The same, reading the answers of the ancestors through `ancestry` (one pass).
+    virtual bool Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const;
 
     // Change marks for the front end, which redraws marked graphics and clears the marks.
     virtual void SetVerticesDirty() { m_verticesDirty = true; }

@@ -61,6 +61,14 @@ std::vector<Graphic*> UISystem::Graphics()
     return out;
 }
 
+void UISystem::RaycastTargets(std::vector<Graphic*>& out)
+{
+    out.clear();
+    for (const Ref<Graphic>& g : m_graphics)
+        if (Graphic* graphic = g.Get(); graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled())
+            out.push_back(graphic);
+}
+
 void UISystem::AddLayoutController(Behaviour* controller)
 {
     AddUnique(m_layoutControllers, controller);

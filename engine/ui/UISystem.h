@@ -33,6 +33,9 @@ public:
     void RemoveGraphic(Graphic* graphic);
     // Live graphics that are active and enabled, in the order they were enabled.
     std::vector<Graphic*> Graphics();
+    // The same limited to raycast targets, written into `out` (cleared first) so a caller
+    // that asks every frame keeps one buffer.
+    void RaycastTargets(std::vector<Graphic*>& out);
 
     // Layout groups and size fitters, rebuilt each canvas update.
     void AddLayoutController(Behaviour* controller);

@@ -338,3 +338,40 @@ TEST_F(EventSystemTest, MouseHoverAndClick)
     EXPECT_TRUE(eventSystem->IsPointerOverGameObject());
     EXPECT_TRUE(eventSystem->PressStartedOverUI(EventSystem::kMousePointerId));
 }
+
+// One raycast pass shares what the ancestors answer between the graphics below them; each
+// graphic must still get its own branch's answer, and a change between passes must be seen.
+TEST_F(EventSystemTest, RaycastAllAnswersEachBranchOnItsOwn)
+{
+    const Rect everywhere(0, 0, 1080, 1920);
+    const Vector2 point(500, 500);
+    RectTransform* panel = Element("panel", everywhere);
+    auto* panelGroup = panel->gameObject()->AddComponent<CanvasGroup>();
+    panelGroup->SetBlocksRaycasts(false);
+    Image* shut = AddImage("shut", everywhere, AddImage("row", everywhere, panel->transform())->transform());
+    RectTransform* open = Element("open", everywhere, panel->transform());
+    open->gameObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    Image* opened = AddImage("opened", everywhere, open->transform());
+    RectTransform* nested = Element("nested", everywhere);
+    auto* nestedCanvas = nested->gameObject()->AddComponent<Canvas>();
+    nestedCanvas->SetEnabled(false);
+    Image* hidden = AddImage("hidden", everywhere, nested->transform());
+    Image* after = AddImage("after", everywhere);
+
+    const auto names = [&]
+    {
+        std::vector<std::string> out;
+        for (const RaycastResult& hit : eventSystem->RaycastAll(point))
+            out.push_back(hit.gameObject.Get()->name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"after", "opened"}));
+    for (Image* image : {shut, opened, hidden, after})
+        EXPECT_EQ(image->Raycast(point), image == opened || image == after) << image->name();
+
+    panelGroup->SetBlocksRaycasts(true);
+    nestedCanvas->SetEnabled(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"after", "hidden", "opened", "shut", "row"}));
+    panelGroup->SetAlpha(0.f);
+    EXPECT_EQ(names(), (std::vector<std::string>{"after", "hidden", "opened"}));
+}
