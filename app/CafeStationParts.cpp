@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -638,8 +639,24 @@ engine::Transform* CustomerPlace(const std::string& name, GameObject& parent,
 
 void FaceTheCamera::LateUpdate()
 {
-    if (const engine::Camera* camera = engine::Camera::main())
-        transform()->SetRotation(camera->transform()->rotation());
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    // Bit for bit: a rotation that only compares equal could still turn the label a little.
+    const auto same = [](const engine::Quaternion& a, const engine::Quaternion& b)
+    { return std::memcmp(&a, &b, sizeof a) == 0; };
+    engine::Transform* self = transform();
+    const engine::Transform* parent = self->parent();
+    const engine::Quaternion target = camera->transform()->rotation();
+    const engine::Quaternion parentRotation = parent ? parent->rotation() : engine::Quaternion::identity();
+    if (m_turned && parent == m_parent && same(target, m_cameraRotation) &&
+        same(parentRotation, m_parentRotation) && same(self->localRotation(), m_localRotation))
+        return;
+    self->SetRotation(target);
+    m_turned = true;
+    m_parent = parent;
+    m_cameraRotation = target;
+    m_parentRotation = parentRotation;
+    m_localRotation = self->localRotation();
 }
 
 engine::Renderer* ApplyLook(GameObject& object, const LookRecord& look)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -42,6 +43,15 @@ class FaceTheCamera : public engine::Behaviour
 
 protected:
     void LateUpdate() override;
+
+private:
+    // What the last turn was made from and the local rotation it gave: the same inputs give the
+    // same rotation, so the turn is skipped while the camera, the carrier and the label keep still.
+    const engine::Transform* m_parent = nullptr;
+    engine::Quaternion m_cameraRotation;
+    engine::Quaternion m_parentRotation;
+    engine::Quaternion m_localRotation;
+    bool m_turned = false;
 };
 
 // The look's shape and colour on `object` itself; null when the look names no shape.

@@ -123,6 +123,14 @@ public:
         for (size_t i = 0; i < m_objects.size(); ++i)
             if (GameObject* go = m_objects[i].get(); go && go->IsAlive()) f(go);
     }
+    // The first live game object, in creation order, for which `f` returns true; the walk stops
+    // there.
+    template <typename F> GameObject* FindGameObject(F&& f) const
+    {
+        for (size_t i = 0; i < m_objects.size(); ++i)
+            if (GameObject* go = m_objects[i].get(); go && go->IsAlive() && f(go)) return go;
+        return nullptr;
+    }
     size_t GameObjectCount() const;
 
     // While a batch is open, Awake and OnEnable of new or activated components wait until
@@ -242,11 +250,12 @@ inline GameObject* Instantiate(const GameObject* original, Transform* parent = n
 template <typename T> T* FindObjectOfType(bool includeInactive = false)
 {
     T* found = nullptr;
-    Engine::Instance().ForEachGameObject(
+    Engine::Instance().FindGameObject(
         [&](GameObject* go)
         {
-            if (found || (!includeInactive && !go->activeInHierarchy())) return;
+            if (!includeInactive && !go->activeInHierarchy()) return false;
             found = go->GetComponent<T>();
+            return found != nullptr;
         });
     return found;
 }

@@ -345,3 +345,18 @@ TEST_F(LifecycleTest, AComponentDestroyingItselfInAwakeOutsideAFrameIsSafe)
     Frame();
     EXPECT_EQ(GameObject::Find("dup"), go);
 }
+
+TEST_F(LifecycleTest, FindObjectOfTypeGivesTheFirstInCreationOrder)
+{
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* hiddenRecorder = hidden->AddComponent<Recorder>();
+    GameObject::Create("plain");
+    auto* first = GameObject::Create("first")->AddComponent<Recorder>();
+    auto* second = GameObject::Create("second")->AddComponent<Recorder>();
+    EXPECT_EQ(FindObjectOfType<Recorder>(), first);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), hiddenRecorder);
+    DestroyImmediate(first->gameObject());
+    EXPECT_EQ(FindObjectOfType<Recorder>(), second);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{hiddenRecorder, second}));
+}

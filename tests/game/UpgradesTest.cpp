@@ -1,5 +1,6 @@
 #include "CafeFixture.h"
 
+#include "app/CafeStationParts.h"
 #include "engine/core/Time.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/rendering/Camera.h"
@@ -591,6 +592,32 @@ TEST_F(UpgradesTest, WorldLabelScalesWithItsDistance)
         EXPECT_NEAR(label->transform()->localScale().y, distance / 100.f, 1e-5f);
         EXPECT_FLOAT_EQ(label->transform()->localScale().z, 1.f);
     }
+}
+
+TEST_F(UpgradesTest, WorldLabelFollowsTheCameraAndItsCarrierTurning)
+{
+    engine::GameObject* camera = engine::GameObject::Create("Camera");
+    camera->AddComponent<engine::Camera>();
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->transform()->SetRotation(engine::Quaternion::Euler(30.f, 10.f, 0.f));
+    engine::GameObject* carrier = engine::GameObject::Create("Carrier");
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    label->transform()->SetParent(carrier->transform(), false);
+    label->AddComponent<tazzaroll::app::FaceTheCamera>();
+    const auto facing = [&]
+    { return engine::Quaternion::Angle(label->transform()->rotation(), camera->transform()->rotation()); };
+    Step(2, DT);
+    EXPECT_LT(facing(), 0.1f);
+    // Each change after a still frame is followed: the carrier, the camera, the label itself.
+    carrier->transform()->SetRotation(engine::Quaternion::Euler(0.f, 90.f, 0.f));
+    Step(1, DT);
+    EXPECT_LT(facing(), 0.1f);
+    camera->transform()->SetRotation(engine::Quaternion::Euler(45.f, -20.f, 0.f));
+    Step(1, DT);
+    EXPECT_LT(facing(), 0.1f);
+    label->transform()->SetLocalRotation(engine::Quaternion::identity());
+    Step(1, DT);
+    EXPECT_LT(facing(), 0.1f);
 }
 
 TEST_F(UpgradesTest, SwapButtonRaisesTheOtherPanelsEvent)

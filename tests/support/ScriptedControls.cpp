@@ -1,5 +1,7 @@
 #include "support/ScriptedControls.h"
 
+#include "core/ui/PopUpInfo.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -70,6 +72,13 @@ engine::GameObject* FindDeep(engine::GameObject* root, std::string_view name)
     for (int i = 0; i < root->transform()->childCount(); ++i)
         if (auto* found = FindDeep(root->transform()->GetChild(i)->gameObject(), name)) return found;
     return nullptr;
+}
+
+engine::GameObject* ShownInfoPopUp()
+{
+    if (!VTCore::PopUpBase::IsTherePopupActive()) return nullptr;
+    auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>();
+    return info ? info->gameObject() : nullptr;
 }
 
 } // namespace testsupport

@@ -26,5 +26,8 @@ bool Covered(engine::GameObject* control);
 engine::GameObject* ChildAt(const engine::GameObject* root, std::string_view path);
 // The first object named `name` in `root`'s hierarchy, `root` included.
 engine::GameObject* FindDeep(engine::GameObject* root, std::string_view name);
+// The framework's information pop-up while one shows; null otherwise. Every pop-up on the
+// screen is counted by the framework, so the scene is searched only while one is up.
+engine::GameObject* ShownInfoPopUp();
 
 } // namespace testsupport

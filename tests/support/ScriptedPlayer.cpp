@@ -6,7 +6,6 @@
 #include "support/ScriptedRestock.h"
 #include "support/ScriptedTutorial.h"
 
-#include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Vector2.h"
@@ -200,8 +199,8 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
         if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     // A booster's failed video leaves the information pop-up, which is read and closed first.
     if (boosters)
-        if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-            if (auto at = PressPoint(FindDeep(info->gameObject(), "OkayButton"))) return at;
+        if (auto* info = ShownInfoPopUp())
+            if (auto at = PressPoint(FindDeep(info, "OkayButton"))) return at;
     if (auto at = MetaAction()) return at;
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;

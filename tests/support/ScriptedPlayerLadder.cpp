@@ -1,6 +1,5 @@
 #include "support/ScriptedPlayerLadder.h"
 
-#include "core/ui/PopUpInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -93,8 +92,8 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
     if (ui->sleeveShopUp && ui->sleeveShop) return SleeveShopAction(*ui, *manager);
     // The information pop-up (no connection: shown over the settings, or after an interstitial
     // asked for offline) is read and closed before anything else.
-    if (auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>())
-        if (auto at = Centre(FindDeep(info->gameObject(), "OkayButton"))) return at;
+    if (auto* info = ShownInfoPopUp())
+        if (auto at = Centre(FindDeep(info, "OkayButton"))) return at;
     if (ui->settingsWindow && ui->settingsWindow->activeSelf())
         return Centre(ChildAt(ui->settingsWindow.Get(), "Panel/Close Button"));
     if (!manager->controlsActive || !ui->inGameUI) return std::nullopt;
