@@ -4,6 +4,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/scene/Component.h"
 
 #include <algorithm>
 
@@ -43,6 +44,34 @@ std::vector<Camera*> RenderingSystem::Cameras() const
     return out;
 }
 
+void RenderingSystem::RefreshTakingPart()
+{
+    if (m_keptHierarchy == detail::hierarchyRevision && m_keptActivity == detail::activityRevision) return;
+    m_keptHierarchy = detail::hierarchyRevision;
+    m_keptActivity = detail::activityRevision;
+    std::erase_if(m_cameras, [](const Ref<Camera>& r) { return !r.Get(); });
+    std::erase_if(m_renderers, [](const Ref<Renderer>& r) { return !r.Get(); });
+    m_activeCameras.clear();
+    for (const Ref<Camera>& ref : m_cameras)
+        if (Camera* c = ref.Get(); c->isActiveAndEnabled() && !c->IsDestroyRequested())
+            m_activeCameras.push_back(c);
+    m_drawnRenderers.clear();
+    for (const Ref<Renderer>& ref : m_renderers)
+        if (Renderer* r = ref.Get(); r->isActiveAndEnabled() && !r->IsDestroyRequested())
+            m_drawnRenderers.push_back(r);
+}
+
+const std::vector<Camera*>& RenderingSystem::DrawingCameras()
+{
+    RefreshTakingPart();
+    // Depths change without either revision moving, so the order is worked out on every call,
+    // always from the creation order.
+    m_drawingCameras = m_activeCameras;
+    std::stable_sort(m_drawingCameras.begin(), m_drawingCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return m_drawingCameras;
+}
+
 std::vector<ParticleSystem*> RenderingSystem::ParticleSystems() const
 {
     std::vector<ParticleSystem*> out;
@@ -59,14 +88,8 @@ void RenderingSystem::OnUpdate()
 
 void RenderingSystem::OnLateUpdate()
 {
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::erase_if(m_renderers, [](const Ref<Renderer>& r) { return !r.Get(); });
-    m_drawnRenderers.clear(); // kept between frames for its room
-    for (const Ref<Renderer>& ref : m_renderers)
-        if (Renderer* r = ref.Get(); r->isActiveAndEnabled() && !r->IsDestroyRequested())
-            m_drawnRenderers.push_back(r);
+    const std::vector<Camera*>& cameras = DrawingCameras(); // refreshes the renderers too
     m_recorder.Record(Time::frameCount(), cameras, m_drawnRenderers);
-    m_drawnRenderers.clear();
 }
 
 } // namespace engine
