@@ -238,6 +238,66 @@ TEST_F(RenderingTest, ChangesAfterARecordedFrameShowInTheNext)
     }
 }
 
+// The recorder writes each frame's draws over the last frame's: nothing of a draw that stood in
+// the same place may stay behind.
+TEST_F(RenderingTest, ADrawWrittenOverKeepsNothingOfTheOneBefore)
+{
+    Screen::SetResolution(1000, 1000);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camObject->AddComponent<Camera>();
+    const auto material = [](int queue)
+    {
+        auto m = std::make_shared<Material>();
+        m->SetRenderQueue(queue);
+        return m;
+    };
+    MeshRenderer* cup = MakeMeshObject("Cup", {}, Quad());
+    cup->SetSharedMaterial(material(2000));
+    cup->SetSortingOrder(3);
+    MaterialPropertyBlock block;
+    block.SetFloat("_Fill", 0.5f);
+    auto outline = Quad("Outline");
+    const Matrix4x4 placed = Matrix4x4::TRS({0.25f, 0, 0}, Quaternion::identity(), Vector3::one());
+    Graphics::DrawMesh(outline, placed, material(1000), 0, nullptr, 0, &block);
+    Step();
+    const auto& drawn = DrawCallRecorder::Current().lastFrame();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].mesh, outline);
+    EXPECT_EQ(drawn[0].matrix, placed);
+    EXPECT_FLOAT_EQ(drawn[0].properties.GetFloat("_Fill"), 0.5f);
+
+    // The cup now stands where the outline was.
+    Step();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].renderer.Get(), cup);
+    EXPECT_EQ(drawn[0].camera.Get(), cam);
+    EXPECT_EQ(drawn[0].mesh, nullptr);
+    EXPECT_EQ(drawn[0].matrix, Matrix4x4::identity());
+    EXPECT_TRUE(drawn[0].properties.isEmpty());
+    EXPECT_EQ(drawn[0].renderQueue, 2000);
+    EXPECT_EQ(drawn[0].sortingOrder, 3);
+    EXPECT_EQ(drawn[0].objectName, "Cup");
+
+    // Its material and sorting changed; then an outline stands where the cup was.
+    cup->SetSharedMaterial(nullptr);
+    cup->SetSortingOrder(-1);
+    Step();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].material, nullptr);
+    EXPECT_EQ(drawn[0].renderQueue, Material::kGeometryQueue);
+    EXPECT_EQ(drawn[0].sortingOrder, -1);
+    cup->SetEnabled(false);
+    Graphics::DrawMesh(outline, placed, nullptr, 0);
+    Step();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].renderer.Get(), nullptr);
+    EXPECT_EQ(drawn[0].mesh, outline);
+    EXPECT_EQ(drawn[0].sortingOrder, 0);
+    EXPECT_EQ(drawn[0].objectName, "Outline");
+    EXPECT_FALSE(cup->isVisible());
+}
+
 TEST_F(RenderingTest, DrawsGoByRenderQueueThenSortingOrderAndKeepTheirOrderOtherwise)
 {
     Screen::SetResolution(1000, 1000);
