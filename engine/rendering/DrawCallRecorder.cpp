@@ -74,9 +74,9 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
     {
         const int layer = r->gameObject()->layer();
         if (!(masks & (1 << layer))) continue;
-        Candidate c{r, layer, 0, Bounds()};
+        Candidate& c = m_candidates.emplace_back(r, layer, 0, Bounds());
         c.parts = r->PartsToDraw(c.bounds);
-        if (c.parts > 0) m_candidates.push_back(c);
+        if (c.parts <= 0) m_candidates.pop_back();
     }
 
     // The draws are written over in place: their references, names and values keep their room.

@@ -24,11 +24,13 @@ template <typename T> std::vector<T*> RenderingSystem::Live(std::vector<Ref<T>>&
 void RenderingSystem::Add(Camera* camera)
 {
     m_cameras.emplace_back(camera);
+    m_keptHierarchy = 0; // list again
 }
 
 void RenderingSystem::Add(Renderer* renderer)
 {
     m_renderers.emplace_back(renderer);
+    m_keptHierarchy = 0; // list again
 }
 
 void RenderingSystem::Add(ParticleSystem* system)
@@ -46,19 +48,21 @@ std::vector<Camera*> RenderingSystem::Cameras() const
 
 void RenderingSystem::RefreshTakingPart()
 {
-    if (m_keptHierarchy == detail::hierarchyRevision && m_keptActivity == detail::activityRevision) return;
+    const bool hierarchyMoved = m_keptHierarchy != detail::hierarchyRevision;
+    if (!hierarchyMoved && m_keptActivity == detail::activityRevision) return;
     m_keptHierarchy = detail::hierarchyRevision;
     m_keptActivity = detail::activityRevision;
-    std::erase_if(m_cameras, [](const Ref<Camera>& r) { return !r.Get(); });
-    std::erase_if(m_renderers, [](const Ref<Renderer>& r) { return !r.Get(); });
+    if (hierarchyMoved)
+    {
+        m_liveCameras = Live(m_cameras);
+        m_liveRenderers = Live(m_renderers);
+    }
     m_activeCameras.clear();
-    for (const Ref<Camera>& ref : m_cameras)
-        if (Camera* c = ref.Get(); c->isActiveAndEnabled() && !c->IsDestroyRequested())
-            m_activeCameras.push_back(c);
+    for (Camera* c : m_liveCameras)
+        if (c->isActiveAndEnabled() && !c->IsDestroyRequested()) m_activeCameras.push_back(c);
     m_drawnRenderers.clear();
-    for (const Ref<Renderer>& ref : m_renderers)
-        if (Renderer* r = ref.Get(); r->isActiveAndEnabled() && !r->IsDestroyRequested())
-            m_drawnRenderers.push_back(r);
+    for (Renderer* r : m_liveRenderers)
+        if (r->isActiveAndEnabled() && !r->IsDestroyRequested()) m_drawnRenderers.push_back(r);
 }
 
 const std::vector<Camera*>& RenderingSystem::DrawingCameras()

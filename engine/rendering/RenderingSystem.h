@@ -40,14 +40,17 @@ private:
     template <typename T> static std::vector<T*> Live(std::vector<Ref<T>>& list);
     // Which cameras and renderers take part changes only when a component comes or dies, an
     // object changes parent (the hierarchy revision), or an activity, an enabled flag or a
-    // destroy request changes (the activity revision); the lists are refilled only then. A dead
-    // camera or renderer moves the hierarchy revision on, so the kept pointers are never stale.
+    // destroy request changes (the activity revision); the lists are refilled only then, and
+    // the live ones only with the hierarchy revision. A dead camera or renderer moves the
+    // hierarchy revision on, so the kept pointers are never stale.
     void RefreshTakingPart();
 
     std::vector<Ref<Camera>> m_cameras;
     std::vector<Ref<Renderer>> m_renderers;
     std::uint64_t m_keptHierarchy = 0;
     std::uint64_t m_keptActivity = 0;
+    std::vector<Camera*> m_liveCameras; // what the hierarchy revision vouches for
+    std::vector<Renderer*> m_liveRenderers;
     std::vector<Camera*> m_activeCameras;    // enabled, of active objects, in creation order
     std::vector<Camera*> m_drawingCameras;   // the same by depth
     std::vector<Renderer*> m_drawnRenderers; // enabled, of active objects, in the order they came
