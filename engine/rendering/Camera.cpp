@@ -50,14 +50,9 @@ Camera* Camera::main()
 
 std::vector<Camera*> Camera::allCameras()
 {
-    std::vector<Camera*> out;
     Engine* engine = Engine::TryInstance();
-    if (!engine) return out;
-    for (Camera* c : engine->System<RenderingSystem>().Cameras())
-        if (c->isActiveAndEnabled() && !c->IsDestroyRequested()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    return out;
+    if (!engine) return {};
+    return engine->System<RenderingSystem>().DrawingCameras();
 }
 
 void Camera::SetFieldOfView(float degrees)

@@ -15,38 +15,30 @@
 namespace engine
 {
 
-namespace
+// A draw call is heavy to move, so their places are sorted and each draw moves once; most frames
+// are in order already.
+void DrawCallRecorder::SortByQueue(size_t first, size_t last)
 {
-// Orders the draws from `first` on by render queue, then sorting order, keeping the recorded
-// order among equals. A draw call is heavy to move, so their places are sorted and each draw
-// moves once; most frames are in order already.
-void SortByQueue(std::vector<DrawCall>& draws, size_t first)
-{
-    struct Key
-    {
-        int renderQueue;
-        int sortingOrder;
-        bool operator<(const Key& other) const
-        {
-            if (renderQueue != other.renderQueue) return renderQueue < other.renderQueue;
-            return sortingOrder < other.sortingOrder;
-        }
-    };
-    std::vector<Key> keys;
-    keys.reserve(draws.size() - first);
-    for (size_t i = first; i < draws.size(); ++i)
-        keys.push_back({draws[i].renderQueue, draws[i].sortingOrder});
-    if (std::is_sorted(keys.begin(), keys.end())) return;
-    std::vector<size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<DrawCall> sorted;
-    sorted.reserve(order.size());
-    for (const size_t i : order)
-        sorted.push_back(std::move(draws[first + i]));
-    std::move(sorted.begin(), sorted.end(), draws.begin() + static_cast<std::ptrdiff_t>(first));
+    m_keys.clear();
+    for (size_t i = first; i < last; ++i)
+        m_keys.push_back({m_lastFrame[i].renderQueue, m_lastFrame[i].sortingOrder});
+    if (std::is_sorted(m_keys.begin(), m_keys.end())) return;
+    m_order.resize(m_keys.size());
+    std::iota(m_order.begin(), m_order.end(), size_t{0});
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [&](size_t a, size_t b) { return m_keys[a] < m_keys[b]; });
+    m_sorted.clear();
+    for (const size_t i : m_order)
+        m_sorted.push_back(std::move(m_lastFrame[first + i]));
+    std::move(m_sorted.begin(), m_sorted.end(), m_lastFrame.begin() + static_cast<std::ptrdiff_t>(first));
+    m_sorted.clear();
 }
-} // namespace
+
+DrawCall& DrawCallRecorder::NextDraw(size_t& count)
+{
+    if (count == m_lastFrame.size()) m_lastFrame.emplace_back();
+    return m_lastFrame[count++];
+}
 
 DrawCallRecorder& DrawCallRecorder::Current()
 {
@@ -72,43 +64,67 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
                               const std::vector<Renderer*>& renderers)
 {
     m_frame = frame;
-    m_lastFrame.clear();
+    // What a renderer offers does not depend on the camera, so it is asked once a frame, and
+    // only of renderers whose layer some camera takes.
+    int masks = 0;
+    for (const Camera* camera : cameras)
+        masks |= camera->cullingMask();
+    m_candidates.clear();
+    for (Renderer* r : renderers)
+    {
+        const int layer = r->gameObject()->layer();
+        if (!(masks & (1 << layer))) continue;
+        Candidate& c = m_candidates.emplace_back(r, layer, 0, Bounds());
+        c.parts = r->PartsToDraw(c.bounds);
+        if (c.parts <= 0) m_candidates.pop_back();
+    }
+
+    // The draws are written over in place: their references, names and values keep their room.
+    size_t count = 0;
     for (Camera* camera : cameras)
     {
         const auto planes = GeometryUtility::CalculateFrustumPlanes(*camera);
-        const size_t first = m_lastFrame.size();
-        for (Renderer* r : renderers)
+        const int mask = camera->cullingMask();
+        const size_t first = count;
+        for (const Candidate& c : m_candidates)
         {
-            const int layer = r->gameObject()->layer();
-            if (!(camera->cullingMask() & (1 << layer)) || !r->HasGeometry()) continue;
-            if (!GeometryUtility::TestPlanesAABB(planes, r->bounds())) continue;
+            if (!(mask & (1 << c.layer)) || !GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
+            Renderer* r = c.renderer;
             const auto& materials = r->sharedMaterials();
-            const int parts = r->partCount(); // looks the mesh up: once per renderer
-            for (int part = 0; part < parts; ++part)
+            const std::string& name = r->gameObject()->name();
+            for (int part = 0; part < c.parts; ++part)
             {
-                DrawCall& d = m_lastFrame.emplace_back();
+                DrawCall& d = NextDraw(count);
                 d.frame = frame;
-                d.camera = camera;
-                d.renderer = r;
-                if (!materials.empty())
-                    d.material = materials[std::min(static_cast<size_t>(part), materials.size() - 1)];
+                if (d.camera.Get() != camera) d.camera = camera;
+                if (d.renderer.Get() != r) d.renderer = r;
+                if (d.mesh) d.mesh.reset();
+                d.matrix = Matrix4x4::identity();
+                if (!d.properties.isEmpty()) d.properties.Clear();
+                const std::shared_ptr<Material>* material =
+                    materials.empty() ? nullptr
+                                      : &materials[std::min(static_cast<size_t>(part), materials.size() - 1)];
+                if (!material)
+                    d.material.reset();
+                else if (d.material != *material)
+                    d.material = *material;
                 d.part = part;
-                d.layer = layer;
+                d.layer = c.layer;
                 d.renderQueue = d.material ? d.material->renderQueue() : Material::kGeometryQueue;
                 d.sortingOrder = r->sortingOrder();
-                d.objectName = r->gameObject()->name();
+                d.objectName = name;
             }
         }
         for (const ImmediateDraw& q : m_queued)
         {
-            if ((q.camera && q.camera != camera) || !(camera->cullingMask() & (1 << (q.layer & 31))))
-                continue;
+            if ((q.camera && q.camera != camera) || !(mask & (1 << (q.layer & 31)))) continue;
             if (!GeometryUtility::TestPlanesAABB(
                     planes, GeometryUtility::TransformBounds(q.mesh->bounds(), q.matrix)))
                 continue;
-            DrawCall& d = m_lastFrame.emplace_back();
+            DrawCall& d = NextDraw(count);
             d.frame = frame;
-            d.camera = camera;
+            if (d.camera.Get() != camera) d.camera = camera;
+            d.renderer = nullptr;
             d.mesh = q.mesh;
             d.matrix = q.matrix;
             d.properties = q.properties;
@@ -116,10 +132,13 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
             d.part = q.subMesh;
             d.layer = q.layer;
             d.renderQueue = q.material ? q.material->renderQueue() : Material::kGeometryQueue;
+            d.sortingOrder = 0;
             d.objectName = q.mesh->name();
         }
-        SortByQueue(m_lastFrame, first);
+        SortByQueue(first, count);
     }
+    // Draws past this frame's go, so that what they point at is not held on to.
+    m_lastFrame.erase(m_lastFrame.begin() + static_cast<std::ptrdiff_t>(count), m_lastFrame.end());
     m_queued.clear();
 }
 

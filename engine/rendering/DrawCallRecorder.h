@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/physics/Bounds.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 
 #include <memory>
@@ -49,7 +50,7 @@ struct ImmediateDraw
 // of an active object (by depth), every enabled renderer of an active object whose layer
 // the camera's culling mask takes and whose bounds touch the camera's view, one draw per
 // part in render-queue and sorting order, then the queued mesh draws. The last frame's
-// list is kept.
+// list is kept; its draws are written over from one frame to the next rather than built anew.
 class DrawCallRecorder
 {
 public:
@@ -65,9 +66,38 @@ public:
     void Record(int frame, const std::vector<Camera*>& cameras, const std::vector<Renderer*>& renderers);
 
 private:
+    // A renderer some camera's culling mask takes, with what it offers this frame.
+    struct Candidate
+    {
+        Renderer* renderer;
+        int layer;
+        int parts;
+        Bounds bounds;
+    };
+    // The next draw of the frame: a kept one written over, or a new one.
+    DrawCall& NextDraw(size_t& count);
+    // Orders the draws [first, last) by render queue, then sorting order, keeping the recorded
+    // order among equals.
+    void SortByQueue(size_t first, size_t last);
+
     std::vector<DrawCall> m_lastFrame;
     std::vector<ImmediateDraw> m_queued;
     int m_frame = 0;
+    // Kept between frames for their room.
+    std::vector<Candidate> m_candidates;
+    struct SortKey
+    {
+        int renderQueue;
+        int sortingOrder;
+        bool operator<(const SortKey& other) const
+        {
+            if (renderQueue != other.renderQueue) return renderQueue < other.renderQueue;
+            return sortingOrder < other.sortingOrder;
+        }
+    };
+    std::vector<SortKey> m_keys;
+    std::vector<size_t> m_order;
+    std::vector<DrawCall> m_sorted;
 };
 
 } // namespace engine

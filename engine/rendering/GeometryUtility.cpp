@@ -36,18 +36,6 @@ std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m)
             plane(sub(r3, r1)), plane(add(r3, r2)), plane(sub(r3, r2))};
 }
 
-bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds)
-{
-    for (const Plane& p : planes)
-    {
-        const float reach = bounds.extents.x * std::fabs(p.normal.x) +
-                            bounds.extents.y * std::fabs(p.normal.y) +
-                            bounds.extents.z * std::fabs(p.normal.z);
-        if (p.GetDistanceToPoint(bounds.center) + reach < 0.0f) return false;
-    }
-    return true;
-}
-
 Bounds GeometryUtility::TransformBounds(const Bounds& bounds, const Matrix4x4& m)
 {
     Bounds out;

@@ -5,15 +5,17 @@
 #include "engine/rendering/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 namespace engine
 {
 
 const MeshFilter* MeshRenderer::Filter() const
 {
-    if (const MeshFilter* kept = m_filter.Get(); kept && kept->gameObject() == gameObject()) return kept;
-    MeshFilter* found = GetComponent<MeshFilter>();
-    m_filter = found;
-    return found;
+    if (m_filterRevision == detail::hierarchyRevision) return m_filter;
+    m_filter = GetComponent<MeshFilter>();
+    m_filterRevision = detail::hierarchyRevision;
+    return m_filter;
 }
 
 Bounds MeshRenderer::bounds() const
@@ -22,6 +24,15 @@ Bounds MeshRenderer::bounds() const
     if (!filter || !filter->sharedMesh()) return Renderer::bounds();
     return GeometryUtility::TransformBounds(filter->sharedMesh()->bounds(),
                                             transform()->localToWorldMatrix());
+}
+
+int MeshRenderer::PartsToDraw(Bounds& bounds) const
+{
+    const MeshFilter* filter = Filter();
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    if (!mesh || mesh->vertexCount() <= 0) return 0;
+    bounds = GeometryUtility::TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
+    return std::max(1, mesh->subMeshCount());
 }
 
 bool MeshRenderer::HasGeometry() const

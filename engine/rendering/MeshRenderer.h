@@ -2,6 +2,8 @@
 
 #include "engine/rendering/Renderer.h"
 
+#include <cstdint>
+
 namespace engine
 {
 
@@ -19,14 +21,15 @@ public:
     Bounds bounds() const override;
     bool HasGeometry() const override;
     int partCount() const override;
+    int PartsToDraw(Bounds& bounds) const override;
 
 private:
-    // The first live MeshFilter of the object. Every recorded frame asks for it several times
-    // per renderer, so the one found is kept while it lives: components join an object at
-    // the end, so a live filter found first stays first. Absence is not kept.
+    // The first live MeshFilter of the object. Every recorded frame asks for it, so the answer
+    // (absence too) is kept until a component comes or dies anywhere (the hierarchy revision).
     const MeshFilter* Filter() const;
 
-    mutable Ref<MeshFilter> m_filter;
+    mutable const MeshFilter* m_filter = nullptr;
+    mutable std::uint64_t m_filterRevision = 0; // none kept
 };
 
 } // namespace engine

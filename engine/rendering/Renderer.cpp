@@ -75,6 +75,14 @@ Bounds Renderer::bounds() const
     return Bounds(transform() ? transform()->position() : Vector3::zero(), Vector3::zero());
 }
 
+int Renderer::PartsToDraw(Bounds& bounds) const
+{
+    if (!HasGeometry()) return 0;
+    const int parts = partCount();
+    if (parts > 0) bounds = this->bounds();
+    return parts;
+}
+
 bool Renderer::isVisible() const
 {
     Engine* engine = Engine::TryInstance();

@@ -52,6 +52,9 @@ public:
     // Whether there is anything to draw, and in how many parts.
     virtual bool HasGeometry() const { return true; }
     virtual int partCount() const { return 1; }
+    // What recording a frame asks of a renderer, in one call: how many parts it draws (none
+    // without geometry) and, when there are any, its world bounds into `bounds`.
+    virtual int PartsToDraw(Bounds& bounds) const;
     // Drawn by some camera in the last recorded frame.
     bool isVisible() const;
 

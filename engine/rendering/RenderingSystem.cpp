@@ -4,6 +4,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Renderer.h"
+#include "engine/scene/Component.h"
 
 #include <algorithm>
 
@@ -23,11 +24,13 @@ template <typename T> std::vector<T*> RenderingSystem::Live(std::vector<Ref<T>>&
 void RenderingSystem::Add(Camera* camera)
 {
     m_cameras.emplace_back(camera);
+    m_keptHierarchy = 0; // list again
 }
 
 void RenderingSystem::Add(Renderer* renderer)
 {
     m_renderers.emplace_back(renderer);
+    m_keptHierarchy = 0; // list again
 }
 
 void RenderingSystem::Add(ParticleSystem* system)
@@ -41,6 +44,36 @@ std::vector<Camera*> RenderingSystem::Cameras() const
     for (const auto& r : m_cameras)
         if (Camera* c = r.Get()) out.push_back(c);
     return out;
+}
+
+void RenderingSystem::RefreshTakingPart()
+{
+    const bool hierarchyMoved = m_keptHierarchy != detail::hierarchyRevision;
+    if (!hierarchyMoved && m_keptActivity == detail::activityRevision) return;
+    m_keptHierarchy = detail::hierarchyRevision;
+    m_keptActivity = detail::activityRevision;
+    if (hierarchyMoved)
+    {
+        m_liveCameras = Live(m_cameras);
+        m_liveRenderers = Live(m_renderers);
+    }
+    m_activeCameras.clear();
+    for (Camera* c : m_liveCameras)
+        if (c->isActiveAndEnabled() && !c->IsDestroyRequested()) m_activeCameras.push_back(c);
+    m_drawnRenderers.clear();
+    for (Renderer* r : m_liveRenderers)
+        if (r->isActiveAndEnabled() && !r->IsDestroyRequested()) m_drawnRenderers.push_back(r);
+}
+
+const std::vector<Camera*>& RenderingSystem::DrawingCameras()
+{
+    RefreshTakingPart();
+    // Depths change without either revision moving, so the order is worked out on every call,
+    // always from the creation order.
+    m_drawingCameras = m_activeCameras;
+    std::stable_sort(m_drawingCameras.begin(), m_drawingCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return m_drawingCameras;
 }
 
 std::vector<ParticleSystem*> RenderingSystem::ParticleSystems() const
@@ -59,14 +92,8 @@ void RenderingSystem::OnUpdate()
 
 void RenderingSystem::OnLateUpdate()
 {
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::erase_if(m_renderers, [](const Ref<Renderer>& r) { return !r.Get(); });
-    m_drawnRenderers.clear(); // kept between frames for its room
-    for (const Ref<Renderer>& ref : m_renderers)
-        if (Renderer* r = ref.Get(); r->isActiveAndEnabled() && !r->IsDestroyRequested())
-            m_drawnRenderers.push_back(r);
+    const std::vector<Camera*>& cameras = DrawingCameras(); // refreshes the renderers too
     m_recorder.Record(Time::frameCount(), cameras, m_drawnRenderers);
-    m_drawnRenderers.clear();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/rendering/DrawCallRecorder.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine
@@ -28,16 +29,31 @@ public:
 
     // Every live camera, in creation order.
     std::vector<Camera*> Cameras() const;
+    // Enabled cameras of active objects, by depth, then in creation order. Good until the next
+    // call or the next change of the scene.
+    const std::vector<Camera*>& DrawingCameras();
     // Every live particle system, in the order they woke.
     std::vector<ParticleSystem*> ParticleSystems() const;
     DrawCallRecorder& recorder() { return m_recorder; }
 
 private:
     template <typename T> static std::vector<T*> Live(std::vector<Ref<T>>& list);
+    // Which cameras and renderers take part changes only when a component comes or dies, an
+    // object changes parent (the hierarchy revision), or an activity, an enabled flag or a
+    // destroy request changes (the activity revision); the lists are refilled only then, and
+    // the live ones only with the hierarchy revision. A dead camera or renderer moves the
+    // hierarchy revision on, so the kept pointers are never stale.
+    void RefreshTakingPart();
 
     std::vector<Ref<Camera>> m_cameras;
     std::vector<Ref<Renderer>> m_renderers;
-    std::vector<Renderer*> m_drawnRenderers; // this frame's enabled renderers, while recording
+    std::uint64_t m_keptHierarchy = 0;
+    std::uint64_t m_keptActivity = 0;
+    std::vector<Camera*> m_liveCameras; // what the hierarchy revision vouches for
+    std::vector<Renderer*> m_liveRenderers;
+    std::vector<Camera*> m_activeCameras;    // enabled, of active objects, in creation order
+    std::vector<Camera*> m_drawingCameras;   // the same by depth
+    std::vector<Renderer*> m_drawnRenderers; // enabled, of active objects, in the order they came
     std::vector<Ref<ParticleSystem>> m_particles;
     DrawCallRecorder m_recorder;
 };

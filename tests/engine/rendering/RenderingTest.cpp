@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -175,6 +176,126 @@ TEST_F(RenderingTest, RecorderKeepsWhatEachCameraWouldDraw)
     Step();
     EXPECT_TRUE(DrawCallRecorder::Current().lastFrame().empty());
     EXPECT_FALSE(visible->isVisible());
+}
+
+// Which renderers and cameras take part is kept between frames; every change after a recorded
+// frame must show in the next one.
+TEST_F(RenderingTest, ChangesAfterARecordedFrameShowInTheNext)
+{
+    Screen::SetResolution(1000, 1000);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camObject->AddComponent<Camera>();
+    GameObject* tray = GameObject::Create("Tray");
+    MeshRenderer* cup = MakeMeshObject("Cup", {}, Quad());
+    cup->transform()->SetParent(tray->transform());
+    MeshRenderer* saucer = MakeMeshObject("Saucer", {}, Quad());
+    GameObject* spare = GameObject::Create("Spare");
+    spare->SetActive(false);
+    auto names = [&]
+    {
+        Step();
+        std::vector<std::string> out;
+        for (const auto& d : DrawCallRecorder::Current().lastFrame())
+            out.push_back(d.objectName + "@" + std::to_string(static_cast<int>(d.camera->depth())));
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(names(), (Names{"Cup@0", "Saucer@0"}));
+
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        Names drawn;
+    } cases[] = {
+        {"renderer disabled", [&] { cup->SetEnabled(false); }, {"Saucer@0"}},
+        {"renderer enabled", [&] { cup->SetEnabled(true); }, {"Cup@0", "Saucer@0"}},
+        {"parent deactivated", [&] { tray->SetActive(false); }, {"Saucer@0"}},
+        {"moved to an active parent", [&] { cup->transform()->SetParent(nullptr); }, {"Cup@0", "Saucer@0"}},
+        {"renderer destroyed", [&] { Destroy(saucer); }, {"Cup@0"}},
+        {"renderer added", [&] { MakeMeshObject("Lid", {}, Quad()); }, {"Cup@0", "Lid@0"}},
+        {"renderer under an inactive object",
+         [&]
+         {
+             spare->AddComponent<MeshFilter>()->SetSharedMesh(Quad());
+             spare->AddComponent<MeshRenderer>();
+         },
+         {"Cup@0", "Lid@0"}},
+        {"that object activated", [&] { spare->SetActive(true); }, {"Cup@0", "Lid@0", "Spare@0"}},
+        {"second camera",
+         [&] { Instantiate(camObject)->GetComponent<Camera>()->SetDepth(-1); },
+         {"Cup@-1", "Lid@-1", "Spare@-1", "Cup@0", "Lid@0", "Spare@0"}},
+        {"depth changed",
+         [&] { cam->SetDepth(-2); },
+         {"Cup@-2", "Lid@-2", "Spare@-2", "Cup@-1", "Lid@-1", "Spare@-1"}},
+        {"camera disabled", [&] { cam->SetEnabled(false); }, {"Cup@-1", "Lid@-1", "Spare@-1"}},
+    };
+    for (const Case& c : cases)
+    {
+        c.apply();
+        EXPECT_EQ(names(), c.drawn) << c.change;
+    }
+}
+
+// The recorder writes each frame's draws over the last frame's: nothing of a draw that stood in
+// the same place may stay behind.
+TEST_F(RenderingTest, ADrawWrittenOverKeepsNothingOfTheOneBefore)
+{
+    Screen::SetResolution(1000, 1000);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camObject->AddComponent<Camera>();
+    const auto material = [](int queue)
+    {
+        auto m = std::make_shared<Material>();
+        m->SetRenderQueue(queue);
+        return m;
+    };
+    MeshRenderer* cup = MakeMeshObject("Cup", {}, Quad());
+    cup->SetSharedMaterial(material(2000));
+    cup->SetSortingOrder(3);
+    MaterialPropertyBlock block;
+    block.SetFloat("_Fill", 0.5f);
+    auto outline = Quad("Outline");
+    const Matrix4x4 placed = Matrix4x4::TRS({0.25f, 0, 0}, Quaternion::identity(), Vector3::one());
+    Graphics::DrawMesh(outline, placed, material(1000), 0, nullptr, 0, &block);
+    Step();
+    const auto& drawn = DrawCallRecorder::Current().lastFrame();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].mesh, outline);
+    EXPECT_EQ(drawn[0].matrix, placed);
+    EXPECT_FLOAT_EQ(drawn[0].properties.GetFloat("_Fill"), 0.5f);
+
+    // The cup now stands where the outline was.
+    Step();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].renderer.Get(), cup);
+    EXPECT_EQ(drawn[0].camera.Get(), cam);
+    EXPECT_EQ(drawn[0].mesh, nullptr);
+    EXPECT_EQ(drawn[0].matrix, Matrix4x4::identity());
+    EXPECT_TRUE(drawn[0].properties.isEmpty());
+    EXPECT_EQ(drawn[0].renderQueue, 2000);
+    EXPECT_EQ(drawn[0].sortingOrder, 3);
+    EXPECT_EQ(drawn[0].objectName, "Cup");
+
+    // Its material and sorting changed; then an outline stands where the cup was.
+    cup->SetSharedMaterial(nullptr);
+    cup->SetSortingOrder(-1);
+    Step();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].material, nullptr);
+    EXPECT_EQ(drawn[0].renderQueue, Material::kGeometryQueue);
+    EXPECT_EQ(drawn[0].sortingOrder, -1);
+    cup->SetEnabled(false);
+    Graphics::DrawMesh(outline, placed, nullptr, 0);
+    Step();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].renderer.Get(), nullptr);
+    EXPECT_EQ(drawn[0].mesh, outline);
+    EXPECT_EQ(drawn[0].sortingOrder, 0);
+    EXPECT_EQ(drawn[0].objectName, "Outline");
+    EXPECT_FALSE(cup->isVisible());
 }
 
 TEST_F(RenderingTest, DrawsGoByRenderQueueThenSortingOrderAndKeepTheirOrderOtherwise)
