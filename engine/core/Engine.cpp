@@ -460,15 +460,15 @@ void Engine::DestroyGameObjectNow(GameObject* root)
         for (auto& c : go->m_components)
         {
             c->MarkDead();
-            if (detail::ComponentAs<Behaviour>(c.get())) m_behavioursDied = true;
+            if (auto* b = detail::ComponentAs<Behaviour>(c.get())) m_deadBehaviours.push_back(b);
         }
         go->MarkDead();
+        m_deadObjects.push_back(go);
     }
     ++detail::hierarchyRevision;
     // Release the memory only at compaction so that raw pointers held during this frame's
     // callbacks stay valid until the frame ends.
     m_needsCompact = true;
-    m_objectsDestroyed = true;
 }
 
 void Engine::DestroyComponentNow(Component* component)
@@ -481,7 +481,7 @@ void Engine::DestroyComponentNow(Component* component)
     if (component->m_awoken) Guard(component, "OnDestroy", [&] { component->OnDestroy(); });
     component->MarkDead();
     ++detail::hierarchyRevision;
-    if (detail::ComponentAs<Behaviour>(component)) m_behavioursDied = true;
+    if (auto* b = detail::ComponentAs<Behaviour>(component)) m_deadBehaviours.push_back(b);
     m_lostComponents.push_back(component->gameObject());
     m_needsCompact = true;
 }
@@ -492,14 +492,18 @@ void Engine::Compact()
     m_needsCompact = false;
     // Dead objects keep their memory until here, so the lists can be read safely. Objects
     // without behaviours (meshes, colliders) die often; the behaviour lists need no pass then.
-    if (m_behavioursDied)
+    // Everything that died is on the dead lists, so an entry is dropped when its address is there:
+    // a search among the few dead rather than a read of each live object.
+    if (!m_deadBehaviours.empty())
     {
-        const auto dead = [](const Behaviour* b) { return !b->IsAlive(); };
+        std::sort(m_deadBehaviours.begin(), m_deadBehaviours.end());
+        const auto dead = [&](const Behaviour* b)
+        { return std::binary_search(m_deadBehaviours.begin(), m_deadBehaviours.end(), b); };
         std::erase_if(m_behaviours, dead);
         std::erase_if(m_updaters, dead);
         std::erase_if(m_lateUpdaters, dead);
         std::erase_if(m_fixedUpdaters, dead);
-        m_behavioursDied = false;
+        m_deadBehaviours.clear();
     }
     // Only objects that lost a component of their own need their list pruned; a destroyed
     // object goes whole with its components below. Its memory is still here, so reading
@@ -507,8 +511,18 @@ void Engine::Compact()
     for (GameObject* go : m_lostComponents)
         if (go && go->IsAlive()) std::erase_if(go->m_components, [](const auto& c) { return !c->IsAlive(); });
     m_lostComponents.clear();
-    if (m_objectsDestroyed) std::erase_if(m_objects, [](const auto& go) { return !go || !go->IsAlive(); });
-    m_objectsDestroyed = false;
+    if (!m_deadObjects.empty())
+    {
+        std::sort(m_deadObjects.begin(), m_deadObjects.end());
+        // The erase frees the dead objects, whose destructors may add to the list: it is taken
+        // aside first and its room handed back afterwards.
+        std::vector<GameObject*> dead;
+        dead.swap(m_deadObjects);
+        std::erase_if(m_objects, [&](const auto& go)
+                      { return !go || std::binary_search(dead.begin(), dead.end(), go.get()); });
+        dead.clear();
+        if (m_deadObjects.empty()) m_deadObjects.swap(dead);
+    }
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object)

@@ -212,6 +212,10 @@ private:
     std::vector<Ref<Component>> m_pendingActivation;
     std::vector<GameObject*>
         m_lostComponents; // live objects with a component destroyed since the last Compact
+    // What died since the last Compact. The lists drop these by address, so that compaction reads
+    // the lists alone rather than every object they point to.
+    std::vector<GameObject*> m_deadObjects;
+    std::vector<Behaviour*> m_deadBehaviours;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<EngineSystem*> m_systemSlots; // by detail::SystemSlot
     std::unique_ptr<RoutineScheduler> m_routines;
@@ -221,8 +225,6 @@ private:
     int m_activationDepth = 0;
     bool m_inFrame = false;
     bool m_needsCompact = false;
-    bool m_objectsDestroyed = false; // a game object died since the last Compact
-    bool m_behavioursDied = false;   // and a behaviour among them or on its own
     bool m_quitRequested = false;
     bool m_quitDelivered = false;
     bool m_tearingDown = false;

@@ -11,9 +11,9 @@ class BoxCollider : public Collider
     ENGINE_COMPONENT(BoxCollider, "BoxCollider")
 public:
     const Vector3& center() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
+    void SetCenter(const Vector3& center) { SetShapeValue(m_center, center); }
     const Vector3& size() const { return m_size; }
-    void SetSize(const Vector3& size) { m_size = size; }
+    void SetSize(const Vector3& size) { SetShapeValue(m_size, size); }
 
     detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const override;
 

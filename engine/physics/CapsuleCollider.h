@@ -12,13 +12,16 @@ class CapsuleCollider : public Collider
     ENGINE_COMPONENT(CapsuleCollider, "CapsuleCollider")
 public:
     const Vector3& center() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
+    void SetCenter(const Vector3& center) { SetShapeValue(m_center, center); }
     float radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius < 0.0f ? 0.0f : radius; }
+    void SetRadius(float radius) { SetShapeValue(m_radius, radius < 0.0f ? 0.0f : radius); }
     float height() const { return m_height; }
-    void SetHeight(float height) { m_height = height < 0.0f ? 0.0f : height; }
+    void SetHeight(float height) { SetShapeValue(m_height, height < 0.0f ? 0.0f : height); }
     int direction() const { return m_direction; }
-    void SetDirection(int direction) { m_direction = direction < 0 || direction > 2 ? 1 : direction; }
+    void SetDirection(int direction)
+    {
+        SetShapeValue(m_direction, direction < 0 || direction > 2 ? 1 : direction);
+    }
 
     detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const override;
 

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine
 {
@@ -18,10 +19,36 @@ void Collider::OnDisable()
     if (auto* physics = Engine::Instance().TryGetSystem<PhysicsSystem>()) physics->ColliderDisabled(this);
 }
 
-detail::Shape Collider::WorldShape() const
+void Collider::KeepShape() const
 {
     const Transform* t = transform();
-    return t ? ShapeAt(t->position(), t->rotation()) : detail::Shape{};
+    if (!t)
+    {
+        m_shape = detail::Shape{};
+        m_shapeBounds = detail::ShapeBounds(m_shape);
+        m_shapeKept = false; // a collider on no object is not kept
+        return;
+    }
+    const std::uint64_t world = t->worldRevision();
+    const std::uint64_t source = ShapeSourceRevision();
+    if (m_shapeKept && world == m_shapeWorldRevision && source == m_shapeSourceRevision) return;
+    m_shape = ShapeAt(t->position(), t->rotation());
+    m_shapeBounds = detail::ShapeBounds(m_shape);
+    m_shapeWorldRevision = world;
+    m_shapeSourceRevision = source;
+    m_shapeKept = true;
+}
+
+const detail::Shape& Collider::WorldShape() const
+{
+    KeepShape();
+    return m_shape;
+}
+
+const Bounds& Collider::WorldBounds() const
+{
+    KeepShape();
+    return m_shapeBounds;
 }
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const

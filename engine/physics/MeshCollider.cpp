@@ -6,6 +6,11 @@
 namespace engine
 {
 
+std::uint64_t MeshCollider::ShapeSourceRevision() const
+{
+    return m_mesh ? m_mesh->revision() : 0;
+}
+
 detail::Shape MeshCollider::ShapeAt(const Vector3& position, const Quaternion& rotation) const
 {
     if (!m_mesh) return {};

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace engine
 {
@@ -100,31 +99,27 @@ std::vector<Collider*> PhysicsSystem::ActiveColliders() const
     return out;
 }
 
-std::vector<PhysicsSystem::Candidate> PhysicsSystem::Gather() const
+void PhysicsSystem::Gather()
 {
-    const std::vector<Collider*> colliders = ActiveColliders();
-    std::vector<Candidate> found;
-    found.reserve(colliders.size());
-    for (Collider* c : colliders)
+    // The colliders of ActiveColliders(), in its order, without building its list.
+    m_unsorted.clear();
+    for (const auto& ref : m_colliders)
     {
-        Candidate candidate;
-        candidate.collider = c;
-        candidate.body = c->attachedRigidbody();
-        candidate.shape = c->WorldShape();
-        if (candidate.shape.kind == detail::Shape::Kind::None) continue;
-        candidate.bounds = detail::ShapeBounds(candidate.shape);
-        found.push_back(candidate);
+        Collider* c = ref.Get();
+        if (!c || !c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        const detail::Shape& shape = c->WorldShape();
+        if (shape.kind == detail::Shape::Kind::None) continue;
+        m_unsorted.push_back({c, c->attachedRigidbody(), shape, c->WorldBounds()});
     }
-    // In sweep order, by the boxes' lowest x: sorted once for both passes over the pairs.
-    std::vector<size_t> order(found.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](size_t i, size_t j) { return found[i].bounds.min().x < found[j].bounds.min().x; });
-    std::vector<Candidate> out;
-    out.reserve(found.size());
-    for (size_t i : order)
-        out.push_back(found[i]);
-    return out;
+    // In sweep order, by the boxes' lowest x: sorted once for both passes over the pairs. The keys
+    // sit beside their indices so that the sort reads no candidate.
+    m_order.clear();
+    for (size_t i = 0; i < m_unsorted.size(); ++i)
+        m_order.emplace_back(m_unsorted[i].bounds.min().x, i);
+    std::sort(m_order.begin(), m_order.end(), [](const auto& i, const auto& j) { return i.first < j.first; });
+    m_candidates.clear();
+    for (const auto& [x, i] : m_order)
+        m_candidates.push_back(m_unsorted[i]);
 }
 
 template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>& candidates, F&& f) const
@@ -152,11 +147,11 @@ template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>
     }
 }
 
-void PhysicsSystem::ResolveContacts(std::vector<Candidate>& candidates)
+void PhysicsSystem::ResolveContacts()
 {
     bool moved = false;
     ForEachNearPair(
-        candidates,
+        m_candidates,
         [&](Candidate& a, Candidate& b)
         {
             if (a.collider->isTrigger() || b.collider->isTrigger() ||
@@ -178,7 +173,7 @@ void PhysicsSystem::ResolveContacts(std::vector<Candidate>& candidates)
             push(b.body, -direction, both ? 0.5f : 1.0f);
             moved = true;
         });
-    if (moved) candidates = Gather();
+    if (moved) Gather();
 }
 
 void PhysicsSystem::OnFixedStep()
@@ -192,13 +187,13 @@ void PhysicsSystem::OnFixedStep()
         if (Rigidbody* body = m_bodies[i].Get(); body && Receives(body->gameObject()))
             body->Integrate(dt, gravity);
 
-    std::vector<Candidate> candidates = Gather();
-    ResolveContacts(candidates);
+    Gather();
+    ResolveContacts();
 
     const float offset = Physics::defaultContactOffset();
     std::map<uint64_t, Report> found;
     ForEachNearPair(
-        candidates,
+        m_candidates,
         [&](Candidate& a, Candidate& b)
         {
             const bool trigger = a.collider->isTrigger() || b.collider->isTrigger();

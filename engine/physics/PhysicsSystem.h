@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -65,14 +66,20 @@ private:
         ContactPoint contact; // solid contacts: seen from a
     };
 
-    std::vector<Candidate> Gather() const;
+    // The candidates of this step, in sweep order, into m_candidates.
+    void Gather();
     template <typename F> void ForEachNearPair(std::vector<Candidate>& candidates, F&& f) const;
-    void ResolveContacts(std::vector<Candidate>& candidates);
+    // Pushes moving bodies out of solid colliders; gathers again when one moved.
+    void ResolveContacts();
     void Deliver(const Report& report);
 
     std::vector<Ref<Collider>> m_colliders;
     std::vector<Ref<Rigidbody>> m_bodies;
     std::map<uint64_t, Pair> m_contacts;
+    // Kept from step to step for their room.
+    std::vector<Candidate> m_candidates;
+    std::vector<Candidate> m_unsorted;
+    std::vector<std::pair<float, size_t>> m_order;
 };
 
 } // namespace engine

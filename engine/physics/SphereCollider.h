@@ -11,9 +11,9 @@ class SphereCollider : public Collider
     ENGINE_COMPONENT(SphereCollider, "SphereCollider")
 public:
     const Vector3& center() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; }
+    void SetCenter(const Vector3& center) { SetShapeValue(m_center, center); }
     float radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius < 0.0f ? 0.0f : radius; }
+    void SetRadius(float radius) { SetShapeValue(m_radius, radius < 0.0f ? 0.0f : radius); }
 
     detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const override;
 

@@ -43,15 +43,11 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other
 
 Behaviour::~Behaviour() = default;
 
-bool Behaviour::isActiveAndEnabled() const
-{
-    return m_enabled && gameObject() && gameObject()->activeInHierarchy();
-}
-
 void Behaviour::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    m_activeAndEnabled = enabled && gameObject() && gameObject()->activeInHierarchy();
     ++detail::activityRevision;
     if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
     Engine& engine = Engine::Instance();

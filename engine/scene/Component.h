@@ -122,7 +122,9 @@ public:
 
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Enabled on an object active in the hierarchy. Read for every behaviour every frame, so it is
+    // kept as a flag of its own rather than read through the object.
+    bool isActiveAndEnabled() const { return m_activeAndEnabled; }
 
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -154,6 +156,9 @@ private:
     friend class GameObject;
     friend class Engine;
     bool m_enabled = true;
+    // m_enabled and the object's activeInHierarchy: set by SetEnabled, by the object when the
+    // behaviour joins it and whenever the object's activity changes.
+    bool m_activeAndEnabled = false;
     bool m_enableCalled = false; // OnEnable ran and OnDisable has not
     bool m_started = false;
     bool m_registered = false;

@@ -40,7 +40,11 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     m_components.push_back(std::move(component));
     ++detail::hierarchyRevision;
     Engine& engine = Engine::Instance();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) engine.RegisterBehaviour(b);
+    if (auto* b = dynamic_cast<Behaviour*>(raw))
+    {
+        b->m_activeAndEnabled = b->m_enabled && m_activeInHierarchy;
+        engine.RegisterBehaviour(b);
+    }
     raw->OnAttached();
     if (m_activeInHierarchy) engine.ActivateComponent(raw);
 }
@@ -59,6 +63,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
     ++detail::activityRevision;
+    // Every behaviour reads the change before any callback runs, as they would through the object.
+    for (const auto& c : m_components)
+        if (auto* b = detail::ComponentAs<Behaviour>(c.get())) b->m_activeAndEnabled = b->m_enabled && now;
     Engine& engine = Engine::Instance();
     // Callbacks may change the hierarchy; walk copies and re-check as we go.
     if (now)

@@ -26,6 +26,9 @@ template <typename T> bool SameBits(const T& a, const T& b)
 void Transform::PlacementChanged()
 {
     if (m_subtreeForgotten) return;
+    // Only a transform whose values someone keeps needs a new revision; one that is forgotten is
+    // read again, and so watched again, before its revision can matter.
+    if (m_cached & kWatchedRevision) m_worldRevision = ++s_worldRevisions;
     m_cached = 0;
     m_subtreeForgotten = true;
     for (Transform* child : m_children)
@@ -280,6 +283,13 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const
     out = Quaternion::Inverse(m_localRotation) * (out - m_localPosition);
     return Vector3(out.x * SafeInverse(m_localScale.x), out.y * SafeInverse(m_localScale.y),
                    out.z * SafeInverse(m_localScale.z));
+}
+
+std::uint64_t Transform::worldRevision() const
+{
+    // Marked, so that the next change of this transform or an ancestor reaches it.
+    if (!(m_cached & kWatchedRevision)) NoteCached(kWatchedRevision);
+    return m_worldRevision;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const

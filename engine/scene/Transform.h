@@ -60,6 +60,12 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
 
+    // Moves on whenever the world placement (position, rotation, scale, matrices) may have changed:
+    // a change of this transform's local placement, of an ancestor's or of the parent. Caches of
+    // values worked out from the world placement keep the revision they were built at. No two
+    // transforms share a value.
+    std::uint64_t worldRevision() const;
+
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
@@ -85,6 +91,8 @@ private:
         kCachedRotation = 2,
         kCachedLossyScale = 4,
         kCachedLocalToWorld = 8,
+        // Someone keeps a value built at worldRevision().
+        kWatchedRevision = 16,
     };
     // Own placement or parent changed: forget what this subtree keeps.
     void PlacementChanged();
@@ -95,6 +103,7 @@ private:
     const Matrix4x4& localMatrix() const;
 
     static inline std::uint64_t s_parentRevision = 0;
+    static inline std::uint64_t s_worldRevisions = 0; // the last world revision handed out
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition = Vector3::zero();
@@ -109,6 +118,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Matrix4x4 m_localToWorld;
+    std::uint64_t m_worldRevision = ++s_worldRevisions;
     // Depends on the local placement only, so an ancestor's change leaves it.
     mutable bool m_localMatrixKept = false;
     mutable Matrix4x4 m_localMatrix;

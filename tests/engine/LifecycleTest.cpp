@@ -51,6 +51,17 @@ public:
     }
 };
 
+// What a sibling reads from inside the callbacks that a change of activity runs.
+class Watcher : public Behaviour
+{
+    ENGINE_COMPONENT(Watcher, "Tests.Watcher")
+public:
+    const Behaviour* watched = nullptr;
+    std::vector<bool> seen;
+    void OnEnable() override { seen.push_back(watched && watched->isActiveAndEnabled()); }
+    void OnDisable() override { seen.push_back(watched && watched->isActiveAndEnabled()); }
+};
+
 class LifecycleTest : public testsupport::EngineTest
 {
 public:
@@ -359,4 +370,51 @@ TEST_F(LifecycleTest, FindObjectOfTypeGivesTheFirstInCreationOrder)
     DestroyImmediate(first->gameObject());
     EXPECT_EQ(FindObjectOfType<Recorder>(), second);
     EXPECT_EQ(FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{hiddenRecorder, second}));
+}
+
+TEST_F(LifecycleTest, IsActiveAndEnabledFollowsTheFlagTheObjectAndItsParents)
+{
+    auto* parent = GameObject::Create("parent");
+    auto* other = GameObject::Create("other");
+    other->SetActive(false);
+    auto* child = GameObject::Create("child", parent->transform());
+    auto* watcher = child->AddComponent<Watcher>();
+    auto* recorder = child->AddComponent<Recorder>();
+    watcher->watched = recorder;
+    watcher->seen.clear();
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool expected;
+    };
+    const std::vector<Step> steps = {
+        {"parent deactivated", [&] { parent->SetActive(false); }, false},
+        {"disabled while inactive", [&] { recorder->SetEnabled(false); }, false},
+        {"parent active again, still disabled", [&] { parent->SetActive(true); }, false},
+        {"enabled", [&] { recorder->SetEnabled(true); }, true},
+        {"moved under an inactive object", [&] { child->transform()->SetParent(other->transform()); }, false},
+        {"that object activated", [&] { other->SetActive(true); }, true},
+        {"own object deactivated", [&] { child->SetActive(false); }, false},
+        {"own object active again", [&] { child->SetActive(true); }, true},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        EXPECT_EQ(recorder->isActiveAndEnabled(), step.expected) << step.what;
+    }
+    // Each activity change was already seen by the sibling's callbacks.
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, false, false, true, false, true}));
+
+    auto* late = other->AddComponent<Recorder>();
+    EXPECT_TRUE(late->isActiveAndEnabled());
+    other->SetActive(false);
+    auto* lateOnInactive = other->AddComponent<Recorder>();
+    EXPECT_FALSE(lateOnInactive->isActiveAndEnabled());
+    recorder->SetEnabled(false);
+    GameObject* copy = Instantiate(child);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->GetComponent<Recorder>()->isActiveAndEnabled()) << "copied disabled";
+    EXPECT_TRUE(copy->GetComponent<Watcher>()->isActiveAndEnabled());
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -147,6 +149,68 @@ TEST_F(TransformWorldTest, ADescendantReadAloneStillSeesEachLaterChangeAbove)
     other->SetLocalPosition({9, 9, 9});
     ExpectWorld(copiedLeaf, "other moved");
     ExpectWorld(leaf, "original after the copy");
+}
+
+TEST_F(TransformWorldTest, TheWorldRevisionMovesWithEveryChangeThatReachesTheTransform)
+{
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        std::vector<const Transform*> moved; // whose world placement the change reaches
+    };
+    const std::vector<Step> steps = {
+        {"leaf moved",
+         [&] {
+             leaf->SetLocalPosition({0, 0, 1});
+         },
+         {leaf}},
+        {"root turned", [&] { root->SetLocalRotation(Quaternion::Euler(0, 0, 10)); }, {root, mid, leaf}},
+        {"mid scaled",
+         [&] {
+             mid->SetLocalScale({1, 2, 1});
+         },
+         {mid, leaf}},
+        {"mid scaled to the same",
+         [&] {
+             mid->SetLocalScale({1, 2, 1});
+         },
+         {}},
+        {"mid under other", [&] { mid->SetParent(other, false); }, {mid, leaf}},
+        {"other moved twice",
+         [&]
+         {
+             other->SetLocalPosition({1, 1, 1});
+             other->SetLocalPosition({2, 1, 1});
+         },
+         {other, mid, leaf}},
+        {"leaf detached", [&] { leaf->SetParent(nullptr, true); }, {leaf}},
+    };
+    const std::vector<const Transform*> all = {root, mid, leaf, other};
+    for (const Step& step : steps)
+    {
+        std::vector<std::uint64_t> before;
+        for (const Transform* t : all)
+            before.push_back(t->worldRevision());
+        step.change();
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            const bool moved = std::find(step.moved.begin(), step.moved.end(), all[i]) != step.moved.end();
+            EXPECT_EQ(all[i]->worldRevision() != before[i], moved) << step.name << ": " << all[i]->name();
+        }
+    }
+    EXPECT_NE(root->worldRevision(), other->worldRevision()) << "no two transforms share a revision";
+
+    // Read alone, with nothing else of the chain read: two changes above in a row still move it
+    // away from the value last read.
+    const std::uint64_t held = leaf->worldRevision();
+    leaf->SetParent(root, false);
+    root->SetLocalPosition({0, 9, 0});
+    EXPECT_NE(leaf->worldRevision(), held);
+    const std::uint64_t again = leaf->worldRevision();
+    root->SetLocalPosition({0, 8, 0});
+    root->SetLocalPosition({0, 7, 0});
+    EXPECT_NE(leaf->worldRevision(), again);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 using namespace engine;
 
@@ -103,6 +106,93 @@ TEST_F(PhysicsQueryTest, OverlapSphereAndClosestPoints)
     counter->SetSharedMesh(mesh);
     EXPECT_TRUE(Near(counter->bounds().center, {0, 1, 8}));
     EXPECT_TRUE(Near(counter->bounds().size(), {2, 2, 2}));
+}
+
+TEST_F(PhysicsQueryTest, TheKeptWorldVolumeFollowsEveryChangeAfterARead)
+{
+    auto* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({1, 0, 0});
+    auto* box = Make<BoxCollider>("Box", {0, 1, 0});
+    auto* sphere = Make<SphereCollider>("Sphere", {3, 0, 0});
+    auto* capsule = Make<CapsuleCollider>("Capsule", {0, 0, 3});
+    auto* counter = Make<MeshCollider>("Counter", {-3, 0, 0});
+    for (Collider* c : std::initializer_list<Collider*>{box, sphere, capsule, counter})
+        c->transform()->SetParent(holder->transform(), true);
+    auto mesh = std::make_shared<Mesh>("Counter");
+    mesh->SetVertices({{-1, 0, -1}, {1, 0, -1}, {1, 2, 1}});
+    mesh->RecalculateBounds();
+    counter->SetSharedMesh(mesh);
+    auto other = std::make_shared<Mesh>("Stool");
+    other->SetVertices({{0, 0, 0}, {0.5f, 3, 0.5f}});
+    other->RecalculateBounds();
+
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"box moved",
+         [&] {
+             box->transform()->SetLocalPosition({0, 2, 0});
+         }},
+        {"holder turned", [&] { holder->transform()->SetRotation(Quaternion::Euler(0, 40, 10)); }},
+        {"holder scaled",
+         [&] {
+             holder->transform()->SetLocalScale({2, 1, 0.5f});
+         }},
+        {"box sized and centred",
+         [&]
+         {
+             box->SetSize({1, 2, 3});
+             box->SetCenter({0.5f, 0, 0});
+         }},
+        {"sphere grown", [&] { sphere->SetRadius(1.25f); }},
+        {"sphere centred",
+         [&] {
+             sphere->SetCenter({0, 1, 0});
+         }},
+        {"capsule along x and taller",
+         [&]
+         {
+             capsule->SetDirection(0);
+             capsule->SetHeight(5);
+             capsule->SetRadius(0.75f);
+         }},
+        {"mesh vertices changed",
+         [&]
+         {
+             mesh->SetVertices({{-2, 0, -2}, {2, 1, 2}});
+             mesh->RecalculateBounds();
+         }},
+        {"another mesh", [&] { counter->SetSharedMesh(other); }},
+        {"sphere taken out of the holder", [&] { sphere->transform()->SetParent(nullptr, false); }},
+        {"holder moved after that",
+         [&] {
+             holder->transform()->SetPosition({-4, 2, 1});
+         }},
+    };
+    const auto expectFresh = [](const Collider* c, const char* step)
+    {
+        // What the collider answers must be what its shape gives when worked out now.
+        const Transform* t = c->transform();
+        const Bounds fresh = detail::ShapeBounds(c->ShapeAt(t->position(), t->rotation()));
+        const Bounds kept = c->bounds();
+        const float keptValues[] = {kept.center.x,  kept.center.y,  kept.center.z,
+                                    kept.extents.x, kept.extents.y, kept.extents.z};
+        const float freshValues[] = {fresh.center.x,  fresh.center.y,  fresh.center.z,
+                                     fresh.extents.x, fresh.extents.y, fresh.extents.z};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(keptValues[i], freshValues[i]) << step << ": " << c->name() << " value " << i;
+    };
+    for (const Step& step : steps)
+    {
+        for (Collider* c : std::initializer_list<Collider*>{box, sphere, capsule, counter})
+            expectFresh(c, "before");
+        step.change();
+        for (Collider* c : std::initializer_list<Collider*>{box, sphere, capsule, counter})
+            expectFresh(c, step.name);
+    }
 }
 
 TEST_F(PhysicsQueryTest, ComputePenetrationOfSpheresAndBoxes)
