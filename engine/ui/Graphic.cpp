@@ -8,6 +8,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace engine
@@ -65,7 +66,7 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     // must lie in screen space.
     if (!ancestry.CanvasesAllow(transform())) return false;
     if (!ancestry.GroupsAllow(transform())) return false;
-    return rectTransform()->ContainsScreenPoint(screenPoint);
+    return rectTransform()->ContainsScreenPoint(screenPoint, ancestry);
 }
 
 void RaycastAncestry::Clear()
@@ -74,6 +75,7 @@ void RaycastAncestry::Clear()
     // The pass number wrapped: forget every slot so none from long ago passes for fresh.
     m_canvases.clear();
     m_groups.clear();
+    m_points.clear();
     m_pass = 1;
 }
 
@@ -174,6 +176,30 @@ bool RaycastAncestry::GroupsAllow(const Transform* node)
     for (const Transform* t : m_chain)
         Remember(m_groups, t, allowed);
     return allowed;
+}
+
+Vector3 RaycastAncestry::InverseTransformPoint(const Transform* node, const Vector3& world)
+{
+    // As in CanvasStateOf: climb to the nearest ancestor that has taken this point, then take
+    // the remaining steps down, remembering each.
+    m_chain.clear();
+    Vector3 local = world;
+    for (const Transform* t = node; t; t = t->parent())
+    {
+        const PointState* known = t == node ? nullptr : Find(m_points, t);
+        if (known && std::memcmp(&known->world, &world, sizeof(Vector3)) == 0)
+        {
+            local = known->local;
+            break;
+        }
+        m_chain.push_back(t);
+    }
+    for (auto it = m_chain.rbegin(); it != m_chain.rend(); ++it)
+    {
+        local = (*it)->InverseTransformPointFromParent(local);
+        Remember(m_points, *it, PointState{world, local});
+    }
+    return local;
 }
 
 } // namespace engine

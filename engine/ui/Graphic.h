@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
     bool CanvasesAllow(const Transform* node);
     // Whether the canvas groups at and above `node` let graphics there catch pointers.
     bool GroupsAllow(const Transform* node);
+    // node->InverseTransformPoint(world), step by step from the root down as the transform takes
+    // it; the steps of ancestors already taken for the same world point in this pass are reused.
+    Vector3 InverseTransformPoint(const Transform* node, const Vector3& world);
 
 private:
     struct CanvasState
@@ -47,10 +51,16 @@ private:
     template <typename V> const V* Find(const std::vector<Slot<V>>& table, const Transform* node) const;
     template <typename V> void Remember(std::vector<Slot<V>>& table, const Transform* node, V value);
     CanvasState CanvasStateOf(const Transform* node);
+    struct PointState
+    {
+        Vector3 world; // the point asked for, compared bit for bit
+        Vector3 local; // it in the node's space
+    };
 
     unsigned m_pass = 1;
     std::vector<Slot<CanvasState>> m_canvases;
     std::vector<Slot<bool>> m_groups;
+    std::vector<Slot<PointState>> m_points;
     std::vector<const Transform*> m_chain;
 };
 
