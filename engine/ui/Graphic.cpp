@@ -64,9 +64,20 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     if (!m_raycastTarget || !isActiveAndEnabled()) return false;
     // Every canvas above must draw (a disabled one hides what it holds), and the root
     // must lie in screen space.
-    if (!ancestry.CanvasesAllow(transform())) return false;
-    if (!ancestry.GroupsAllow(transform())) return false;
+    const RaycastGate& gate = Gate(ancestry);
+    if (!gate.root || gate.root->renderMode() == RenderMode::WorldSpace) return false;
+    if (!gate.groupsAllow) return false;
     return rectTransform()->ContainsScreenPoint(screenPoint, ancestry);
+}
+
+const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
+{
+    const std::uint64_t groups = CanvasGroup::raycastRevision();
+    if (m_gate.hierarchy != detail::hierarchyRevision || m_gate.activity != detail::activityRevision ||
+        m_gate.groups != groups)
+        m_gate = {detail::hierarchyRevision, detail::activityRevision, groups,
+                  ancestry.EnabledRoot(transform()), ancestry.GroupsAllow(transform())};
+    return m_gate;
 }
 
 void RaycastAncestry::Clear()
@@ -135,10 +146,10 @@ RaycastAncestry::CanvasState RaycastAncestry::CanvasStateOf(const Transform* nod
     return above;
 }
 
-bool RaycastAncestry::CanvasesAllow(const Transform* node)
+const Canvas* RaycastAncestry::EnabledRoot(const Transform* node)
 {
     const CanvasState state = CanvasStateOf(node);
-    return !state.blocked && state.root && state.root->renderMode() != RenderMode::WorldSpace;
+    return state.blocked ? nullptr : state.root;
 }
 
 bool RaycastAncestry::GroupsAllow(const Transform* node)

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,9 @@ class RaycastAncestry
 {
 public:
     void Clear();
-    // Whether every canvas at and above `node` is enabled and the topmost lies in screen space.
-    bool CanvasesAllow(const Transform* node);
+    // The topmost canvas at or above `node` while every canvas there is enabled; else null.
+    // Pointers reach the node only through a root in screen space.
+    const Canvas* EnabledRoot(const Transform* node);
     // Whether the canvas groups at and above `node` let graphics there catch pointers.
     bool GroupsAllow(const Transform* node);
     // node->InverseTransformPoint(world), step by step from the root down as the transform takes
@@ -106,6 +108,21 @@ public:
     void OnDisable() override;
 
 private:
+    // What the canvases and canvas groups above answered at the last raycast, kept while no
+    // component, activity, parent or group's say over raycasts changed anywhere since: most
+    // raycasts follow one another with none of these in between. (A copy is attached after it
+    // is made, which counts as a change.)
+    struct RaycastGate
+    {
+        std::uint64_t hierarchy = 0;
+        std::uint64_t activity = 0;
+        std::uint64_t groups = 0;
+        const Canvas* root = nullptr; // EnabledRoot
+        bool groupsAllow = false;
+    };
+    const RaycastGate& Gate(RaycastAncestry& ancestry) const;
+
+    mutable RaycastGate m_gate;
     std::shared_ptr<Material> m_material;
     Color m_color = Color::white();
     bool m_raycastTarget = true;

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -421,5 +422,59 @@ TEST_F(EventSystemTest, RaycastPassSharesStepsIntoLocalSpaceExactly)
             }
         // A move between passes is seen by the next one.
         tilted->transform()->SetLocalPosition(tilted->transform()->localPosition() + Vector3(7.f, -3.f, 1.f));
+    }
+}
+
+// Graphics keep what the canvases and groups above them answered from one raycast to the next;
+// every kind of change to those answers must still be seen by the next raycast.
+TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfWhatLetsPointersThrough)
+{
+    const Rect everywhere(0, 0, 1080, 1920);
+    RectTransform* outer = Element("outer", everywhere);
+    outer->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    RectTransform* panel = Element("panel", everywhere, outer->transform());
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    group->SetIgnoreParentGroups(true);
+    AddImage("grouped", everywhere, panel->transform());
+    RectTransform* sub = Element("sub", everywhere);
+    auto* subCanvas = sub->gameObject()->AddComponent<Canvas>();
+    Image* nested = AddImage("nested", everywhere, sub->transform());
+    AddImage("free", everywhere);
+
+    const auto hits = [&]
+    {
+        std::set<std::string> out;
+        for (const RaycastResult& hit : eventSystem->RaycastAll({500, 500}))
+            out.insert(hit.gameObject.Get()->name());
+        return out;
+    };
+    const std::set<std::string> all{"free", "grouped", "nested"};
+    ASSERT_EQ(hits(), all);
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        std::set<std::string> expected;
+    } steps[] = {
+        {"group follows its parent", [&] { group->SetIgnoreParentGroups(false); }, {"free", "nested"}},
+        {"group ignores its parent", [&] { group->SetIgnoreParentGroups(true); }, all},
+        {"group fades out", [&] { group->SetAlpha(0.f); }, {"free", "nested"}},
+        {"group shows again", [&] { group->SetAlpha(0.5f); }, all},
+        {"group stops blocking", [&] { group->SetBlocksRaycasts(false); }, {"free", "nested"}},
+        {"group disabled", [&] { group->SetEnabled(false); }, {"free", "nested"}},
+        {"outer group gone", [&] { DestroyImmediate(outer->GetComponent<CanvasGroup>()); }, all},
+        {"canvas disabled", [&] { subCanvas->SetEnabled(false); }, {"free", "grouped"}},
+        {"graphic moved out", [&] { nested->transform()->SetParent(panel->transform(), false); }, all},
+        {"graphic moved back",
+         [&] { nested->transform()->SetParent(sub->transform(), false); },
+         {"free", "grouped"}},
+        {"canvas gone", [&] { DestroyImmediate(subCanvas); }, all},
+        {"root in the world", [&] { canvas->SetRenderMode(RenderMode::WorldSpace); }, {}},
+        {"root on the screen", [&] { canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay); }, all},
+    };
+    for (const auto& step : steps)
+    {
+        step.apply();
+        EXPECT_EQ(hits(), step.expected) << step.change;
     }
 }
