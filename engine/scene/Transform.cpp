@@ -279,8 +279,12 @@ Vector3 Transform::TransformPoint(const Vector3& p) const
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 {
     // Into the parent's space first, from the root down; the chain is short, so no list is built.
-    Vector3 out = m_parent ? m_parent->InverseTransformPoint(p) : p;
-    out = Quaternion::Inverse(m_localRotation) * (out - m_localPosition);
+    return InverseTransformPointFromParent(m_parent ? m_parent->InverseTransformPoint(p) : p);
+}
+
+Vector3 Transform::InverseTransformPointFromParent(const Vector3& p) const
+{
+    const Vector3 out = Quaternion::Inverse(m_localRotation) * (p - m_localPosition);
     return Vector3(out.x * SafeInverse(m_localScale.x), out.y * SafeInverse(m_localScale.y),
                    out.z * SafeInverse(m_localScale.z));
 }

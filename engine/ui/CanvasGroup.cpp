@@ -25,7 +25,23 @@ template <typename F> void ForEachGroup(const Transform* node, F&& visit)
 
 void CanvasGroup::SetAlpha(float alpha)
 {
+    const bool visible = m_alpha > 0.f;
     m_alpha = Mathf::Clamp01(alpha);
+    if ((m_alpha > 0.f) != visible) ++s_raycastRevision;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value)
+{
+    if (value == m_blocksRaycasts) return;
+    m_blocksRaycasts = value;
+    ++s_raycastRevision;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value)
+{
+    if (value == m_ignoreParentGroups) return;
+    m_ignoreParentGroups = value;
+    ++s_raycastRevision;
 }
 
 bool CanvasGroup::AllowsInteraction(const Transform* node)

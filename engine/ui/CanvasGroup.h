@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine
 {
 
@@ -18,17 +20,21 @@ public:
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool value) { m_interactable = value; }
     bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { m_blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { m_ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value);
 
     // Whether the groups at and above `node` let controls there be used.
     static bool AllowsInteraction(const Transform* node);
     // Whether the groups at and above `node` let its graphics catch pointers: each must
     // block raycasts and be visible (alpha above 0).
     static bool AllowsRaycasts(const Transform* node);
+    // Counts the changes of any group's say over raycasts (blocking, ignoring its parents, or
+    // turning fully transparent or back), so that answers kept for graphics can tell they still hold.
+    static std::uint64_t raycastRevision() { return s_raycastRevision; }
 
 private:
+    static inline std::uint64_t s_raycastRevision = 1;
     float m_alpha = 1.f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

@@ -8,6 +8,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace engine
@@ -63,9 +64,20 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     if (!m_raycastTarget || !isActiveAndEnabled()) return false;
     // Every canvas above must draw (a disabled one hides what it holds), and the root
     // must lie in screen space.
-    if (!ancestry.CanvasesAllow(transform())) return false;
-    if (!ancestry.GroupsAllow(transform())) return false;
-    return rectTransform()->ContainsScreenPoint(screenPoint);
+    const RaycastGate& gate = Gate(ancestry);
+    if (!gate.root || gate.root->renderMode() == RenderMode::WorldSpace) return false;
+    if (!gate.groupsAllow) return false;
+    return rectTransform()->ContainsScreenPoint(screenPoint, ancestry);
+}
+
+const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
+{
+    const std::uint64_t groups = CanvasGroup::raycastRevision();
+    if (m_gate.hierarchy != detail::hierarchyRevision || m_gate.activity != detail::activityRevision ||
+        m_gate.groups != groups)
+        m_gate = {detail::hierarchyRevision, detail::activityRevision, groups,
+                  ancestry.EnabledRoot(transform()), ancestry.GroupsAllow(transform())};
+    return m_gate;
 }
 
 void RaycastAncestry::Clear()
@@ -74,6 +86,7 @@ void RaycastAncestry::Clear()
     // The pass number wrapped: forget every slot so none from long ago passes for fresh.
     m_canvases.clear();
     m_groups.clear();
+    m_points.clear();
     m_pass = 1;
 }
 
@@ -133,10 +146,10 @@ RaycastAncestry::CanvasState RaycastAncestry::CanvasStateOf(const Transform* nod
     return above;
 }
 
-bool RaycastAncestry::CanvasesAllow(const Transform* node)
+const Canvas* RaycastAncestry::EnabledRoot(const Transform* node)
 {
     const CanvasState state = CanvasStateOf(node);
-    return !state.blocked && state.root && state.root->renderMode() != RenderMode::WorldSpace;
+    return state.blocked ? nullptr : state.root;
 }
 
 bool RaycastAncestry::GroupsAllow(const Transform* node)
@@ -174,6 +187,30 @@ bool RaycastAncestry::GroupsAllow(const Transform* node)
     for (const Transform* t : m_chain)
         Remember(m_groups, t, allowed);
     return allowed;
+}
+
+Vector3 RaycastAncestry::InverseTransformPoint(const Transform* node, const Vector3& world)
+{
+    // As in CanvasStateOf: climb to the nearest ancestor that has taken this point, then take
+    // the remaining steps down, remembering each.
+    m_chain.clear();
+    Vector3 local = world;
+    for (const Transform* t = node; t; t = t->parent())
+    {
+        const PointState* known = t == node ? nullptr : Find(m_points, t);
+        if (known && std::memcmp(&known->world, &world, sizeof(Vector3)) == 0)
+        {
+            local = known->local;
+            break;
+        }
+        m_chain.push_back(t);
+    }
+    for (auto it = m_chain.rbegin(); it != m_chain.rend(); ++it)
+    {
+        local = (*it)->InverseTransformPointFromParent(local);
+        Remember(m_points, *it, PointState{world, local});
+    }
+    return local;
 }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,10 +25,14 @@ class RaycastAncestry
 {
 public:
     void Clear();
-    // Whether every canvas at and above `node` is enabled and the topmost lies in screen space.
-    bool CanvasesAllow(const Transform* node);
+    // The topmost canvas at or above `node` while every canvas there is enabled; else null.
+    // Pointers reach the node only through a root in screen space.
+    const Canvas* EnabledRoot(const Transform* node);
     // Whether the canvas groups at and above `node` let graphics there catch pointers.
     bool GroupsAllow(const Transform* node);
+    // node->InverseTransformPoint(world), step by step from the root down as the transform takes
+    // it; the steps of ancestors already taken for the same world point in this pass are reused.
+    Vector3 InverseTransformPoint(const Transform* node, const Vector3& world);
 
 private:
     struct CanvasState
@@ -47,10 +53,16 @@ private:
     template <typename V> const V* Find(const std::vector<Slot<V>>& table, const Transform* node) const;
     template <typename V> void Remember(std::vector<Slot<V>>& table, const Transform* node, V value);
     CanvasState CanvasStateOf(const Transform* node);
+    struct PointState
+    {
+        Vector3 world; // the point asked for, compared bit for bit
+        Vector3 local; // it in the node's space
+    };
 
     unsigned m_pass = 1;
     std::vector<Slot<CanvasState>> m_canvases;
     std::vector<Slot<bool>> m_groups;
+    std::vector<Slot<PointState>> m_points;
     std::vector<const Transform*> m_chain;
 };
 
@@ -96,6 +108,21 @@ public:
     void OnDisable() override;
 
 private:
+    // What the canvases and canvas groups above answered at the last raycast, kept while no
+    // component, activity, parent or group's say over raycasts changed anywhere since: most
+    // raycasts follow one another with none of these in between. (A copy is attached after it
+    // is made, which counts as a change.)
+    struct RaycastGate
+    {
+        std::uint64_t hierarchy = 0;
+        std::uint64_t activity = 0;
+        std::uint64_t groups = 0;
+        const Canvas* root = nullptr; // EnabledRoot
+        bool groupsAllow = false;
+    };
+    const RaycastGate& Gate(RaycastAncestry& ancestry) const;
+
+    mutable RaycastGate m_gate;
     std::shared_ptr<Material> m_material;
     Color m_color = Color::white();
     bool m_raycastTarget = true;

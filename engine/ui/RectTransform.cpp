@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,23 +324,40 @@ bool RectTransform::ScreenPointToWorldPoint(Vector2 screenPoint, Vector3& worldP
     return true;
 }
 
-bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const
+template <typename ToLocal>
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint, ToLocal&& toLocal) const
 {
     Vector3 world;
     if (!ScreenPointToWorldPoint(screenPoint, world)) return false;
     // A rectangle scaled to nothing (a hidden or popping element) covers no point.
     const Vector3 scale = transform()->lossyScale();
     if (scale.x == 0.f || scale.y == 0.f) return false;
-    const Vector3 local = transform()->InverseTransformPoint(world);
+    const Vector3 local = toLocal(world);
     if (!std::isfinite(local.x) || !std::isfinite(local.y)) return false;
     localPoint = Vector2(local.x, local.y);
     return true;
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const
+{
+    return ScreenPointToLocalPoint(screenPoint, localPoint,
+                                   [this](const Vector3& world)
+                                   { return transform()->InverseTransformPoint(world); });
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const
 {
     Vector2 local;
     return ScreenPointToLocalPoint(screenPoint, local) && rect().Contains(local);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, RaycastAncestry& ancestry) const
+{
+    Vector2 local;
+    return ScreenPointToLocalPoint(screenPoint, local,
+                                   [&](const Vector3& world)
+                                   { return ancestry.InverseTransformPoint(transform(), world); }) &&
+           rect().Contains(local);
 }
 
 } // namespace engine

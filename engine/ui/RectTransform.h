@@ -12,6 +12,7 @@
 namespace engine
 {
 
+class RaycastAncestry;
 class Transform;
 
 // The rectangle of a UI element, kept beside its Transform: anchors in the parent's
@@ -85,6 +86,8 @@ public:
     bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
     bool ScreenPointToWorldPoint(Vector2 screenPoint, Vector3& worldPoint) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The same within a raycast pass, which shares the ancestors' steps into local space.
+    bool ContainsScreenPoint(Vector2 screenPoint, RaycastAncestry& ancestry) const;
 
     RectTransform* parentRect() const;
 
@@ -99,6 +102,9 @@ private:
 
     // The pivot's parent-space position for a zero anchored position.
     Vector2 AnchorReference() const;
+    // ScreenPointToLocalPoint with the world-to-local step given.
+    template <typename ToLocal>
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint, ToLocal&& toLocal) const;
     // Takes in a local position written to the Transform directly.
     void Reconcile() const;
     // Writes the local position implied by the rectangle to the Transform.

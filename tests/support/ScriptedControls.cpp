@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace testsupport
@@ -77,8 +78,23 @@ engine::GameObject* FindDeep(engine::GameObject* root, std::string_view name)
 engine::GameObject* ShownInfoPopUp()
 {
     if (!VTCore::PopUpBase::IsTherePopupActive()) return nullptr;
-    auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>();
-    return info ? info->gameObject() : nullptr;
+    // The search is kept while no object, component or activity changed anywhere since.
+    static struct
+    {
+        const engine::Engine* engine = nullptr;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t activity = 0;
+        engine::GameObject* found = nullptr;
+    } kept;
+    const engine::Engine* engine = &engine::Engine::Instance();
+    if (kept.engine != engine || kept.hierarchy != engine::detail::hierarchyRevision ||
+        kept.activity != engine::detail::activityRevision)
+    {
+        auto* info = engine::FindObjectOfType<VTCore::PopUpInfo>();
+        kept = {engine, engine::detail::hierarchyRevision, engine::detail::activityRevision,
+                info ? info->gameObject() : nullptr};
+    }
+    return kept.found;
 }
 
 } // namespace testsupport

@@ -17,7 +17,9 @@
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport
 {
@@ -48,6 +50,22 @@ struct PassedBadge
     engine::Ref<Tazzaroll::BrewLadderController> ladder;
     int level = -1;
 } g_passedBadge;
+
+// Every sleeve button of the shop, shown or not. The player asks at every action; the list is
+// kept while no component or parent changed anywhere since.
+const std::vector<SleevePurchaseButton*>& SleeveButtons(const engine::GameObject& shop)
+{
+    static struct
+    {
+        const engine::GameObject* shop = nullptr;
+        std::uint64_t hierarchy = 0;
+        std::vector<SleevePurchaseButton*> buttons;
+    } kept;
+    if (kept.shop != &shop || kept.hierarchy != engine::detail::hierarchyRevision)
+        kept = {&shop, engine::detail::hierarchyRevision,
+                shop.GetComponentsInChildren<SleevePurchaseButton>(true)};
+    return kept.buttons;
+}
 
 // In the open brew ladder: the lowest claimable reward (its tap claims the rows below it), else
 // the close control.
@@ -109,7 +127,7 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
         sleeves && ui->sleeveShop && manager->money)
     {
         const float budget = manager->money->Value() / 4.f;
-        for (const auto* sleeve : ui->sleeveShop->GetComponentsInChildren<SleevePurchaseButton>(true))
+        for (const auto* sleeve : SleeveButtons(*ui->sleeveShop))
             if (!sleeve->owned && !sleeve->overridePurchase &&
                 engine::Engine::Instance().Prefs().GetInt(sleeve->PurchasedKey()) != 1 &&
                 static_cast<float>(sleeve->priceOfSleeve) <= budget)

@@ -2,10 +2,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -13,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -374,4 +379,102 @@ TEST_F(EventSystemTest, RaycastAllAnswersEachBranchOnItsOwn)
     EXPECT_EQ(names(), (std::vector<std::string>{"after", "hidden", "opened", "shut", "row"}));
     panelGroup->SetAlpha(0.f);
     EXPECT_EQ(names(), (std::vector<std::string>{"after", "hidden", "opened"}));
+}
+
+// A pass takes each ancestor's step into local space once per world point and shares it; every
+// graphic must still come out where its own transform puts the point, bit for bit, whatever
+// plane it lies in and whichever graphic of the branch asked first.
+TEST_F(EventSystemTest, RaycastPassSharesStepsIntoLocalSpaceExactly)
+{
+    RectTransform* tilted = Element("tilted", Rect(200, 300, 600, 800));
+    tilted->transform()->SetLocalRotation(Quaternion::Euler(30.f, 0.f, 20.f));
+    tilted->transform()->SetLocalScale(Vector3(1.5f, 0.75f, 1.f));
+    RectTransform* row = Element("row", Rect(30, 40, 500, 600), tilted->transform());
+    std::vector<const Transform*> nodes{canvas->transform(), tilted->transform(), row->transform()};
+    for (int i = 0; i < 3; ++i)
+    {
+        Transform* t =
+            Element("cell" + std::to_string(i), Rect(60.f * i, 50.f * i, 200, 300), row->transform())
+                ->transform();
+        t->SetLocalPosition(Vector3(t->localPosition().x, t->localPosition().y, 25.f * i));
+        t->SetLocalRotation(Quaternion::Euler(0.f, 15.f * i, 0.f));
+        nodes.push_back(t);
+    }
+    const std::vector<Vector3> points{{500.f, 700.f, 0.f},
+                                      {500.f, 700.f, -0.f},
+                                      {500.f, 700.f, 12.5f},
+                                      {810.f, 420.f, 3.f},
+                                      {500.f, 700.f, 0.f}};
+    RaycastAncestry ancestry;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        ancestry.Clear();
+        // Deepest first in the first pass, so later asks find their ancestors' steps taken.
+        for (const Vector3& world : points)
+            for (size_t k = 0; k < nodes.size(); ++k)
+            {
+                const Transform* node = nodes[pass == 0 ? nodes.size() - 1 - k : k];
+                const Vector3 expected = node->InverseTransformPoint(world);
+                const Vector3 shared = ancestry.InverseTransformPoint(node, world);
+                EXPECT_EQ(std::memcmp(&expected, &shared, sizeof(Vector3)), 0)
+                    << node->name() << " at " << world.x << "," << world.y << "," << world.z << " pass "
+                    << pass;
+            }
+        // A move between passes is seen by the next one.
+        tilted->transform()->SetLocalPosition(tilted->transform()->localPosition() + Vector3(7.f, -3.f, 1.f));
+    }
+}
+
+// Graphics keep what the canvases and groups above them answered from one raycast to the next;
+// every kind of change to those answers must still be seen by the next raycast.
+TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfWhatLetsPointersThrough)
+{
+    const Rect everywhere(0, 0, 1080, 1920);
+    RectTransform* outer = Element("outer", everywhere);
+    outer->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    RectTransform* panel = Element("panel", everywhere, outer->transform());
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    group->SetIgnoreParentGroups(true);
+    AddImage("grouped", everywhere, panel->transform());
+    RectTransform* sub = Element("sub", everywhere);
+    auto* subCanvas = sub->gameObject()->AddComponent<Canvas>();
+    Image* nested = AddImage("nested", everywhere, sub->transform());
+    AddImage("free", everywhere);
+
+    const auto hits = [&]
+    {
+        std::set<std::string> out;
+        for (const RaycastResult& hit : eventSystem->RaycastAll({500, 500}))
+            out.insert(hit.gameObject.Get()->name());
+        return out;
+    };
+    const std::set<std::string> all{"free", "grouped", "nested"};
+    ASSERT_EQ(hits(), all);
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        std::set<std::string> expected;
+    } steps[] = {
+        {"group follows its parent", [&] { group->SetIgnoreParentGroups(false); }, {"free", "nested"}},
+        {"group ignores its parent", [&] { group->SetIgnoreParentGroups(true); }, all},
+        {"group fades out", [&] { group->SetAlpha(0.f); }, {"free", "nested"}},
+        {"group shows again", [&] { group->SetAlpha(0.5f); }, all},
+        {"group stops blocking", [&] { group->SetBlocksRaycasts(false); }, {"free", "nested"}},
+        {"group disabled", [&] { group->SetEnabled(false); }, {"free", "nested"}},
+        {"outer group gone", [&] { DestroyImmediate(outer->GetComponent<CanvasGroup>()); }, all},
+        {"canvas disabled", [&] { subCanvas->SetEnabled(false); }, {"free", "grouped"}},
+        {"graphic moved out", [&] { nested->transform()->SetParent(panel->transform(), false); }, all},
+        {"graphic moved back",
+         [&] { nested->transform()->SetParent(sub->transform(), false); },
+         {"free", "grouped"}},
+        {"canvas gone", [&] { DestroyImmediate(subCanvas); }, all},
+        {"root in the world", [&] { canvas->SetRenderMode(RenderMode::WorldSpace); }, {}},
+        {"root on the screen", [&] { canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay); }, all},
+    };
+    for (const auto& step : steps)
+    {
+        step.apply();
+        EXPECT_EQ(hits(), step.expected) << step.change;
+    }
 }
