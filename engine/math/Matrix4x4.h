@@ -55,11 +55,35 @@ struct Matrix4x4
     // Full projective transform, divided by w.
     Vector3 MultiplyPoint(const Vector3& point) const;
     // Affine transform: ignores the bottom row.
-    Vector3 MultiplyPoint3x4(const Vector3& point) const;
+    constexpr Vector3 MultiplyPoint3x4(const Vector3& p) const
+    {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+                a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+                a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+    }
     // Direction: ignores translation.
-    Vector3 MultiplyVector(const Vector3& vector) const;
+    constexpr Vector3 MultiplyVector(const Vector3& v) const
+    {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+                a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
+    }
 
-    friend Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs);
+    // Defined here, like the products above, so that the hot callers inline it.
+    friend constexpr Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs)
+    {
+        Matrix4x4 r;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+            {
+                float sum = 0.0f;
+                for (int k = 0; k < 4; ++k)
+                    sum += lhs(row, k) * rhs(k, column);
+                r(row, column) = sum;
+            }
+        return r;
+    }
     friend Vector4 operator*(const Matrix4x4& lhs, const Vector4& vector);
     // Exact, element by element.
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b);

@@ -236,14 +236,6 @@ Quaternion Quaternion::normalized() const
     return Normalize(*this);
 }
 
-Vector3 operator*(const Quaternion& rotation, const Vector3& point)
-{
-    // v' = v + w t + q.xyz x t with t = 2 (q.xyz x v).
-    const Vector3 axis(rotation.x, rotation.y, rotation.z);
-    const Vector3 t = 2.0f * Vector3::Cross(axis, point);
-    return point + rotation.w * t + Vector3::Cross(axis, t);
-}
-
 std::ostream& operator<<(std::ostream& out, const Quaternion& q)
 {
     return out << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';

@@ -68,7 +68,13 @@ struct Quaternion
                 lhs.w * rhs.w - lhs.x * rhs.x - lhs.y * rhs.y - lhs.z * rhs.z};
     }
     // Rotates a point (the quaternion is taken to be of unit length).
-    friend Vector3 operator*(const Quaternion& rotation, const Vector3& point);
+    friend constexpr Vector3 operator*(const Quaternion& rotation, const Vector3& point)
+    {
+        // v' = v + w t + q.xyz x t with t = 2 (q.xyz x v).
+        const Vector3 axis(rotation.x, rotation.y, rotation.z);
+        const Vector3 t = 2.0f * Vector3::Cross(axis, point);
+        return point + rotation.w * t + Vector3::Cross(axis, t);
+    }
     // Approximate: the same rotation up to single-precision noise (dot > 1 - 1e-6).
     friend constexpr bool operator==(const Quaternion& a, const Quaternion& b)
     {

@@ -8,36 +8,9 @@
 namespace engine
 {
 
-float Vector3::magnitude() const
-{
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const
-{
-    const float length = magnitude();
-    if (length > 1e-5f) return *this / length;
-    return zero();
-}
-
-void Vector3::Normalize()
-{
-    *this = normalized();
-}
-
-float Vector3::Distance(const Vector3& a, const Vector3& b)
-{
-    return (a - b).magnitude();
-}
-
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
 {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta)

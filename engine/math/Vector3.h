@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <cmath>
 #include <iosfwd>
 
 namespace engine
@@ -29,11 +30,17 @@ struct Vector3
     static constexpr Vector3 forward() { return {0.0f, 0.0f, 1.0f}; }
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
 
-    float magnitude() const;
+    // The small hot helpers are defined here so that callers in other files inline them.
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     // Unit vector in the same direction; zero for vectors shorter than 1e-5.
-    Vector3 normalized() const;
-    void Normalize();
+    Vector3 normalized() const
+    {
+        const float length = magnitude();
+        if (length > 1e-5f) return *this / length;
+        return zero();
+    }
+    void Normalize() { *this = normalized(); }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b)
     {
@@ -43,9 +50,12 @@ struct Vector3
     {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(const Vector3& a, const Vector3& b);
+    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
-    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t)
+    {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
     // Unsigned angle in degrees; 0 when either vector is (nearly) zero.
     static float Angle(const Vector3& from, const Vector3& to);

@@ -79,7 +79,7 @@ const SplinePoint& Spline::PointAt(int index) const
     return m_points[static_cast<size_t>(((index % n) + n) % n)];
 }
 
-Spline::Local Spline::EvaluateLocal(double t) const
+Spline::Local Spline::EvaluateLocal(double t, Detail detail) const
 {
     const int segments = SegmentCount();
     if (segments == 0)
@@ -89,13 +89,14 @@ Spline::Local Spline::EvaluateLocal(double t) const
     const float u = static_cast<float>(std::clamp(t - i, 0.0, 1.0));
     const SplinePoint& a = PointAt(i);
     const SplinePoint& b = PointAt(i + 1);
+    const bool derivative = detail != Detail::Position;
     Local out;
-    out.normal = Vector3::LerpUnclamped(a.normal, b.normal, u);
+    if (detail == Detail::Frame) out.normal = Vector3::LerpUnclamped(a.normal, b.normal, u);
     switch (m_type)
     {
     case SplineType::Linear:
         out.position = Vector3::LerpUnclamped(a.position, b.position, u);
-        out.derivative = b.position - a.position;
+        if (derivative) out.derivative = b.position - a.position;
         break;
     case SplineType::Bezier:
     {
@@ -105,7 +106,9 @@ Spline::Local Spline::EvaluateLocal(double t) const
         const Vector3& p3 = b.position;
         const float v = 1.f - u;
         out.position = p0 * (v * v * v) + p1 * (3.f * v * v * u) + p2 * (3.f * v * u * u) + p3 * (u * u * u);
-        out.derivative = (p1 - p0) * (3.f * v * v) + (p2 - p1) * (6.f * v * u) + (p3 - p2) * (3.f * u * u);
+        if (derivative)
+            out.derivative =
+                (p1 - p0) * (3.f * v * v) + (p2 - p1) * (6.f * v * u) + (p3 - p2) * (3.f * u * u);
         break;
     }
     case SplineType::CatmullRom:
@@ -120,7 +123,7 @@ Spline::Local Spline::EvaluateLocal(double t) const
         const Vector3 c2 = (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * 0.5f;
         const Vector3 c3 = (p1 * 3.f - p0 - p2 * 3.f + p3) * 0.5f;
         out.position = p1 + c1 * u + c2 * (u * u) + c3 * (u * u * u);
-        out.derivative = c1 + c2 * (2.f * u) + c3 * (3.f * u * u);
+        if (derivative) out.derivative = c1 + c2 * (2.f * u) + c3 * (3.f * u * u);
         break;
     }
     }
@@ -165,7 +168,8 @@ void Spline::Rebuild(const Matrix4x4& matrix) const
         m_localSamples.reserve(count);
         for (int s = 0; s < segments; ++s)
             for (int k = (s == 0 ? 0 : 1); k <= m_sampleRate; ++k)
-                m_localSamples.push_back(EvaluateLocal(s + static_cast<double>(k) / m_sampleRate).position);
+                m_localSamples.push_back(
+                    EvaluateLocal(s + static_cast<double>(k) / m_sampleRate, Detail::Position).position);
     }
     m_samples.reserve(count);
     Vector3 previous;
@@ -236,15 +240,17 @@ double Spline::LengthAtParameter(double t) const
     return m_samples[i].length + (m_samples[i + 1].length - m_samples[i].length) * f;
 }
 
-SplineSample Spline::SampleAtParameter(double t, double percent) const
+SplineSample Spline::SampleAtParameter(double t, double percent, Detail detail) const
 {
-    const Local local = EvaluateLocal(t);
+    const Local local = EvaluateLocal(t, detail);
     SplineSample sample;
     sample.percent = percent;
     sample.position = m_matrix.MultiplyPoint3x4(local.position);
+    if (detail == Detail::Position) return sample;
     Vector3 forward = m_matrix.MultiplyVector(local.derivative);
     const float m = forward.magnitude();
     sample.forward = m > 1e-9f ? forward / m : m_matrix.MultiplyVector(Vector3::forward()).normalized();
+    if (detail == Detail::Forward) return sample;
     sample.up = Orthonormal(m_matrix.MultiplyVector(local.normal), sample.forward);
     return sample;
 }
@@ -264,7 +270,7 @@ void Spline::Evaluate(const std::vector<double>& percents, std::vector<SplineSam
         samples.push_back(EvaluateCached(percent));
 }
 
-SplineSample Spline::EvaluateCached(double percent) const
+SplineSample Spline::EvaluateCached(double percent, Detail detail) const
 {
     percent = Clamp01(percent);
     if (SegmentCount() == 0)
@@ -276,12 +282,19 @@ SplineSample Spline::EvaluateCached(double percent) const
         return sample;
     }
     const double t = m_degenerate ? percent * SegmentCount() : ParameterAtLength(percent * m_length);
-    return SampleAtParameter(t, percent);
+    return SampleAtParameter(t, percent, detail);
 }
 
 Vector3 Spline::EvaluatePosition(double percent) const
 {
-    return Evaluate(percent).position;
+    EnsureCache();
+    return EvaluateCached(percent, Detail::Position).position;
+}
+
+Vector3 Spline::EvaluateTangent(double percent) const
+{
+    EnsureCache();
+    return EvaluateCached(percent, Detail::Forward).forward;
 }
 
 double Spline::Project(const Vector3& point, double from, double to) const
@@ -332,7 +345,7 @@ double Spline::Project(const Vector3& point, double from, double to) const
     const double tHigh = m_samples[std::min(bestIndex + 2, m_samples.size() - 1)].t;
     for (int step = 0; step < 4; ++step)
     {
-        const Local local = EvaluateLocal(t);
+        const Local local = EvaluateLocal(t, Detail::Forward);
         const Vector3 position = m_matrix.MultiplyPoint3x4(local.position);
         const Vector3 derivative = m_matrix.MultiplyVector(local.derivative);
         const float d2 = derivative.sqrMagnitude();

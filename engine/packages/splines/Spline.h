@@ -93,8 +93,9 @@ public:
     // The samples at several percents, in their order; the same as one Evaluate each, with the
     // curve's cache checked once.
     void Evaluate(const std::vector<double>& percents, std::vector<SplineSample>& samples) const;
+    // The position, or the forward, of Evaluate(percent), without working out the rest.
     Vector3 EvaluatePosition(double percent) const;
-    Vector3 EvaluateTangent(double percent) const { return Evaluate(percent).forward; }
+    Vector3 EvaluateTangent(double percent) const;
     Vector3 EvaluateUp(double percent) const { return Evaluate(percent).up; }
 
     // The percent of the curve's point nearest to a world point, searched between two percents.
@@ -129,9 +130,17 @@ private:
         Vector3 derivative;
         Vector3 normal;
     };
+    // How much of a curve point to work out; each level adds to the one before, and what it
+    // leaves out stays at its default.
+    enum class Detail : uint8_t
+    {
+        Position,
+        Forward, // and the derivative
+        Frame,   // and the up (normal) direction
+    };
 
     int SegmentCount() const;
-    Local EvaluateLocal(double t) const;
+    Local EvaluateLocal(double t, Detail detail = Detail::Frame) const;
     const SplinePoint& PointAt(int index) const;
     void EnsureCache() const;
     void Rebuild(const Matrix4x4& matrix) const;
@@ -139,8 +148,8 @@ private:
     double LengthAtParameter(double t) const;
     void ProjectOnRun(const Vector3& point, size_t first, size_t last, double lowLength, double highLength,
                       float& bestDistance, size_t& bestIndex, float& bestF) const;
-    SplineSample SampleAtParameter(double t, double percent) const;
-    SplineSample EvaluateCached(double percent) const;
+    SplineSample SampleAtParameter(double t, double percent, Detail detail) const;
+    SplineSample EvaluateCached(double percent, Detail detail = Detail::Frame) const;
     void Changed() { m_dirty = true; }
 
     std::vector<SplinePoint> m_points;

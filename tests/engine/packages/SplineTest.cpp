@@ -255,6 +255,43 @@ TEST_F(SplineTest, SeveralPercentsAtOnceMatchOneAtATimeAfterTheSplineMoves)
     }
 }
 
+TEST_F(SplineTest, PositionAndTangentAloneAreThoseOfTheFullSample)
+{
+    // Every kind of curve, open and closed, with tilted normals, under a moved parent; and a
+    // spline of one point, whose one place and default forward the shortcuts must answer too.
+    const auto same = [](const Vector3& a, const Vector3& b)
+    { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    for (const SplineType type : {SplineType::Linear, SplineType::CatmullRom, SplineType::Bezier})
+        for (const bool closed : {false, true})
+        {
+            Spline* spline = MakeSpline();
+            spline->SetType(type);
+            spline->SetClosed(closed);
+            std::vector<SplinePoint> points = {{{0, 0, 0}, {-1, 0, 0}, {1, 1, 0}},
+                                               {{3, 1, 1}, {2, 1, 0}, {4, 1, 2}},
+                                               {{4, 0, 4}, {4, 2, 3}, {4, -1, 5}}};
+            points[1].normal = Vector3(0.3f, 1, 0).normalized();
+            spline->SetPoints(std::move(points));
+            GameObject* parent = GameObject::Create("parent");
+            parent->transform()->SetPosition({1, -2, 3});
+            parent->transform()->SetRotation(Quaternion::Euler({10, 40, -20}));
+            parent->transform()->SetLocalScale({2, 1, 0.5f});
+            spline->transform()->SetParent(parent->transform(), false);
+            for (const double percent : {0.0, 0.013, 0.25, 0.5, 0.777, 1.0, 1.2})
+            {
+                const SplineSample full = spline->Evaluate(percent);
+                EXPECT_TRUE(same(spline->EvaluatePosition(percent), full.position)) << percent;
+                EXPECT_TRUE(same(spline->EvaluateTangent(percent), full.forward)) << percent;
+            }
+        }
+    testsupport::LogCapture log;
+    Spline* single = MakeSpline();
+    single->SetPoints(std::vector<Vector3>{{1, 2, 3}});
+    const SplineSample full = single->Evaluate(0.4);
+    EXPECT_TRUE(same(single->EvaluatePosition(0.4), full.position));
+    EXPECT_TRUE(same(single->EvaluateTangent(0.4), full.forward));
+}
+
 TEST_F(SplineTest, TooFewPointsOrNoLengthGiveOnePlaceAndAWarning)
 {
     testsupport::LogCapture log;
