@@ -11,14 +11,12 @@
 namespace engine
 {
 
-template <typename T> std::vector<T*> RenderingSystem::Live(std::vector<Ref<T>>& list)
+template <typename T> void RenderingSystem::Live(std::vector<Ref<T>>& list, std::vector<T*>& out)
 {
     std::erase_if(list, [](const Ref<T>& r) { return !r.Get(); });
-    std::vector<T*> out;
-    out.reserve(list.size());
+    out.clear();
     for (const auto& r : list)
         out.push_back(r.Get());
-    return out;
 }
 
 void RenderingSystem::Add(Camera* camera)
@@ -54,8 +52,8 @@ void RenderingSystem::RefreshTakingPart()
     m_keptActivity = detail::activityRevision;
     if (hierarchyMoved)
     {
-        m_liveCameras = Live(m_cameras);
-        m_liveRenderers = Live(m_renderers);
+        Live(m_cameras, m_liveCameras);
+        Live(m_renderers, m_liveRenderers);
     }
     m_activeCameras.clear();
     for (Camera* c : m_liveCameras)
@@ -86,7 +84,8 @@ std::vector<ParticleSystem*> RenderingSystem::ParticleSystems() const
 
 void RenderingSystem::OnUpdate()
 {
-    for (ParticleSystem* ps : Live(m_particles))
+    Live(m_particles, m_advancing);
+    for (ParticleSystem* ps : m_advancing)
         if (ps->gameObject()->activeInHierarchy()) ps->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 

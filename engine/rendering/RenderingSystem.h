@@ -37,7 +37,8 @@ public:
     DrawCallRecorder& recorder() { return m_recorder; }
 
 private:
-    template <typename T> static std::vector<T*> Live(std::vector<Ref<T>>& list);
+    // Drops the dead from `list` and puts the rest into `out`, whose room is kept.
+    template <typename T> static void Live(std::vector<Ref<T>>& list, std::vector<T*>& out);
     // Which cameras and renderers take part changes only when a component comes or dies, an
     // object changes parent (the hierarchy revision), or an activity, an enabled flag or a
     // destroy request changes (the activity revision); the lists are refilled only then, and
@@ -55,6 +56,7 @@ private:
     std::vector<Camera*> m_drawingCameras;   // the same by depth
     std::vector<Renderer*> m_drawnRenderers; // enabled, of active objects, in the order they came
     std::vector<Ref<ParticleSystem>> m_particles;
+    std::vector<ParticleSystem*> m_advancing; // this frame's, while advancing them
     DrawCallRecorder m_recorder;
 };
 
