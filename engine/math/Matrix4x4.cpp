@@ -135,6 +135,20 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const
     return MultiplyPoint3x4(p) / w;
 }
 
+Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs)
+{
+    Matrix4x4 r;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+        {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k)
+                sum += lhs(row, k) * rhs(k, column);
+            r(row, column) = sum;
+        }
+    return r;
+}
+
 Vector4 operator*(const Matrix4x4& a, const Vector4& v)
 {
     return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z + a(0, 3) * v.w,

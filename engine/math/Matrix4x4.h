@@ -70,20 +70,7 @@ struct Matrix4x4
                 a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
     }
 
-    // Defined here, like the products above, so that the hot callers inline it.
-    friend constexpr Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs)
-    {
-        Matrix4x4 r;
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 4; ++column)
-            {
-                float sum = 0.0f;
-                for (int k = 0; k < 4; ++k)
-                    sum += lhs(row, k) * rhs(k, column);
-                r(row, column) = sum;
-            }
-        return r;
-    }
+    friend Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs);
     friend Vector4 operator*(const Matrix4x4& lhs, const Vector4& vector);
     // Exact, element by element.
     friend bool operator==(const Matrix4x4& a, const Matrix4x4& b);

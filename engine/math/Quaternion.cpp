@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 namespace engine
@@ -234,6 +235,18 @@ void Quaternion::Normalize()
 Quaternion Quaternion::normalized() const
 {
     return Normalize(*this);
+}
+
+Quaternion LookRotationMemo::Get(const Vector3& forward, const Vector3& upwards)
+{
+    if (m_kept && std::memcmp(&forward, &m_forward, sizeof forward) == 0 &&
+        std::memcmp(&upwards, &m_upwards, sizeof upwards) == 0)
+        return m_rotation;
+    m_rotation = Quaternion::LookRotation(forward, upwards);
+    m_forward = forward;
+    m_upwards = upwards;
+    m_kept = true;
+    return m_rotation;
 }
 
 std::ostream& operator<<(std::ostream& out, const Quaternion& q)

@@ -84,4 +84,19 @@ struct Quaternion
 
 std::ostream& operator<<(std::ostream& out, const Quaternion& q);
 
+// Remembers the last LookRotation it worked out. Something that turns along a path each frame
+// asks the very same question for as long as it runs straight; bit-equal arguments get the
+// remembered answer, any other pair a fresh one.
+class LookRotationMemo
+{
+public:
+    Quaternion Get(const Vector3& forward, const Vector3& upwards = Vector3::up());
+
+private:
+    bool m_kept = false;
+    Vector3 m_forward;
+    Vector3 m_upwards;
+    Quaternion m_rotation;
+};
+
 } // namespace engine

@@ -112,7 +112,7 @@ void FauxSplineFollower::Update()
     if (faceDirection)
     {
         const engine::Vector3 forward = trackSpline->EvaluateTangent(GetRotationPercent());
-        transform()->SetRotation(engine::Quaternion::LookRotation(forward, engine::Vector3::up()));
+        transform()->SetRotation(m_facing.Get(forward, engine::Vector3::up()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -67,6 +68,7 @@ private:
         double percent = 0;
     };
     Projection m_lastProjection;
+    engine::LookRotationMemo m_facing;
     void Place(double percent);
     double ProjectAfresh(const engine::Spline& spline, const engine::Vector3& position) const;
 };

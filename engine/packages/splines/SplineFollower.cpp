@@ -79,7 +79,7 @@ void SplineFollower::ApplyPose()
         facing = spline->Evaluate(detail::WrapPercent(*spline, m_percent + m_rotationEvaluationOffset));
     Vector3 forward = facing.forward;
     if (m_direction == SplineDirection::Backward) forward = -forward;
-    transform()->SetRotation(Quaternion::LookRotation(forward, facing.up));
+    transform()->SetRotation(m_facing.Get(forward, facing.up));
 }
 
 } // namespace engine

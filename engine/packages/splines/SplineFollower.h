@@ -52,6 +52,7 @@ private:
     Vector3 m_motionOffset;
     bool m_faceDirection = true;
     double m_rotationEvaluationOffset = 0;
+    LookRotationMemo m_facing;
 };
 
 } // namespace engine

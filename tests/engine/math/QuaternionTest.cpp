@@ -147,6 +147,29 @@ TEST(Quaternion, LookRotationDegenerateInput)
         EXPECT_TRUE(Near(Quaternion::LookRotation(f) * Vector3::forward(), f.normalized()));
 }
 
+TEST(Quaternion, LookRotationMemoAnswersAsLookRotationForEveryCallInTurn)
+{
+    // Repeats, a change of either argument only, a change that compares equal but differs in
+    // its bits (-0 against 0), and back to an earlier pair: each answer is LookRotation's own.
+    const Vector3 f(0.3f, 0.1f, 0.9f), g(-1, 0, 0);
+    const struct
+    {
+        Vector3 forward, up;
+    } calls[] = {{f, Vector3::up()},    {f, Vector3::up()},
+                 {g, Vector3::up()},    {g, Vector3::up()},
+                 {g, Vector3(0, 0, 1)}, {g, Vector3(-0.0f, 0, 1)},
+                 {f, Vector3::up()},    {Vector3::zero(), Vector3::up()},
+                 {f, Vector3::up()}};
+    engine::LookRotationMemo memo;
+    for (const auto& call : calls)
+    {
+        const Quaternion expected = Quaternion::LookRotation(call.forward, call.up);
+        const Quaternion got = memo.Get(call.forward, call.up);
+        EXPECT_TRUE(got.x == expected.x && got.y == expected.y && got.z == expected.z && got.w == expected.w)
+            << call.forward << " " << call.up;
+    }
+}
+
 TEST(Quaternion, SlerpAndLerpFollowTheShorterArc)
 {
     const Quaternion a = Quaternion::identity();
