@@ -86,6 +86,7 @@ Engine::~Engine()
     }
     m_routines->DestroyAll();
     m_objects.clear();
+    m_systemsSnapshot = std::make_shared<const std::vector<EngineSystem*>>();
     m_systems.clear();
     m_systemSlots.clear();
     m_scenes.reset();
@@ -111,15 +112,16 @@ void Engine::ReportFailure(const Component* source, const char* what, const char
         Log::Error("Exception in ", what, ": ", message);
 }
 
-// Systems may be created by the callbacks a system runs; walk a copy of the list.
-std::vector<EngineSystem*> Engine::SystemsSnapshot() const
+namespace
 {
-    std::vector<EngineSystem*> out;
-    out.reserve(m_systems.size());
-    for (const auto& s : m_systems)
-        out.push_back(s.get());
-    return out;
+// Systems may be created by the callbacks a system runs: the walk holds the list it began with,
+// which adding a system replaces rather than changes.
+void RunSystems(std::shared_ptr<const std::vector<EngineSystem*>> systems, void (EngineSystem::*call)())
+{
+    for (EngineSystem* s : *systems)
+        (s->*call)();
 }
+} // namespace
 
 namespace detail
 {
@@ -137,6 +139,11 @@ void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system)
     auto pos = std::upper_bound(m_systems.begin(), m_systems.end(), system->Order(),
                                 [](int order, const auto& s) { return order < s->Order(); });
     m_systems.insert(pos, std::move(system));
+    auto snapshot = std::make_shared<std::vector<EngineSystem*>>();
+    snapshot->reserve(m_systems.size());
+    for (const auto& s : m_systems)
+        snapshot->push_back(s.get());
+    m_systemsSnapshot = std::move(snapshot);
 }
 
 size_t Engine::GameObjectCount() const
@@ -164,8 +171,7 @@ void Engine::Tick(float dt)
 
     m_scenes->ProcessFrameStart();
     WebRequest::DispatchCompleted();
-    for (EngineSystem* s : SystemsSnapshot())
-        s->OnFrameStart();
+    RunSystems(m_systemsSnapshot, &EngineSystem::OnFrameStart);
 
     // Fixed steps catch up with scaled time, at most as many as maximumDeltaTime allows.
     t.fixedAccumulator += t.deltaTime;
@@ -180,8 +186,7 @@ void Engine::Tick(float dt)
         t.inFixedStep = true;
         RunStarts();
         RunStarted(m_fixedUpdaters, &Behaviour::FixedUpdate, "FixedUpdate");
-        for (EngineSystem* s : SystemsSnapshot())
-            s->OnFixedStep();
+        RunSystems(m_systemsSnapshot, &EngineSystem::OnFixedStep);
         m_routines->RunFixedUpdate();
         t.inFixedStep = false;
     }
@@ -192,16 +197,13 @@ void Engine::Tick(float dt)
     RunStarted(m_updaters, &Behaviour::Update, "Update");
     RunInvokes();
     m_routines->RunUpdate();
-    for (EngineSystem* s : SystemsSnapshot())
-        s->OnUpdate();
+    RunSystems(m_systemsSnapshot, &EngineSystem::OnUpdate);
 
     RunStarted(m_lateUpdaters, &Behaviour::LateUpdate, "LateUpdate");
-    for (EngineSystem* s : SystemsSnapshot())
-        s->OnLateUpdate();
+    RunSystems(m_systemsSnapshot, &EngineSystem::OnLateUpdate);
 
     m_routines->RunEndOfFrame();
-    for (EngineSystem* s : SystemsSnapshot())
-        s->OnFrameEnd();
+    RunSystems(m_systemsSnapshot, &EngineSystem::OnFrameEnd);
     m_scenes->ProcessFrameEnd();
     ProcessDestroys();
     if (m_quitRequested && !m_quitDelivered) DeliverQuit();

@@ -192,7 +192,6 @@ private:
     void Compact();
     void DeliverQuit();
     void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
-    std::vector<EngineSystem*> SystemsSnapshot() const;
     GameObject* CloneTree(const GameObject* original, Transform* parent, detail::ReferenceRemap& remap);
     static void RunResetHooks();
 
@@ -218,6 +217,10 @@ private:
     std::vector<Behaviour*> m_deadBehaviours;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<EngineSystem*> m_systemSlots; // by detail::SystemSlot
+    // m_systems as plain pointers, replaced whole when a system is added, so that a walk holds its
+    // own copy without building one each time.
+    std::shared_ptr<const std::vector<EngineSystem*>> m_systemsSnapshot =
+        std::make_shared<const std::vector<EngineSystem*>>();
     std::unique_ptr<RoutineScheduler> m_routines;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<ResourceRegistry> m_assets;

@@ -26,27 +26,11 @@ void Bounds::Encapsulate(const Bounds& other)
     SetMinMax(Vector3::Min(min(), other.min()), Vector3::Max(max(), other.max()));
 }
 
-void Bounds::Expand(float amount)
-{
-    Expand(Vector3(amount, amount, amount));
-}
-
-void Bounds::Expand(const Vector3& amount)
-{
-    extents += amount * 0.5f;
-}
-
 bool Bounds::Contains(const Vector3& p) const
 {
     const Vector3 lo = min();
     const Vector3 hi = max();
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-}
-
-bool Bounds::Intersects(const Bounds& o) const
-{
-    const Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
-    return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
 }
 
 Vector3 Bounds::ClosestPoint(const Vector3& p) const

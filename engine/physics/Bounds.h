@@ -30,13 +30,17 @@ struct Bounds
     void Encapsulate(const Vector3& point);
     void Encapsulate(const Bounds& other);
     // Grows the full size by `amount` on every axis.
-    void Expand(float amount);
-    void Expand(const Vector3& amount);
+    void Expand(float amount) { Expand(Vector3(amount, amount, amount)); }
+    void Expand(const Vector3& amount) { extents += amount * 0.5f; }
 
     // Inclusive of the faces.
     bool Contains(const Vector3& point) const;
     // True when the boxes overlap or touch.
-    bool Intersects(const Bounds& other) const;
+    bool Intersects(const Bounds& o) const
+    {
+        const Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
+        return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+    }
     // The point itself when inside.
     Vector3 ClosestPoint(const Vector3& point) const;
     float SqrDistance(const Vector3& point) const;

@@ -191,7 +191,15 @@ void PhysicsSystem::OnFixedStep()
     ResolveContacts();
 
     const float offset = Physics::defaultContactOffset();
-    std::map<uint64_t, Report> found;
+    // The pairs found and the reports of this step; the lists' room is kept between steps. They
+    // are taken aside while in use, so that a callback that steps the physics again cannot
+    // disturb them.
+    std::vector<Report> found;
+    std::vector<Report> reports;
+    found.swap(m_found);
+    reports.swap(m_reports);
+    found.clear();
+    reports.clear();
     ForEachNearPair(
         m_candidates,
         [&](Candidate& a, Candidate& b)
@@ -221,30 +229,54 @@ void PhysicsSystem::OnFixedStep()
                 report.contact.normal = direction;
                 report.contact.separation = offset - depth;
             }
-            found.emplace(report.key, report);
+            found.push_back(std::move(report));
         });
+    // By key, the first found of a key kept.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Report& x, const Report& y) { return x.key < y.key; });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Report& x, const Report& y) { return x.key == y.key; }),
+                found.end());
+    const auto findFound = [&](uint64_t key) -> const Report*
+    {
+        auto it = std::lower_bound(found.begin(), found.end(), key,
+                                   [](const Report& r, uint64_t k) { return r.key < k; });
+        return it != found.end() && it->key == key ? &*it : nullptr;
+    };
 
-    std::vector<Report> reports;
     for (const auto& [key, pair] : m_contacts)
     {
-        auto it = found.find(key);
-        if (it == found.end() || it->second.pair.trigger != pair.trigger)
-            reports.push_back({Phase::Exit, key, pair, {}});
+        const Report* now = findFound(key);
+        if (!now || now->pair.trigger != pair.trigger) reports.push_back({Phase::Exit, key, pair, {}});
     }
     for (const auto& report : reports)
         m_contacts.erase(report.key);
-    for (auto& [key, report] : found)
+    for (Report& report : found)
     {
-        auto it = m_contacts.find(key);
-        report.phase = it == m_contacts.end() ? Phase::Enter : Phase::Stay;
-        m_contacts[key] = report.pair;
+        auto it = m_contacts.find(report.key);
+        if (it == m_contacts.end())
+        {
+            report.phase = Phase::Enter;
+            m_contacts.emplace(report.key, report.pair);
+            continue;
+        }
+        report.phase = Phase::Stay;
+        // A pair that goes on is mostly the same one; its sides may come in the other order.
+        Pair& kept = it->second;
+        if (kept.a.Get() != report.pair.a.Get() || kept.b.Get() != report.pair.b.Get() ||
+            kept.trigger != report.pair.trigger)
+            kept = report.pair;
     }
-    for (auto& [key, report] : found)
-        if (report.phase == Phase::Enter) reports.push_back(report);
-    for (auto& [key, report] : found)
-        if (report.phase == Phase::Stay) reports.push_back(report);
+    for (Report& report : found)
+        if (report.phase == Phase::Enter) reports.push_back(std::move(report));
+    for (Report& report : found)
+        if (report.phase == Phase::Stay) reports.push_back(std::move(report));
     for (const auto& report : reports)
         Deliver(report);
+    found.clear();
+    reports.clear();
+    if (m_found.empty()) m_found.swap(found);
+    if (m_reports.empty()) m_reports.swap(reports);
 }
 
 void PhysicsSystem::Deliver(const Report& report)

@@ -80,6 +80,8 @@ private:
     std::vector<Candidate> m_candidates;
     std::vector<Candidate> m_unsorted;
     std::vector<std::pair<float, size_t>> m_order;
+    std::vector<Report> m_found;
+    std::vector<Report> m_reports;
 };
 
 } // namespace engine

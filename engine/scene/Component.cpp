@@ -29,11 +29,6 @@ Component::Component(const Component& other) : Object(other) {}
 
 Component::~Component() = default;
 
-Transform* Component::transform() const
-{
-    return m_gameObject ? m_gameObject->transform() : nullptr;
-}
-
 const std::string& Component::name() const
 {
     return m_gameObject ? m_gameObject->name() : kNoName;

@@ -69,7 +69,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return m_gameObject; }
-    Transform* transform() const;
+    // The object's transform, which it keeps for life; null before the component joins an object.
+    Transform* transform() const { return m_transform; }
     const std::string& name() const;
 
     virtual std::string_view TypeName() const { return "Component"; }
@@ -92,6 +93,7 @@ private:
     friend class Engine;
     template <typename T> friend T* detail::ComponentAs(Component* component);
     GameObject* m_gameObject = nullptr;
+    Transform* m_transform = nullptr; // m_gameObject's, set with it
     bool m_awoken = false;
     // The concrete type's slot for lookups by type; set when the component joins its object.
     std::uint32_t m_typeSlot = detail::kNoTypeSlot;

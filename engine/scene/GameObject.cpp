@@ -20,6 +20,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     auto transform = std::make_unique<Transform>();
     go->m_transform = transform.get();
     transform->m_gameObject = go;
+    transform->m_transform = transform.get();
     transform->m_awoken = true;
     transform->m_typeSlot = detail::ComponentTypeSlot(typeid(Transform));
     go->m_components.push_back(std::move(transform));
@@ -36,6 +37,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     raw->m_gameObject = this;
+    raw->m_transform = m_transform;
     raw->m_typeSlot = detail::ComponentTypeSlot(typeid(*raw));
     m_components.push_back(std::move(component));
     ++detail::hierarchyRevision;

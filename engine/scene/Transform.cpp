@@ -38,6 +38,7 @@ void Transform::PlacementChanged()
 void Transform::LocalPlacementChanged()
 {
     m_localMatrixKept = false;
+    m_localInverseKept = false;
     PlacementChanged();
 }
 
@@ -284,9 +285,16 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 
 Vector3 Transform::InverseTransformPointFromParent(const Vector3& p) const
 {
-    const Vector3 out = Quaternion::Inverse(m_localRotation) * (p - m_localPosition);
-    return Vector3(out.x * SafeInverse(m_localScale.x), out.y * SafeInverse(m_localScale.y),
-                   out.z * SafeInverse(m_localScale.z));
+    if (!m_localInverseKept)
+    {
+        m_inverseLocalRotation = Quaternion::Inverse(m_localRotation);
+        m_inverseLocalScale =
+            Vector3(SafeInverse(m_localScale.x), SafeInverse(m_localScale.y), SafeInverse(m_localScale.z));
+        m_localInverseKept = true;
+    }
+    const Vector3 out = m_inverseLocalRotation * (p - m_localPosition);
+    return Vector3(out.x * m_inverseLocalScale.x, out.y * m_inverseLocalScale.y,
+                   out.z * m_inverseLocalScale.z);
 }
 
 std::uint64_t Transform::worldRevision() const
@@ -296,7 +304,7 @@ std::uint64_t Transform::worldRevision() const
     return m_worldRevision;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const
+const Matrix4x4& Transform::localToWorldMatrix() const
 {
     if (m_cached & kCachedLocalToWorld) return m_localToWorld;
     Matrix4x4 m = localMatrix();
@@ -304,7 +312,7 @@ Matrix4x4 Transform::localToWorldMatrix() const
         m = t->localMatrix() * m;
     m_localToWorld = m;
     NoteCached(kCachedLocalToWorld);
-    return m;
+    return m_localToWorld;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const

@@ -66,7 +66,8 @@ public:
     // transforms share a value.
     std::uint64_t worldRevision() const;
 
-    Matrix4x4 localToWorldMatrix() const;
+    // The kept matrix, good until the next change of the placement.
+    const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -124,6 +125,11 @@ private:
     // Depends on the local placement only, so an ancestor's change leaves it.
     mutable bool m_localMatrixKept = false;
     mutable Matrix4x4 m_localMatrix;
+    // The inverses of the local rotation and scale that InverseTransformPoint applies at this
+    // level, worked out as it would and kept with the local matrix.
+    mutable bool m_localInverseKept = false;
+    mutable Quaternion m_inverseLocalRotation;
+    mutable Vector3 m_inverseLocalScale;
 };
 
 } // namespace engine

@@ -418,3 +418,38 @@ TEST_F(LifecycleTest, IsActiveAndEnabledFollowsTheFlagTheObjectAndItsParents)
     EXPECT_FALSE(copy->GetComponent<Recorder>()->isActiveAndEnabled()) << "copied disabled";
     EXPECT_TRUE(copy->GetComponent<Watcher>()->isActiveAndEnabled());
 }
+
+namespace
+{
+std::vector<std::string> g_systemCalls;
+
+struct LateSystem : EngineSystem
+{
+    int Order() const override { return -50; } // ahead of the system that creates it
+    void OnUpdate() override { g_systemCalls.push_back("late:OnUpdate"); }
+    void OnLateUpdate() override { g_systemCalls.push_back("late:OnLateUpdate"); }
+};
+
+struct MakingSystem : EngineSystem
+{
+    void OnUpdate() override
+    {
+        g_systemCalls.push_back("making:OnUpdate");
+        Engine::Instance().System<LateSystem>();
+    }
+    void OnLateUpdate() override { g_systemCalls.push_back("making:OnLateUpdate"); }
+};
+} // namespace
+
+TEST_F(LifecycleTest, ASystemCreatedDuringAWalkJoinsTheNextOne)
+{
+    g_systemCalls.clear();
+    Engine().System<MakingSystem>();
+    Frame();
+    EXPECT_EQ(g_systemCalls,
+              (std::vector<std::string>{"making:OnUpdate", "late:OnLateUpdate", "making:OnLateUpdate"}));
+    g_systemCalls.clear();
+    Frame();
+    EXPECT_EQ(g_systemCalls, (std::vector<std::string>{"late:OnUpdate", "making:OnUpdate",
+                                                       "late:OnLateUpdate", "making:OnLateUpdate"}));
+}
