@@ -313,6 +313,11 @@ Rect RectTransform::worldRect() const
 bool RectTransform::ScreenPointToWorldPoint(Vector2 screenPoint, Vector3& worldPoint) const
 {
     rect(); // brings a canvas root up to date with the screen
+    return WorldPointOnPlane(screenPoint, worldPoint);
+}
+
+bool RectTransform::WorldPointOnPlane(Vector2 screenPoint, Vector3& worldPoint) const
+{
     Reconcile();
     const Transform* t = transform();
     const Vector3 origin = t->position();
@@ -325,10 +330,10 @@ bool RectTransform::ScreenPointToWorldPoint(Vector2 screenPoint, Vector3& worldP
 }
 
 template <typename ToLocal>
-bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint, ToLocal&& toLocal) const
+bool RectTransform::LocalPointOnPlane(Vector2 screenPoint, Vector2& localPoint, ToLocal&& toLocal) const
 {
     Vector3 world;
-    if (!ScreenPointToWorldPoint(screenPoint, world)) return false;
+    if (!WorldPointOnPlane(screenPoint, world)) return false;
     // A rectangle scaled to nothing (a hidden or popping element) covers no point.
     const Vector3 scale = transform()->lossyScale();
     if (scale.x == 0.f || scale.y == 0.f) return false;
@@ -340,24 +345,30 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localP
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const
 {
-    return ScreenPointToLocalPoint(screenPoint, localPoint,
-                                   [this](const Vector3& world)
-                                   { return transform()->InverseTransformPoint(world); });
+    rect();
+    return LocalPointOnPlane(screenPoint, localPoint,
+                             [this](const Vector3& world)
+                             { return transform()->InverseTransformPoint(world); });
+}
+
+template <typename ToLocal> bool RectTransform::Contains(Vector2 screenPoint, ToLocal&& toLocal) const
+{
+    // Placing the point moves no rectangle, so the one worked out first is the one to test.
+    const Rect area = rect();
+    Vector2 local;
+    return LocalPointOnPlane(screenPoint, local, toLocal) && area.Contains(local);
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const
 {
-    Vector2 local;
-    return ScreenPointToLocalPoint(screenPoint, local) && rect().Contains(local);
+    return Contains(screenPoint,
+                    [this](const Vector3& world) { return transform()->InverseTransformPoint(world); });
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, RaycastAncestry& ancestry) const
 {
-    Vector2 local;
-    return ScreenPointToLocalPoint(screenPoint, local,
-                                   [&](const Vector3& world)
-                                   { return ancestry.InverseTransformPoint(transform(), world); }) &&
-           rect().Contains(local);
+    return Contains(screenPoint,
+                    [&](const Vector3& world) { return ancestry.InverseTransformPoint(transform(), world); });
 }
 
 } // namespace engine

@@ -102,9 +102,12 @@ private:
 
     // The pivot's parent-space position for a zero anchored position.
     Vector2 AnchorReference() const;
-    // ScreenPointToLocalPoint with the world-to-local step given.
+    // ScreenPointToWorldPoint and ScreenPointToLocalPoint once rect() has brought a canvas root
+    // up to date; the latter with the world-to-local step given.
+    bool WorldPointOnPlane(Vector2 screenPoint, Vector3& worldPoint) const;
     template <typename ToLocal>
-    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint, ToLocal&& toLocal) const;
+    bool LocalPointOnPlane(Vector2 screenPoint, Vector2& localPoint, ToLocal&& toLocal) const;
+    template <typename ToLocal> bool Contains(Vector2 screenPoint, ToLocal&& toLocal) const;
     // Takes in a local position written to the Transform directly.
     void Reconcile() const;
     // Writes the local position implied by the rectangle to the Transform.
