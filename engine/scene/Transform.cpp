@@ -307,10 +307,8 @@ std::uint64_t Transform::worldRevision() const
 const Matrix4x4& Transform::localToWorldMatrix() const
 {
     if (m_cached & kCachedLocalToWorld) return m_localToWorld;
-    Matrix4x4 m = localMatrix();
-    for (const Transform* t = m_parent; t; t = t->m_parent)
-        m = t->localMatrix() * m;
-    m_localToWorld = m;
+    // From the parent's kept matrix: a moved object costs one product, not one per ancestor.
+    m_localToWorld = m_parent ? m_parent->localToWorldMatrix() * localMatrix() : localMatrix();
     NoteCached(kCachedLocalToWorld);
     return m_localToWorld;
 }
