@@ -7,6 +7,7 @@
 #include "engine/physics/Bounds.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,10 +77,16 @@ public:
 
     // Changes with every change of the vertex data, triangles or bounds (even one that leaves
     // them as they were), so that whoever built or read them can tell whether they still hold.
+    // Numbers are never handed out twice, so a mesh made where a dead one lay has another.
     std::uint64_t revision() const { return m_revision; }
 
 private:
-    void Changed() { ++m_revision; }
+    static std::uint64_t NextRevision()
+    {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    void Changed() { m_revision = NextRevision(); }
     std::vector<Vector2> UVs2(int channel) const;
     bool CheckChannel(int channel) const;
     bool ValidTriangles(const std::vector<int>& triangles) const;
@@ -94,7 +101,7 @@ private:
     std::array<std::vector<Vector4>, kUvChannels> m_uvs;
     std::vector<std::vector<int>> m_subMeshes{1};
     Bounds m_bounds;
-    std::uint64_t m_revision = 0;
+    std::uint64_t m_revision = NextRevision();
 };
 
 } // namespace engine

@@ -18,12 +18,25 @@ const MeshFilter* MeshRenderer::Filter() const
     return m_filter;
 }
 
+const Bounds& MeshRenderer::WorldBounds(const Mesh& mesh) const
+{
+    const Transform* t = transform();
+    const std::uint64_t world = t->worldRevision();
+    if (&mesh != m_boundsMesh || mesh.revision() != m_boundsMeshRevision || world != m_boundsWorldRevision)
+    {
+        m_worldBounds = GeometryUtility::TransformBounds(mesh.bounds(), t->localToWorldMatrix());
+        m_boundsMesh = &mesh;
+        m_boundsMeshRevision = mesh.revision();
+        m_boundsWorldRevision = world;
+    }
+    return m_worldBounds;
+}
+
 Bounds MeshRenderer::bounds() const
 {
     const MeshFilter* filter = Filter();
     if (!filter || !filter->sharedMesh()) return Renderer::bounds();
-    return GeometryUtility::TransformBounds(filter->sharedMesh()->bounds(),
-                                            transform()->localToWorldMatrix());
+    return WorldBounds(*filter->sharedMesh());
 }
 
 int MeshRenderer::PartsToDraw(Bounds& bounds) const
@@ -31,7 +44,7 @@ int MeshRenderer::PartsToDraw(Bounds& bounds) const
     const MeshFilter* filter = Filter();
     const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
     if (!mesh || mesh->vertexCount() <= 0) return 0;
-    bounds = GeometryUtility::TransformBounds(mesh->bounds(), transform()->localToWorldMatrix());
+    bounds = WorldBounds(*mesh);
     return std::max(1, mesh->subMeshCount());
 }
 

@@ -7,6 +7,7 @@
 namespace engine
 {
 
+class Mesh;
 class MeshFilter;
 
 // Draws the mesh of the MeshFilter on its object, one part per sub-mesh.
@@ -28,8 +29,16 @@ private:
     // (absence too) is kept until a component comes or dies anywhere (the hierarchy revision).
     const MeshFilter* Filter() const;
 
+    // The mesh's bounds in the world, kept until the mesh, its revision or the object's world
+    // placement changes: most renderers stand still, and every recorded frame culls them.
+    const Bounds& WorldBounds(const Mesh& mesh) const;
+
     mutable const MeshFilter* m_filter = nullptr;
     mutable std::uint64_t m_filterRevision = 0; // none kept
+    mutable const Mesh* m_boundsMesh = nullptr; // none kept
+    mutable std::uint64_t m_boundsMeshRevision = 0;
+    mutable std::uint64_t m_boundsWorldRevision = 0;
+    mutable Bounds m_worldBounds;
 };
 
 } // namespace engine

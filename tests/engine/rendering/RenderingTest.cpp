@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/DrawCallRecorder.h"
+#include "engine/rendering/GeometryUtility.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/Material.h"
@@ -358,6 +359,76 @@ TEST_F(RenderingTest, MeshRendererFollowsItsObjectsFilterAfterAChange)
     cup->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
     EXPECT_TRUE(cup->HasGeometry());
     EXPECT_EQ(cup->partCount(), 2);
+}
+
+TEST_F(RenderingTest, KeptWorldBoundsFollowEveryChangeOfTheirInputs)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(MeshRenderer&, GameObject& parent)> apply;
+    };
+    const Case cases[] = {
+        {"object moved",
+         [](MeshRenderer& r, GameObject&) {
+             r.transform()->SetPosition({3, 0, 0});
+         }},
+        {"object scaled",
+         [](MeshRenderer& r, GameObject&) {
+             r.transform()->SetLocalScale({2, 2, 2});
+         }},
+        {"object turned",
+         [](MeshRenderer& r, GameObject&) {
+             r.transform()->SetRotation(Quaternion::Euler({0, 0, 90}));
+         }},
+        {"parent moved",
+         [](MeshRenderer&, GameObject& p) {
+             p.transform()->SetPosition({0, 5, 0});
+         }},
+        {"re-parented",
+         [](MeshRenderer& r, GameObject&)
+         {
+             GameObject* other = GameObject::Create("Other");
+             other->transform()->SetPosition({-4, 0, 0});
+             r.transform()->SetParent(other->transform(), false);
+         }},
+        {"mesh bounds set",
+         [](MeshRenderer& r, GameObject&) {
+             r.GetComponent<MeshFilter>()->sharedMesh()->SetBounds(Bounds({0, 0, 0}, {8, 8, 8}));
+         }},
+        {"mesh grown",
+         [](MeshRenderer& r, GameObject&)
+         {
+             Mesh& mesh = *r.GetComponent<MeshFilter>()->sharedMesh();
+             mesh.SetVertices({{0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0}});
+             mesh.RecalculateBounds();
+         }},
+        {"another mesh",
+         [](MeshRenderer& r, GameObject&)
+         {
+             auto wide = std::make_shared<Mesh>("Wide");
+             wide->SetVertices({{0, 0, 0}, {0, 1, 0}, {6, 1, 0}, {6, 0, 0}});
+             wide->SetTriangles({0, 1, 2, 0, 2, 3});
+             r.GetComponent<MeshFilter>()->SetSharedMesh(std::move(wide));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        GameObject* parent = GameObject::Create("Parent");
+        MeshRenderer* r = MakeMeshObject("Cup", {1, 0, 0}, Quad());
+        r->transform()->SetParent(parent->transform(), true);
+        const Bounds before = r->bounds();
+        c.apply(*r, *parent);
+        const Mesh& mesh = *r->GetComponent<MeshFilter>()->sharedMesh();
+        const Bounds expected =
+            GeometryUtility::TransformBounds(mesh.bounds(), r->transform()->localToWorldMatrix());
+        EXPECT_NE(expected, before) << "the case must change the bounds";
+        EXPECT_EQ(r->bounds(), expected);
+        Bounds drawn;
+        EXPECT_EQ(r->PartsToDraw(drawn), 1);
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST_F(RenderingTest, RendererBoundsFollowTheirContent)
