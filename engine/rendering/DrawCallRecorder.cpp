@@ -74,7 +74,7 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
     {
         const int layer = r->gameObject()->layer();
         if (!(masks & (1 << layer))) continue;
-        Candidate& c = m_candidates.emplace_back(r, layer, 0, Bounds());
+        Candidate& c = m_candidates.emplace_back(Candidate{r, layer, 0, Bounds()});
         c.parts = r->PartsToDraw(c.bounds);
         if (c.parts <= 0) m_candidates.pop_back();
     }
