@@ -72,19 +72,54 @@ bool IsBoolLike(AnimatorControllerParameterType type)
     return type == AnimatorControllerParameterType::Bool || type == AnimatorControllerParameterType::Trigger;
 }
 
-bool HasTriggerCondition(const AnimatorTransition& t, const AnimatorController& controller)
-{
-    for (const auto& c : t.conditions)
-        if (const auto* p = controller.FindParameter(HashAnimatorName(c.parameter));
-            p && p->type == AnimatorControllerParameterType::Trigger)
-            return true;
-    return false;
-}
 } // namespace
 
+std::shared_ptr<const Animator::Links> Animator::Link(const AnimatorController& controller)
+{
+    auto links = std::make_shared<Links>();
+    const auto& parameters = controller.parameters;
+    for (const auto& p : parameters)
+        links->parameterHashes.push_back(p.nameHash());
+    const auto resolve = [&](const AnimatorControllerLayer& layer, const AnimatorTransition& t)
+    {
+        TransitionLinks link;
+        link.destination = layer.FindStateIndex(HashAnimatorName(t.destination));
+        for (const auto& c : t.conditions)
+        {
+            const int hash = HashAnimatorName(c.parameter);
+            int first = -1;
+            for (size_t i = 0; i < parameters.size(); ++i)
+            {
+                if (links->parameterHashes[i] != hash) continue;
+                if (first < 0) first = static_cast<int>(i);
+                if (parameters[i].type == AnimatorControllerParameterType::Trigger)
+                    link.triggers.push_back(i);
+            }
+            link.parameters.push_back(first);
+            if (first >= 0 &&
+                parameters[static_cast<size_t>(first)].type == AnimatorControllerParameterType::Trigger)
+                link.hasTrigger = true;
+        }
+        return link;
+    };
+    for (const auto& layer : controller.layers)
+    {
+        LayerLinks& layerLinks = links->layers.emplace_back();
+        for (const auto& t : layer.anyStateTransitions)
+            layerLinks.anyState.push_back(resolve(layer, t));
+        for (const auto& state : layer.states)
+        {
+            auto& stateLinks = layerLinks.states.emplace_back();
+            for (const auto& t : state.transitions)
+                stateLinks.push_back(resolve(layer, t));
+        }
+    }
+    return links;
+}
+
 Animator::Animator(const Animator& other)
-    : Behaviour(other), m_controller(other.m_controller), m_hashes(other.m_hashes), m_speed(other.m_speed),
-      m_updateMode(other.m_updateMode), m_applyRootMotion(other.m_applyRootMotion)
+    : Behaviour(other), m_controller(other.m_controller), m_hashes(other.m_hashes), m_links(other.m_links),
+      m_speed(other.m_speed), m_updateMode(other.m_updateMode), m_applyRootMotion(other.m_applyRootMotion)
 {
     Rebind();
 }
@@ -103,8 +138,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 {
     m_controller = std::move(controller);
     m_hashes.clear();
+    m_links.reset();
     if (m_controller)
     {
+        m_links = Link(*m_controller);
         for (const auto& layer : m_controller->layers)
         {
             auto& hashes = m_hashes.emplace_back();
@@ -408,44 +445,41 @@ void Animator::EvaluateTransitions(int layer, float previousTime)
     const AnimatorState& state = StateAt(layer, current);
     const float now = runtime.current.time;
 
-    auto take = [&](const AnimatorTransition& t, bool fromAnyState)
+    const LayerLinks& links = m_links->layers[static_cast<size_t>(layer)];
+
+    auto take = [&](const AnimatorTransition& t, const TransitionLinks& link, bool fromAnyState)
     {
-        const int destination = layerData.FindStateIndex(HashAnimatorName(t.destination));
+        const int destination = link.destination;
         if (destination < 0 || (t.conditions.empty() && !t.hasExitTime)) return false;
-        if (fromAnyState && destination == current && !HasTriggerCondition(t, *m_controller)) return false;
+        if (fromAnyState && destination == current && !link.hasTrigger) return false;
         if (t.hasExitTime)
         {
             const bool reached = state.loop ? Crossings(previousTime, now, t.exitTime, false, true).count > 0
                                             : now >= t.exitTime;
             if (!reached) return false;
         }
-        if (!ConditionsHold(t)) return false;
-        ConsumeTriggers(t);
+        if (!ConditionsHold(t, link)) return false;
+        ConsumeTriggers(link);
         const float seconds = t.hasFixedDuration ? t.duration : t.duration * state.length;
         StartTransition(layer, destination, seconds, t.offset);
         return true;
     };
-    for (const auto& t : layerData.anyStateTransitions)
-        if (take(t, true)) return;
-    for (const auto& t : state.transitions)
-        if (take(t, false)) return;
+    for (size_t i = 0; i < layerData.anyStateTransitions.size(); ++i)
+        if (take(layerData.anyStateTransitions[i], links.anyState[i], true)) return;
+    const auto& stateLinks = links.states[static_cast<size_t>(current)];
+    for (size_t i = 0; i < state.transitions.size(); ++i)
+        if (take(state.transitions[i], stateLinks[i], false)) return;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const
+bool Animator::ConditionsHold(const AnimatorTransition& transition, const TransitionLinks& links) const
 {
-    for (const auto& c : transition.conditions)
+    for (size_t k = 0; k < transition.conditions.size(); ++k)
     {
-        const int hash = HashAnimatorName(c.parameter);
-        const AnimatorControllerParameter* p = nullptr;
-        size_t index = 0;
-        for (; index < m_controller->parameters.size(); ++index)
-            if (m_controller->parameters[index].nameHash() == hash)
-            {
-                p = &m_controller->parameters[index];
-                break;
-            }
-        if (!p) return false;
-        const ParameterValue& v = m_values[index];
+        const AnimatorCondition& c = transition.conditions[k];
+        const int index = links.parameters[k];
+        if (index < 0) return false;
+        const AnimatorControllerParameter* p = &m_controller->parameters[static_cast<size_t>(index)];
+        const ParameterValue& v = m_values[static_cast<size_t>(index)];
         const float number = p->type == AnimatorControllerParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode)
@@ -474,16 +508,10 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition)
+void Animator::ConsumeTriggers(const TransitionLinks& links)
 {
-    for (const auto& c : transition.conditions)
-    {
-        const int hash = HashAnimatorName(c.parameter);
-        for (size_t i = 0; i < m_controller->parameters.size(); ++i)
-            if (m_controller->parameters[i].nameHash() == hash &&
-                m_controller->parameters[i].type == AnimatorControllerParameterType::Trigger)
-                m_values[i].b = false;
-    }
+    for (const size_t i : links.triggers)
+        m_values[i].b = false;
 }
 
 void Animator::ApplyPosition()
@@ -580,8 +608,8 @@ const Animator::ParameterValue* Animator::FindValue(int id, AnimatorControllerPa
     if (m_controller)
         for (size_t i = 0; i < m_controller->parameters.size() && i < m_values.size(); ++i)
         {
+            if (m_links->parameterHashes[i] != id) continue;
             const auto& p = m_controller->parameters[i];
-            if (p.nameHash() != id) continue;
             const bool matches = p.type == type || (IsBoolLike(p.type) && IsBoolLike(type));
             if (!matches)
             {

@@ -174,6 +174,30 @@ private:
         int fullPath = 0;
         int tag = 0;
     };
+    // A transition's names resolved against the controller: the destination's state index (-1:
+    // none), per condition the index of the first parameter of its name (-1: none), and every
+    // trigger parameter its conditions name, which taking it consumes.
+    struct TransitionLinks
+    {
+        int destination = -1;
+        bool hasTrigger = false;
+        std::vector<int> parameters;
+        std::vector<size_t> triggers;
+    };
+    struct LayerLinks
+    {
+        std::vector<TransitionLinks> anyState;
+        std::vector<std::vector<TransitionLinks>> states; // per state, per transition
+    };
+    // Worked out once per controller, which stays as it was set (as its state hashes do), so that
+    // a frame's transitions and parameter look-ups hash no names; shared by copies.
+    struct Links
+    {
+        std::vector<int> parameterHashes;
+        std::vector<LayerLinks> layers;
+    };
+    static std::shared_ptr<const Links> Link(const AnimatorController& controller);
+
     struct ParameterValue
     {
         float f = 0.0f;
@@ -200,8 +224,8 @@ private:
                           float duration, float offset);
     void Advance(int layer, Playback& playback, float deltaTime, float& previousTime);
     void EvaluateTransitions(int layer, float previousTime);
-    bool ConditionsHold(const AnimatorTransition& transition) const;
-    void ConsumeTriggers(const AnimatorTransition& transition);
+    bool ConditionsHold(const AnimatorTransition& transition, const TransitionLinks& links) const;
+    void ConsumeTriggers(const TransitionLinks& links);
     bool CanDrive(const char* what) const;
     AnimatorStateInfo InfoFor(int layer, const Playback& playback) const;
     void ApplyPosition();
@@ -221,6 +245,7 @@ private:
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<std::vector<StateHashes>> m_hashes;
+    std::shared_ptr<const Links> m_links;
     std::optional<Vector3> m_animatedLocalPosition;
     std::vector<LayerRuntime> m_layers;
     std::vector<ParameterValue> m_values;

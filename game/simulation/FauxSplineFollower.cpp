@@ -111,14 +111,28 @@ void FauxSplineFollower::Update()
     }
     if (faceDirection)
     {
-        const engine::Vector3 forward = trackSpline->EvaluateTangent(GetRotationPercent());
-        transform()->SetRotation(m_facing.Get(forward, engine::Vector3::up()));
+        const double percent = GetRotationPercent();
+        const engine::Spline& spline = *trackSpline;
+        const uint64_t revision = spline.revision();
+        if (m_lastFacing.spline != spline.GetInstanceID() || m_lastFacing.revision != revision ||
+            std::memcmp(&m_lastFacing.percent, &percent, sizeof percent) != 0)
+            m_lastFacing = {spline.GetInstanceID(), revision, percent, spline.EvaluateTangent(percent)};
+        transform()->SetRotation(m_facing.Get(m_lastFacing.forward, engine::Vector3::up()));
     }
 }
 
 void RotateConveyor::Update()
 {
-    transform()->Rotate(engine::Vector3::up() * (rotateSpeed * engine::Time::deltaTime()));
+    const engine::Vector3 angles = engine::Vector3::up() * (rotateSpeed * engine::Time::deltaTime());
+    if (!m_hasStep || !SameBits(angles, m_stepAngles))
+    {
+        m_hasStep = true;
+        m_stepAngles = angles;
+        m_step = engine::Quaternion::Euler(angles);
+    }
+    // As Transform::Rotate about the object's own axes.
+    engine::Transform* own = transform();
+    own->SetLocalRotation(own->localRotation() * m_step);
 }
 
 void SetSplineFollowerBasedOnFauxSplineFollower::Awake()

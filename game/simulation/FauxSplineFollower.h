@@ -68,6 +68,16 @@ private:
         double percent = 0;
     };
     Projection m_lastProjection;
+    // The last facing tangent and the loop and percent it was read at: a carrier at rest faces
+    // the same way frame after frame.
+    struct Facing
+    {
+        int spline = 0;
+        uint64_t revision = 0;
+        double percent = 0;
+        engine::Vector3 forward;
+    };
+    Facing m_lastFacing;
     engine::LookRotationMemo m_facing;
     void Place(double percent);
     double ProjectAfresh(const engine::Spline& spline, const engine::Vector3& position) const;
@@ -82,6 +92,13 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The last frame's turn: frames of one length turn by the same angle, so its rotation is
+    // worked out again only when the angle changes.
+    bool m_hasStep = false;
+    engine::Vector3 m_stepAngles;
+    engine::Quaternion m_step;
 };
 
 // Hands an object configured with a carrier over to the spline package's follower.

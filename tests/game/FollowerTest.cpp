@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 using Tazzaroll::FauxSplineFollower;
@@ -148,6 +150,63 @@ TEST_F(FollowerTest, RestingCarrierSeesTheLoopOrItselfMoveAfterAProjection)
         EXPECT_DOUBLE_EQ(carrier.Project(), after) << static_cast<int>(change);
         engine::Destroy(carrier.gameObject());
         Step(1, DT);
+    }
+}
+
+TEST_F(FollowerTest, RestingCarrierFacesTheLoopAfterTheLoopOrItsSpeedChanges)
+{
+    StartCafePastIntro();
+    auto* spline = Track(0).trackSpline.Get();
+    auto& carrier = Carrier(0.3);
+    carrier.faceDirection = true;
+    carrier.faceRotationEvaluationOffset = 0.01;
+    const auto expectFacing = [&](const char* what)
+    {
+        const engine::Quaternion want = engine::Quaternion::LookRotation(
+            spline->EvaluateTangent(carrier.GetRotationPercent()), engine::Vector3::up());
+        const engine::Quaternion got = carrier.transform()->rotation();
+        EXPECT_NEAR(engine::Quaternion::Angle(got, want), 0.f, 0.01f) << what;
+    };
+    Step(2, DT);
+    expectFacing("at rest");
+    const engine::Quaternion atRest = carrier.transform()->rotation();
+    spline->transform()->SetRotation(engine::Quaternion::Euler({0, 90, 0}) * spline->transform()->rotation());
+    Step(1, DT);
+    expectFacing("loop turned");
+    EXPECT_GT(engine::Quaternion::Angle(carrier.transform()->rotation(), atRest), 1.f);
+    spline->transform()->SetRotation(engine::Quaternion::Euler({0, -90, 0}) *
+                                     spline->transform()->rotation());
+    Step(1, DT);
+    carrier.speed = 40.f; // looks farther ahead: round the next corner
+    Step(1, DT);
+    expectFacing("faster");
+    carrier.faceRotationEvaluationOffset = 0.5; // the far side of the loop
+    Step(1, DT);
+    expectFacing("other side");
+    EXPECT_GT(engine::Quaternion::Angle(carrier.transform()->rotation(), atRest), 1.f);
+}
+
+TEST_F(FollowerTest, ConveyorTurnsAsRotateWouldAlsoWhenItsSpeedOrTheFrameChanges)
+{
+    auto* conveyor = engine::GameObject::Create("conveyor")->AddComponent<Tazzaroll::RotateConveyor>();
+    engine::Transform* twin = engine::GameObject::Create("twin")->transform();
+    struct Row
+    {
+        float speed;
+        float dt;
+        int frames;
+    };
+    for (const Row row : {Row{90.f, DT, 3}, Row{90.f, 0.05f, 2}, Row{-40.f, 0.05f, 2}, Row{90.f, DT, 2}})
+    {
+        conveyor->rotateSpeed = row.speed;
+        for (int frame = 0; frame < row.frames; ++frame)
+        {
+            Step(1, row.dt);
+            twin->Rotate(engine::Vector3::up() * (row.speed * row.dt));
+            const engine::Quaternion got = conveyor->transform()->localRotation();
+            const engine::Quaternion want = twin->localRotation();
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << row.speed << " " << row.dt << " " << frame;
+        }
     }
 }
 

@@ -138,7 +138,15 @@ uint64_t Spline::revision() const
 
 void Spline::EnsureCache() const
 {
-    const Matrix4x4 matrix = transform() ? transform()->localToWorldMatrix() : Matrix4x4::identity();
+    const Transform* own = transform();
+    // The world revision moves with every change of the placement, so an unchanged one saves
+    // reading and comparing the matrix.
+    const uint64_t worldRevision = own ? own->worldRevision() : 0;
+    if (!m_dirty && own && worldRevision == m_worldRevision) return;
+    static constexpr Matrix4x4 kIdentity = Matrix4x4::identity();
+    const Matrix4x4& matrix = own ? own->localToWorldMatrix() : kIdentity;
+    m_worldRevision = worldRevision;
+    // A placement changed and put back leaves the samples as they were.
     if (!m_dirty && std::memcmp(&matrix, &m_matrix, sizeof matrix) == 0) return;
     Rebuild(matrix);
 }

@@ -160,6 +160,7 @@ private:
     mutable bool m_dirty = true;
     mutable bool m_degenerate = true;
     mutable Matrix4x4 m_matrix;
+    mutable uint64_t m_worldRevision = 0; // the transform's world revision m_matrix was read at
     // The sample positions in the object's space, kept while the points stay: a spline carried
     // by a moving object is rebuilt every frame, and only its mapping to the world changed.
     mutable std::vector<Vector3> m_localSamples;

@@ -214,6 +214,41 @@ TEST_F(AnimatorTest, TriggerStartsTheStateAndExitTimeReturns)
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
+TEST_F(AnimatorTest, ANewControllerBringsItsOwnTransitionsAndParameters)
+{
+    // The same names in another order, a transition on another trigger, and from any state one
+    // on an int that re-enters the current state only with a trigger condition beside it.
+    auto other = std::make_shared<AnimatorController>();
+    other->AddState("Idle", 1.0f, true);
+    other->AddState("Spin", 1.0f, true);
+    other->AddParameter("Level", AnimatorControllerParameterType::Int);
+    other->AddParameter("Go", AnimatorControllerParameterType::Trigger);
+    other->AddParameter("CutAvocado", AnimatorControllerParameterType::Bool);
+    other->AddTransition("Idle", "Spin").conditions.push_back({AnimatorConditionMode::If, "Go", 0});
+    auto& again = other->AddTransition("", "Spin");
+    again.conditions.push_back({AnimatorConditionMode::Greater, "Level", 3});
+    again.offset = 0.5f;
+    animator->SetTrigger("CutAvocado"); // on the old controller, a trigger
+    animator->SetController(other);
+    Step(1, 0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    animator->SetBool("CutAvocado", true); // a bool now
+    EXPECT_TRUE(animator->GetBool("CutAvocado"));
+    animator->SetTrigger("Go");
+    Step(1, 0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Spin"));
+    EXPECT_FALSE(animator->GetBool("Go")) << "consumed";
+    animator->SetInteger("Level", 4);
+    Step(1, 0.1f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5f)
+        << "no trigger condition: the current state is not entered again";
+
+    animator->SetController(controller);
+    animator->SetTrigger("CutAvocado");
+    Step(1, 0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Cut")) << "the first controller's again";
+}
+
 TEST_F(AnimatorTest, DisablingReturnsToDefaultsAndPlayWhileDisabledDoesNothing)
 {
     animator->Play("Spin", 0, 0.25f);

@@ -235,6 +235,34 @@ TEST_F(SplineTest, NewPointsOrKindAreSeenByASplineThatMovesOnAfterward)
     ExpectNear(line->EvaluatePosition(4.0 / 12), {7, 0, 5}, 1e-3f, "corner, moved");
 }
 
+TEST_F(SplineTest, ACachedCurveSeesEveryMoveOfItsAncestorsAndKeepsItsRevisionWhenPutBack)
+{
+    Spline* line = Line(10);
+    Transform* holder = GameObject::Create("holder")->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    other->SetPosition({0, 7, 0});
+    line->transform()->SetParent(holder, false);
+    ExpectNear(line->EvaluatePosition(1), {10, 0, 0}, 1e-5f, "at rest");
+    const uint64_t atRest = line->revision();
+
+    holder->SetPosition({0, 0, 4});
+    ExpectNear(line->EvaluatePosition(1), {10, 0, 4}, 1e-5f, "holder moved");
+    EXPECT_NE(line->revision(), atRest);
+    holder->SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(line->length(), 20, 1e-4) << "holder scaled";
+    holder->SetRotation(Quaternion::Euler({0, 90, 0}));
+    ExpectNear(line->EvaluatePosition(1), {0, 0, -16}, 1e-4f, "holder turned");
+    line->transform()->SetParent(other, false);
+    ExpectNear(line->EvaluatePosition(1), {10, 7, 0}, 1e-5f, "moved to another parent");
+    const uint64_t underOther = line->revision();
+
+    // Moved and put back: the samples are those it had, and so is the revision.
+    other->SetPosition({0, 8, 0});
+    other->SetPosition({0, 7, 0});
+    ExpectNear(line->EvaluatePosition(1), {10, 7, 0}, 1e-5f, "put back");
+    EXPECT_EQ(line->revision(), underOther);
+}
+
 TEST_F(SplineTest, SeveralPercentsAtOnceMatchOneAtATimeAfterTheSplineMoves)
 {
     Spline* loop = RoundedRectangle();
