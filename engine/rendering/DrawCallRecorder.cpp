@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace engine
@@ -32,6 +33,31 @@ void DrawCallRecorder::SortByQueue(size_t first, size_t last)
         m_sorted.push_back(std::move(m_lastFrame[first + i]));
     std::move(m_sorted.begin(), m_sorted.end(), m_lastFrame.begin() + static_cast<std::ptrdiff_t>(first));
     m_sorted.clear();
+}
+
+// Planes and boxes are compared bit for bit: their floats lie side by side without padding.
+static_assert(sizeof(Plane) == 4 * sizeof(float) && sizeof(Bounds) == 6 * sizeof(float));
+
+std::uint64_t DrawCallRecorder::ViewOf(size_t index, const std::array<Plane, 6>& planes)
+{
+    if (index == m_views.size()) m_views.emplace_back();
+    View& view = m_views[index];
+    if (view.number == 0 || std::memcmp(&view.planes, &planes, sizeof planes) != 0)
+    {
+        view.planes = planes;
+        view.number = ++m_lastView;
+    }
+    return view.number;
+}
+
+bool DrawCallRecorder::Inside(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
+                              const Bounds& bounds)
+{
+    if (kept.view == view && std::memcmp(&kept.bounds, &bounds, sizeof bounds) == 0) return kept.inside;
+    kept.view = view;
+    kept.bounds = bounds;
+    kept.inside = GeometryUtility::TestPlanesAABB(planes, bounds);
+    return kept.inside;
 }
 
 DrawCall& DrawCallRecorder::NextDraw(size_t& count)
@@ -81,14 +107,20 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
 
     // The draws are written over in place: their references, names and values keep their room.
     size_t count = 0;
-    for (Camera* camera : cameras)
+    if (m_culled.size() < cameras.size()) m_culled.resize(cameras.size());
+    for (size_t place = 0; place < cameras.size(); ++place)
     {
+        Camera* camera = cameras[place];
         const auto planes = GeometryUtility::CalculateFrustumPlanes(*camera);
+        const std::uint64_t view = ViewOf(place, planes);
+        std::vector<Culled>& culled = m_culled[place];
+        if (culled.size() < m_candidates.size()) culled.resize(m_candidates.size());
         const int mask = camera->cullingMask();
         const size_t first = count;
-        for (const Candidate& c : m_candidates)
+        for (size_t i = 0; i < m_candidates.size(); ++i)
         {
-            if (!(mask & (1 << c.layer)) || !GeometryUtility::TestPlanesAABB(planes, c.bounds)) continue;
+            const Candidate& c = m_candidates[i];
+            if (!(mask & (1 << c.layer)) || !Inside(culled[i], view, planes, c.bounds)) continue;
             Renderer* r = c.renderer;
             const auto& materials = r->sharedMaterials();
             const std::string& name = r->gameObject()->name();

@@ -3,8 +3,11 @@
 #include "engine/core/Object.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/Plane.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +77,28 @@ private:
         int parts;
         Bounds bounds;
     };
+    // What the last frame's culling found for one candidate place and camera place: most
+    // renderers and cameras stand still, so a box tested before against the same view has its
+    // answer. The answer depends on nothing but the view's planes and the box (compared bit for
+    // bit), so which renderer stands in a place does not matter.
+    struct Culled
+    {
+        std::uint64_t view = 0; // none
+        Bounds bounds;
+        bool inside = false;
+    };
+    // The planes a camera place was culled with last, and the number that names them.
+    struct View
+    {
+        std::array<Plane, 6> planes;
+        std::uint64_t number = 0;
+    };
+    // The view of camera place `index` with these planes: the kept one while its planes are
+    // the same bit for bit, else a new one.
+    std::uint64_t ViewOf(size_t index, const std::array<Plane, 6>& planes);
+    // Whether the box touches the view, from `kept` when it was answered there before.
+    static bool Inside(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
+                       const Bounds& bounds);
     // The next draw of the frame: a kept one written over, or a new one.
     DrawCall& NextDraw(size_t& count);
     // Orders the draws [first, last) by render queue, then sorting order, keeping the recorded
@@ -85,6 +110,9 @@ private:
     int m_frame = 0;
     // Kept between frames for their room.
     std::vector<Candidate> m_candidates;
+    std::vector<View> m_views;                 // by camera place in the frame
+    std::vector<std::vector<Culled>> m_culled; // by camera place, then candidate place
+    std::uint64_t m_lastView = 0;
     struct SortKey
     {
         int renderQueue;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine
@@ -27,7 +28,15 @@ public:
     std::shared_ptr<Mesh> mesh();
     void SetMesh(std::shared_ptr<Mesh> mesh) { SetSharedMesh(std::move(mesh)); }
 
+    // Counts the filters that joined an object, so that an object found without one can tell that
+    // it may have one now.
+    static std::uint64_t joined() { return s_joined; }
+
+protected:
+    void OnAttached() override { ++s_joined; }
+
 private:
+    static inline std::uint64_t s_joined = 0;
     std::shared_ptr<Mesh> m_mesh;
     bool m_owned = false;
 };

@@ -12,9 +12,12 @@ namespace engine
 
 const MeshFilter* MeshRenderer::Filter() const
 {
-    if (m_filterRevision == detail::hierarchyRevision) return m_filter;
+    if (m_filterKept && (m_filter ? m_filterLiveness->alive : m_filtersJoined == MeshFilter::joined()))
+        return m_filter;
     m_filter = GetComponent<MeshFilter>();
-    m_filterRevision = detail::hierarchyRevision;
+    m_filterLiveness = m_filter ? m_filter->Liveness() : nullptr;
+    m_filtersJoined = MeshFilter::joined();
+    m_filterKept = true;
     return m_filter;
 }
 

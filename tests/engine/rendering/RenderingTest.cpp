@@ -239,6 +239,89 @@ TEST_F(RenderingTest, ChangesAfterARecordedFrameShowInTheNext)
     }
 }
 
+// Culling answers are kept from frame to frame while the view and the box stand still; every move
+// of either after a recorded frame must show in the next one.
+TEST_F(RenderingTest, CullingFollowsEveryMoveOfTheViewAndOfTheBoxes)
+{
+    Screen::SetResolution(1000, 1000);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camObject->AddComponent<Camera>();
+    MeshRenderer* cup = MakeMeshObject("Cup", {}, Quad());
+    MeshRenderer* saucer = MakeMeshObject("Saucer", {0, 0, -20}, Quad());
+    auto drawn = [&]
+    {
+        Step();
+        std::vector<std::string> out;
+        for (const auto& d : DrawCallRecorder::Current().lastFrame())
+            out.push_back(d.objectName);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(drawn(), (Names{"Cup"}));
+    ASSERT_EQ(drawn(), (Names{"Cup"})) << "the same answer from what was kept";
+
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        Names drawn;
+    } cases[] = {
+        {"camera turned around",
+         [&] {
+             camObject->transform()->SetRotation(Quaternion::Euler({0, 180, 0}));
+         },
+         {"Saucer"}},
+        {"camera moved past both",
+         [&] {
+             camObject->transform()->SetPosition({0, 0, 10});
+         },
+         {"Cup", "Saucer"}},
+        {"camera turned back", [&] { camObject->transform()->SetRotation(Quaternion::identity()); }, {}},
+        {"camera moved back",
+         [&] {
+             camObject->transform()->SetPosition({0, 0, -10});
+         },
+         {"Cup"}},
+        {"far plane pulled in", [&] { cam->SetFarClipPlane(5); }, {}},
+        {"far plane pushed out", [&] { cam->SetFarClipPlane(1000); }, {"Cup"}},
+        {"narrower view", [&] { cam->SetFieldOfView(1); }, {"Cup"}},
+        {"cup moved out of the narrow view",
+         [&] {
+             cup->transform()->SetPosition({3, 0, 0});
+         },
+         {}},
+        {"wider view", [&] { cam->SetFieldOfView(60); }, {"Cup"}},
+        {"cup moved behind",
+         [&] {
+             cup->transform()->SetPosition({0, 0, -20});
+         },
+         {}},
+        {"saucer moved in front", [&] { saucer->transform()->SetPosition({}); }, {"Saucer"}},
+        {"saucer's mesh grown behind the camera",
+         [&]
+         {
+             auto tall = std::make_shared<Mesh>("Tall");
+             tall->SetVertices({{0, 0, -40}, {0, 1, -40}, {1, 1, -30}, {1, 0, -30}});
+             tall->SetTriangles({0, 1, 2, 0, 2, 3});
+             saucer->GetComponent<MeshFilter>()->SetSharedMesh(std::move(tall));
+         },
+         {}},
+        {"cup back in view, first in place after the saucer goes",
+         [&]
+         {
+             Destroy(saucer->gameObject());
+             cup->transform()->SetPosition({});
+         },
+         {"Cup"}},
+    };
+    for (const Case& c : cases)
+    {
+        c.apply();
+        EXPECT_EQ(drawn(), c.drawn) << c.change;
+    }
+}
+
 // The recorder writes each frame's draws over the last frame's: nothing of a draw that stood in
 // the same place may stay behind.
 TEST_F(RenderingTest, ADrawWrittenOverKeepsNothingOfTheOneBefore)
