@@ -67,7 +67,9 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     const RaycastGate& gate = Gate(ancestry);
     if (!gate.root || gate.root->renderMode() == RenderMode::WorldSpace) return false;
     if (!gate.groupsAllow) return false;
-    return rectTransform()->ContainsScreenPoint(screenPoint, ancestry);
+    // A graphic without a rectangle (its own was destroyed) gets one, as rectTransform() does.
+    const RectTransform* rect = gate.rect ? gate.rect : rectTransform();
+    return rect->ContainsScreenPoint(screenPoint, ancestry);
 }
 
 const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
@@ -75,8 +77,12 @@ const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
     const std::uint64_t groups = CanvasGroup::raycastRevision();
     if (m_gate.hierarchy != detail::hierarchyRevision || m_gate.activity != detail::activityRevision ||
         m_gate.groups != groups)
-        m_gate = {detail::hierarchyRevision, detail::activityRevision, groups,
-                  ancestry.EnabledRoot(transform()), ancestry.GroupsAllow(transform())};
+        m_gate = {detail::hierarchyRevision,
+                  detail::activityRevision,
+                  groups,
+                  ancestry.EnabledRoot(transform()),
+                  ancestry.GroupsAllow(transform()),
+                  GetComponent<RectTransform>()};
     return m_gate;
 }
 
@@ -88,6 +94,31 @@ void RaycastAncestry::Clear()
     m_groups.clear();
     m_points.clear();
     m_pass = 1;
+}
+
+size_t RaycastAncestry::HitSlotOf(std::uint64_t placement, Vector2 point)
+{
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, &point.x, sizeof x);
+    std::memcpy(&y, &point.y, sizeof y);
+    const std::uint64_t key = placement ^ (static_cast<std::uint64_t>(x) << 32 | y) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (kHitSlots - 1);
+}
+
+const bool* RaycastAncestry::KeptHit(std::uint64_t placement, Vector2 screenPoint, const Rect& area) const
+{
+    if (m_hits.empty()) return nullptr;
+    const HitState& slot = m_hits[HitSlotOf(placement, screenPoint)];
+    return slot.placement == placement && std::memcmp(&slot.point, &screenPoint, sizeof(Vector2)) == 0 &&
+                   std::memcmp(&slot.area, &area, sizeof(Rect)) == 0
+               ? &slot.hit
+               : nullptr;
+}
+
+void RaycastAncestry::KeepHit(std::uint64_t placement, Vector2 screenPoint, const Rect& area, bool hit)
+{
+    if (m_hits.empty()) m_hits.resize(kHitSlots);
+    m_hits[HitSlotOf(placement, screenPoint)] = {placement, screenPoint, area, hit};
 }
 
 size_t RaycastAncestry::SlotOf(const Transform* node)

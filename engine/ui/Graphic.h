@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -21,9 +22,15 @@ class Transform;
 // for one pass over the graphics: siblings share their ancestors, so each ancestor's
 // components are read once per pass instead of once per graphic below it. Valid only while
 // no canvas, canvas group or parent changes; clear it before each pass.
+//
+// It also keeps, across passes, whether a rectangle held a screen point: that answer depends on
+// the point, the rectangle and the world placement of its transform alone, so it stands while the
+// placement's revision (Transform::worldRevision) and the rectangle are what they were. A pointer
+// held still, or pressed where it was pressed before, finds most answers kept.
 class RaycastAncestry
 {
 public:
+    // Starts a pass; the kept hit answers stay.
     void Clear();
     // The topmost canvas at or above `node` while every canvas there is enabled; else null.
     // Pointers reach the node only through a root in screen space.
@@ -33,6 +40,11 @@ public:
     // node->InverseTransformPoint(world), step by step from the root down as the transform takes
     // it; the steps of ancestors already taken for the same world point in this pass are reused.
     Vector3 InverseTransformPoint(const Transform* node, const Vector3& world);
+
+    // The answer kept for a rectangle `area` whose transform is at world revision `placement`
+    // and the point `screenPoint` (both compared bit for bit); null when none is kept.
+    const bool* KeptHit(std::uint64_t placement, Vector2 screenPoint, const Rect& area) const;
+    void KeepHit(std::uint64_t placement, Vector2 screenPoint, const Rect& area, bool hit);
 
 private:
     struct CanvasState
@@ -59,7 +71,20 @@ private:
         Vector3 local; // it in the node's space
     };
 
+    struct HitState
+    {
+        std::uint64_t placement = 0; // no transform has revision 0
+        Vector2 point;
+        Rect area;
+        bool hit = false;
+    };
+    // Several points per rectangle are kept (a pass for each control the pointer may press), so
+    // the table is larger and indexed by placement and point together.
+    static constexpr size_t kHitSlots = 4096;
+    static size_t HitSlotOf(std::uint64_t placement, Vector2 point);
+
     unsigned m_pass = 1;
+    std::vector<HitState> m_hits;
     std::vector<Slot<CanvasState>> m_canvases;
     std::vector<Slot<bool>> m_groups;
     std::vector<Slot<PointState>> m_points;
@@ -119,6 +144,8 @@ private:
         std::uint64_t groups = 0;
         const Canvas* root = nullptr; // EnabledRoot
         bool groupsAllow = false;
+        // The graphic's rectangle: components stay where they are while the hierarchy does.
+        const RectTransform* rect = nullptr;
     };
     const RaycastGate& Gate(RaycastAncestry& ancestry) const;
 

@@ -367,8 +367,20 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, RaycastAncestry& ancestry) const
 {
-    return Contains(screenPoint,
-                    [&](const Vector3& world) { return ancestry.InverseTransformPoint(transform(), world); });
+    // As Contains, with the answer kept by the world placement it was worked out at: the
+    // rectangle first, then a pending re-placement, so the revision read is the one tested.
+    const Rect area = rect();
+    Reconcile();
+    const Transform* t = transform();
+    const std::uint64_t placement = t->worldRevision();
+    if (const bool* kept = ancestry.KeptHit(placement, screenPoint, area)) return *kept;
+    Vector2 local;
+    const bool hit =
+        LocalPointOnPlane(screenPoint, local,
+                          [&](const Vector3& world) { return ancestry.InverseTransformPoint(t, world); }) &&
+        area.Contains(local);
+    if (t->worldRevision() == placement) ancestry.KeepHit(placement, screenPoint, area, hit);
+    return hit;
 }
 
 } // namespace engine

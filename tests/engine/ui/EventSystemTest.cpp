@@ -478,3 +478,78 @@ TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfWhatLetsPointersThrough)
         EXPECT_EQ(hits(), step.expected) << step.change;
     }
 }
+
+// Raycasts keep whether each rectangle held a point while its placement and size stand; every
+// change that moves, turns, scales or resizes a rectangle (or its parent) must still be seen by the
+// next raycast at the same point.
+TEST_F(EventSystemTest, RaycastsSeeEveryMoveAndResizeAtAPointAskedBefore)
+{
+    const Vector2 point(500, 500);
+    RectTransform* panel = Element("panel", Rect(400, 400, 300, 300));
+    RectTransform* elsewhere = Element("elsewhere", Rect(800, 1200, 100, 100));
+    Image* target = AddImage("target", Rect(50, 50, 100, 100), panel->transform());
+    RectTransform* stretched = AddImage("stretched", Rect(0, 0, 0, 0), panel->transform())->rectTransform();
+    stretched->SetAnchorMax({1, 1});
+    Transform* moved = target->transform();
+    const Vector3 at = moved->localPosition();
+
+    const auto hits = [&]
+    {
+        std::set<std::string> out;
+        for (const RaycastResult& hit : eventSystem->RaycastAll(point))
+            out.insert(hit.gameObject.Get()->name());
+        return out;
+    };
+    const std::set<std::string> both{"stretched", "target"};
+    ASSERT_EQ(hits(), both);
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        std::set<std::string> expected;
+    } steps[] = {
+        {"shrunk off the point",
+         [&] {
+             target->rectTransform()->SetSizeDelta({40, 40});
+         },
+         {"stretched"}},
+        {"grown back",
+         [&] {
+             target->rectTransform()->SetSizeDelta({100, 100});
+         },
+         both},
+        {"moved off", [&] { moved->SetLocalPosition(at + Vector3(200, 0, 0)); }, {"stretched"}},
+        {"moved back", [&] { moved->SetLocalPosition(at); }, both},
+        {"parent moved off",
+         [&] {
+             panel->SetAnchoredPosition({400, 700});
+         },
+         {}},
+        {"parent moved back",
+         [&] {
+             panel->SetAnchoredPosition({400, 400});
+         },
+         both},
+        {"scaled to nothing", [&] { moved->SetLocalScale(Vector3(0, 1, 1)); }, {"stretched"}},
+        {"scaled back", [&] { moved->SetLocalScale(Vector3::one()); }, both},
+        {"turned edge-on", [&] { moved->SetLocalRotation(Quaternion::Euler(0, 90, 0)); }, {"stretched"}},
+        {"turned back", [&] { moved->SetLocalRotation(Quaternion::identity()); }, both},
+        {"parent shrunk",
+         [&] {
+             panel->SetSizeDelta({50, 50});
+         },
+         {"target"}},
+        {"parent grown",
+         [&] {
+             panel->SetSizeDelta({300, 300});
+         },
+         both},
+        {"moved to another parent", [&] { moved->SetParent(elsewhere->transform(), false); }, {"stretched"}},
+        {"moved home", [&] { moved->SetParent(panel->transform(), false); }, both},
+    };
+    for (const auto& step : steps)
+    {
+        step.apply();
+        EXPECT_EQ(hits(), step.expected) << step.change;
+    }
+}
