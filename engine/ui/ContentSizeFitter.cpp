@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -21,6 +22,13 @@ void ContentSizeFitter::OnEnable()
 void ContentSizeFitter::OnDisable()
 {
     if (UISystem* ui = UISystem::Find()) ui->RemoveLayoutController(this);
+}
+
+void ContentSizeFitter::SetMode(FitMode& field, FitMode mode)
+{
+    if (field == mode) return;
+    field = mode;
+    LayoutRebuilder::SettingsChanged();
 }
 
 void ContentSizeFitter::SetLayoutHorizontal()

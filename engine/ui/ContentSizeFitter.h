@@ -19,9 +19,9 @@ public:
     };
 
     FitMode horizontalFit() const { return m_horizontal; }
-    void SetHorizontalFit(FitMode mode) { m_horizontal = mode; }
+    void SetHorizontalFit(FitMode mode) { SetMode(m_horizontal, mode); }
     FitMode verticalFit() const { return m_vertical; }
-    void SetVerticalFit(FitMode mode) { m_vertical = mode; }
+    void SetVerticalFit(FitMode mode) { SetMode(m_vertical, mode); }
 
     void SetLayoutHorizontal();
     void SetLayoutVertical();
@@ -31,6 +31,7 @@ public:
     void OnDisable() override;
 
 private:
+    static void SetMode(FitMode& field, FitMode mode);
     void Fit(int axis, FitMode mode);
 
     FitMode m_horizontal = FitMode::Unconstrained;

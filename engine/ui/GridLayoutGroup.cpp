@@ -1,5 +1,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -13,7 +14,41 @@ int CeilDiv(int a, int b)
 {
     return (a + b - 1) / b;
 }
+
+bool Same(Vector2 a, Vector2 b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 } // namespace
+
+void GridLayoutGroup::SetCellSize(Vector2 size)
+{
+    if (Same(size, m_cellSize)) return;
+    m_cellSize = size;
+    LayoutRebuilder::SettingsChanged();
+}
+
+void GridLayoutGroup::SetSpacing(Vector2 spacing)
+{
+    if (Same(spacing, m_spacing)) return;
+    m_spacing = spacing;
+    LayoutRebuilder::SettingsChanged();
+}
+
+void GridLayoutGroup::SetConstraint(Constraint constraint)
+{
+    if (constraint == m_constraint) return;
+    m_constraint = constraint;
+    LayoutRebuilder::SettingsChanged();
+}
+
+void GridLayoutGroup::SetConstraintCount(int count)
+{
+    count = count < 1 ? 1 : count;
+    if (count == m_constraintCount) return;
+    m_constraintCount = count;
+    LayoutRebuilder::SettingsChanged();
+}
 
 int GridLayoutGroup::Columns(int count, float width) const
 {

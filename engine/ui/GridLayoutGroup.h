@@ -20,13 +20,13 @@ public:
     };
 
     Vector2 cellSize() const { return m_cellSize; }
-    void SetCellSize(Vector2 size) { m_cellSize = size; }
+    void SetCellSize(Vector2 size);
     Vector2 spacing() const { return m_spacing; }
-    void SetSpacing(Vector2 spacing) { m_spacing = spacing; }
+    void SetSpacing(Vector2 spacing);
     Constraint constraint() const { return m_constraint; }
-    void SetConstraint(Constraint constraint) { m_constraint = constraint; }
+    void SetConstraint(Constraint constraint);
     int constraintCount() const { return m_constraintCount; }
-    void SetConstraintCount(int count) { m_constraintCount = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count);
 
     float PreferredSize(int axis) const override;
     void SetLayout() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -13,6 +14,13 @@ float At(const Vector2& v, int axis)
     return axis == 0 ? v.x : v.y;
 }
 } // namespace
+
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing)
+{
+    if (spacing == m_spacing) return;
+    m_spacing = spacing;
+    LayoutRebuilder::SettingsChanged();
+}
 
 float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const
 {

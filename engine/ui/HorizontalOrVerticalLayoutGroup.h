@@ -10,7 +10,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
 public:
     float spacing() const { return m_spacing; }
-    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetSpacing(float spacing);
 
     float PreferredSize(int axis) const override;
     void SetLayout() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -23,6 +24,20 @@ void LayoutGroup::OnEnable()
 void LayoutGroup::OnDisable()
 {
     if (UISystem* ui = UISystem::Find()) ui->RemoveLayoutController(this);
+}
+
+void LayoutGroup::SetPadding(const RectOffset& padding)
+{
+    if (padding == m_padding) return;
+    m_padding = padding;
+    LayoutRebuilder::SettingsChanged();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment)
+{
+    if (alignment == m_childAlignment) return;
+    m_childAlignment = alignment;
+    LayoutRebuilder::SettingsChanged();
 }
 
 RectTransform* LayoutGroup::rectTransform() const

@@ -18,19 +18,20 @@ struct RectOffset
     int bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
 // Places the active children of its object (those not ignoring layout) inside its padded
 // rectangle, anchored to its top-left corner. Children keep their sizes unless the group
-// says otherwise. Layouts are rebuilt every canvas update while enabled, and at once by
-// LayoutRebuilder::ForceRebuildLayoutImmediate.
+// says otherwise. Layouts are rebuilt by the canvas update while enabled, whenever something
+// they are made of may have changed, and at once by LayoutRebuilder::ForceRebuildLayoutImmediate.
 class LayoutGroup : public Behaviour
 {
 public:
     const RectOffset& padding() const { return m_padding; }
-    void SetPadding(const RectOffset& padding) { m_padding = padding; }
+    void SetPadding(const RectOffset& padding);
     TextAnchor childAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { m_childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment);
 
     // The size this group needs along an axis (0 horizontal, 1 vertical).
     virtual float PreferredSize(int axis) const = 0;

@@ -139,6 +139,15 @@ void RectTransform::Reconcile() const
     }
 }
 
+bool RectTransform::StandsAsWritten() const
+{
+    // The same test Reconcile makes, so that true means reading would take in nothing.
+    const Transform* t = transform();
+    if (!t) return false;
+    const Vector3& local = t->localPosition();
+    return local.x == m_written.x && local.y == m_written.y && t->parent() == m_writtenParent;
+}
+
 void RectTransform::Apply()
 {
     Transform* t = transform();

@@ -91,10 +91,17 @@ public:
 
     RectTransform* parentRect() const;
 
+    // What a layout leaves of a rectangle it placed besides its size, read without taking in a
+    // direct move: the anchored position last taken in or written, and whether the Transform still
+    // stands where the rectangle wrote it (neither moved directly nor given another parent since).
+    Vector2 writtenAnchoredPosition() const { return m_anchoredPosition; }
+    bool StandsAsWritten() const;
+
     // Every rectangle is kept once worked out, until something it is made of may have
     // changed: any element's anchors, pivot or size, a parent, the screen, or a canvas's or
     // scaler's settings. Whatever changes one of these outside this class says so here.
     static void RectInputsChanged() { ++s_rectRevision; }
+    static std::uint64_t rectInputsRevision() { return s_rectRevision; }
 
 private:
     void OnAttached() override;

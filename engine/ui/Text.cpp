@@ -35,15 +35,19 @@ void Text::SetText(std::string text)
 {
     if (text == m_text) return;
     m_text = std::move(text);
+    ++m_sizeRevision;
     SetVerticesDirty();
 }
 void Text::SetFontSize(int size)
 {
-    m_fontSize = std::max(size, 0);
+    size = std::max(size, 0);
+    if (size != m_fontSize) ++m_sizeRevision;
+    m_fontSize = size;
     SetVerticesDirty();
 }
 void Text::SetSupportRichText(bool value)
 {
+    if (value != m_richText) ++m_sizeRevision;
     m_richText = value;
     SetVerticesDirty();
 }

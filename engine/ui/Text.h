@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -36,6 +37,9 @@ public:
 
     float preferredWidth() const;
     float preferredHeight() const;
+    // Moves on with every change of what the preferred size is made of (the string, the font
+    // size, rich text), so that a layout sized by the text can tell it still fits.
+    std::uint64_t sizeRevision() const { return m_sizeRevision; }
     // The text as shown: rich-text tags removed when rich text is on.
     std::string VisibleText() const;
 
@@ -47,6 +51,7 @@ private:
     bool m_bestFit = false;
     int m_minSize = 10;
     int m_maxSize = 40;
+    std::uint64_t m_sizeRevision = 0;
 };
 
 } // namespace engine

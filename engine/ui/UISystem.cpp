@@ -4,8 +4,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <set>
@@ -23,6 +25,11 @@ template <typename T> void AddUnique(std::vector<Ref<T>>& list, T* item)
 template <typename T> void RemoveItem(std::vector<Ref<T>>& list, T* item)
 {
     std::erase_if(list, [&](const Ref<T>& r) { return !r || r == item; });
+}
+
+bool Same(Vector2 a, Vector2 b)
+{
+    return a.x == b.x && a.y == b.y;
 }
 } // namespace
 
@@ -72,14 +79,76 @@ void UISystem::RaycastTargets(std::vector<Graphic*>& out)
 void UISystem::AddLayoutController(Behaviour* controller)
 {
     AddUnique(m_layoutControllers, controller);
+    ++m_controllersRevision;
 }
 void UISystem::RemoveLayoutController(Behaviour* controller)
 {
     RemoveItem(m_layoutControllers, controller);
+    ++m_controllersRevision;
 }
 
 void UISystem::RebuildLayouts()
 {
+    FindLaidOutElements();
+    // Inner elements first: a rebuild that changes a rectangle moves the rectangle revision on,
+    // so every element that may read it (the ones around it, and any kept before) is built again.
+    for (LaidOutElement& e : m_laidOut)
+    {
+        if (Settled(e)) continue;
+        LayoutRebuilder::RebuildElement(e.rect);
+        Keep(e);
+    }
+}
+
+bool UISystem::Settled(const LaidOutElement& e)
+{
+    if (!e.kept) return false;
+    e.rect->rect(); // takes in a new screen size, as a rebuild's first read would
+    if (e.rects != RectTransform::rectInputsRevision() || e.settings != LayoutRebuilder::settingsRevision())
+        return false;
+    if (e.text && e.text->sizeRevision() != e.textRevision) return false;
+    // Reordering children moves no revision (it is often done and undone within a frame).
+    if (e.rect->transform()->children() != e.children) return false;
+    return std::all_of(e.placed.begin(), e.placed.end(),
+                       [](const LaidOutElement::Placed& p) {
+                           return p.rect->StandsAsWritten() &&
+                                  Same(p.rect->writtenAnchoredPosition(), p.anchoredPosition);
+                       });
+}
+
+void UISystem::Keep(LaidOutElement& e)
+{
+    e.kept = true;
+    e.rects = RectTransform::rectInputsRevision();
+    e.settings = LayoutRebuilder::settingsRevision();
+    e.text = e.rect->gameObject()->GetComponent<Text>();
+    e.textRevision = e.text ? e.text->sizeRevision() : 0;
+    e.children = e.rect->transform()->children();
+    // The rectangles the groups placed and everything below them, as a placement writes them.
+    e.placed.clear();
+    auto keepTree = [&e](auto& self, const RectTransform* node) -> void
+    {
+        e.placed.push_back({node, node->writtenAnchoredPosition()});
+        for (const Transform* child : node->transform()->children())
+            if (const auto* rt = child->gameObject()->GetComponent<RectTransform>()) self(self, rt);
+    };
+    for (const auto& component : e.rect->gameObject()->components())
+        if (const auto* group = detail::ComponentAs<LayoutGroup>(component.get());
+            group && component->IsAlive() && group->isActiveAndEnabled())
+            for (const RectTransform* child : group->rectChildren())
+                keepTree(keepTree, child);
+}
+
+void UISystem::FindLaidOutElements()
+{
+    if (m_laidOutControllers == m_controllersRevision && m_laidOutHierarchy == detail::hierarchyRevision &&
+        m_laidOutActivity == detail::activityRevision)
+        return;
+    m_laidOutControllers = m_controllersRevision;
+    m_laidOutHierarchy = detail::hierarchyRevision;
+    m_laidOutActivity = detail::activityRevision;
+    m_laidOut.clear();
+
     std::set<const Transform*> owners;
     std::vector<RectTransform*> rects;
     for (const Ref<Behaviour>& c : m_layoutControllers)
@@ -94,13 +163,6 @@ void UISystem::RebuildLayouts()
     // changes and reads only its own subtree and the rectangles above it, so elements of
     // separate branches come out the same in any order. A nested layout is reached only as
     // a walk from the outermost one would reach it: through elements that have rectangles.
-    struct Element
-    {
-        RectTransform* rect;
-        int depth;
-    };
-    std::vector<Element> elements;
-    elements.reserve(rects.size());
     for (RectTransform* rt : rects)
     {
         bool reached = true;
@@ -112,12 +174,10 @@ void UISystem::RebuildLayouts()
             if (owners.contains(t)) reached = connected;
             if (connected && !t->gameObject()->GetComponent<RectTransform>()) connected = false;
         }
-        if (reached) elements.push_back({rt, depth});
+        if (reached) m_laidOut.push_back({.rect = rt, .depth = depth});
     }
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const Element& a, const Element& b) { return a.depth > b.depth; });
-    for (const Element& e : elements)
-        LayoutRebuilder::RebuildElement(e.rect);
+    std::stable_sort(m_laidOut.begin(), m_laidOut.end(),
+                     [](const LaidOutElement& a, const LaidOutElement& b) { return a.depth > b.depth; });
 }
 
 void UISystem::AddEventSystem(EventSystem* system)

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Vector2.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine
@@ -13,6 +15,8 @@ class EventSystem;
 class Graphic;
 class RectTransform;
 class Behaviour;
+class Text;
+class Transform;
 
 // The UI's frame work: right after the input is swapped in, layouts are brought up to
 // date and the current event system delivers pointer events; after LateUpdate the layouts
@@ -37,7 +41,8 @@ public:
     // that asks every frame keeps one buffer.
     void RaycastTargets(std::vector<Graphic*>& out);
 
-    // Layout groups and size fitters, rebuilt each canvas update.
+    // Layout groups and size fitters, rebuilt by each canvas update unless settled: nothing their
+    // layout is made of has changed since they were last rebuilt.
     void AddLayoutController(Behaviour* controller);
     void RemoveLayoutController(Behaviour* controller);
     void RebuildLayouts();
@@ -49,8 +54,42 @@ public:
     void SetCurrentEventSystem(EventSystem* system);
 
 private:
+    // An element whose size fitters and layout groups the canvas update rebuilds, with what its
+    // last rebuild read and left. Rebuilding it again while all of these stand would change
+    // nothing: the revisions of rectangles and of layout settings, the element's text, its
+    // children in their order, and every rectangle its groups placed (with what is below them),
+    // still at the anchored position the rebuild gave it and where it wrote its Transform.
+    // Pointers are good while the list is.
+    struct LaidOutElement
+    {
+        struct Placed
+        {
+            const RectTransform* rect;
+            Vector2 anchoredPosition;
+        };
+        RectTransform* rect = nullptr;
+        int depth = 0;
+        bool kept = false;
+        std::uint64_t rects = 0;
+        std::uint64_t settings = 0;
+        const Text* text = nullptr;
+        std::uint64_t textRevision = 0;
+        std::vector<Transform*> children;
+        std::vector<Placed> placed;
+    };
+    // Brings the elements up to date with the controllers, the hierarchy and activity.
+    void FindLaidOutElements();
+    static bool Settled(const LaidOutElement& element);
+    static void Keep(LaidOutElement& element);
+
     std::vector<Ref<Graphic>> m_graphics;
     std::vector<Ref<Behaviour>> m_layoutControllers;
+    std::uint64_t m_controllersRevision = 1;
+    // The elements, inner ones first, for the revisions below.
+    std::vector<LaidOutElement> m_laidOut;
+    std::uint64_t m_laidOutControllers = 0;
+    std::uint64_t m_laidOutHierarchy = 0;
+    std::uint64_t m_laidOutActivity = 0;
     std::vector<Ref<EventSystem>> m_eventSystems;
 };
 
