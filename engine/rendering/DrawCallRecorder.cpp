@@ -17,13 +17,19 @@ namespace engine
 {
 
 // A draw call is heavy to move, so their places are sorted and each draw moves once; most frames
-// are in order already.
+// are in order already, which a walk over the draws tells.
 void DrawCallRecorder::SortByQueue(size_t first, size_t last)
 {
+    const auto key = [&](size_t i) {
+        return SortKey{m_lastFrame[i].renderQueue, m_lastFrame[i].sortingOrder};
+    };
+    size_t unordered = first + 1;
+    while (unordered < last && !(key(unordered) < key(unordered - 1)))
+        ++unordered;
+    if (unordered >= last) return;
     m_keys.clear();
     for (size_t i = first; i < last; ++i)
-        m_keys.push_back({m_lastFrame[i].renderQueue, m_lastFrame[i].sortingOrder});
-    if (std::is_sorted(m_keys.begin(), m_keys.end())) return;
+        m_keys.push_back(key(i));
     m_order.resize(m_keys.size());
     std::iota(m_order.begin(), m_order.end(), size_t{0});
     std::stable_sort(m_order.begin(), m_order.end(),

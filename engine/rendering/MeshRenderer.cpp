@@ -10,10 +10,8 @@
 namespace engine
 {
 
-const MeshFilter* MeshRenderer::Filter() const
+const MeshFilter* MeshRenderer::FindFilter() const
 {
-    if (m_filterKept && (m_filter ? m_filterLiveness->alive : m_filtersJoined == MeshFilter::joined()))
-        return m_filter;
     m_filter = GetComponent<MeshFilter>();
     m_filterLiveness = m_filter ? m_filter->Liveness() : nullptr;
     m_filtersJoined = MeshFilter::joined();
@@ -21,34 +19,45 @@ const MeshFilter* MeshRenderer::Filter() const
     return m_filter;
 }
 
+void MeshRenderer::KeepMesh(const Mesh& mesh) const
+{
+    m_keptMesh = &mesh;
+    m_keptMeshRevision = mesh.revision();
+    m_keptParts = mesh.vertexCount() > 0 ? std::max(1, mesh.subMeshCount()) : 0;
+    m_boundsWorldRevision = 0; // the world bounds go with the mesh
+}
+
+void MeshRenderer::KeepWorldBounds(const Mesh& mesh, const Transform& t, std::uint64_t world) const
+{
+    m_worldBounds = GeometryUtility::TransformBounds(mesh.bounds(), t.localToWorldMatrix());
+    m_boundsWorldRevision = world;
+}
+
 const Bounds& MeshRenderer::WorldBounds(const Mesh& mesh) const
 {
     const Transform* t = transform();
     const std::uint64_t world = t->worldRevision();
-    if (&mesh != m_boundsMesh || mesh.revision() != m_boundsMeshRevision || world != m_boundsWorldRevision)
-    {
-        m_worldBounds = GeometryUtility::TransformBounds(mesh.bounds(), t->localToWorldMatrix());
-        m_boundsMesh = &mesh;
-        m_boundsMeshRevision = mesh.revision();
-        m_boundsWorldRevision = world;
-    }
+    if (world != m_boundsWorldRevision) KeepWorldBounds(mesh, *t, world);
     return m_worldBounds;
 }
 
 Bounds MeshRenderer::bounds() const
 {
     const MeshFilter* filter = Filter();
-    if (!filter || !filter->sharedMesh()) return Renderer::bounds();
-    return WorldBounds(*filter->sharedMesh());
+    const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    if (!mesh) return Renderer::bounds();
+    if (!KeptMesh(*mesh)) KeepMesh(*mesh);
+    return WorldBounds(*mesh);
 }
 
 int MeshRenderer::PartsToDraw(Bounds& bounds) const
 {
     const MeshFilter* filter = Filter();
     const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
-    if (!mesh || mesh->vertexCount() <= 0) return 0;
-    bounds = WorldBounds(*mesh);
-    return std::max(1, mesh->subMeshCount());
+    if (!mesh) return 0;
+    if (!KeptMesh(*mesh)) KeepMesh(*mesh);
+    if (m_keptParts > 0) bounds = WorldBounds(*mesh);
+    return m_keptParts;
 }
 
 bool MeshRenderer::HasGeometry() const

@@ -514,6 +514,55 @@ TEST_F(RenderingTest, KeptWorldBoundsFollowEveryChangeOfTheirInputs)
     }
 }
 
+TEST_F(RenderingTest, KeptPartsFollowEveryChangeOfTheMesh)
+{
+    auto quad = Quad();
+    MeshRenderer* r = MakeMeshObject("Cup", {5, 0, 0}, quad);
+    Bounds drawn;
+    ASSERT_EQ(r->PartsToDraw(drawn), 1);
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        int parts;
+    } cases[] = {
+        {"sub-meshes added", [&] { quad->SetSubMeshCount(3); }, 3},
+        {"emptied", [&] { quad->Clear(); }, 0},
+        {"filled again",
+         [&] {
+             quad->SetVertices({{0, 0, 0}, {0, 2, 0}, {2, 2, 0}});
+         },
+         3},
+        {"object moved while empty",
+         [&]
+         {
+             quad->Clear();
+             r->transform()->SetPosition({-5, 0, 0});
+         },
+         0},
+        {"filled once more, in one sub-mesh",
+         [&]
+         {
+             quad->SetVertices({{0, 0, 0}, {0, 4, 0}, {4, 4, 0}});
+             quad->SetTriangles({0, 1, 2});
+         },
+         1},
+        {"another mesh", [&] { r->GetComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>()); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        c.apply();
+        drawn = Bounds();
+        EXPECT_EQ(r->PartsToDraw(drawn), c.parts) << c.change;
+        if (c.parts == 0) continue;
+        quad->RecalculateBounds();
+        EXPECT_EQ(r->PartsToDraw(drawn), c.parts) << c.change;
+        EXPECT_EQ(drawn,
+                  GeometryUtility::TransformBounds(quad->bounds(), r->transform()->localToWorldMatrix()))
+            << c.change;
+    }
+}
+
 TEST_F(RenderingTest, RendererBoundsFollowTheirContent)
 {
     GameObject* go = GameObject::Create("Sign");
@@ -548,6 +597,62 @@ TEST_F(RenderingTest, RendererBoundsFollowTheirContent)
     EXPECT_EQ(baked.name(), "Baked");
     EXPECT_EQ(baked.vertices()[2], Vector3(2, 2, 0));
     EXPECT_EQ(skin->bounds(), Bounds({1, 1, 0}, {2, 2, 0}));
+}
+
+TEST_F(RenderingTest, KeptSpriteBoundsFollowEveryChangeOfTheirInputs)
+{
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    const auto sprite = [&](const Vector2& pivot)
+    { return Sprite::Create(texture, Rect(0, 0, 64, 32), pivot, 32.0f); };
+    const auto expected = [](const SpriteRenderer& r)
+    {
+        Bounds local = r.sprite()->bounds();
+        if (r.flipX()) local.center.x = -local.center.x;
+        if (r.flipY()) local.center.y = -local.center.y;
+        return GeometryUtility::TransformBounds(local, r.transform()->localToWorldMatrix());
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void(SpriteRenderer&, GameObject& parent)> apply;
+    };
+    const Case cases[] = {
+        {"object moved",
+         [](SpriteRenderer& r, GameObject&) {
+             r.transform()->SetPosition({3, 0, 0});
+         }},
+        {"object turned",
+         [](SpriteRenderer& r, GameObject&) {
+             r.transform()->SetRotation(Quaternion::Euler({0, 0, 90}));
+         }},
+        {"parent scaled",
+         [](SpriteRenderer&, GameObject& p) {
+             p.transform()->SetLocalScale({2, 2, 2});
+         }},
+        {"flipped across", [](SpriteRenderer& r, GameObject&) { r.SetFlipX(true); }},
+        {"flipped upside down", [](SpriteRenderer& r, GameObject&) { r.SetFlipY(true); }},
+        {"another sprite",
+         [&](SpriteRenderer& r, GameObject&) {
+             r.SetSprite(sprite({1, 1}));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* go = GameObject::Create("Sign", parent->transform());
+        go->transform()->SetLocalPosition({1, 0, 0});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite({0, 0}));
+        const Bounds before = r->bounds();
+        EXPECT_EQ(r->bounds(), before);
+        c.apply(*r, *parent);
+        EXPECT_NE(expected(*r), before) << "the case must change the bounds";
+        EXPECT_EQ(r->bounds(), expected(*r));
+        Bounds drawn;
+        EXPECT_EQ(r->PartsToDraw(drawn), 1);
+        EXPECT_EQ(drawn, expected(*r));
+    }
 }
 
 TEST_F(RenderingTest, ParticleSystemEndsWhenItsDurationAndParticlesAreOver)
