@@ -22,18 +22,22 @@ void Canvas::Awake()
 {
     RectTransform::Require(gameObject());
     RectTransform::RectInputsChanged();
+    ++s_raycastRevision;
 }
 void Canvas::OnEnable()
 {
     RectTransform::RectInputsChanged();
+    ++s_raycastRevision;
 }
 void Canvas::OnDisable()
 {
     RectTransform::RectInputsChanged();
+    ++s_raycastRevision;
 }
 void Canvas::OnDestroy()
 {
     RectTransform::RectInputsChanged();
+    ++s_raycastRevision;
 }
 
 void Canvas::SetRenderMode(RenderMode mode)

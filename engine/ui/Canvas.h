@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine
 {
 
@@ -60,7 +62,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Counts the canvases that came (woke), went or were switched on or off, so that answers kept
+    // for the graphics below them can tell they still hold. While a graphic is active so is every
+    // object above it, so each such change there passes through one of these callbacks.
+    static std::uint64_t raycastRevision() { return s_raycastRevision; }
+
 private:
+    static inline std::uint64_t s_raycastRevision = 1;
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Object> m_worldCamera;
     int m_sortingOrder = 0;

@@ -29,9 +29,16 @@ public:
     // Whether the groups at and above `node` let its graphics catch pointers: each must
     // block raycasts and be visible (alpha above 0).
     static bool AllowsRaycasts(const Transform* node);
-    // Counts the changes of any group's say over raycasts (blocking, ignoring its parents, or
-    // turning fully transparent or back), so that answers kept for graphics can tell they still hold.
+    // Counts the changes of any group's say over raycasts (blocking, ignoring its parents, turning
+    // fully transparent or back, or the group coming, going or switched on or off), so that answers
+    // kept for graphics can tell they still hold. As for canvases, a group above an active graphic
+    // comes, goes and is switched through these callbacks.
     static std::uint64_t raycastRevision() { return s_raycastRevision; }
+
+    void Awake() override { ++s_raycastRevision; }
+    void OnEnable() override { ++s_raycastRevision; }
+    void OnDisable() override { ++s_raycastRevision; }
+    void OnDestroy() override { ++s_raycastRevision; }
 
 private:
     static inline std::uint64_t s_raycastRevision = 1;

@@ -44,6 +44,7 @@ void Graphic::Awake()
 
 void Graphic::OnEnable()
 {
+    m_gate.kept = false;
     Engine::Instance().System<UISystem>().AddGraphic(this);
     SetAllDirty();
 }
@@ -67,23 +68,33 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     const RaycastGate& gate = Gate(ancestry);
     if (!gate.root || gate.root->renderMode() == RenderMode::WorldSpace) return false;
     if (!gate.groupsAllow) return false;
-    // A graphic without a rectangle (its own was destroyed) gets one, as rectTransform() does.
-    const RectTransform* rect = gate.rect ? gate.rect : rectTransform();
-    return rect->ContainsScreenPoint(screenPoint, ancestry);
+    return KeptRect()->ContainsScreenPoint(screenPoint, ancestry);
 }
 
 const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
 {
+    const std::uint64_t parents = Transform::parentRevision();
+    const std::uint64_t canvases = Canvas::raycastRevision();
     const std::uint64_t groups = CanvasGroup::raycastRevision();
-    if (m_gate.hierarchy != detail::hierarchyRevision || m_gate.activity != detail::activityRevision ||
-        m_gate.groups != groups)
-        m_gate = {detail::hierarchyRevision,
-                  detail::activityRevision,
+    if (!m_gate.kept || m_gate.parents != parents || m_gate.canvases != canvases || m_gate.groups != groups)
+        m_gate = {true,
+                  parents,
+                  canvases,
                   groups,
                   ancestry.EnabledRoot(transform()),
-                  ancestry.GroupsAllow(transform()),
-                  GetComponent<RectTransform>()};
+                  ancestry.GroupsAllow(transform())};
     return m_gate;
+}
+
+const RectTransform* Graphic::KeptRect() const
+{
+    if (!m_rect || m_rectHierarchy != detail::hierarchyRevision)
+    {
+        // One without a rectangle (its own was destroyed) gets one, as rectTransform() does.
+        m_rect = rectTransform();
+        m_rectHierarchy = detail::hierarchyRevision;
+    }
+    return m_rect;
 }
 
 void RaycastAncestry::Clear()

@@ -134,22 +134,26 @@ public:
 
 private:
     // What the canvases and canvas groups above answered at the last raycast, kept while no
-    // component, activity, parent or group's say over raycasts changed anywhere since: most
-    // raycasts follow one another with none of these in between. (A copy is attached after it
-    // is made, which counts as a change.)
+    // parent anywhere changed and no canvas or group came, went, was switched or changed its
+    // say over raycasts. Those pass through callbacks only while their object is active, as
+    // they are above an active graphic; a graphic that was inactive forgets its gate when it is
+    // enabled again (a copy too), as what lies above may have changed unseen meanwhile.
     struct RaycastGate
     {
-        std::uint64_t hierarchy = 0;
-        std::uint64_t activity = 0;
+        bool kept = false;
+        std::uint64_t parents = 0;
+        std::uint64_t canvases = 0;
         std::uint64_t groups = 0;
         const Canvas* root = nullptr; // EnabledRoot
         bool groupsAllow = false;
-        // The graphic's rectangle: components stay where they are while the hierarchy does.
-        const RectTransform* rect = nullptr;
     };
     const RaycastGate& Gate(RaycastAncestry& ancestry) const;
+    // The graphic's rectangle, kept while no component anywhere came or went.
+    const RectTransform* KeptRect() const;
 
     mutable RaycastGate m_gate;
+    mutable const RectTransform* m_rect = nullptr;
+    mutable std::uint64_t m_rectHierarchy = 0;
     std::shared_ptr<Material> m_material;
     Color m_color = Color::white();
     bool m_raycastTarget = true;

@@ -441,6 +441,12 @@ TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfWhatLetsPointersThrough)
     Image* nested = AddImage("nested", everywhere, sub->transform());
     AddImage("free", everywhere);
 
+    const auto AddDisabledCanvas = [](RectTransform* at)
+    {
+        at->gameObject()->SetActive(false);
+        at->gameObject()->AddComponent<Canvas>()->SetEnabled(false);
+        at->gameObject()->SetActive(true);
+    };
     const auto hits = [&]
     {
         std::set<std::string> out;
@@ -471,6 +477,28 @@ TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfWhatLetsPointersThrough)
         {"canvas gone", [&] { DestroyImmediate(subCanvas); }, all},
         {"root in the world", [&] { canvas->SetRenderMode(RenderMode::WorldSpace); }, {}},
         {"root on the screen", [&] { canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay); }, all},
+        {"canvas added, disabled", [&] { AddDisabledCanvas(sub); }, {"free", "grouped"}},
+        {"disabled canvas gone", [&] { DestroyImmediate(sub->GetComponent<Canvas>()); }, all},
+        {"canvas disabled while hidden",
+         [&]
+         {
+             subCanvas = sub->gameObject()->AddComponent<Canvas>();
+             sub->gameObject()->SetActive(false);
+             subCanvas->SetEnabled(false);
+             sub->gameObject()->SetActive(true);
+         },
+         {"free", "grouped"}},
+        {"canvas enabled while hidden",
+         [&]
+         {
+             sub->gameObject()->SetActive(false);
+             subCanvas->SetEnabled(true);
+             sub->gameObject()->SetActive(true);
+         },
+         all},
+        {"refusing group added",
+         [&] { panel->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.f); },
+         {"free", "nested"}},
     };
     for (const auto& step : steps)
     {
