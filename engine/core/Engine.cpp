@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <mutex>
 #include <stdexcept>
 
@@ -211,14 +212,14 @@ void Engine::Tick(float dt)
 }
 
 // Calls `callback` on every started, enabled behaviour. Behaviours added meanwhile wait for the
-// next frame, as they have not started yet.
-void Engine::RunStarted(const std::vector<Behaviour*>& behaviours, void (Behaviour::*callback)(),
-                        const char* what)
+// next frame, as they have not started yet; one enabled or disabled by an earlier callback is seen
+// when its turn comes, as its bit is read then.
+void Engine::RunStarted(const CallList& list, void (Behaviour::*callback)(), const char* what)
 {
-    for (size_t i = 0, n = behaviours.size(); i < n; ++i)
+    const size_t n = list.entries.size();
+    for (size_t i = list.NextRunning(0, n); i < n; i = list.NextRunning(i + 1, n))
     {
-        Behaviour* b = behaviours[i];
-        if (!b->m_enableCalled || !b->m_started) continue;
+        Behaviour* b = list.entries[i];
         try
         {
             (b->*callback)();
@@ -255,6 +256,7 @@ void Engine::RunStarts()
             Behaviour* b = ref.Get();
             if (!b || b->m_started || !b->m_enableCalled) continue;
             b->m_started = true;
+            NoteRunning(b);
             Guard(b, "Start", [&] { b->Start(); });
         }
     }
@@ -323,6 +325,7 @@ void Engine::DeliverQuit()
 GameObject* Engine::Register(std::unique_ptr<GameObject> object)
 {
     GameObject* raw = object.get();
+    raw->m_registration = ++m_registrations;
     m_objects.push_back(std::move(object));
     return raw;
 }
@@ -330,10 +333,89 @@ GameObject* Engine::Register(std::unique_ptr<GameObject> object)
 void Engine::RegisterBehaviour(Behaviour* behaviour)
 {
     behaviour->m_registered = true;
+    behaviour->m_registration = ++m_registrations;
     m_behaviours.push_back(behaviour);
-    if (behaviour->m_frameCallbacks & detail::kCallsUpdate) m_updaters.push_back(behaviour);
-    if (behaviour->m_frameCallbacks & detail::kCallsLateUpdate) m_lateUpdaters.push_back(behaviour);
-    if (behaviour->m_frameCallbacks & detail::kCallsFixedUpdate) m_fixedUpdaters.push_back(behaviour);
+    if (behaviour->m_frameCallbacks & detail::kCallsUpdate) m_updaters.Add(behaviour);
+    if (behaviour->m_frameCallbacks & detail::kCallsLateUpdate) m_lateUpdaters.Add(behaviour);
+    if (behaviour->m_frameCallbacks & detail::kCallsFixedUpdate) m_fixedUpdaters.Add(behaviour);
+}
+
+void Engine::NoteRunning(Behaviour* behaviour)
+{
+    const bool running = behaviour->m_enableCalled && behaviour->m_started;
+    if (running == behaviour->m_running || !behaviour->m_registered) return;
+    behaviour->m_running = running;
+    if (behaviour->m_frameCallbacks & detail::kCallsUpdate) m_updaters.SetRunning(behaviour, running);
+    if (behaviour->m_frameCallbacks & detail::kCallsLateUpdate) m_lateUpdaters.SetRunning(behaviour, running);
+    if (behaviour->m_frameCallbacks & detail::kCallsFixedUpdate)
+        m_fixedUpdaters.SetRunning(behaviour, running);
+}
+
+// ---- call lists ----
+
+bool Engine::ByRegistration(const Behaviour* a, const Behaviour* b)
+{
+    return a->m_registration < b->m_registration;
+}
+
+void Engine::CallList::Add(Behaviour* behaviour)
+{
+    if (entries.size() % 64 == 0) running.push_back(0);
+    entries.push_back(behaviour);
+}
+
+void Engine::CallList::SetRunning(const Behaviour* behaviour, bool run)
+{
+    const auto it = std::lower_bound(entries.begin(), entries.end(), behaviour, ByRegistration);
+    if (it == entries.end() || *it != behaviour) return;
+    const auto i = static_cast<size_t>(it - entries.begin());
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if (run)
+        running[i / 64] |= bit;
+    else
+        running[i / 64] &= ~bit;
+}
+
+size_t Engine::CallList::NextRunning(size_t from, size_t end) const
+{
+    if (from >= end) return end;
+    size_t word = from / 64;
+    std::uint64_t bits = running[word] & (~std::uint64_t{0} << (from % 64));
+    const size_t words = (end + 63) / 64;
+    while (bits == 0)
+    {
+        if (++word >= words) return end;
+        bits = running[word];
+    }
+    return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+}
+
+void Engine::CallList::Erase(const std::vector<Behaviour*>& dead)
+{
+    if (dead.empty()) return;
+    // Entries before the first dead one stay where they are; the rest move down over the dead,
+    // their bits with them. Both lists are in registration order, so one walk pairs them.
+    auto first = std::lower_bound(entries.begin(), entries.end(), dead.front(), ByRegistration);
+    size_t kept = static_cast<size_t>(first - entries.begin());
+    size_t d = 0;
+    for (size_t i = kept; i < entries.size(); ++i)
+    {
+        Behaviour* b = entries[i];
+        while (d < dead.size() && dead[d]->m_registration < b->m_registration)
+            ++d;
+        if (d < dead.size() && dead[d] == b) continue;
+        const bool run = (running[i / 64] >> (i % 64)) & 1;
+        entries[kept] = b;
+        const std::uint64_t bit = std::uint64_t{1} << (kept % 64);
+        if (run)
+            running[kept / 64] |= bit;
+        else
+            running[kept / 64] &= ~bit;
+        ++kept;
+    }
+    entries.resize(kept);
+    running.resize((kept + 63) / 64);
+    if (kept % 64 != 0) running.back() &= ~(~std::uint64_t{0} << (kept % 64));
 }
 
 void Engine::ActivateComponent(Component* component)
@@ -353,6 +435,7 @@ void Engine::ActivateComponent(Component* component)
     auto* b = detail::ComponentAs<Behaviour>(component);
     if (!b || !b->IsAlive() || !b->m_enabled || b->m_enableCalled || !go->activeInHierarchy()) return;
     b->m_enableCalled = true;
+    NoteRunning(b);
     Guard(b, "OnEnable", [&] { b->OnEnable(); });
     if (!b->m_started) m_pendingStart.emplace_back(b);
 }
@@ -362,6 +445,7 @@ void Engine::DeactivateComponent(Component* component)
     auto* b = detail::ComponentAs<Behaviour>(component);
     if (!b || !b->m_enableCalled) return;
     b->m_enableCalled = false;
+    NoteRunning(b);
     m_routines->StopAll(b);
     Guard(b, "OnDisable", [&] { b->OnDisable(); });
 }
@@ -488,23 +572,49 @@ void Engine::DestroyComponentNow(Component* component)
     m_needsCompact = true;
 }
 
+// Drops from `list` the entries in `dead`, both in the order of their m_registration (`dead` may
+// repeat an entry); `drop` is handed each entry dropped before the list closes over it.
+template <typename Entry, typename Dead, typename Drop>
+void Engine::EraseInOrder(std::vector<Entry>& list, const std::vector<Dead*>& dead, Drop&& drop)
+{
+    if (dead.empty()) return;
+    const std::uint64_t firstDead = dead.front()->m_registration;
+    auto it = std::lower_bound(list.begin(), list.end(), firstDead,
+                               [](const Entry& e, std::uint64_t key)
+                               { return std::to_address(e)->m_registration < key; });
+    auto kept = it;
+    size_t d = 0;
+    for (; it != list.end(); ++it)
+    {
+        const auto* entry = std::to_address(*it);
+        while (d < dead.size() && dead[d]->m_registration < entry->m_registration)
+            ++d;
+        if (d < dead.size() && dead[d] == entry)
+        {
+            drop(*it);
+            continue;
+        }
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
+    }
+    list.erase(kept, list.end());
+}
+
 void Engine::Compact()
 {
     if (!m_needsCompact) return;
     m_needsCompact = false;
     // Dead objects keep their memory until here, so the lists can be read safely. Objects
     // without behaviours (meshes, colliders) die often; the behaviour lists need no pass then.
-    // Everything that died is on the dead lists, so an entry is dropped when its address is there:
-    // a search among the few dead rather than a read of each live object.
+    // Everything that died is on the dead lists, and the lists keep the order things joined in: a
+    // walk from the first dead entry pairs them, and what came before it is not read.
     if (!m_deadBehaviours.empty())
     {
-        std::sort(m_deadBehaviours.begin(), m_deadBehaviours.end());
-        const auto dead = [&](const Behaviour* b)
-        { return std::binary_search(m_deadBehaviours.begin(), m_deadBehaviours.end(), b); };
-        std::erase_if(m_behaviours, dead);
-        std::erase_if(m_updaters, dead);
-        std::erase_if(m_lateUpdaters, dead);
-        std::erase_if(m_fixedUpdaters, dead);
+        std::sort(m_deadBehaviours.begin(), m_deadBehaviours.end(), ByRegistration);
+        EraseInOrder(m_behaviours, m_deadBehaviours, [](Behaviour*&) {});
+        m_updaters.Erase(m_deadBehaviours);
+        m_lateUpdaters.Erase(m_deadBehaviours);
+        m_fixedUpdaters.Erase(m_deadBehaviours);
         m_deadBehaviours.clear();
     }
     // Only objects that lost a component of their own need their list pruned; a destroyed
@@ -515,13 +625,19 @@ void Engine::Compact()
     m_lostComponents.clear();
     if (!m_deadObjects.empty())
     {
-        std::sort(m_deadObjects.begin(), m_deadObjects.end());
-        // The erase frees the dead objects, whose destructors may add to the list: it is taken
-        // aside first and its room handed back afterwards.
+        std::sort(m_deadObjects.begin(), m_deadObjects.end(),
+                  [](const GameObject* a, const GameObject* b)
+                  { return a->m_registration < b->m_registration; });
+        // Freeing the dead objects runs their destructors, which may add to the lists: the dead
+        // list is taken aside first and its room handed back afterwards, and the objects are
+        // freed once m_objects is whole again.
         std::vector<GameObject*> dead;
         dead.swap(m_deadObjects);
-        std::erase_if(m_objects, [&](const auto& go)
-                      { return !go || std::binary_search(dead.begin(), dead.end(), go.get()); });
+        std::vector<std::unique_ptr<GameObject>> freed;
+        freed.reserve(dead.size());
+        EraseInOrder(m_objects, dead,
+                     [&](std::unique_ptr<GameObject>& go) { freed.push_back(std::move(go)); });
+        freed.clear();
         dead.clear();
         if (m_deadObjects.empty()) m_deadObjects.swap(dead);
     }

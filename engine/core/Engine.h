@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -177,6 +178,21 @@ private:
         Ref<Object> object;
         double at;
     };
+    // The behaviours whose type has one frame callback, in the order they joined (so by
+    // Behaviour::m_registration). Most of them sit on inactive objects: a bit per entry, set while
+    // its behaviour runs (OnEnable ran and Start was called), lets a frame visit only those.
+    struct CallList
+    {
+        std::vector<Behaviour*> entries;
+        std::vector<std::uint64_t> running; // bit i of word i / 64: entries[i] runs
+
+        void Add(Behaviour* behaviour);
+        void SetRunning(const Behaviour* behaviour, bool running);
+        // The index of the first running entry in [from, end), or `end`.
+        size_t NextRunning(size_t from, size_t end) const;
+        // Drops the entries in `dead` (sorted by registration), keeping the others' bits.
+        void Erase(const std::vector<Behaviour*>& dead);
+    };
 
     GameObject* Register(std::unique_ptr<GameObject> object);
     void RegisterBehaviour(Behaviour* behaviour);
@@ -185,11 +201,16 @@ private:
     void DestroyGameObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunStarts();
-    void RunStarted(const std::vector<Behaviour*>& behaviours, void (Behaviour::*callback)(),
-                    const char* what);
+    void RunStarted(const CallList& list, void (Behaviour::*callback)(), const char* what);
+    // After a change of whether `behaviour` runs: sets its bits in the call lists.
+    void NoteRunning(Behaviour* behaviour);
     void RunInvokes();
     void ProcessDestroys();
     void Compact();
+    static bool ByRegistration(const Behaviour* a, const Behaviour* b);
+    // Drops dead entries from a list kept in the order its entries joined.
+    template <typename Entry, typename Dead, typename Drop>
+    static void EraseInOrder(std::vector<Entry>& list, const std::vector<Dead*>& dead, Drop&& drop);
     void DeliverQuit();
     void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
     GameObject* CloneTree(const GameObject* original, Transform* parent, detail::ReferenceRemap& remap);
@@ -199,11 +220,11 @@ private:
 
     EngineOptions m_options;
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<Behaviour*> m_behaviours;
-    // The behaviours whose type has the callback, in the same order as m_behaviours.
-    std::vector<Behaviour*> m_updaters;
-    std::vector<Behaviour*> m_lateUpdaters;
-    std::vector<Behaviour*> m_fixedUpdaters;
+    std::vector<Behaviour*> m_behaviours; // in the order they joined
+    CallList m_updaters;
+    CallList m_lateUpdaters;
+    CallList m_fixedUpdaters;
+    std::uint64_t m_registrations = 0; // the last registration number handed out
     std::vector<Ref<Behaviour>> m_pendingStart;
     std::vector<Ref<Object>> m_destroyQueue;
     std::vector<TimedDestroy> m_timedDestroys;

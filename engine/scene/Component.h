@@ -164,6 +164,9 @@ private:
     bool m_enableCalled = false; // OnEnable ran and OnDisable has not
     bool m_started = false;
     bool m_registered = false;
+    bool m_running = false; // m_enableCalled && m_started, as the engine's call lists have it
+    // Numbers the engine's behaviours in the order they joined, which its lists keep.
+    std::uint64_t m_registration = 0;
     template <typename T> friend void detail::NoteFrameCallbacks(T& behaviour);
     // Known for types made through AddComponent and Instantiate; otherwise every callback.
     std::uint8_t m_frameCallbacks = detail::kCallsEveryFrameCallback;

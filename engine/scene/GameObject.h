@@ -96,6 +96,8 @@ private:
     bool m_dontDestroyOnLoad = false;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Numbers the engine's objects in the order they joined, which its list keeps.
+    std::uint64_t m_registration = 0;
 };
 
 template <typename T> T* Component::GetComponent() const

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,20 @@ public:
 class Plain : public Component
 {
     ENGINE_COMPONENT(Plain, "Tests.Plain")
+};
+
+// Writes its number on each Update, then runs what the test gave it.
+class Numbered : public Behaviour
+{
+    ENGINE_COMPONENT(Numbered, "Tests.Numbered")
+public:
+    int number = 0;
+    std::function<void()> then;
+    void Update() override
+    {
+        g_calls.push_back(std::to_string(number));
+        if (then) then();
+    }
 };
 
 class ComponentDispatchTest : public testsupport::EngineTest
@@ -122,6 +138,72 @@ TEST_F(ComponentDispatchTest, EachFrameCallbackReachesTheTypesThatHaveIt)
     g_calls.clear();
     Step(1, 0.02f);
     EXPECT_EQ(g_calls, frame);
+}
+
+TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoined)
+{
+    // More behaviours than one machine word has bits, every third on an inactive object.
+    std::vector<Numbered*> all;
+    for (int i = 0; i < 150; ++i)
+    {
+        auto* n = GameObject::Create("N" + std::to_string(i))->AddComponent<Numbered>();
+        n->number = i;
+        all.push_back(n);
+    }
+    Step(1, 0.02f);
+    for (int i = 0; i < 150; i += 3)
+        all[i]->gameObject()->SetActive(false);
+    all[130]->SetEnabled(false);
+    const auto running = [&](const std::vector<int>& skip, const std::vector<int>& add)
+    {
+        std::vector<std::string> out;
+        for (Numbered* n : all)
+        {
+            const bool skipped = std::find(skip.begin(), skip.end(), n->number) != skip.end();
+            const bool added = std::find(add.begin(), add.end(), n->number) != add.end();
+            if (added || (n->isActiveAndEnabled() && !skipped)) out.push_back(std::to_string(n->number));
+        }
+        return out;
+    };
+
+    // A change made by an earlier Update of the frame is seen when the changed one's turn comes;
+    // one that already ran this frame runs no more.
+    all[10]->then = [&]
+    {
+        all[20]->SetEnabled(false);
+        all[130]->SetEnabled(true);
+        all[4]->SetEnabled(false);
+    };
+    std::vector<std::string> expected = running({20}, {130});
+    g_calls.clear();
+    Step(1, 0.02f);
+    EXPECT_EQ(g_calls, expected);
+    all[10]->then = nullptr;
+
+    // Destroyed behaviours, some across a word's edge, leave the others' places and states as they
+    // were; one activated afterwards runs in its place.
+    for (int i : {5, 62, 64, 65, 100})
+        Destroy(all[i]->gameObject());
+    Step(1, 0.02f);
+    std::vector<Numbered*> left;
+    for (Numbered* n : all)
+        if (n->number != 5 && n->number != 62 && n->number != 64 && n->number != 65 && n->number != 100)
+            left.push_back(n);
+    all = left;
+    expected = running({}, {});
+    g_calls.clear();
+    Step(1, 0.02f);
+    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(expected.size(), 93u);
+
+    const auto n99 = std::find_if(all.begin(), all.end(), [](const Numbered* n) { return n->number == 99; });
+    ASSERT_NE(n99, all.end());
+    (*n99)->gameObject()->SetActive(true);
+    all[40]->SetEnabled(false);
+    expected = running({}, {});
+    g_calls.clear();
+    Step(1, 0.02f);
+    EXPECT_EQ(g_calls, expected);
 }
 
 } // namespace
