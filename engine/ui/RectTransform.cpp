@@ -86,11 +86,26 @@ void RectTransform::OnAttached()
     m_writtenParent = transform()->parent();
 }
 
-RectTransform* RectTransform::parentRect() const
+void RectTransform::LookUp() const
 {
+    if (m_lookedUp == detail::hierarchyRevision) return;
+    m_lookedUp = detail::hierarchyRevision;
+    m_canvas = GetComponent<Canvas>();
     Transform* t = transform();
     Transform* p = t ? t->parent() : nullptr;
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    m_parentRect = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::ownCanvas() const
+{
+    LookUp();
+    return m_canvas;
+}
+
+RectTransform* RectTransform::parentRect() const
+{
+    LookUp();
+    return m_parentRect;
 }
 
 Rect RectTransform::rect() const
@@ -101,7 +116,7 @@ Rect RectTransform::rect() const
         s_screenHeight = Screen::height();
         RectInputsChanged();
     }
-    if (Canvas* canvas = GetComponent<Canvas>()) canvas->UpdateRootRect();
+    if (Canvas* canvas = ownCanvas()) canvas->UpdateRootRect();
     if (m_rectRevision == s_rectRevision && m_rectParents == Transform::parentRevision()) return m_rect;
     const RectTransform* parent = parentRect();
     const Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();

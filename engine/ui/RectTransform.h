@@ -12,6 +12,7 @@
 namespace engine
 {
 
+class Canvas;
 class RaycastAncestry;
 class Transform;
 
@@ -107,6 +108,10 @@ private:
     void OnAttached() override;
     void OnDestroy() override;
 
+    // The canvas on this object and the parent's rectangle, looked up again only when the
+    // hierarchy has moved since (a component attached or dead, another parent).
+    void LookUp() const;
+    Canvas* ownCanvas() const;
     // The pivot's parent-space position for a zero anchored position.
     Vector2 AnchorReference() const;
     // ScreenPointToWorldPoint and ScreenPointToLocalPoint once rect() has brought a canvas root
@@ -136,6 +141,10 @@ private:
     mutable Rect m_rect;
     mutable std::uint64_t m_rectRevision = 0; // s_rectRevision when m_rect was worked out
     mutable std::uint64_t m_rectParents = 0;  // Transform::parentRevision() then
+
+    mutable std::uint64_t m_lookedUp = 0; // detail::hierarchyRevision at the last LookUp
+    mutable Canvas* m_canvas = nullptr;
+    mutable RectTransform* m_parentRect = nullptr;
 };
 
 } // namespace engine

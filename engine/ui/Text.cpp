@@ -35,19 +35,19 @@ void Text::SetText(std::string text)
 {
     if (text == m_text) return;
     m_text = std::move(text);
-    ++m_sizeRevision;
+    m_sizeRevision = ++s_sizeRevisions;
     SetVerticesDirty();
 }
 void Text::SetFontSize(int size)
 {
     size = std::max(size, 0);
-    if (size != m_fontSize) ++m_sizeRevision;
+    if (size != m_fontSize) m_sizeRevision = ++s_sizeRevisions;
     m_fontSize = size;
     SetVerticesDirty();
 }
 void Text::SetSupportRichText(bool value)
 {
-    if (value != m_richText) ++m_sizeRevision;
+    if (value != m_richText) m_sizeRevision = ++s_sizeRevisions;
     m_richText = value;
     SetVerticesDirty();
 }

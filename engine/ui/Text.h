@@ -38,7 +38,8 @@ public:
     float preferredWidth() const;
     float preferredHeight() const;
     // Moves on with every change of what the preferred size is made of (the string, the font
-    // size, rich text), so that a layout sized by the text can tell it still fits.
+    // size, rich text), so that a layout sized by the text can tell it still fits. Texts made
+    // apart never share a value.
     std::uint64_t sizeRevision() const { return m_sizeRevision; }
     // The text as shown: rich-text tags removed when rich text is on.
     std::string VisibleText() const;
@@ -51,7 +52,8 @@ private:
     bool m_bestFit = false;
     int m_minSize = 10;
     int m_maxSize = 40;
-    std::uint64_t m_sizeRevision = 0;
+    static inline std::uint64_t s_sizeRevisions = 0; // the last size revision handed out
+    std::uint64_t m_sizeRevision = ++s_sizeRevisions;
 };
 
 } // namespace engine

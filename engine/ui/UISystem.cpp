@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -100,15 +102,52 @@ void UISystem::RebuildLayouts()
     }
 }
 
-bool UISystem::Settled(const LaidOutElement& e)
+void UISystem::ShapeOf(const RectTransform* element, Shape& out)
+{
+    out.clear();
+    for (const auto& c : element->gameObject()->components())
+    {
+        Component* component = c.get();
+        if (!component->IsAlive()) continue;
+        const Behaviour* part = nullptr;
+        if (const auto* group = detail::ComponentAs<LayoutGroup>(component))
+            part = group;
+        else if (const auto* fitter = detail::ComponentAs<ContentSizeFitter>(component))
+            part = fitter;
+        else if (const auto* layoutElement = detail::ComponentAs<LayoutElement>(component))
+            part = layoutElement;
+        else if (const auto* text = detail::ComponentAs<Text>(component))
+            part = text;
+        if (part) out.emplace_back(part, part->isActiveAndEnabled());
+    }
+    for (const auto& c : element->gameObject()->components())
+        if (const auto* group = detail::ComponentAs<LayoutGroup>(c.get());
+            group && c->IsAlive() && group->isActiveAndEnabled())
+        {
+            out.emplace_back(nullptr, false);
+            for (const RectTransform* child : group->rectChildren())
+                out.emplace_back(child, true);
+        }
+}
+
+bool UISystem::Settled(LaidOutElement& e)
 {
     if (!e.kept) return false;
     e.rect->rect(); // takes in a new screen size, as a rebuild's first read would
-    if (e.rects != RectTransform::rectInputsRevision() || e.settings != LayoutRebuilder::settingsRevision())
+    if (e.rects != RectTransform::rectInputsRevision() || e.parents != Transform::parentRevision() ||
+        e.settings != LayoutRebuilder::settingsRevision())
         return false;
-    if (e.text && e.text->sizeRevision() != e.textRevision) return false;
+    if (e.hierarchy != detail::hierarchyRevision || e.activity != detail::activityRevision)
+    {
+        // Most such changes are elsewhere in the scene.
+        ShapeOf(e.rect, m_shape);
+        if (m_shape != e.shape) return false;
+        e.hierarchy = detail::hierarchyRevision;
+        e.activity = detail::activityRevision;
+    }
     // Reordering children moves no revision (it is often done and undone within a frame).
     if (e.rect->transform()->children() != e.children) return false;
+    if (e.text && e.text->sizeRevision() != e.textRevision) return false;
     return std::all_of(e.placed.begin(), e.placed.end(),
                        [](const LaidOutElement::Placed& p) {
                            return p.rect->StandsAsWritten() &&
@@ -120,10 +159,14 @@ void UISystem::Keep(LaidOutElement& e)
 {
     e.kept = true;
     e.rects = RectTransform::rectInputsRevision();
+    e.parents = Transform::parentRevision();
     e.settings = LayoutRebuilder::settingsRevision();
+    e.hierarchy = detail::hierarchyRevision;
+    e.activity = detail::activityRevision;
+    ShapeOf(e.rect, e.shape);
+    e.children = e.rect->transform()->children();
     e.text = e.rect->gameObject()->GetComponent<Text>();
     e.textRevision = e.text ? e.text->sizeRevision() : 0;
-    e.children = e.rect->transform()->children();
     // The rectangles the groups placed and everything below them, as a placement writes them.
     e.placed.clear();
     auto keepTree = [&e](auto& self, const RectTransform* node) -> void
@@ -147,6 +190,7 @@ void UISystem::FindLaidOutElements()
     m_laidOutControllers = m_controllersRevision;
     m_laidOutHierarchy = detail::hierarchyRevision;
     m_laidOutActivity = detail::activityRevision;
+    std::vector<LaidOutElement> previous = std::move(m_laidOut);
     m_laidOut.clear();
 
     std::set<const Transform*> owners;
@@ -178,6 +222,17 @@ void UISystem::FindLaidOutElements()
     }
     std::stable_sort(m_laidOut.begin(), m_laidOut.end(),
                      [](const LaidOutElement& a, const LaidOutElement& b) { return a.depth > b.depth; });
+    // A rectangle made where an old one was moves the rectangle revision on, so an element kept
+    // under the same address is never taken for settled.
+    for (LaidOutElement& e : m_laidOut)
+        for (LaidOutElement& old : previous)
+            if (old.rect == e.rect)
+            {
+                const int depth = e.depth;
+                e = std::move(old);
+                e.depth = depth;
+                break;
+            }
 }
 
 void UISystem::AddEventSystem(EventSystem* system)

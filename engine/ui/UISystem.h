@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -54,12 +55,17 @@ public:
     void SetCurrentEventSystem(EventSystem* system);
 
 private:
+    // What the hierarchy and activity decide of an element's layout: each of its own layout
+    // components (groups, size fitters, layout elements, texts) in order and whether it takes
+    // part, then the children each taking part group places, in order.
+    using Shape = std::vector<std::pair<const void*, bool>>;
     // An element whose size fitters and layout groups the canvas update rebuilds, with what its
     // last rebuild read and left. Rebuilding it again while all of these stand would change
-    // nothing: the revisions of rectangles and of layout settings, the element's text, its
-    // children in their order, and every rectangle its groups placed (with what is below them),
-    // still at the anchored position the rebuild gave it and where it wrote its Transform.
-    // Pointers are good while the list is.
+    // nothing: the revisions of rectangles, of parents and of layout settings, its shape, its
+    // children in their order, its text, and every rectangle its groups placed (with what is
+    // below them) still at the anchored position the rebuild gave it and where it wrote its
+    // Transform. No rectangle came or went while the rectangle revision stands, so the pointers
+    // to them stay good; the text is the first in the shape.
     struct LaidOutElement
     {
         struct Placed
@@ -71,15 +77,22 @@ private:
         int depth = 0;
         bool kept = false;
         std::uint64_t rects = 0;
+        std::uint64_t parents = 0;
         std::uint64_t settings = 0;
+        // The shape is looked at again only when one of these moved on.
+        std::uint64_t hierarchy = 0;
+        std::uint64_t activity = 0;
+        Shape shape;
+        std::vector<Transform*> children;
         const Text* text = nullptr;
         std::uint64_t textRevision = 0;
-        std::vector<Transform*> children;
         std::vector<Placed> placed;
     };
-    // Brings the elements up to date with the controllers, the hierarchy and activity.
+    // Brings the elements up to date with the controllers, the hierarchy and activity; an element
+    // still there keeps what its last rebuild left.
     void FindLaidOutElements();
-    static bool Settled(const LaidOutElement& element);
+    static void ShapeOf(const RectTransform* element, Shape& out);
+    bool Settled(LaidOutElement& element);
     static void Keep(LaidOutElement& element);
 
     std::vector<Ref<Graphic>> m_graphics;
@@ -90,6 +103,7 @@ private:
     std::uint64_t m_laidOutControllers = 0;
     std::uint64_t m_laidOutHierarchy = 0;
     std::uint64_t m_laidOutActivity = 0;
+    Shape m_shape; // scratch for Settled
     std::vector<Ref<EventSystem>> m_eventSystems;
 };
 

@@ -36,14 +36,14 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        // A column stretched over the canvas less 100 on each side, its children centred as a block.
+        // A column stretched over the canvas less 100 on each side, children in its upper right.
         column = RectTransform::Create("column", canvas->transform());
         column->SetAnchorMin({0, 0});
         column->SetAnchorMax({1, 1});
         column->SetSizeDelta({-200, -200});
         layout = column->gameObject()->AddComponent<VerticalLayoutGroup>();
         layout->SetSpacing(4);
-        layout->SetChildAlignment(TextAnchor::MiddleCenter);
+        layout->SetChildAlignment(TextAnchor::UpperRight);
         a = Element("a", Rect(0, 0, 100, 50), column->transform());
         b = Element("b", Rect(0, 0, 80, 30), column->transform());
         Element("b icon", Rect(5, 5, 10, 10), b->transform());
@@ -69,6 +69,7 @@ protected:
         grid->SetConstraintCount(2);
         for (int i = 0; i < 3; ++i)
             Element("cell " + std::to_string(i), Rect(0, 0, 10, 10), board->transform());
+        holder = Element("holder", Rect(0, 0, 500, 700));
     }
     void TearDown() override
     {
@@ -104,6 +105,7 @@ protected:
     LayoutElement* labelElement = nullptr;
     RectTransform* board = nullptr;
     GridLayoutGroup* grid = nullptr;
+    RectTransform* holder = nullptr;
 };
 
 TEST_F(LayoutUpkeepTest, EveryChangeAfterASettledLayoutReachesTheNextFrame)
@@ -112,7 +114,7 @@ TEST_F(LayoutUpkeepTest, EveryChangeAfterASettledLayoutReachesTheNextFrame)
     enum Outcome
     {
         Moves,
-        PutBack,
+        Stays,
     };
     const struct
     {
@@ -145,10 +147,20 @@ TEST_F(LayoutUpkeepTest, EveryChangeAfterASettledLayoutReachesTheNextFrame)
              column->SetSizeDelta({-200, -500});
          }},
         {"the screen resized", Moves, [] { Screen::SetResolution(1080, 1600); }},
+        {"the group given another parent", Moves,
+         [this] { column->transform()->SetParent(holder->transform(), false); }},
         {"a label's text", Moves, [this] { text->SetText("<b>fourteen</b>"); }},
         {"a label's font size", Moves, [this] { text->SetFontSize(30); }},
         {"a label's rich text", Moves, [this] { text->SetSupportRichText(false); }},
+        {"a label's text disabled", Moves, [this] { text->SetEnabled(false); }},
         {"a preferred width", Moves, [this] { labelElement->SetPreferredWidth(300); }},
+        {"a layout element disabled", Stays,
+         [this]
+         {
+             labelElement->SetPreferredWidth(300);
+             Step();
+             labelElement->SetEnabled(false);
+         }},
         {"a fit mode", Moves, [this] { fitter->SetHorizontalFit(ContentSizeFitter::FitMode::MinSize); }},
         {"a grid's cells", Moves,
          [this] {
@@ -161,15 +173,15 @@ TEST_F(LayoutUpkeepTest, EveryChangeAfterASettledLayoutReachesTheNextFrame)
         {"a grid's constraint", Moves,
          [this] { grid->SetConstraint(GridLayoutGroup::Constraint::Flexible); }},
         {"a grid's column count", Moves, [this] { grid->SetConstraintCount(3); }},
-        {"a child moved directly", PutBack,
+        {"a child moved directly", Stays,
          [this] {
              b->transform()->SetLocalPosition({3, 4, 0});
          }},
-        {"a child given another position", PutBack,
+        {"a child given another position", Stays,
          [this] {
              b->SetAnchoredPosition({3, 4});
          }},
-        {"a child's edge inset", PutBack,
+        {"a child's edge inset", Stays,
          [this] { b->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 1, b->rect().width); }},
     };
     for (const auto& entry : cases)

@@ -145,6 +145,23 @@ TEST_F(RectTransformTest, RectanglesFollowWhatTheyAreMadeOfAfterBeingRead)
     EXPECT_EQ(inner->rect().size(), Vector2(140, 240));
 }
 
+TEST_F(RectTransformTest, RectanglesFollowTheComponentsAroundThemAfterBeingRead)
+{
+    // Under a plain object a stretched rectangle has nothing to stretch over, until the object
+    // gets a rectangle of its own.
+    GameObject* plain = GameObject::Create("plain", root->transform());
+    auto* loose = Child(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {0, 0});
+    loose->transform()->SetParent(plain->transform(), false);
+    EXPECT_EQ(loose->rect().size(), Vector2(-10, -10));
+    RectTransform::Require(plain)->SetSizeDelta({200, 50});
+    EXPECT_EQ(loose->rect().size(), Vector2(190, 40));
+    // A rectangle read before its object became a canvas then spans the screen (scale 1).
+    auto* panel = RectTransform::Create("panel");
+    EXPECT_EQ(panel->rect().size(), Vector2(100, 100));
+    panel->gameObject()->AddComponent<Canvas>();
+    EXPECT_EQ(panel->rect().size(), Vector2(1080, 1920));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheRectangle)
 {
     auto* rt = Child(root, {0, 1}, {0, 1}, {0, 1}, {100, 100}, {20, -30});
