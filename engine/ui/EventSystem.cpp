@@ -77,15 +77,15 @@ GameObject* CommonAncestor(GameObject* a, GameObject* b)
     return nullptr;
 }
 
-// Draw order of an object: its root first, then sibling indices down to it.
-std::vector<int> HierarchyPath(const Transform* t)
+// Draw order of an object: its root first, then sibling indices down to it. Written over `path`,
+// whose storage is reused.
+void HierarchyPath(const Transform* t, std::vector<int>& path)
 {
-    std::vector<int> path;
+    path.clear();
     for (; t->parent(); t = t->parent())
         path.push_back(t->GetSiblingIndex());
     path.push_back(t->gameObject()->GetInstanceID());
     std::reverse(path.begin(), path.end());
-    return path;
 }
 } // namespace
 
@@ -170,7 +170,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
     // Nothing a raycast reads changes during the pass, so the ancestors' answers are shared
     // by every graphic below them.
     m_raycastAncestry.Clear();
-    m_raycastHits.clear();
+    // Hits are written over the ones of earlier calls, so their paths allocate only when deeper.
+    size_t count = 0;
     if (UISystem* ui = UISystem::Find())
     {
         ui->RaycastTargets(m_raycastTargets);
@@ -179,25 +180,27 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const
             if (!graphic->Raycast(screenPoint, m_raycastAncestry)) continue;
             const Canvas* canvas = graphic->canvas();
             const Canvas* root = canvas->rootCanvas();
-            RaycastHit& hit = m_raycastHits.emplace_back();
+            if (count == m_raycastHits.size()) m_raycastHits.emplace_back();
+            RaycastHit& hit = m_raycastHits[count++];
             hit.sortingOrder = canvas->sortingCanvas()->sortingOrder();
             hit.overlay = root->renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-            hit.path = HierarchyPath(graphic->transform());
+            HierarchyPath(graphic->transform(), hit.path);
             hit.result.gameObject = graphic->gameObject();
             hit.result.sortingOrder = hit.sortingOrder;
             hit.result.screenPosition = screenPoint;
         }
     }
     // Overlay first, then higher sorting order, then later in the hierarchy.
-    std::stable_sort(m_raycastHits.begin(), m_raycastHits.end(),
+    const auto hits = m_raycastHits.begin() + static_cast<std::ptrdiff_t>(count);
+    std::stable_sort(m_raycastHits.begin(), hits,
                      [](const RaycastHit& a, const RaycastHit& b) {
                          return std::tie(a.overlay, a.sortingOrder, a.path) >
                                 std::tie(b.overlay, b.sortingOrder, b.path);
                      });
     std::vector<RaycastResult> out;
-    out.reserve(m_raycastHits.size());
-    for (RaycastHit& h : m_raycastHits)
-        out.push_back(std::move(h.result));
+    out.reserve(count);
+    for (auto h = m_raycastHits.begin(); h != hits; ++h)
+        out.push_back(std::move(h->result));
     m_raycastTargets.clear();
     return out;
 }

@@ -74,11 +74,14 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
 const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
 {
     const std::uint64_t parents = Transform::parentRevision();
+    const std::uint64_t placement = transform()->worldRevision();
     const std::uint64_t canvases = Canvas::raycastRevision();
     const std::uint64_t groups = CanvasGroup::raycastRevision();
-    if (!m_gate.kept || m_gate.parents != parents || m_gate.canvases != canvases || m_gate.groups != groups)
+    if (!m_gate.kept || (m_gate.parents != parents && m_gate.placement != placement) ||
+        m_gate.canvases != canvases || m_gate.groups != groups)
         m_gate = {true,
                   parents,
+                  placement,
                   canvases,
                   groups,
                   ancestry.EnabledRoot(transform()),

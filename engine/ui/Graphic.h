@@ -133,15 +133,17 @@ public:
     void OnDisable() override;
 
 private:
-    // What the canvases and canvas groups above answered at the last raycast, kept while no
-    // parent anywhere changed and no canvas or group came, went, was switched or changed its
-    // say over raycasts. Those pass through callbacks only while their object is active, as
-    // they are above an active graphic; a graphic that was inactive forgets its gate when it is
-    // enabled again (a copy too), as what lies above may have changed unseen meanwhile.
+    // What the canvases and canvas groups above answered at the last raycast, kept while the
+    // chain of parents stands (no parent anywhere changed, or this transform's world placement,
+    // which every change of parent above moves, did not) and no canvas or group came, went, was
+    // switched or changed its say over raycasts. Those pass through callbacks only while their
+    // object is active, as they are above an active graphic; a graphic that was inactive forgets
+    // its gate when it is enabled again (a copy too), as what lies above may have changed unseen.
     struct RaycastGate
     {
         bool kept = false;
         std::uint64_t parents = 0;
+        std::uint64_t placement = 0;
         std::uint64_t canvases = 0;
         std::uint64_t groups = 0;
         const Canvas* root = nullptr; // EnabledRoot
