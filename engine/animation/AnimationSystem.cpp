@@ -21,26 +21,59 @@ size_t AnimationSystem::AnimatorCount() const
         std::count_if(m_animators.begin(), m_animators.end(), [](const auto& a) { return a.Get(); }));
 }
 
+void AnimationSystem::Step(size_t i, bool& dead)
+{
+    Animator* animator = m_animators[i].Get();
+    if (!animator)
+    {
+        dead = true;
+        return;
+    }
+    if (!animator->isActiveAndEnabled() || animator->IsDestroyRequested()) return;
+    const float dt = animator->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                                : Time::deltaTime();
+    Engine::Guard(animator, "Update", [&] { animator->Update(dt); });
+}
+
 void AnimationSystem::OnUpdate()
 {
     // Animators added while this runs start with the next frame.
     const size_t count = m_animators.size();
     bool dead = false;
-    for (size_t i = 0; i < count; ++i)
+    const auto unchanged = [&]
+    { return m_keptHierarchy == detail::hierarchyRevision && m_keptActivity == detail::activityRevision; };
+    if (!m_listKept || !unchanged() || m_keptCount != count)
     {
-        Animator* animator = m_animators[i].Get();
-        if (!animator)
+        m_takingPart.clear();
+        for (size_t i = 0; i < count; ++i)
         {
-            dead = true;
-            continue;
+            const Animator* animator = m_animators[i].Get();
+            if (!animator)
+                dead = true;
+            else if (animator->isActiveAndEnabled() && !animator->IsDestroyRequested())
+                m_takingPart.push_back(i);
         }
-        if (!animator->isActiveAndEnabled() || animator->IsDestroyRequested()) continue;
-        const float dt = animator->updateMode() == AnimatorUpdateMode::UnscaledTime
-                             ? Time::unscaledDeltaTime()
-                             : Time::deltaTime();
-        Engine::Guard(animator, "Update", [&] { animator->Update(dt); });
+        m_keptHierarchy = detail::hierarchyRevision;
+        m_keptActivity = detail::activityRevision;
+        m_keptCount = count;
+        m_listKept = true;
     }
-    if (dead) std::erase_if(m_animators, [](const auto& a) { return !a.Get(); });
+    // The animators left out were inactive, disabled or asked to be destroyed, and stay so while
+    // neither revision moves: the pass visits the same ones as a walk over the whole list.
+    for (size_t k = 0; k < m_takingPart.size(); ++k)
+    {
+        const size_t i = m_takingPart[k];
+        Step(i, dead);
+        if (unchanged()) continue;
+        for (size_t j = i + 1; j < count; ++j)
+            Step(j, dead);
+        break;
+    }
+    if (dead)
+    {
+        std::erase_if(m_animators, [](const auto& a) { return !a.Get(); });
+        m_listKept = false; // the indices moved
+    }
 }
 
 // ---- event handlers ----

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,18 @@ private:
         AnimationEvents::Handler handler;
     };
 
+    // Advances m_animators[i] if it takes part now; notes a dead one.
+    void Step(size_t i, bool& dead);
+
     std::vector<Ref<Animator>> m_animators;
+    // Most animators sit on inactive objects (hidden panels, pooled dishes). The indices of those
+    // taking part are listed again only after the activity or the hierarchy changed or animators
+    // came; a change during the pass sends the rest of that pass back to the whole list.
+    std::vector<size_t> m_takingPart;
+    std::uint64_t m_keptHierarchy = 0;
+    std::uint64_t m_keptActivity = 0;
+    size_t m_keptCount = 0;
+    bool m_listKept = false;
     // By the instance id of the owner's game object.
     std::unordered_map<int, std::vector<HandlerEntry>> m_handlers;
     size_t m_pruneAt = 64; // objects with handlers before the lists of destroyed ones are dropped

@@ -387,7 +387,6 @@ void Animator::Advance(int layer, Playback& playback, float deltaTime, float& pr
 void Animator::Update(float deltaTime)
 {
     if (!m_controller || m_layers.empty() || !std::isfinite(deltaTime)) return;
-    const auto controller = m_controller; // events may replace it while they run
     m_fired.clear();
     m_finished.clear();
     for (int l = 0; l < static_cast<int>(m_layers.size()); ++l)
@@ -415,6 +414,7 @@ void Animator::Update(float deltaTime)
     }
     ApplyPosition();
     if (m_fired.empty() && m_finished.empty()) return;
+    const auto controller = m_controller; // events may replace it while they run
 
     std::vector<AnimationEvent> events;
     events.reserve(m_fired.size());

@@ -618,6 +618,11 @@ TEST_F(UpgradesTest, WorldLabelFollowsTheCameraAndItsCarrierTurning)
     label->transform()->SetLocalRotation(engine::Quaternion::identity());
     Step(1, DT);
     EXPECT_LT(facing(), 0.1f);
+    engine::GameObject* other = engine::GameObject::Create("Other Carrier");
+    other->transform()->SetRotation(engine::Quaternion::Euler(0.f, -60.f, 15.f));
+    label->transform()->SetParent(other->transform(), false);
+    Step(1, DT);
+    EXPECT_LT(facing(), 0.1f);
 }
 
 TEST_F(UpgradesTest, SwapButtonRaisesTheOtherPanelsEvent)

@@ -208,6 +208,8 @@ void Spline::Rebuild(const Matrix4x4& matrix) const
         m_bounds.push_back({centre, radius * 1.0001f + 1e-5f, first, last});
     }
     m_degenerate = m_length <= 1e-9;
+    m_lengthIndex.clear();
+    m_lengthSearches = 0;
     if (m_degenerate && pointsChanged)
         Log::Warning("Spline \"", gameObject() ? gameObject()->name() : std::string(), "\" has no length");
 }
@@ -224,11 +226,51 @@ double Spline::CalculateLength(double from, double to) const
     return std::fabs(Clamp01(to) - Clamp01(from)) * m_length;
 }
 
+void Spline::BuildLengthIndex() const
+{
+    // Per equal share of the length, the first sample whose share is at least that one.
+    // Twice as many shares as samples: a search mostly starts on its sample or the one before.
+    const size_t shares = 2 * m_samples.size();
+    m_lengthShares = shares;
+    m_lengthScale = static_cast<double>(shares) / m_length;
+    m_lengthIndex.resize(shares + 1);
+    size_t i = 0;
+    for (size_t share = 0; share <= shares; ++share)
+    {
+        while (i < m_samples.size() && LengthShare(m_samples[i].length) < share)
+            ++i;
+        m_lengthIndex[share] = static_cast<uint32_t>(i);
+    }
+}
+
+size_t Spline::FirstSampleReaching(double length) const
+{
+    if (m_lengthIndex.empty())
+    {
+        // A curve rebuilt every frame and read a few times in between is searched as it is; the
+        // table pays once the searches since the rebuild outnumber half the samples.
+        if (++m_lengthSearches <= m_samples.size() / 2)
+            return static_cast<size_t>(std::lower_bound(m_samples.begin(), m_samples.end(), length,
+                                                        [](const Sample& s, double l)
+                                                        { return s.length < l; }) -
+                                       m_samples.begin());
+        BuildLengthIndex();
+    }
+    // The same sample as a binary search for the first length not below `length`, found from
+    // the start of its share: each step moves past a sample that is certainly on the wrong side,
+    // whatever the start, so rounding in the share only costs steps.
+    size_t i = m_lengthIndex[LengthShare(length)];
+    while (i > 0 && m_samples[i - 1].length >= length)
+        --i;
+    while (i < m_samples.size() && m_samples[i].length < length)
+        ++i;
+    return i;
+}
+
 double Spline::ParameterAtLength(double length) const
 {
     // The sample interval holding `length`, then linear within it.
-    const auto it = std::lower_bound(m_samples.begin(), m_samples.end(), length,
-                                     [](const Sample& s, double l) { return s.length < l; });
+    const auto it = m_samples.begin() + static_cast<std::ptrdiff_t>(FirstSampleReaching(length));
     if (it == m_samples.begin()) return m_samples.front().t;
     if (it == m_samples.end()) return m_samples.back().t;
     const Sample& b = *it;
@@ -321,12 +363,22 @@ double Spline::Project(const Vector3& point, double from, double to) const
     float bestDistance = INFINITY;
     size_t bestIndex = 0;
     float bestF = 0;
+    // The runs overlapping the searched range follow one another: those ending before it come
+    // first, those starting after it last.
+    const auto runs = m_bounds.begin();
+    const size_t runsBegin = static_cast<size_t>(
+        std::partition_point(m_bounds.begin(), m_bounds.end(),
+                             [&](const Bound& b) { return m_samples[b.last].length < lowLength; }) -
+        runs);
+    const size_t runsEnd = static_cast<size_t>(
+        std::partition_point(runs + static_cast<std::ptrdiff_t>(runsBegin), m_bounds.end(),
+                             [&](const Bound& b) { return !(m_samples[b.first].length > highLength); }) -
+        runs);
     size_t nearestRun = m_bounds.size();
     float nearestCentre = INFINITY;
-    for (size_t r = 0; r < m_bounds.size(); ++r)
+    for (size_t r = runsBegin; r < runsEnd; ++r)
     {
         const Bound& bound = m_bounds[r];
-        if (m_samples[bound.last].length < lowLength || m_samples[bound.first].length > highLength) continue;
         const float d = (point - bound.centre).sqrMagnitude();
         if (d < nearestCentre)
         {
@@ -337,11 +389,10 @@ double Spline::Project(const Vector3& point, double from, double to) const
     if (nearestRun < m_bounds.size())
         ProjectOnRun(point, m_bounds[nearestRun].first, m_bounds[nearestRun].last, lowLength, highLength,
                      bestDistance, bestIndex, bestF);
-    for (size_t r = 0; r < m_bounds.size(); ++r)
+    for (size_t r = runsBegin; r < runsEnd; ++r)
     {
         const Bound& bound = m_bounds[r];
         if (r == nearestRun) continue;
-        if (m_samples[bound.last].length < lowLength || m_samples[bound.first].length > highLength) continue;
         const float gap = (point - bound.centre).magnitude() - bound.radius;
         if (gap > 0.f && gap * gap > bestDistance) continue;
         ProjectOnRun(point, bound.first, bound.last, lowLength, highLength, bestDistance, bestIndex, bestF);

@@ -144,6 +144,17 @@ private:
     const SplinePoint& PointAt(int index) const;
     void EnsureCache() const;
     void Rebuild(const Matrix4x4& matrix) const;
+    // The share of the length table that a length falls in, and the first sample whose length is
+    // at least `length` (the sample count when none is).
+    size_t LengthShare(double length) const
+    {
+        const double share = length * m_lengthScale;
+        const double last = static_cast<double>(m_lengthShares);
+        // Also for a length below 0 or not a number.
+        return share > 0.0 ? static_cast<size_t>(share < last ? share : last) : 0;
+    }
+    size_t FirstSampleReaching(double length) const;
+    void BuildLengthIndex() const;
     double ParameterAtLength(double length) const;
     double LengthAtParameter(double t) const;
     void ProjectOnRun(const Vector3& point, size_t first, size_t last, double lowLength, double highLength,
@@ -166,6 +177,12 @@ private:
     mutable std::vector<Vector3> m_localSamples;
     mutable std::vector<Sample> m_samples;
     mutable std::vector<Bound> m_bounds;
+    // Per equal share of the length, the first sample reaching it (see FirstSampleReaching);
+    // built for a curve searched often between rebuilds.
+    mutable std::vector<uint32_t> m_lengthIndex;
+    mutable size_t m_lengthSearches = 0; // since the last rebuild
+    mutable size_t m_lengthShares = 0;
+    mutable double m_lengthScale = 0; // shares per unit of length
     mutable double m_length = 0;
     mutable uint64_t m_revision = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,23 @@ public:
                                   });
         AnimationEvents::Register(this, "ShootDust",
                                   std::function<void()>([this] { calls.push_back("ShootDust"); }));
+    }
+};
+
+// Runs an action when its object's animator shoots dust.
+class DustAction : public Behaviour
+{
+    ENGINE_COMPONENT(DustAction, "Tests.DustAction")
+public:
+    std::function<void()> action;
+    void Awake() override
+    {
+        AnimationEvents::Register(this, "ShootDust",
+                                  std::function<void()>(
+                                      [this]
+                                      {
+                                          if (action) action();
+                                      }));
     }
 };
 
@@ -247,6 +265,47 @@ TEST_F(AnimatorTest, ANewControllerBringsItsOwnTransitionsAndParameters)
     animator->SetTrigger("CutAvocado");
     Step(1, 0.1f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Cut")) << "the first controller's again";
+}
+
+TEST_F(AnimatorTest, AnimatorsTurnedOnOrOffDuringAFrameOrBetweenFramesAreSeenAtOnce)
+{
+    // The basket spins and shoots dust at half a turn; the others come after it in the list.
+    const auto make = [&](const char* name)
+    {
+        auto* a = GameObject::Create(name)->AddComponent<Animator>();
+        a->SetController(controller);
+        a->Play("Spin", 0, 0.0f);
+        return a;
+    };
+    auto* dust = object->AddComponent<DustAction>();
+    Animator* woken = make("Woken");
+    Animator* stopped = make("Stopped");
+    Animator* between = make("Between");
+    woken->gameObject()->SetActive(false);
+    animator->Play("Spin", 0, 0.1f);
+    dust->action = [&]
+    {
+        woken->gameObject()->SetActive(true);
+        stopped->SetEnabled(false);
+    };
+    Step(3, 0.1f); // the basket reaches 0.4
+    EXPECT_NEAR(stopped->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f, 1e-5f);
+    Step(1, 0.1f); // 0.5: dust
+    EXPECT_NEAR(woken->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5f) << "woken in the pass";
+    EXPECT_TRUE(stopped->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "stopped in the pass";
+    EXPECT_NEAR(between->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-5f);
+
+    dust->action = nullptr;
+    between->gameObject()->SetActive(false); // back to its default state, Idle
+    Step(1, 0.1f);
+    EXPECT_FLOAT_EQ(between->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f) << "off between frames";
+    between->gameObject()->SetActive(true);
+    Destroy(woken->gameObject());
+    Step(1, 0.1f);
+    EXPECT_NEAR(between->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-5f) << "on again";
+    Step(1, 0.1f);
+    EXPECT_NEAR(between->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5f)
+        << "past an animator that died";
 }
 
 TEST_F(AnimatorTest, DisablingReturnsToDefaultsAndPlayWhileDisabledDoesNothing)

@@ -235,6 +235,32 @@ TEST_F(SplineTest, NewPointsOrKindAreSeenByASplineThatMovesOnAfterward)
     ExpectNear(line->EvaluatePosition(4.0 / 12), {7, 0, 5}, 1e-3f, "corner, moved");
 }
 
+TEST_F(SplineTest, PositionsGoByArcLengthOverCrowdedAndSparsePoints)
+{
+    // Most samples crowd into a sliver of the length, then into the other end, then the samples
+    // thin out: each percent still lands at its share of the length, the first few searched
+    // sample by sample and the many after them through the kept table.
+    Spline* line = Line(10);
+    const std::vector<std::vector<Vector3>> layouts{
+        {{0, 0, 0}, {0.01f, 0, 0}, {0.02f, 0, 0}, {0.03f, 0, 0}, {10, 0, 0}},
+        {{0, 0, 0}, {9.97f, 0, 0}, {9.98f, 0, 0}, {9.99f, 0, 0}, {10, 0, 0}},
+        {{0, 0, 0}, {10, 0, 0}},
+    };
+    const int rates[] = {16, 16, 1};
+    for (size_t layout = 0; layout < layouts.size(); ++layout)
+    {
+        line->SetPoints(layouts[layout]);
+        line->SetSampleRate(rates[layout]);
+        std::vector<double> percents{0.0, 1e-9, 0.001, 0.002, 0.25, 0.5, 0.9985, 0.999, 1.0 - 1e-9, 1.0};
+        for (int k = 0; k <= 200; ++k)
+            percents.push_back(k / 200.0);
+        percents.insert(percents.end(), percents.begin(), percents.begin() + 10);
+        for (const double percent : percents)
+            EXPECT_NEAR(line->EvaluatePosition(percent).x, 10.0 * percent, 1e-4)
+                << "layout " << layout << " at " << percent;
+    }
+}
+
 TEST_F(SplineTest, ACachedCurveSeesEveryMoveOfItsAncestorsAndKeepsItsRevisionWhenPutBack)
 {
     Spline* line = Line(10);
