@@ -86,26 +86,13 @@ void RectTransform::OnAttached()
     m_writtenParent = transform()->parent();
 }
 
-void RectTransform::LookUp() const
+void RectTransform::LookUpAgain() const
 {
-    if (m_lookedUp == detail::hierarchyRevision) return;
     m_lookedUp = detail::hierarchyRevision;
     m_canvas = GetComponent<Canvas>();
     Transform* t = transform();
     Transform* p = t ? t->parent() : nullptr;
     m_parentRect = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
-}
-
-Canvas* RectTransform::ownCanvas() const
-{
-    LookUp();
-    return m_canvas;
-}
-
-RectTransform* RectTransform::parentRect() const
-{
-    LookUp();
-    return m_parentRect;
 }
 
 Rect RectTransform::rect() const
@@ -152,15 +139,6 @@ void RectTransform::Reconcile() const
         // Re-parented keeping the local position: the anchored position holds.
         const_cast<RectTransform*>(this)->Apply();
     }
-}
-
-bool RectTransform::StandsAsWritten() const
-{
-    // The same test Reconcile makes, so that true means reading would take in nothing.
-    const Transform* t = transform();
-    if (!t) return false;
-    const Vector3& local = t->localPosition();
-    return local.x == m_written.x && local.y == m_written.y && t->parent() == m_writtenParent;
 }
 
 void RectTransform::Apply()

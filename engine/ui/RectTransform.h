@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 #include <array>
 #include <cstdint>
@@ -90,13 +91,24 @@ public:
     // The same within a raycast pass, which shares the ancestors' steps into local space.
     bool ContainsScreenPoint(Vector2 screenPoint, RaycastAncestry& ancestry) const;
 
-    RectTransform* parentRect() const;
+    RectTransform* parentRect() const
+    {
+        LookUp();
+        return m_parentRect;
+    }
 
     // What a layout leaves of a rectangle it placed besides its size, read without taking in a
     // direct move: the anchored position last taken in or written, and whether the Transform still
     // stands where the rectangle wrote it (neither moved directly nor given another parent since).
     Vector2 writtenAnchoredPosition() const { return m_anchoredPosition; }
-    bool StandsAsWritten() const;
+    bool StandsAsWritten() const
+    {
+        // The same test Reconcile makes, so that true means reading would take in nothing.
+        const Transform* t = transform();
+        if (!t) return false;
+        const Vector3& local = t->localPosition();
+        return local.x == m_written.x && local.y == m_written.y && t->parent() == m_writtenParent;
+    }
 
     // Every rectangle is kept once worked out, until something it is made of may have
     // changed: any element's anchors, pivot or size, a parent, the screen, or a canvas's or
@@ -110,8 +122,16 @@ private:
 
     // The canvas on this object and the parent's rectangle, looked up again only when the
     // hierarchy has moved since (a component attached or dead, another parent).
-    void LookUp() const;
-    Canvas* ownCanvas() const;
+    void LookUp() const
+    {
+        if (m_lookedUp != detail::hierarchyRevision) LookUpAgain();
+    }
+    void LookUpAgain() const;
+    Canvas* ownCanvas() const
+    {
+        LookUp();
+        return m_canvas;
+    }
     // The pivot's parent-space position for a zero anchored position.
     Vector2 AnchorReference() const;
     // ScreenPointToWorldPoint and ScreenPointToLocalPoint once rect() has brought a canvas root

@@ -33,6 +33,24 @@ bool Same(Vector2 a, Vector2 b)
 {
     return a.x == b.x && a.y == b.y;
 }
+bool Same(const Rect& a, const Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+Vector2 ParentSize(const RectTransform* rect)
+{
+    const RectTransform* parent = rect->parentRect();
+    return parent ? parent->rect().size() : Vector2::zero();
+}
+
+// `node` and every rectangle below it, in the order a placement walks them.
+template <typename Visit> void WalkPlaced(const RectTransform* node, Visit& visit)
+{
+    visit(node);
+    for (const Transform* child : node->transform()->children())
+        if (const auto* rt = child->gameObject()->GetComponent<RectTransform>()) WalkPlaced(rt, visit);
+}
 } // namespace
 
 UISystem* UISystem::Find()
@@ -104,7 +122,9 @@ void UISystem::RebuildLayouts()
 
 void UISystem::ShapeOf(const RectTransform* element, Shape& out)
 {
-    out.clear();
+    out.parts.clear();
+    out.placed.clear();
+    bool placing = false;
     for (const auto& c : element->gameObject()->components())
     {
         Component* component = c.get();
@@ -118,15 +138,15 @@ void UISystem::ShapeOf(const RectTransform* element, Shape& out)
             part = layoutElement;
         else if (const auto* text = detail::ComponentAs<Text>(component))
             part = text;
-        if (part) out.emplace_back(part, part->isActiveAndEnabled());
+        if (!part) continue;
+        out.parts.emplace_back(part, part->isActiveAndEnabled());
+        placing = placing || (out.parts.back().second && detail::ComponentAs<LayoutGroup>(component));
     }
-    for (const auto& c : element->gameObject()->components())
-        if (const auto* group = detail::ComponentAs<LayoutGroup>(c.get());
-            group && c->IsAlive() && group->isActiveAndEnabled())
+    if (placing)
+        if (const auto* group = element->gameObject()->GetComponent<LayoutGroup>())
         {
-            out.emplace_back(nullptr, false);
-            for (const RectTransform* child : group->rectChildren())
-                out.emplace_back(child, true);
+            const auto children = group->rectChildren();
+            out.placed.assign(children.begin(), children.end());
         }
 }
 
@@ -134,16 +154,31 @@ bool UISystem::Settled(LaidOutElement& e)
 {
     if (!e.kept) return false;
     e.rect->rect(); // takes in a new screen size, as a rebuild's first read would
-    if (e.rects != RectTransform::rectInputsRevision() || e.parents != Transform::parentRevision() ||
-        e.settings != LayoutRebuilder::settingsRevision())
+    if (e.rects != RectTransform::rectInputsRevision() || e.settings != LayoutRebuilder::settingsRevision())
         return false;
+    // Most changes of the hierarchy, of activity and of parents are elsewhere in the scene. A new
+    // parent moves the hierarchy revision too, so the shape is current when the rest is looked at.
     if (e.hierarchy != detail::hierarchyRevision || e.activity != detail::activityRevision)
     {
-        // Most such changes are elsewhere in the scene.
         ShapeOf(e.rect, m_shape);
         if (m_shape != e.shape) return false;
         e.hierarchy = detail::hierarchyRevision;
         e.activity = detail::activityRevision;
+    }
+    if (e.parents != Transform::parentRevision())
+    {
+        if (!Same(e.rect->rect(), e.area) || !Same(ParentSize(e.rect), e.parentSize)) return false;
+        size_t at = 0;
+        bool same = true;
+        auto compare = [&](const RectTransform* node)
+        {
+            same = same && at < e.placed.size() && e.placed[at].rect == node;
+            ++at;
+        };
+        for (const RectTransform* child : e.shape.placed)
+            WalkPlaced(child, compare);
+        if (!same || at != e.placed.size()) return false;
+        e.parents = Transform::parentRevision();
     }
     // Reordering children moves no revision (it is often done and undone within a frame).
     if (e.rect->transform()->children() != e.children) return false;
@@ -164,22 +199,18 @@ void UISystem::Keep(LaidOutElement& e)
     e.hierarchy = detail::hierarchyRevision;
     e.activity = detail::activityRevision;
     ShapeOf(e.rect, e.shape);
+    e.area = e.rect->rect();
+    e.parentSize = ParentSize(e.rect);
     e.children = e.rect->transform()->children();
     e.text = e.rect->gameObject()->GetComponent<Text>();
     e.textRevision = e.text ? e.text->sizeRevision() : 0;
     // The rectangles the groups placed and everything below them, as a placement writes them.
     e.placed.clear();
-    auto keepTree = [&e](auto& self, const RectTransform* node) -> void
-    {
+    auto keep = [&e](const RectTransform* node) {
         e.placed.push_back({node, node->writtenAnchoredPosition()});
-        for (const Transform* child : node->transform()->children())
-            if (const auto* rt = child->gameObject()->GetComponent<RectTransform>()) self(self, rt);
     };
-    for (const auto& component : e.rect->gameObject()->components())
-        if (const auto* group = detail::ComponentAs<LayoutGroup>(component.get());
-            group && component->IsAlive() && group->isActiveAndEnabled())
-            for (const RectTransform* child : group->rectChildren())
-                keepTree(keepTree, child);
+    for (const RectTransform* child : e.shape.placed)
+        WalkPlaced(child, keep);
 }
 
 void UISystem::FindLaidOutElements()

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
@@ -57,15 +58,20 @@ public:
 private:
     // What the hierarchy and activity decide of an element's layout: each of its own layout
     // components (groups, size fitters, layout elements, texts) in order and whether it takes
-    // part, then the children each taking part group places, in order.
-    using Shape = std::vector<std::pair<const void*, bool>>;
+    // part, and the children its groups place (every group places the same), in order.
+    struct Shape
+    {
+        std::vector<std::pair<const Behaviour*, bool>> parts;
+        std::vector<const RectTransform*> placed;
+        bool operator==(const Shape&) const = default;
+    };
     // An element whose size fitters and layout groups the canvas update rebuilds, with what its
     // last rebuild read and left. Rebuilding it again while all of these stand would change
-    // nothing: the revisions of rectangles, of parents and of layout settings, its shape, its
-    // children in their order, its text, and every rectangle its groups placed (with what is
-    // below them) still at the anchored position the rebuild gave it and where it wrote its
-    // Transform. No rectangle came or went while the rectangle revision stands, so the pointers
-    // to them stay good; the text is the first in the shape.
+    // nothing: the revisions of rectangles and of layout settings, its shape, its rectangle and
+    // its parent's size, its children in their order, its text, and every rectangle its groups
+    // placed (with those below them, in walking order) still at the anchored position the rebuild
+    // gave it and where it wrote its Transform. No rectangle came or went while the rectangle
+    // revision stands, so the pointers to them stay good; the text is the first in the shape.
     struct LaidOutElement
     {
         struct Placed
@@ -77,12 +83,15 @@ private:
         int depth = 0;
         bool kept = false;
         std::uint64_t rects = 0;
-        std::uint64_t parents = 0;
         std::uint64_t settings = 0;
-        // The shape is looked at again only when one of these moved on.
+        // The shape, the rectangles and what hangs below are looked at again only when one of
+        // these moved on.
         std::uint64_t hierarchy = 0;
         std::uint64_t activity = 0;
+        std::uint64_t parents = 0;
         Shape shape;
+        Rect area;
+        Vector2 parentSize;
         std::vector<Transform*> children;
         const Text* text = nullptr;
         std::uint64_t textRevision = 0;

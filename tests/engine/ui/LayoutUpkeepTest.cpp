@@ -149,6 +149,8 @@ TEST_F(LayoutUpkeepTest, EveryChangeAfterASettledLayoutReachesTheNextFrame)
         {"the screen resized", Moves, [] { Screen::SetResolution(1080, 1600); }},
         {"the group given another parent", Moves,
          [this] { column->transform()->SetParent(holder->transform(), false); }},
+        {"a rectangle given a place below a child", Moves,
+         [this] { holder->transform()->SetParent(b->transform(), false); }},
         {"a label's text", Moves, [this] { text->SetText("<b>fourteen</b>"); }},
         {"a label's font size", Moves, [this] { text->SetFontSize(30); }},
         {"a label's rich text", Moves, [this] { text->SetSupportRichText(false); }},
