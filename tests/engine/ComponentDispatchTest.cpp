@@ -182,14 +182,16 @@ TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoin
 
     // Destroyed behaviours, some across a word's edge, leave the others' places and states as they
     // were; one activated afterwards runs in its place.
+    // The dead are told apart by address: their memory is not to be read once they are gone.
+    std::vector<Numbered*> dead;
     for (int i : {5, 62, 64, 65, 100})
+    {
+        dead.push_back(all[i]);
         Destroy(all[i]->gameObject());
+    }
     Step(1, 0.02f);
-    std::vector<Numbered*> left;
-    for (Numbered* n : all)
-        if (n->number != 5 && n->number != 62 && n->number != 64 && n->number != 65 && n->number != 100)
-            left.push_back(n);
-    all = left;
+    std::erase_if(all,
+                  [&](const Numbered* n) { return std::find(dead.begin(), dead.end(), n) != dead.end(); });
     expected = running({}, {});
     g_calls.clear();
     Step(1, 0.02f);
