@@ -70,10 +70,9 @@ const DrawCallRecorder::View& DrawCallRecorder::ViewOf(size_t index, const Camer
     return view;
 }
 
-bool DrawCallRecorder::Inside(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
+bool DrawCallRecorder::Retest(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
                               const Bounds& bounds)
 {
-    if (kept.view == view && std::memcmp(&kept.bounds, &bounds, sizeof bounds) == 0) return kept.inside;
     kept.view = view;
     kept.bounds = bounds;
     kept.inside = GeometryUtility::TestPlanesAABB(planes, bounds);
@@ -89,12 +88,20 @@ void DrawCallRecorder::Take(size_t place, int mask, const View& view)
     // Walked over every candidate for every camera: kept apart from the writing of the draws, so
     // that this loop is short.
     const Candidate* candidates = m_candidates.data();
-    Culled* kept = culled.data();
+    Culled* answers = culled.data();
     const size_t count = m_candidates.size();
     for (size_t i = 0; i < count; ++i)
-        if ((mask & (1 << candidates[i].layer)) &&
-            Inside(kept[i], view.number, view.planes, candidates[i].bounds))
-            m_taken.push_back(i);
+    {
+        if (!(mask & (1 << candidates[i].layer))) continue;
+        const Bounds& bounds = candidates[i].bounds;
+        Culled& answer = answers[i];
+        // The kept answer is read in the loop; only a box or view that moved is tested anew.
+        const bool inside =
+            answer.view == view.number && std::memcmp(&answer.bounds, &bounds, sizeof bounds) == 0
+                ? answer.inside
+                : Retest(answer, view.number, view.planes, bounds);
+        if (inside) m_taken.push_back(i);
+    }
 }
 
 DrawCall& DrawCallRecorder::NextDraw(size_t& count)

@@ -109,8 +109,8 @@ private:
     // The view of camera place `index`: the kept one while the camera's inputs stay, or while the
     // planes worked out anew are the same bit for bit; else a new one.
     const View& ViewOf(size_t index, const Camera& camera);
-    // Whether the box touches the view, from `kept` when it was answered there before.
-    static bool Inside(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
+    // Whether the box touches the view, tested anew and kept in `kept`.
+    static bool Retest(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
                        const Bounds& bounds);
     // Lists in m_taken the candidates that the camera at `place` draws: those of a layer its mask
     // takes whose box touches its view.
