@@ -8,6 +8,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/RenderingSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,26 +45,63 @@ void DrawCallRecorder::SortByQueue(size_t first, size_t last)
 // Planes and boxes are compared bit for bit: their floats lie side by side without padding.
 static_assert(sizeof(Plane) == 4 * sizeof(float) && sizeof(Bounds) == 6 * sizeof(float));
 
-std::uint64_t DrawCallRecorder::ViewOf(size_t index, const std::array<Plane, 6>& planes)
+const DrawCallRecorder::View& DrawCallRecorder::ViewOf(size_t index, const Camera& camera)
 {
     if (index == m_views.size()) m_views.emplace_back();
     View& view = m_views[index];
+    // Working the planes out takes a matrix inverse and two products; most frames the camera
+    // stands still.
+    const ViewInputs inputs{camera.transform()->worldRevision(),
+                            camera.fieldOfView(),
+                            camera.orthographicSize(),
+                            camera.nearClipPlane(),
+                            camera.farClipPlane(),
+                            camera.aspect(),
+                            camera.orthographic() ? 1u : 0u};
+    static_assert(sizeof inputs == sizeof(std::uint64_t) + 6 * sizeof(float), "compared bit for bit");
+    if (view.number != 0 && std::memcmp(&inputs, &view.inputs, sizeof inputs) == 0) return view;
+    view.inputs = inputs;
+    const auto planes = GeometryUtility::CalculateFrustumPlanes(camera);
     if (view.number == 0 || std::memcmp(&view.planes, &planes, sizeof planes) != 0)
     {
         view.planes = planes;
         view.number = ++m_lastView;
     }
-    return view.number;
+    return view;
 }
 
-bool DrawCallRecorder::Inside(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
+bool DrawCallRecorder::Retest(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
                               const Bounds& bounds)
 {
-    if (kept.view == view && std::memcmp(&kept.bounds, &bounds, sizeof bounds) == 0) return kept.inside;
     kept.view = view;
     kept.bounds = bounds;
     kept.inside = GeometryUtility::TestPlanesAABB(planes, bounds);
     return kept.inside;
+}
+
+void DrawCallRecorder::Take(size_t place, int mask, const View& view)
+{
+    if (m_culled.size() <= place) m_culled.resize(place + 1);
+    std::vector<Culled>& culled = m_culled[place];
+    if (culled.size() < m_candidates.size()) culled.resize(m_candidates.size());
+    m_taken.clear();
+    // Walked over every candidate for every camera: kept apart from the writing of the draws, so
+    // that this loop is short.
+    const Candidate* candidates = m_candidates.data();
+    Culled* answers = culled.data();
+    const size_t count = m_candidates.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (!(mask & (1 << candidates[i].layer))) continue;
+        const Bounds& bounds = candidates[i].bounds;
+        Culled& answer = answers[i];
+        // The kept answer is read in the loop; only a box or view that moved is tested anew.
+        const bool inside =
+            answer.view == view.number && std::memcmp(&answer.bounds, &bounds, sizeof bounds) == 0
+                ? answer.inside
+                : Retest(answer, view.number, view.planes, bounds);
+        if (inside) m_taken.push_back(i);
+    }
 }
 
 DrawCall& DrawCallRecorder::NextDraw(size_t& count)
@@ -113,20 +151,17 @@ void DrawCallRecorder::Record(int frame, const std::vector<Camera*>& cameras,
 
     // The draws are written over in place: their references, names and values keep their room.
     size_t count = 0;
-    if (m_culled.size() < cameras.size()) m_culled.resize(cameras.size());
     for (size_t place = 0; place < cameras.size(); ++place)
     {
         Camera* camera = cameras[place];
-        const auto planes = GeometryUtility::CalculateFrustumPlanes(*camera);
-        const std::uint64_t view = ViewOf(place, planes);
-        std::vector<Culled>& culled = m_culled[place];
-        if (culled.size() < m_candidates.size()) culled.resize(m_candidates.size());
+        const View& view = ViewOf(place, *camera);
+        const auto& planes = view.planes;
         const int mask = camera->cullingMask();
+        Take(place, mask, view);
         const size_t first = count;
-        for (size_t i = 0; i < m_candidates.size(); ++i)
+        for (const size_t taken : m_taken)
         {
-            const Candidate& c = m_candidates[i];
-            if (!(mask & (1 << c.layer)) || !Inside(culled[i], view, planes, c.bounds)) continue;
+            const Candidate& c = m_candidates[taken];
             Renderer* r = c.renderer;
             const auto& materials = r->sharedMaterials();
             const std::string& name = r->gameObject()->name();

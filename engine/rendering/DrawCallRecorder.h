@@ -87,18 +87,34 @@ private:
         Bounds bounds;
         bool inside = false;
     };
+    // What a camera's planes are worked out from: its world placement (by revision) and its
+    // projection. Compared bit for bit, so it has no padding.
+    struct ViewInputs
+    {
+        std::uint64_t world = 0; // none
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        float nearClip = 0.0f;
+        float farClip = 0.0f;
+        float aspect = 0.0f;
+        std::uint32_t orthographic = 0;
+    };
     // The planes a camera place was culled with last, and the number that names them.
     struct View
     {
+        ViewInputs inputs;
         std::array<Plane, 6> planes;
         std::uint64_t number = 0;
     };
-    // The view of camera place `index` with these planes: the kept one while its planes are
-    // the same bit for bit, else a new one.
-    std::uint64_t ViewOf(size_t index, const std::array<Plane, 6>& planes);
-    // Whether the box touches the view, from `kept` when it was answered there before.
-    static bool Inside(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
+    // The view of camera place `index`: the kept one while the camera's inputs stay, or while the
+    // planes worked out anew are the same bit for bit; else a new one.
+    const View& ViewOf(size_t index, const Camera& camera);
+    // Whether the box touches the view, tested anew and kept in `kept`.
+    static bool Retest(Culled& kept, std::uint64_t view, const std::array<Plane, 6>& planes,
                        const Bounds& bounds);
+    // Lists in m_taken the candidates that the camera at `place` draws: those of a layer its mask
+    // takes whose box touches its view.
+    void Take(size_t place, int mask, const View& view);
     // The next draw of the frame: a kept one written over, or a new one.
     DrawCall& NextDraw(size_t& count);
     // Orders the draws [first, last) by render queue, then sorting order, keeping the recorded
@@ -113,6 +129,7 @@ private:
     std::vector<View> m_views;                 // by camera place in the frame
     std::vector<std::vector<Culled>> m_culled; // by camera place, then candidate place
     std::uint64_t m_lastView = 0;
+    std::vector<size_t> m_taken; // by the camera being recorded
     struct SortKey
     {
         int renderQueue;

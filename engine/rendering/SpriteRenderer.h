@@ -42,6 +42,13 @@ public:
 
     Bounds bounds() const override;
     bool HasGeometry() const override { return m_sprite != nullptr; }
+    // One part while there is a sprite, in one call rather than three.
+    int PartsToDraw(Bounds& bounds) const override
+    {
+        if (!m_sprite) return 0;
+        bounds = this->bounds();
+        return 1;
+    }
 
 private:
     std::shared_ptr<Sprite> m_sprite;

@@ -297,13 +297,6 @@ Vector3 Transform::InverseTransformPointFromParent(const Vector3& p) const
                    out.z * m_inverseLocalScale.z);
 }
 
-std::uint64_t Transform::worldRevision() const
-{
-    // Marked, so that the next change of this transform or an ancestor reaches it.
-    if (!(m_cached & kWatchedRevision)) NoteCached(kWatchedRevision);
-    return m_worldRevision;
-}
-
 const Matrix4x4& Transform::localToWorldMatrix() const
 {
     if (m_cached & kCachedLocalToWorld) return m_localToWorld;

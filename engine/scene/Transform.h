@@ -63,8 +63,13 @@ public:
     // Moves on whenever the world placement (position, rotation, scale, matrices) may have changed:
     // a change of this transform's local placement, of an ancestor's or of the parent. Caches of
     // values worked out from the world placement keep the revision they were built at. No two
-    // transforms share a value.
-    std::uint64_t worldRevision() const;
+    // transforms share a value. Inline: every recorded frame asks it of every renderer.
+    std::uint64_t worldRevision() const
+    {
+        // Marked, so that the next change of this transform or an ancestor reaches it.
+        if (!(m_cached & kWatchedRevision)) NoteCached(kWatchedRevision);
+        return m_worldRevision;
+    }
 
     // The kept matrix, good until the next change of the placement.
     const Matrix4x4& localToWorldMatrix() const;

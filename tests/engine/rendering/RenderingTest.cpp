@@ -314,6 +314,20 @@ TEST_F(RenderingTest, CullingFollowsEveryMoveOfTheViewAndOfTheBoxes)
              cup->transform()->SetPosition({});
          },
          {"Cup"}},
+        {"cup moved aside",
+         [&] {
+             cup->transform()->SetPosition({3, 0, 0});
+         },
+         {"Cup"}},
+        {"screen made narrow", [&] { Screen::SetResolution(200, 1000); }, {}},
+        {"orthographic and wide",
+         [&]
+         {
+             cam->SetOrthographic(true);
+             cam->SetOrthographicSize(20);
+         },
+         {"Cup"}},
+        {"orthographic and narrow", [&] { cam->SetOrthographicSize(5); }, {}},
     };
     for (const Case& c : cases)
     {
