@@ -108,11 +108,11 @@ void PhysicsSystem::Gather()
     {
         Collider* c = ref.Get();
         if (!c || !c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        const detail::Shape& shape = c->WorldShape();
-        if (shape.kind == detail::Shape::Kind::None) continue;
+        const Collider::WorldVolume volume = c->World();
+        if (volume.shape.kind == detail::Shape::Kind::None) continue;
         Rigidbody* body = c->attachedRigidbody();
         m_anyMoving = m_anyMoving || IsMoving(body);
-        m_unsorted.push_back({c, body, &shape, c->WorldBounds()});
+        m_unsorted.push_back({c, body, &volume.shape, volume.bounds});
     }
     // In sweep order, by the boxes' lowest x: sorted once for both passes over the pairs. The keys
     // sit beside their indices so that the sort reads no candidate.
@@ -163,6 +163,8 @@ template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>
         {
             Candidate& b = candidates[oj];
             if (b.bounds.min().x > reach) break;
+            // Every pair that either pass acts on has a body on one side at least.
+            if (!a.body && !b.body) continue;
             if (!grown.Intersects(b.bounds)) continue;
             if (a.body && a.body == b.body) continue;
             if (Physics::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),
