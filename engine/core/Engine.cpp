@@ -186,7 +186,7 @@ void Engine::Tick(float dt)
         ++steps;
         t.inFixedStep = true;
         RunStarts();
-        RunStarted(m_fixedUpdaters, &Behaviour::FixedUpdate, "FixedUpdate");
+        RunStarted<&Behaviour::FixedUpdate>(m_fixedUpdaters, "FixedUpdate");
         RunSystems(m_systemsSnapshot, &EngineSystem::OnFixedStep);
         m_routines->RunFixedUpdate();
         t.inFixedStep = false;
@@ -195,12 +195,12 @@ void Engine::Tick(float dt)
         t.fixedAccumulator = 0; // drop what cannot be caught up rather than spiral
 
     RunStarts();
-    RunStarted(m_updaters, &Behaviour::Update, "Update");
+    RunStarted<&Behaviour::Update>(m_updaters, "Update");
     RunInvokes();
     m_routines->RunUpdate();
     RunSystems(m_systemsSnapshot, &EngineSystem::OnUpdate);
 
-    RunStarted(m_lateUpdaters, &Behaviour::LateUpdate, "LateUpdate");
+    RunStarted<&Behaviour::LateUpdate>(m_lateUpdaters, "LateUpdate");
     RunSystems(m_systemsSnapshot, &EngineSystem::OnLateUpdate);
 
     m_routines->RunEndOfFrame();
@@ -211,22 +211,39 @@ void Engine::Tick(float dt)
     m_inFrame = false;
 }
 
-// Calls `callback` on every started, enabled behaviour. Behaviours added meanwhile wait for the
+// Calls `Callback` on every started, enabled behaviour. Behaviours added meanwhile wait for the
 // next frame, as they have not started yet; one enabled or disabled by an earlier callback is seen
 // when its turn comes, as its bit is read then.
-void Engine::RunStarted(const CallList& list, void (Behaviour::*callback)(), const char* what)
+template <void (Behaviour::*Callback)()> void Engine::RunStarted(const CallList& list, const char* what)
 {
     const size_t n = list.entries.size();
-    for (size_t i = list.NextRunning(0, n); i < n; i = list.NextRunning(i + 1, n))
+    const size_t words = (n + 63) / 64;
+    for (size_t w = 0; w < words; ++w)
     {
-        Behaviour* b = list.entries[i];
-        try
+        // The word's bits are taken once and read again only after a callback changed the list.
+        const std::uint64_t below =
+            n - w * 64 >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n - w * 64)) - 1;
+        std::uint64_t bits = list.running[w] & below;
+        std::uint64_t changes = list.changes;
+        while (bits != 0)
         {
-            (b->*callback)();
-        }
-        catch (const std::exception& e)
-        {
-            ReportFailure(b, what, e.what());
+            const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+            Behaviour* b = list.entries[w * 64 + bit];
+            try
+            {
+                (b->*Callback)();
+            }
+            catch (const std::exception& e)
+            {
+                ReportFailure(b, what, e.what());
+            }
+            if (list.changes == changes)
+            {
+                bits &= bits - 1;
+                continue;
+            }
+            changes = list.changes;
+            bits = bit == 63 ? 0 : list.running[w] & below & (~std::uint64_t{0} << (bit + 1));
         }
     }
 }
@@ -362,6 +379,7 @@ void Engine::CallList::Add(Behaviour* behaviour)
 {
     if (entries.size() % 64 == 0) running.push_back(0);
     entries.push_back(behaviour);
+    ++changes;
 }
 
 void Engine::CallList::SetRunning(const Behaviour* behaviour, bool run)
@@ -374,20 +392,7 @@ void Engine::CallList::SetRunning(const Behaviour* behaviour, bool run)
         running[i / 64] |= bit;
     else
         running[i / 64] &= ~bit;
-}
-
-size_t Engine::CallList::NextRunning(size_t from, size_t end) const
-{
-    if (from >= end) return end;
-    size_t word = from / 64;
-    std::uint64_t bits = running[word] & (~std::uint64_t{0} << (from % 64));
-    const size_t words = (end + 63) / 64;
-    while (bits == 0)
-    {
-        if (++word >= words) return end;
-        bits = running[word];
-    }
-    return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+    ++changes;
 }
 
 void Engine::CallList::Erase(const std::vector<Behaviour*>& dead)
@@ -415,6 +420,7 @@ void Engine::CallList::Erase(const std::vector<Behaviour*>& dead)
     }
     entries.resize(kept);
     running.resize((kept + 63) / 64);
+    ++changes;
     if (kept % 64 != 0) running.back() &= ~(~std::uint64_t{0} << (kept % 64));
 }
 

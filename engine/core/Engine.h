@@ -185,11 +185,10 @@ private:
     {
         std::vector<Behaviour*> entries;
         std::vector<std::uint64_t> running; // bit i of word i / 64: entries[i] runs
+        std::uint64_t changes = 0;          // moves with every change of either
 
         void Add(Behaviour* behaviour);
         void SetRunning(const Behaviour* behaviour, bool running);
-        // The index of the first running entry in [from, end), or `end`.
-        size_t NextRunning(size_t from, size_t end) const;
         // Drops the entries in `dead` (sorted by registration), keeping the others' bits.
         void Erase(const std::vector<Behaviour*>& dead);
     };
@@ -201,7 +200,8 @@ private:
     void DestroyGameObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void RunStarts();
-    void RunStarted(const CallList& list, void (Behaviour::*callback)(), const char* what);
+    // Calls `Callback` on every running behaviour of the list, in its order.
+    template <void (Behaviour::*Callback)()> void RunStarted(const CallList& list, const char* what);
     // After a change of whether `behaviour` runs: sets its bits in the call lists.
     void NoteRunning(Behaviour* behaviour);
     void RunInvokes();

@@ -51,6 +51,12 @@ const Bounds& Collider::WorldBounds() const
     return m_shapeBounds;
 }
 
+Collider::WorldVolume Collider::World() const
+{
+    KeepShape();
+    return {m_shape, m_shapeBounds};
+}
+
 Vector3 Collider::ClosestPoint(const Vector3& position) const
 {
     return detail::ShapeClosestPoint(WorldShape(), position);

@@ -55,6 +55,13 @@ public:
     virtual detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const = 0;
     // The box around WorldShape().
     const Bounds& WorldBounds() const;
+    // Both at once, with one look at whether they are still good, as each physics step reads both.
+    struct WorldVolume
+    {
+        const detail::Shape& shape;
+        const Bounds& bounds;
+    };
+    WorldVolume World() const;
 
 protected:
     void OnAttached() override;

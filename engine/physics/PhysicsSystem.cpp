@@ -103,23 +103,49 @@ void PhysicsSystem::Gather()
 {
     // The colliders of ActiveColliders(), in its order, without building its list.
     m_unsorted.clear();
+    m_anyMoving = false;
     for (const auto& ref : m_colliders)
     {
         Collider* c = ref.Get();
         if (!c || !c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
-        const detail::Shape& shape = c->WorldShape();
-        if (shape.kind == detail::Shape::Kind::None) continue;
-        m_unsorted.push_back({c, c->attachedRigidbody(), shape, c->WorldBounds()});
+        const Collider::WorldVolume volume = c->World();
+        if (volume.shape.kind == detail::Shape::Kind::None) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        m_anyMoving = m_anyMoving || IsMoving(body);
+        m_unsorted.push_back({c, body, &volume.shape, volume.bounds});
     }
     // In sweep order, by the boxes' lowest x: sorted once for both passes over the pairs. The keys
     // sit beside their indices so that the sort reads no candidate.
-    m_order.clear();
-    for (size_t i = 0; i < m_unsorted.size(); ++i)
-        m_order.emplace_back(m_unsorted[i].bounds.min().x, i);
-    std::sort(m_order.begin(), m_order.end(), [](const auto& i, const auto& j) { return i.first < j.first; });
+    if (!OrderHolds())
+    {
+        m_order.clear();
+        for (size_t i = 0; i < m_unsorted.size(); ++i)
+            m_order.emplace_back(m_unsorted[i].bounds.min().x, i);
+        std::sort(m_order.begin(), m_order.end(),
+                  [](const auto& i, const auto& j) { return i.first < j.first; });
+    }
     m_candidates.clear();
     for (const auto& [x, i] : m_order)
         m_candidates.push_back(m_unsorted[i]);
+}
+
+bool PhysicsSystem::OrderHolds()
+{
+    // Colliders mostly keep their places along x from step to step. When the last order, applied
+    // to this gathering, has every key strictly above the one before, it is the only order that
+    // sorts these keys, so it is what sorting them would give; ties or a swap sort afresh.
+    const size_t n = m_unsorted.size();
+    if (m_order.size() != n) return false;
+    float previous = 0.0f;
+    for (size_t k = 0; k < n; ++k)
+    {
+        auto& [key, i] = m_order[k];
+        const float x = m_unsorted[i].bounds.min().x;
+        if (k > 0 && !(previous < x)) return false;
+        key = x;
+        previous = x;
+    }
+    return true;
 }
 
 template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>& candidates, F&& f) const
@@ -137,6 +163,8 @@ template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>
         {
             Candidate& b = candidates[oj];
             if (b.bounds.min().x > reach) break;
+            // Every pair that either pass acts on has a body on one side at least.
+            if (!a.body && !b.body) continue;
             if (!grown.Intersects(b.bounds)) continue;
             if (a.body && a.body == b.body) continue;
             if (Physics::GetIgnoreLayerCollision(a.collider->gameObject()->layer(),
@@ -149,6 +177,7 @@ template <typename F> void PhysicsSystem::ForEachNearPair(std::vector<Candidate>
 
 void PhysicsSystem::ResolveContacts()
 {
+    if (!m_anyMoving) return;
     bool moved = false;
     ForEachNearPair(
         m_candidates,
@@ -160,7 +189,7 @@ void PhysicsSystem::ResolveContacts()
             if ((a.body && !a.body->detectCollisions()) || (b.body && !b.body->detectCollisions())) return;
             Vector3 direction;
             float depth = 0.0f;
-            if (!detail::ShapePenetration(a.shape, b.shape, direction, depth)) return;
+            if (!detail::ShapePenetration(*a.shape, *b.shape, direction, depth)) return;
             const bool both = IsMoving(a.body) && IsMoving(b.body);
             auto push = [&](Rigidbody* body, const Vector3& normal, float share)
             {
@@ -178,8 +207,13 @@ void PhysicsSystem::ResolveContacts()
 
 void PhysicsSystem::OnFixedStep()
 {
-    std::erase_if(m_colliders, [](const auto& r) { return !r.Get(); });
-    std::erase_if(m_bodies, [](const auto& r) { return !r.Get(); });
+    // Colliders and bodies die only with a move of the hierarchy revision.
+    if (m_prunedRevision != detail::hierarchyRevision)
+    {
+        std::erase_if(m_colliders, [](const auto& r) { return !r.Get(); });
+        std::erase_if(m_bodies, [](const auto& r) { return !r.Get(); });
+        m_prunedRevision = detail::hierarchyRevision;
+    }
 
     const float dt = Time::fixedDeltaTime();
     const Vector3 gravity = Physics::gravity();
@@ -210,30 +244,30 @@ void PhysicsSystem::OnFixedStep()
             if (trigger)
             {
                 if (!a.body && !b.body) return;
-                if (!detail::ShapePenetration(a.shape, b.shape, direction, depth)) return;
+                if (!detail::ShapePenetration(*a.shape, *b.shape, direction, depth)) return;
             }
             else
             {
                 if (!IsMoving(a.body) && !IsMoving(b.body)) return;
                 if ((a.body && !a.body->detectCollisions()) || (b.body && !b.body->detectCollisions()))
                     return;
-                if (!detail::ShapePenetration(detail::Inflate(a.shape, offset), b.shape, direction, depth))
+                if (!detail::ShapePenetration(detail::Inflate(*a.shape, offset), *b.shape, direction, depth))
                     return;
             }
             Report report{
                 Phase::Enter, PairKey(a.collider, b.collider), Pair{a.collider, b.collider, trigger}, {}};
             if (!trigger)
             {
-                report.contact.point =
-                    detail::ShapeClosestPoint(b.shape, detail::ShapeBounds(a.shape).center);
+                report.contact.point = detail::ShapeClosestPoint(*b.shape, a.bounds.center);
                 report.contact.normal = direction;
                 report.contact.separation = offset - depth;
             }
             found.push_back(std::move(report));
         });
     // By key, the first found of a key kept.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Report& x, const Report& y) { return x.key < y.key; });
+    if (found.size() > 1)
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Report& x, const Report& y) { return x.key < y.key; });
     found.erase(std::unique(found.begin(), found.end(),
                             [](const Report& x, const Report& y) { return x.key == y.key; }),
                 found.end());

@@ -49,7 +49,9 @@ private:
     {
         Collider* collider = nullptr;
         Rigidbody* body = nullptr;
-        detail::Shape shape;
+        // The collider's kept volume, read where it is: it stays as it was gathered until the
+        // collider is asked for it again, which only the next gathering does.
+        const detail::Shape* shape = nullptr;
         Bounds bounds;
     };
     enum class Phase
@@ -68,6 +70,8 @@ private:
 
     // The candidates of this step, in sweep order, into m_candidates.
     void Gather();
+    // Whether m_order, the sweep order of the last gathering, is the sweep order of m_unsorted.
+    bool OrderHolds();
     template <typename F> void ForEachNearPair(std::vector<Candidate>& candidates, F&& f) const;
     // Pushes moving bodies out of solid colliders; gathers again when one moved.
     void ResolveContacts();
@@ -75,6 +79,11 @@ private:
 
     std::vector<Ref<Collider>> m_colliders;
     std::vector<Ref<Rigidbody>> m_bodies;
+    // The hierarchy revision at which the two lists above were last rid of the dead.
+    std::uint64_t m_prunedRevision = 0;
+    // Some candidate of the last gathering has a body that moves by itself; without one no
+    // collider is pushed.
+    bool m_anyMoving = false;
     std::map<uint64_t, Pair> m_contacts;
     // Kept from step to step for their room.
     std::vector<Candidate> m_candidates;

@@ -153,6 +153,7 @@ TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoin
     Step(1, 0.02f);
     for (int i = 0; i < 150; i += 3)
         all[i]->gameObject()->SetActive(false);
+    all[40]->SetEnabled(false);
     all[130]->SetEnabled(false);
     const auto running = [&](const std::vector<int>& skip, const std::vector<int>& add)
     {
@@ -171,10 +172,11 @@ TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoin
     all[10]->then = [&]
     {
         all[20]->SetEnabled(false);
+        all[40]->SetEnabled(true);
         all[130]->SetEnabled(true);
         all[4]->SetEnabled(false);
     };
-    std::vector<std::string> expected = running({20}, {130});
+    std::vector<std::string> expected = running({20}, {40, 130});
     g_calls.clear();
     Step(1, 0.02f);
     EXPECT_EQ(g_calls, expected);
@@ -201,7 +203,7 @@ TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoin
     const auto n99 = std::find_if(all.begin(), all.end(), [](const Numbered* n) { return n->number == 99; });
     ASSERT_NE(n99, all.end());
     (*n99)->gameObject()->SetActive(true);
-    all[40]->SetEnabled(false);
+    all[41]->SetEnabled(false);
     expected = running({}, {});
     g_calls.clear();
     Step(1, 0.02f);

@@ -47,6 +47,15 @@ public:
 
 using Events = std::vector<std::string>;
 
+// Entries of every listener of its kind in one list, to show who hears first.
+class SharedLog : public Behaviour, public ITriggerListener
+{
+    ENGINE_COMPONENT(SharedLog, "Tests.SharedLog")
+public:
+    static inline Events all;
+    void OnTriggerEnter(Collider* other) override { all.push_back(name() + " meets " + other->name()); }
+};
+
 // One physics step per frame: the fixed step is 0.02 s.
 class TriggerTest : public testsupport::EngineTest
 {
@@ -193,6 +202,38 @@ TEST_F(TriggerTest, NeedsABodyOnOneSideAndHonoursTheLayerMatrix)
     Physics::IgnoreLayerCollision(8, 0);
     Step(1, 0.02f);
     EXPECT_EQ(machineLog->Take(), Events{"exit Cup"}) << "an ignored layer pair ends the contact";
+}
+
+TEST_F(TriggerTest, ThePairsSideFurtherLeftHearsFirstAsTheyTradePlaces)
+{
+    // Pairs are found along x, and the side found first hears first. The order along x is kept
+    // from step to step while it holds, so a change of places must still be seen.
+    GameObject* sides[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        sides[i] = GameObject::Create(i == 0 ? "Ann" : "Bea");
+        sides[i]->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        sides[i]->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        sides[i]->AddComponent<SharedLog>();
+    }
+    struct Row
+    {
+        float ann, bea;
+        Events heard;
+    };
+    const Row rows[] = {
+        {10.0f, 20.0f, {}}, {20.2f, 20.0f, {"Bea meets Ann", "Ann meets Bea"}},
+        {10.0f, 20.0f, {}}, {30.0f, 30.2f, {"Ann meets Bea", "Bea meets Ann"}},
+        {10.0f, 20.0f, {}}, {30.2f, 30.0f, {"Bea meets Ann", "Ann meets Bea"}},
+    };
+    for (const auto& row : rows)
+    {
+        SharedLog::all.clear();
+        sides[0]->transform()->SetPosition({row.ann, 0, 0});
+        sides[1]->transform()->SetPosition({row.bea, 0, 0});
+        Step(1, 0.02f);
+        EXPECT_EQ(SharedLog::all, row.heard) << "Ann at " << row.ann << ", Bea at " << row.bea;
+    }
 }
 
 TEST_F(TriggerTest, MovingBodyFallsOntoAFloorAndRestsThere)
