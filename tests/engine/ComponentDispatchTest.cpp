@@ -184,14 +184,16 @@ TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoin
 
     // Destroyed behaviours, some across a word's edge, leave the others' places and states as they
     // were; one activated afterwards runs in its place.
-    for (int i : {5, 62, 64, 65, 100})
-        Destroy(all[i]->gameObject());
-    Step(1, 0.02f);
     std::vector<Numbered*> left;
     for (Numbered* n : all)
-        if (n->number != 5 && n->number != 62 && n->number != 64 && n->number != 65 && n->number != 100)
+    {
+        if (n->number == 5 || n->number == 62 || n->number == 64 || n->number == 65 || n->number == 100)
+            Destroy(n->gameObject());
+        else
             left.push_back(n);
+    }
     all = left;
+    Step(1, 0.02f);
     expected = running({}, {});
     g_calls.clear();
     Step(1, 0.02f);
