@@ -184,16 +184,16 @@ TEST_F(ComponentDispatchTest, UpdatesReachTheRunningBehavioursInTheOrderTheyJoin
 
     // Destroyed behaviours, some across a word's edge, leave the others' places and states as they
     // were; one activated afterwards runs in its place.
-    // The dead are told apart by address: their memory is not to be read once they are gone.
-    std::vector<Numbered*> dead;
-    for (int i : {5, 62, 64, 65, 100})
+    std::vector<Numbered*> left;
+    for (Numbered* n : all)
     {
-        dead.push_back(all[i]);
-        Destroy(all[i]->gameObject());
+        if (n->number == 5 || n->number == 62 || n->number == 64 || n->number == 65 || n->number == 100)
+            Destroy(n->gameObject());
+        else
+            left.push_back(n);
     }
+    all = left;
     Step(1, 0.02f);
-    std::erase_if(all,
-                  [&](const Numbered* n) { return std::find(dead.begin(), dead.end(), n) != dead.end(); });
     expected = running({}, {});
     g_calls.clear();
     Step(1, 0.02f);
