@@ -150,11 +150,10 @@ private:
         bool groupsAllow = false;
     };
     const RaycastGate& Gate(RaycastAncestry& ancestry) const;
-    // The graphic's rectangle, kept while no component anywhere came or went.
-    const RectTransform* KeptRect() const;
-
     mutable RaycastGate m_gate;
-    mutable const RectTransform* m_rect = nullptr;
+    // The graphic's rectangle, kept while no component anywhere came or went (nor was the
+    // object given another parent): detail::hierarchyRevision at the look-up.
+    mutable RectTransform* m_rect = nullptr;
     mutable std::uint64_t m_rectHierarchy = 0;
     std::shared_ptr<Material> m_material;
     Color m_color = Color::white();

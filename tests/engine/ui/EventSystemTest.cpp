@@ -581,3 +581,31 @@ TEST_F(EventSystemTest, RaycastsSeeEveryMoveAndResizeAtAPointAskedBefore)
         EXPECT_EQ(hits(), step.expected) << step.change;
     }
 }
+
+// A graphic keeps its rectangle between reads; a rectangle destroyed, or a copy of the graphic
+// on another object, must be seen at the next read.
+TEST_F(EventSystemTest, AGraphicLooksUpItsRectangleAgainWhenComponentsChange)
+{
+    enum class Change
+    {
+        DestroyTheRectangle,
+        CopyTheObject
+    };
+    for (Change change : {Change::DestroyTheRectangle, Change::CopyTheObject})
+    {
+        SCOPED_TRACE(static_cast<int>(change));
+        Image* image = AddImage("kept", Rect(10, 10, 40, 40));
+        RectTransform* before = image->rectTransform();
+        ASSERT_EQ(image->rectTransform(), before); // a kept read
+        Graphic* reader = image;
+        if (change == Change::DestroyTheRectangle)
+            DestroyImmediate(before);
+        else
+            reader = Instantiate(image->gameObject())->GetComponent<Image>();
+        RectTransform* after = reader->rectTransform();
+        ASSERT_NE(after, nullptr);
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(after->IsAlive());
+        EXPECT_EQ(after->gameObject(), reader->gameObject());
+    }
+}
