@@ -151,6 +151,11 @@ private:
     };
     const RaycastGate& Gate(RaycastAncestry& ancestry) const;
     mutable RaycastGate m_gate;
+    // Where the graphic sits in its UI system's list while it is listed there, so enabling and
+    // disabling need not search the list; kNotListed otherwise.
+    friend class UISystem;
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    size_t m_listedAt = kNotListed;
     // The graphic's rectangle, kept while no component anywhere came or went (nor was the
     // object given another parent): detail::hierarchyRevision at the look-up.
     mutable RectTransform* m_rect = nullptr;

@@ -72,11 +72,36 @@ void UISystem::OnLateUpdate()
 
 void UISystem::AddGraphic(Graphic* graphic)
 {
-    AddUnique(m_graphics, graphic);
+    // A listed graphic knows its place, so it is never listed twice.
+    const size_t at = graphic->m_listedAt;
+    if (at < m_graphics.size() && m_graphics[at] == graphic) return;
+    // Before the list takes more memory, holes and destroyed graphics leave it.
+    if (m_graphics.size() == m_graphics.capacity()) CompactGraphics();
+    graphic->m_listedAt = m_graphics.size();
+    m_graphics.emplace_back(graphic);
 }
 void UISystem::RemoveGraphic(Graphic* graphic)
 {
-    RemoveItem(m_graphics, graphic);
+    const size_t at = graphic->m_listedAt;
+    if (at >= m_graphics.size() || m_graphics[at] != graphic) return;
+    m_graphics[at] = nullptr;
+    graphic->m_listedAt = Graphic::kNotListed;
+    if (++m_graphicHoles * 2 > m_graphics.size()) CompactGraphics();
+}
+
+void UISystem::CompactGraphics()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_graphics.size(); ++i)
+    {
+        Graphic* graphic = m_graphics[i].Get();
+        if (!graphic) continue;
+        graphic->m_listedAt = kept;
+        if (kept != i) m_graphics[kept] = std::move(m_graphics[i]);
+        ++kept;
+    }
+    m_graphics.erase(m_graphics.begin() + static_cast<std::ptrdiff_t>(kept), m_graphics.end());
+    m_graphicHoles = 0;
 }
 
 std::vector<Graphic*> UISystem::Graphics()

@@ -104,7 +104,13 @@ private:
     bool Settled(LaidOutElement& element);
     static void Keep(LaidOutElement& element);
 
+    // Drops holes and destroyed graphics from m_graphics, keeping the order of the rest.
+    void CompactGraphics();
+
+    // In the order of enabling; a disabled graphic leaves a hole (null) until the next compaction,
+    // so those after it keep their places.
     std::vector<Ref<Graphic>> m_graphics;
+    size_t m_graphicHoles = 0;
     std::vector<Ref<Behaviour>> m_layoutControllers;
     std::uint64_t m_controllersRevision = 1;
     // The elements, inner ones first, for the revisions below.

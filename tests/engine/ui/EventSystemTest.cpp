@@ -12,10 +12,12 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -607,5 +609,39 @@ TEST_F(EventSystemTest, AGraphicLooksUpItsRectangleAgainWhenComponentsChange)
         EXPECT_NE(after, before);
         EXPECT_TRUE(after->IsAlive());
         EXPECT_EQ(after->gameObject(), reader->gameObject());
+    }
+}
+
+// Graphics are listed in the order they were last enabled, however often they come and go.
+TEST_F(EventSystemTest, GraphicsStayInTheOrderTheyWereEnabled)
+{
+    struct Step
+    {
+        int image;
+        bool enable;
+    };
+    const std::vector<Step> steps = {{1, false}, {1, true},  {0, false}, {2, false}, {3, false}, {0, true},
+                                     {2, true},  {1, false}, {3, true},  {1, true},  {0, false}, {0, true},
+                                     {2, false}, {3, false}, {1, false}, {3, true},  {2, true},  {1, true}};
+    std::vector<Graphic*> images;
+    for (int i = 0; i < 4; ++i)
+        images.push_back(AddImage("g" + std::to_string(i), Rect(0, 0, 10, 10)));
+    UISystem& ui = Engine::Instance().System<UISystem>();
+    const auto listed = [&]
+    {
+        std::vector<Graphic*> mine;
+        for (Graphic* g : ui.Graphics())
+            if (std::find(images.begin(), images.end(), g) != images.end()) mine.push_back(g);
+        return mine;
+    };
+    std::vector<Graphic*> expected = images;
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        Graphic* image = images[static_cast<size_t>(steps[i].image)];
+        image->SetEnabled(steps[i].enable);
+        std::erase(expected, image);
+        if (steps[i].enable) expected.push_back(image);
+        EXPECT_EQ(listed(), expected);
     }
 }
