@@ -79,6 +79,7 @@ void UISystem::AddGraphic(Graphic* graphic)
     if (m_graphics.size() == m_graphics.capacity()) CompactGraphics();
     graphic->m_listedAt = m_graphics.size();
     m_graphics.emplace_back(graphic);
+    ++m_graphicsRevision;
 }
 void UISystem::RemoveGraphic(Graphic* graphic)
 {
@@ -86,6 +87,7 @@ void UISystem::RemoveGraphic(Graphic* graphic)
     if (at >= m_graphics.size() || m_graphics[at] != graphic) return;
     m_graphics[at] = nullptr;
     graphic->m_listedAt = Graphic::kNotListed;
+    ++m_graphicsRevision;
     if (++m_graphicHoles * 2 > m_graphics.size()) CompactGraphics();
 }
 
@@ -115,10 +117,21 @@ std::vector<Graphic*> UISystem::Graphics()
 
 void UISystem::RaycastTargets(std::vector<Graphic*>& out)
 {
-    out.clear();
-    for (const Ref<Graphic>& g : m_graphics)
-        if (Graphic* graphic = g.Get(); graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled())
-            out.push_back(graphic);
+    // Which graphics are targets changes only when one is listed or leaves, a raycast-target flag
+    // changes, a behaviour's activity changes or a component dies; the picked list stands until
+    // one of those counts moves.
+    const TargetsKey key{m_graphicsRevision, Graphic::raycastTargetRevision(), detail::activityRevision,
+                         detail::hierarchyRevision};
+    if (key != m_targetsKey)
+    {
+        m_targets.clear();
+        for (const Ref<Graphic>& g : m_graphics)
+            if (Graphic* graphic = g.Get();
+                graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled())
+                m_targets.push_back(graphic);
+        m_targetsKey = key;
+    }
+    out.assign(m_targets.begin(), m_targets.end());
 }
 
 void UISystem::AddLayoutController(Behaviour* controller)

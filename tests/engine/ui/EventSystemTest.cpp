@@ -645,3 +645,61 @@ TEST_F(EventSystemTest, GraphicsStayInTheOrderTheyWereEnabled)
         EXPECT_EQ(listed(), expected);
     }
 }
+
+// The raycast targets are kept between passes; every change of which graphics are targets must be
+// seen by the next pass.
+TEST_F(EventSystemTest, RaycastTargetsSeeEveryChangeOfWhoIsATarget)
+{
+    enum class Change
+    {
+        NotATarget,
+        Disabled,
+        Deactivated,
+        ParentDeactivated,
+        Destroyed,
+        Added
+    };
+    UISystem& ui = Engine::Instance().System<UISystem>();
+    std::vector<Graphic*> targets;
+    for (Change change : {Change::NotATarget, Change::Disabled, Change::Deactivated,
+                          Change::ParentDeactivated, Change::Destroyed, Change::Added})
+    {
+        SCOPED_TRACE(static_cast<int>(change));
+        RectTransform* parent = Element("parent", Rect(0, 0, 100, 100));
+        Image* image = AddImage("target", Rect(0, 0, 10, 10), parent->transform());
+        ui.RaycastTargets(targets);
+        ASSERT_NE(std::find(targets.begin(), targets.end(), image), targets.end());
+        bool stillATarget = false;
+        Graphic* subject = image;
+        switch (change)
+        {
+        case Change::NotATarget:
+            image->SetRaycastTarget(false);
+            break;
+        case Change::Disabled:
+            image->SetEnabled(false);
+            break;
+        case Change::Deactivated:
+            image->gameObject()->SetActive(false);
+            break;
+        case Change::ParentDeactivated:
+            parent->gameObject()->SetActive(false);
+            break;
+        case Change::Destroyed:
+            DestroyImmediate(image);
+            break;
+        case Change::Added:
+            subject = AddImage("added", Rect(0, 0, 10, 10), parent->transform());
+            stillATarget = true;
+            break;
+        }
+        ui.RaycastTargets(targets);
+        EXPECT_EQ(std::find(targets.begin(), targets.end(), subject) != targets.end(), stillATarget);
+        if (change == Change::NotATarget)
+        {
+            image->SetRaycastTarget(true);
+            ui.RaycastTargets(targets);
+            EXPECT_NE(std::find(targets.begin(), targets.end(), image), targets.end());
+        }
+    }
+}
