@@ -29,7 +29,15 @@ void Graphic::SetAllDirty()
 
 RectTransform* Graphic::rectTransform() const
 {
-    return RectTransform::Require(gameObject());
+    // Which rectangle the object has changes only when a component comes or goes, and each
+    // such change moves the hierarchy revision.
+    if (!m_rect || m_rectHierarchy != detail::hierarchyRevision)
+    {
+        // One without a rectangle (its own was destroyed) gets one.
+        m_rect = RectTransform::Require(gameObject());
+        m_rectHierarchy = detail::hierarchyRevision;
+    }
+    return m_rect;
 }
 
 Canvas* Graphic::canvas() const
@@ -68,7 +76,7 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     const RaycastGate& gate = Gate(ancestry);
     if (!gate.root || gate.root->renderMode() == RenderMode::WorldSpace) return false;
     if (!gate.groupsAllow) return false;
-    return KeptRect()->ContainsScreenPoint(screenPoint, ancestry);
+    return rectTransform()->ContainsScreenPoint(screenPoint, ancestry);
 }
 
 const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
@@ -87,17 +95,6 @@ const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const
                   ancestry.EnabledRoot(transform()),
                   ancestry.GroupsAllow(transform())};
     return m_gate;
-}
-
-const RectTransform* Graphic::KeptRect() const
-{
-    if (!m_rect || m_rectHierarchy != detail::hierarchyRevision)
-    {
-        // One without a rectangle (its own was destroyed) gets one, as rectTransform() does.
-        m_rect = rectTransform();
-        m_rectHierarchy = detail::hierarchyRevision;
-    }
-    return m_rect;
 }
 
 void RaycastAncestry::Clear()

@@ -101,7 +101,14 @@ public:
     const Color& color() const { return m_color; }
     void SetColor(const Color& color);
     bool raycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool value) { m_raycastTarget = value; }
+    void SetRaycastTarget(bool value)
+    {
+        if (value == m_raycastTarget) return;
+        m_raycastTarget = value;
+        ++s_raycastTargetRevision;
+    }
+    // Goes up whenever any graphic's raycastTarget changes.
+    static std::uint64_t raycastTargetRevision() { return s_raycastTargetRevision; }
 
     // The material the graphic is drawn with; none draws with the canvas's default.
     const std::shared_ptr<Material>& material() const { return m_material; }
@@ -150,11 +157,16 @@ private:
         bool groupsAllow = false;
     };
     const RaycastGate& Gate(RaycastAncestry& ancestry) const;
-    // The graphic's rectangle, kept while no component anywhere came or went.
-    const RectTransform* KeptRect() const;
-
     mutable RaycastGate m_gate;
-    mutable const RectTransform* m_rect = nullptr;
+    // Where the graphic sits in its UI system's list while it is listed there, so enabling and
+    // disabling need not search the list; kNotListed otherwise.
+    friend class UISystem;
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    size_t m_listedAt = kNotListed;
+    inline static std::uint64_t s_raycastTargetRevision = 1;
+    // The graphic's rectangle, kept while no component anywhere came or went (nor was the
+    // object given another parent): detail::hierarchyRevision at the look-up.
+    mutable RectTransform* m_rect = nullptr;
     mutable std::uint64_t m_rectHierarchy = 0;
     std::shared_ptr<Material> m_material;
     Color m_color = Color::white();

@@ -72,11 +72,38 @@ void UISystem::OnLateUpdate()
 
 void UISystem::AddGraphic(Graphic* graphic)
 {
-    AddUnique(m_graphics, graphic);
+    // A listed graphic knows its place, so it is never listed twice.
+    const size_t at = graphic->m_listedAt;
+    if (at < m_graphics.size() && m_graphics[at] == graphic) return;
+    // Before the list takes more memory, holes and destroyed graphics leave it.
+    if (m_graphics.size() == m_graphics.capacity()) CompactGraphics();
+    graphic->m_listedAt = m_graphics.size();
+    m_graphics.emplace_back(graphic);
+    ++m_graphicsRevision;
 }
 void UISystem::RemoveGraphic(Graphic* graphic)
 {
-    RemoveItem(m_graphics, graphic);
+    const size_t at = graphic->m_listedAt;
+    if (at >= m_graphics.size() || m_graphics[at] != graphic) return;
+    m_graphics[at] = nullptr;
+    graphic->m_listedAt = Graphic::kNotListed;
+    ++m_graphicsRevision;
+    if (++m_graphicHoles * 2 > m_graphics.size()) CompactGraphics();
+}
+
+void UISystem::CompactGraphics()
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < m_graphics.size(); ++i)
+    {
+        Graphic* graphic = m_graphics[i].Get();
+        if (!graphic) continue;
+        graphic->m_listedAt = kept;
+        if (kept != i) m_graphics[kept] = std::move(m_graphics[i]);
+        ++kept;
+    }
+    m_graphics.erase(m_graphics.begin() + static_cast<std::ptrdiff_t>(kept), m_graphics.end());
+    m_graphicHoles = 0;
 }
 
 std::vector<Graphic*> UISystem::Graphics()
@@ -90,10 +117,21 @@ std::vector<Graphic*> UISystem::Graphics()
 
 void UISystem::RaycastTargets(std::vector<Graphic*>& out)
 {
-    out.clear();
-    for (const Ref<Graphic>& g : m_graphics)
-        if (Graphic* graphic = g.Get(); graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled())
-            out.push_back(graphic);
+    // Which graphics are targets changes only when one is listed or leaves, a raycast-target flag
+    // changes, a behaviour's activity changes or a component dies; the picked list stands until
+    // one of those counts moves.
+    const TargetsKey key{m_graphicsRevision, Graphic::raycastTargetRevision(), detail::activityRevision,
+                         detail::hierarchyRevision};
+    if (key != m_targetsKey)
+    {
+        m_targets.clear();
+        for (const Ref<Graphic>& g : m_graphics)
+            if (Graphic* graphic = g.Get();
+                graphic && graphic->raycastTarget() && graphic->isActiveAndEnabled())
+                m_targets.push_back(graphic);
+        m_targetsKey = key;
+    }
+    out.assign(m_targets.begin(), m_targets.end());
 }
 
 void UISystem::AddLayoutController(Behaviour* controller)

@@ -104,7 +104,22 @@ private:
     bool Settled(LaidOutElement& element);
     static void Keep(LaidOutElement& element);
 
+    // Drops holes and destroyed graphics from m_graphics, keeping the order of the rest.
+    void CompactGraphics();
+
+    // In the order of enabling; a disabled graphic leaves a hole (null) until the next compaction,
+    // so those after it keep their places.
     std::vector<Ref<Graphic>> m_graphics;
+    size_t m_graphicHoles = 0;
+    std::uint64_t m_graphicsRevision = 1; // goes up when a graphic is listed or leaves
+    // The raycast targets for the revisions they were picked at.
+    struct TargetsKey
+    {
+        std::uint64_t graphics = 0, targets = 0, activity = 0, hierarchy = 0;
+        bool operator==(const TargetsKey&) const = default;
+    };
+    std::vector<Graphic*> m_targets;
+    TargetsKey m_targetsKey;
     std::vector<Ref<Behaviour>> m_layoutControllers;
     std::uint64_t m_controllersRevision = 1;
     // The elements, inner ones first, for the revisions below.

@@ -12,10 +12,12 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -579,5 +581,125 @@ TEST_F(EventSystemTest, RaycastsSeeEveryMoveAndResizeAtAPointAskedBefore)
     {
         step.apply();
         EXPECT_EQ(hits(), step.expected) << step.change;
+    }
+}
+
+// A graphic keeps its rectangle between reads; a rectangle destroyed, or a copy of the graphic
+// on another object, must be seen at the next read.
+TEST_F(EventSystemTest, AGraphicLooksUpItsRectangleAgainWhenComponentsChange)
+{
+    enum class Change
+    {
+        DestroyTheRectangle,
+        CopyTheObject
+    };
+    for (Change change : {Change::DestroyTheRectangle, Change::CopyTheObject})
+    {
+        SCOPED_TRACE(static_cast<int>(change));
+        Image* image = AddImage("kept", Rect(10, 10, 40, 40));
+        RectTransform* before = image->rectTransform();
+        ASSERT_EQ(image->rectTransform(), before); // a kept read
+        Graphic* reader = image;
+        if (change == Change::DestroyTheRectangle)
+            DestroyImmediate(before);
+        else
+            reader = Instantiate(image->gameObject())->GetComponent<Image>();
+        RectTransform* after = reader->rectTransform();
+        ASSERT_NE(after, nullptr);
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(after->IsAlive());
+        EXPECT_EQ(after->gameObject(), reader->gameObject());
+    }
+}
+
+// Graphics are listed in the order they were last enabled, however often they come and go.
+TEST_F(EventSystemTest, GraphicsStayInTheOrderTheyWereEnabled)
+{
+    struct Step
+    {
+        int image;
+        bool enable;
+    };
+    const std::vector<Step> steps = {{1, false}, {1, true},  {0, false}, {2, false}, {3, false}, {0, true},
+                                     {2, true},  {1, false}, {3, true},  {1, true},  {0, false}, {0, true},
+                                     {2, false}, {3, false}, {1, false}, {3, true},  {2, true},  {1, true}};
+    std::vector<Graphic*> images;
+    for (int i = 0; i < 4; ++i)
+        images.push_back(AddImage("g" + std::to_string(i), Rect(0, 0, 10, 10)));
+    UISystem& ui = Engine::Instance().System<UISystem>();
+    const auto listed = [&]
+    {
+        std::vector<Graphic*> mine;
+        for (Graphic* g : ui.Graphics())
+            if (std::find(images.begin(), images.end(), g) != images.end()) mine.push_back(g);
+        return mine;
+    };
+    std::vector<Graphic*> expected = images;
+    for (size_t i = 0; i < steps.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        Graphic* image = images[static_cast<size_t>(steps[i].image)];
+        image->SetEnabled(steps[i].enable);
+        std::erase(expected, image);
+        if (steps[i].enable) expected.push_back(image);
+        EXPECT_EQ(listed(), expected);
+    }
+}
+
+// The raycast targets are kept between passes; every change of which graphics are targets must be
+// seen by the next pass.
+TEST_F(EventSystemTest, RaycastTargetsSeeEveryChangeOfWhoIsATarget)
+{
+    enum class Change
+    {
+        NotATarget,
+        Disabled,
+        Deactivated,
+        ParentDeactivated,
+        Destroyed,
+        Added
+    };
+    UISystem& ui = Engine::Instance().System<UISystem>();
+    std::vector<Graphic*> targets;
+    for (Change change : {Change::NotATarget, Change::Disabled, Change::Deactivated,
+                          Change::ParentDeactivated, Change::Destroyed, Change::Added})
+    {
+        SCOPED_TRACE(static_cast<int>(change));
+        RectTransform* parent = Element("parent", Rect(0, 0, 100, 100));
+        Image* image = AddImage("target", Rect(0, 0, 10, 10), parent->transform());
+        ui.RaycastTargets(targets);
+        ASSERT_NE(std::find(targets.begin(), targets.end(), image), targets.end());
+        bool stillATarget = false;
+        Graphic* subject = image;
+        switch (change)
+        {
+        case Change::NotATarget:
+            image->SetRaycastTarget(false);
+            break;
+        case Change::Disabled:
+            image->SetEnabled(false);
+            break;
+        case Change::Deactivated:
+            image->gameObject()->SetActive(false);
+            break;
+        case Change::ParentDeactivated:
+            parent->gameObject()->SetActive(false);
+            break;
+        case Change::Destroyed:
+            DestroyImmediate(image);
+            break;
+        case Change::Added:
+            subject = AddImage("added", Rect(0, 0, 10, 10), parent->transform());
+            stillATarget = true;
+            break;
+        }
+        ui.RaycastTargets(targets);
+        EXPECT_EQ(std::find(targets.begin(), targets.end(), subject) != targets.end(), stillATarget);
+        if (change == Change::NotATarget)
+        {
+            image->SetRaycastTarget(true);
+            ui.RaycastTargets(targets);
+            EXPECT_NE(std::find(targets.begin(), targets.end(), image), targets.end());
+        }
     }
 }
