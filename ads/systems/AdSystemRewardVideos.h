@@ -12,7 +12,7 @@
 namespace VTAds
 {
 
-class CoreAdImpressionData;
+struct CoreAdImpressionData;
 
 // Shows rewarded videos through the provider that wins the rewarded waterfall and tells the
 // requester how each ended. Rewarded videos are neither paced nor switched off by the no-ads

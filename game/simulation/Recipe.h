@@ -20,7 +20,7 @@ class Text;
 
 namespace VTAudio
 {
-class AudioClipReference;
+struct AudioClipReference;
 class AudioSoundList;
 } // namespace VTAudio
 
