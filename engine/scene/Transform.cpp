@@ -318,7 +318,11 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf)
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf)
 {
-    const Quaternion r = Quaternion::Euler(eulerDegrees);
+    Rotate(Quaternion::Euler(eulerDegrees), relativeToSelf);
+}
+
+void Transform::Rotate(const Quaternion& r, bool relativeToSelf)
+{
     if (relativeToSelf)
         SetLocalRotation(m_localRotation * r);
     else

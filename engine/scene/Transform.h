@@ -83,6 +83,7 @@ public:
 
     void Translate(const Vector3& delta, bool relativeToSelf = true);
     void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
+    void Rotate(const Quaternion& rotation, bool relativeToSelf = true);
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
 
 private:

@@ -130,9 +130,7 @@ void RotateConveyor::Update()
         m_stepAngles = angles;
         m_step = engine::Quaternion::Euler(angles);
     }
-    // As Transform::Rotate about the object's own axes.
-    engine::Transform* own = transform();
-    own->SetLocalRotation(own->localRotation() * m_step);
+    transform()->Rotate(m_step);
 }
 
 void SetSplineFollowerBasedOnFauxSplineFollower::Awake()
