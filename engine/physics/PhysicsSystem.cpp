@@ -21,6 +21,12 @@ uint64_t PairKey(const Collider* a, const Collider* b)
     return (static_cast<uint64_t>(ia) << 32) | ib;
 }
 
+// A collider that takes part in queries and steps.
+bool TakesPart(const Collider* c)
+{
+    return c && c->isActiveAndEnabled() && !c->IsDestroyRequested();
+}
+
 bool IsMoving(const Rigidbody* body)
 {
     return body && !body->isKinematic();
@@ -94,8 +100,7 @@ std::vector<Collider*> PhysicsSystem::ActiveColliders() const
 {
     std::vector<Collider*> out;
     for (const auto& ref : m_colliders)
-        if (Collider* c = ref.Get(); c && c->isActiveAndEnabled() && !c->IsDestroyRequested())
-            out.push_back(c);
+        if (Collider* c = ref.Get(); TakesPart(c)) out.push_back(c);
     return out;
 }
 
@@ -107,7 +112,7 @@ void PhysicsSystem::Gather()
     for (const auto& ref : m_colliders)
     {
         Collider* c = ref.Get();
-        if (!c || !c->isActiveAndEnabled() || c->IsDestroyRequested()) continue;
+        if (!TakesPart(c)) continue;
         const Collider::WorldVolume volume = c->World();
         if (volume.shape.kind == detail::Shape::Kind::None) continue;
         Rigidbody* body = c->attachedRigidbody();
