@@ -484,6 +484,10 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
             break;
         }
     if (alreadyPurchasedNextCafe || (UI() && UI()->purchasedNextCafeAlready)) page = LevelStationCount;
+    if (startStation >= 0 && startStation < static_cast<int>(tracks.size()) && tracks[startStation] &&
+        !tracks[startStation]->isLocked)
+        page = startStation;
+    startStation = -1;
     if (pageNo) pageNo->SetValue(page);
     if (currentLevelCafe && currentLevelCafe->cafeCam) currentLevelCafe->cafeCam->SetActive(false);
     SetCam();
