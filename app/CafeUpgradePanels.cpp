@@ -58,9 +58,6 @@ constexpr Color FILL(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color DARK_TEXT(0.15f, 0.1f, 0.05f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
 constexpr float BAR_WIDTH = 150.f;
-constexpr float BAR_SPACING = 6.f;
-// The most machines a station has; the list scrolls to show them all.
-constexpr int MOST_BARS = 7;
 
 engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
                     const std::string& text = {})

@@ -107,8 +107,9 @@ void TrakkoProvider::Initialise()
     if (!should) return;
     if (m_devKey.empty())
     {
-        engine::Log::Warning("Attribution SDK not started: no developer key of the issued form in ",
-                             DEV_KEY_VARIABLE);
+        // The usual state of a local run, not a fault: installs are simply not attributed.
+        engine::Log::Info("Attribution SDK not started: ", DEV_KEY_VARIABLE,
+                          " holds no developer key of the issued form");
         return;
     }
 
