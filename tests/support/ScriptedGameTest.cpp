@@ -3,6 +3,7 @@
 #include "app/BootScene.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "server/BackendAddresses.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ namespace testsupport
 void ScriptedGameTest::Boot()
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    // Offline with an address, as a phone without a connection: the boot's settings wait runs
+    // its full length, the timing these plays were written against.
+    VTServer::BackendAddresses::Override("https://backend.invalid/", "https://backend.invalid/");
     tazzaroll::app::RegisterGame();
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
 }
