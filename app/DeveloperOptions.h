@@ -48,7 +48,7 @@ std::optional<int> TakeStartStation();
 // Stores the options and, when they ask for anything, starts the object that presses the keys
 // at their times and drives the console.
 void StartDeveloperRun(const DeveloperOptions& options);
-// Says which keys the run ended before pressing.
+// Says which keys and console actions the run ended before reaching.
 void FinishDeveloperRun();
 
 // A run that cannot do what its options ask (a console command or value the console refuses)

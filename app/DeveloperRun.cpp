@@ -72,9 +72,12 @@ class DeveloperRunDriver : public engine::Behaviour
 public:
     DeveloperOptions options;
 
-    // Warns of each key the run ended before pressing.
-    void ReportKeysNotPressed()
+    // Warns of each key the run ended before pressing and each console action it did not reach.
+    void ReportNotDone()
     {
+        for (std::size_t i = m_nextAction; i < options.consoleActions.size(); ++i)
+            engine::Log::Warning("--console \"", options.consoleActions[i],
+                                 "\" was not done: the run ended before the café's console reached it");
         m_pressed.resize(options.keys.size(), false);
         for (std::size_t i = 0; i < options.keys.size(); ++i)
             if (!m_pressed[i])
@@ -165,7 +168,7 @@ private:
             if (equals != std::string::npos && field && TitleOf(*created) == name)
             {
                 const std::string value = action.substr(equals + 1);
-                if (field->contentType() != engine::InputField::ContentType::Standard &&
+                if (field->contentType() == engine::InputField::ContentType::IntegerNumber &&
                     !IsWholeNumber(value))
                 {
                     FailRun("--console \"" + action + "\": the debug console's row \"" + name +
@@ -211,7 +214,7 @@ void StartDeveloperRun(const DeveloperOptions& options)
 
 void FinishDeveloperRun()
 {
-    if (auto* driver = engine::FindObjectOfType<DeveloperRunDriver>(true)) driver->ReportKeysNotPressed();
+    if (auto* driver = engine::FindObjectOfType<DeveloperRunDriver>(true)) driver->ReportNotDone();
 }
 
 } // namespace tazzaroll::app

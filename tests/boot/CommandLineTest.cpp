@@ -284,6 +284,9 @@ TEST(CommandLineTest, TheOptionsAnswerWithTheirExitCodeAndASentence)
          0,
          "--key U@50 comes after the run's end at 5 s and will not be pressed"},
         {{"--headless", "--key", "+@50"}, 0, "Key + at 50 s was not pressed: the run ended at"},
+        {{"--headless", "--seconds", "1", "--console", "Cash=5"},
+         0,
+         "--console \"Cash=5\" was not done: the run ended before the café's console reached it"},
         {{"--headless", "--seconds", "20", "--console", "Cash=5000"}, 0, "Debug console: Cash = 5000"},
     };
     int index = 0;
