@@ -110,7 +110,7 @@ TEST_F(CreativeCaptureTest, EachSwitchHasItsEffectInTheCafe)
     // The station's camera comes back with its page; its close-up is drawn over it.
     const auto* closeUp = creative->trackCloseUpCams[0]->GetComponent<engine::Camera>();
     EXPECT_TRUE(closeUp->isActiveAndEnabled());
-    EXPECT_GT(closeUp->depth(), Track(0).camera->GetComponent<engine::Camera>()->depth());
+    EXPECT_GT(closeUp->depth(), Track(0).camera->GetComponentInChildren<engine::Camera>()->depth());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->panEnabled);
     EXPECT_EQ(Prefs().GetInt("Shown FTUESwipeEnableFTUE"), 1);
 }
