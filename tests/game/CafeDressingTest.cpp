@@ -5,7 +5,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -147,6 +149,28 @@ TEST_F(CafeDressingTest, TheGoldenFlavourTextShowsForItsIntroAndLeavesByItsEndMa
     EXPECT_TRUE(text->enabled());
     StepSeconds(2.5, DT);
     EXPECT_FALSE(text->enabled()) << "the intro's end marker played the outro";
+}
+
+TEST_F(CafeDressingTest, TallScreensLookThroughTheStationsSkinnyCamera)
+{
+    struct Screen
+    {
+        int width, height;
+        const char* camera;
+    };
+    for (const Screen screen : {Screen{1080, 1920, "Normal Camera"}, Screen{1080, 2400, "Skinny Camera"},
+                                Screen{1440, 3120, "Skinny Camera"}})
+    {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        RestartEngine();
+        engine::Screen::SetResolution(screen.width, screen.height);
+        tazzaroll::app::RegisterCafe();
+        Start();
+        const engine::Camera* main = engine::Camera::main();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->gameObject()->name(), screen.camera);
+        EXPECT_EQ(main->transform()->parent(), Track(0).camera->transform());
+    }
 }
 
 } // namespace
