@@ -214,9 +214,8 @@ void PlaceAudio(GameObject& root, UIManager& ui, AudioScripts& sounds)
                             if (AudioScripts* live = held.Get()) (live->*sound)();
                         });
         };
-        bind("Music", &AudioScripts::PlayMusicToggle);
-        bind("Sound", &AudioScripts::PlaySfxToggle);
-        bind("Vibration", &AudioScripts::PlayHapticSound);
+        bind("Sound Switch", &AudioScripts::PlaySfxToggle);
+        bind("Vibration Switch", &AudioScripts::PlayHapticSound);
     }
 }
 

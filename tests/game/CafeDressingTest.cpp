@@ -109,6 +109,17 @@ TEST_F(CafeDressingTest, APressedControlClicksAndATapOnTheCafeDoesNot)
     m_input.Tap({5.f, 5.f});
     Step(3, DT);
     EXPECT_EQ(gametest::InterfaceSounds::Plays("Auto Button"), 0);
+
+    // The vibration switch sounds the state it switched to, besides its click.
+    catalogue.sliderOn = {engine::AudioClip::FromSeconds("Slider On", 0.1f), 1.f};
+    catalogue.sliderOff = {engine::AudioClip::FromSeconds("Slider Off", 0.1f), 1.f};
+    UI().OpenSettingsWindow();
+    Step(2, DT);
+    gametest::InterfaceSounds::Clear();
+    Tap(testsupport::FindDeep(UI().settingsWindow.Get(), "Vibration Switch"));
+    EXPECT_EQ(gametest::InterfaceSounds::Plays("Auto Button"), 1);
+    EXPECT_EQ(gametest::InterfaceSounds::Plays("Slider On") + gametest::InterfaceSounds::Plays("Slider Off"),
+              1);
 }
 
 TEST_F(CafeDressingTest, ASaleBlastsAtTheStationsMoneySpot)
