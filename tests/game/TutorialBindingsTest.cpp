@@ -3,11 +3,16 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/packages/pool/ObjectPool.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/simulation/UnlockNextCafeStation.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
 #include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
@@ -95,6 +100,30 @@ TEST_F(TutorialBindingsTest, TheThirdMachineOfTheFirstStationEnablesTheMachineUp
     Step(2, DT);
     EXPECT_TRUE(log.Contains("Show Upgrade Machine FTUE"));
     EXPECT_EQ(Prefs().GetInt(key), 1);
+}
+
+TEST_F(TutorialBindingsTest, BuyingTheNextCafePlaysThePurchaseEffectAtIt)
+{
+    auto& manager = StartCafePastIntro();
+    const int page = manager.LevelStationCount;
+    manager.money->SetValue(1e7f);
+    manager.SetPageNo(page);
+    Step(15, DT);
+    auto* effects = Tazzaroll::ParticleManager::instance.Get();
+    ASSERT_TRUE(effects && effects->spawnTrackFX);
+    const int before = engine::ObjectPool::Instance().CountActive(effects->spawnTrackFX.Get());
+    testsupport::LogCapture log;
+    Tap(UI().trackUnlockPurchaseControllers[static_cast<std::size_t>(page)]->gameObject());
+    ASSERT_TRUE(log.Contains("Next café bought"));
+    EXPECT_EQ(engine::ObjectPool::Instance().CountActive(effects->spawnTrackFX.Get()), before + 1);
+    bool atTheNextCafe = false;
+    const engine::Vector3 expected =
+        manager.unlockNextStationModel->transform()->position() + effects->spawnTrackFXOffset;
+    for (engine::GameObject* root : engine::SceneManager::Get().GetActiveScene().GetRootGameObjects())
+        if (root->activeSelf() && root->name() == effects->spawnTrackFX->name() + "(Clone)" &&
+            (root->transform()->position() - expected).magnitude() < 0.01f)
+            atTheNextCafe = true;
+    EXPECT_TRUE(atTheNextCafe);
 }
 
 } // namespace
