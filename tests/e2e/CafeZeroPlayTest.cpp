@@ -106,9 +106,9 @@ protected:
 
 // The steps café 0 brings to this player. Not among them: the swipe step, which the arrow to an
 // affordable station makes unnecessary before the earnings that ask for it; the cup-counter step,
-// as the stock refills faster than this player empties it; the ad-pass step, which follows a
-// rewarded video, and no video plays offline; the global booster steps, for boosters the settings
-// keep per station; the race step, which belongs to café 1.
+// as the belt takes cups no faster than the stock refills, however quickly it is tapped; the ad-pass step,
+// which follows a rewarded video, and no video plays offline; the global booster steps, for boosters the
+// settings keep per station; the race step, which belongs to café 1.
 const char* const CAFE_ZERO_STEPS[] = {
     "TapToMoveFTUE",
     "TapAndHoldToSpeedUpFTUE",
