@@ -449,7 +449,9 @@ void GameManagerInGame::CheckFTUEUpgradingMachines()
     int unlocked = 0;
     for (const auto& button : tracks[0]->stationMachineUnlocks)
         if (button && button->isUnlocked) ++unlocked;
-    if (unlocked >= UPGRADE_MACHINES_FTUE_AT) engine::Log::Info("Show Upgrade Machine FTUE");
+    if (unlocked < UPGRADE_MACHINES_FTUE_AT) return;
+    engine::Log::Info("Show Upgrade Machine FTUE");
+    if (UIManager* ui = UI()) ui->EnableUpgradeMachineButtons();
 }
 
 void GameManagerInGame::SetAutoCupsUnlocked()
@@ -792,6 +794,7 @@ void GameManagerInGame::PurchasedLastStation()
             ui->trackUnlockPurchaseControllers[page])
             ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = true;
     }
+    if (unlockNextStationModel) unlockNextStationModel->JustPurchased();
     SetAlreadyPurchasedNextCafe();
     StationUnlockHaptic(hapticsEnabled);
     engine::Log::Info("Next café bought");
