@@ -6,6 +6,8 @@
 #include "support/ScriptedRestock.h"
 #include "support/ScriptedTutorial.h"
 
+#include "ads/popups/ClearInterstitialPopUp.h"
+#include "core/ui/PopUpBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Vector2.h"
@@ -185,6 +187,15 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
     return ReachablePressPoint(best);
 }
 
+// The close button of the clear pop-up of an interstitial request, while one is up.
+std::optional<engine::Vector2> ClearPopUpClose()
+{
+    if (!VTCore::PopUpBase::IsTherePopupActive()) return std::nullopt;
+    auto* clear = engine::FindObjectOfType<VTAds::ClearInterstitialPopUp>();
+    // Only where nothing lies over it: a covered one cannot be pressed.
+    return clear ? ReachablePressPoint(FindDeep(clear->gameObject(), "CloseButton")) : std::nullopt;
+}
+
 // What the interface offers that a player takes at once: the claim of a reward, the coin
 // exchange, then a station or the next café that the cash pays for, on its page or behind the
 // arrow that points at it.
@@ -337,6 +348,16 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
         else
         {
             m_untilNext -= dt;
+            // An interstitial that does not come leaves its clear pop-up over the game (and over a
+            // screen that waits for it); its close button is pressed first.
+            const auto close = m_untilNext <= 0 ? ClearPopUpClose() : std::nullopt;
+            if (close)
+            {
+                m_input.Press(*close);
+                m_pressed = true;
+                m_pressLeft = dt / 2;
+                m_untilNext = GAPS[0];
+            }
             if (m_untilNext <= 0 && WatchingMetaScreen()) m_untilNext = GAPS[0];
             if (m_untilNext <= 0)
             {
