@@ -40,6 +40,7 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
+#include "market/SubscriptionFullScreenPopUp.h"
 #include "support/ScriptedControls.h"
 
 #include <optional>
@@ -187,13 +188,18 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
     return ReachablePressPoint(best);
 }
 
-// The close button of the clear pop-up of an interstitial request, while one is up.
-std::optional<engine::Vector2> ClearPopUpClose()
+// The close button of the clear pop-up of an interstitial request, or of the subscription offer
+// (which this player declines), while one is up.
+std::optional<engine::Vector2> PopUpClose()
 {
     if (!VTCore::PopUpBase::IsTherePopupActive()) return std::nullopt;
-    auto* clear = engine::FindObjectOfType<VTAds::ClearInterstitialPopUp>();
+    engine::GameObject* shown = nullptr;
+    if (auto* clear = engine::FindObjectOfType<VTAds::ClearInterstitialPopUp>())
+        shown = clear->gameObject();
+    else if (auto* offer = engine::FindObjectOfType<VTMarket::UI::SubscriptionFullScreenPopUp>())
+        shown = offer->gameObject();
     // Only where nothing lies over it: a covered one cannot be pressed.
-    return clear ? ReachablePressPoint(FindDeep(clear->gameObject(), "CloseButton")) : std::nullopt;
+    return shown ? ReachablePressPoint(FindDeep(shown, "CloseButton")) : std::nullopt;
 }
 
 // What the interface offers that a player takes at once: the claim of a reward, the coin
@@ -349,8 +355,9 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
         {
             m_untilNext -= dt;
             // An interstitial that does not come leaves its clear pop-up over the game (and over a
-            // screen that waits for it); its close button is pressed first.
-            const auto close = m_untilNext <= 0 ? ClearPopUpClose() : std::nullopt;
+            // screen that waits for it), the subscription offer comes up at a start; their close
+            // buttons are pressed first.
+            const auto close = m_untilNext <= 0 ? PopUpClose() : std::nullopt;
             if (close)
             {
                 m_input.Press(*close);
