@@ -3,6 +3,7 @@
 // interstitials and keep the analytics in the local store.
 #include "ads/AdEvents.h"
 #include "ads/mediation/AdsProviderMediation.h"
+#include "analytics/attribution/TrakkoProvider.h"
 #include "analytics/providers/AnalyticProviderLocalStorage.h"
 #include "core/boot/Bootstrap.h"
 #include "core/facade/Vantoro.h"
@@ -13,6 +14,8 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/UIManager.h"
 #include "platform/ads/MediationSdk.h"
+#include "platform/attribution/TrakkoSdk.h"
+#include "platform/device/DeviceProfile.h"
 #include "support/LogCapture.h"
 #include "support/SaleAudit.h"
 #include "support/ScriptedControls.h"
@@ -68,6 +71,8 @@ protected:
     }
     void TearDown() override
     {
+        ::unsetenv(VTAttribution::Attribution::TrakkoProvider::DEV_KEY_VARIABLE);
+        platform::DeviceProfile::Reset();
         VTAds::AdEvents::InterstitialAdShown.RemoveOwner(this);
         VTAds::AdEvents::RewardAdShown.RemoveOwner(this);
         ScriptedGameTest::TearDown();
@@ -157,6 +162,10 @@ protected:
 
 TEST_F(AdsInPlayTest, WithFillTheAdsShowAtTheirPlacementsPacedByTheirCooldowns)
 {
+    // With its key the attribution SDK starts on a phone outside the consent countries, and the
+    // packaged rules send its events.
+    ::setenv(VTAttribution::Attribution::TrakkoProvider::DEV_KEY_VARIABLE, "Ab3dEf6hIj9kLm2nOp5qRs", 1);
+    platform::DeviceProfile::Current() = platform::DeviceProfile::FromLocale("en_US.UTF-8");
     Play(true);
     if (HasFatalFailure()) return;
 
@@ -193,6 +202,11 @@ TEST_F(AdsInPlayTest, WithFillTheAdsShowAtTheirPlacementsPacedByTheirCooldowns)
     EXPECT_FALSE(rewards.empty()) << "no rewarded video was watched";
     EXPECT_GT(boostersPaidByVideo, 0) << "no booster was paid by a video";
     EXPECT_TRUE(bannerSeen) << "the banner never showed";
+    std::set<std::string> attributed;
+    for (const auto& event : platform::attribution::TrakkoSdk::events())
+        attributed.insert(event.name);
+    for (const char* name : {"tk_ad_view", "tk_5mins_gameplay"})
+        EXPECT_TRUE(attributed.contains(name)) << name << " not sent to the attribution SDK";
 
     const std::vector<std::string> stored = StoredEventNames();
     for (const char* name : {"ad_interstitial", "ad_reward", "active_mediators"})
