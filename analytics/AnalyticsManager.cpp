@@ -140,6 +140,14 @@ void AnalyticsManager::TryGenerateNewSessionID(bool fromPauseEvent)
 
 void AnalyticsManager::LogEvent(const BaseSchema& schema)
 {
+    // A first boot offline takes its settings from the backend's cache, which announces no update:
+    // the providers are decided once that document is in rather than never.
+    if (!m_providersDecided && HasReceivedSettings())
+    {
+        VTGameSettings::GameSettingsEvents::GameSettingsUpdated.Remove(m_settingsToken);
+        DecideProviders();
+        TrySendPlayerInstallEvent();
+    }
     for (const std::unique_ptr<BaseProvider>& provider : m_providersList)
     {
         try

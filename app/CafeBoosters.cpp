@@ -1,5 +1,6 @@
 #include "app/CafeBoosters.h"
 
+#include "analytics/RewardAdOfferedTrigger.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -87,8 +88,16 @@ template <typename T> void OnClick(GameObject* object, T* component, void (T::*o
         });
 }
 
+// Each time a video offer comes into view it counts as a rewarded ad offered.
+void CountOffers(GameObject* offer)
+{
+    if (offer)
+        offer->AddComponent<VTAnalytics::Analytics::RewardAdOfferedTrigger>()->m_triggerOnEnable = true;
+}
+
 RVOrSkipItIcon* Icons(GameObject* video, bool autoCups, bool speed)
 {
+    CountOffers(video);
     auto* icon = video->AddComponent<RVOrSkipItIcon>();
     icon->m_isAutoCupsButton = autoCups;
     icon->m_isSpeedBoostButton = speed;
@@ -232,6 +241,7 @@ void BuildShopOffers(UIManager& ui)
         if (!object) continue;
         auto* offer = object->AddComponent<RVPurchaseButton>();
         offer->rvType = type;
+        CountOffers(object.Get());
         OnClick(object.Get(), offer, &RVPurchaseButton::ClickedPurchaseButton);
     }
 }

@@ -111,10 +111,11 @@ struct Display
 };
 
 // Runs frames until done() answers true, the engine quits or limitSeconds of the clock pass.
-// With a window the frames follow the real clock at the target frame rate.
+// With a window the frames follow the real clock at the target frame rate. `date`, when given, is
+// the clock of a simulated run: it moves with the frames.
 template <typename Done>
-void RunUntil(engine::Engine& engine, const RunOptions& options, Display& display, double limitSeconds,
-              Done done)
+void RunUntil(engine::Engine& engine, const RunOptions& options, Display& display, engine::ManualClock* date,
+              double limitSeconds, Done done)
 {
     using clock = std::chrono::steady_clock;
     engine::display::Window* window = display.window.get();
@@ -124,6 +125,8 @@ void RunUntil(engine::Engine& engine, const RunOptions& options, Display& displa
     const auto frameBudget = std::chrono::duration<double>(budget);
     auto last = clock::now();
     double elapsed = 0;
+    const std::int64_t startMs = date ? date->NowMilliseconds() : 0;
+    double dateSeconds = 0;
     while (!engine.HasQuit() && g_stopSignal == 0 && !RunMustEnd() && !done() && elapsed < limitSeconds)
     {
         if (window)
@@ -137,6 +140,12 @@ void RunUntil(engine::Engine& engine, const RunOptions& options, Display& displa
         {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
+        }
+        if (date && !realtime)
+        {
+            // Whole milliseconds from the run's start, so that short frames add up.
+            date->Advance(dt);
+            date->SetNow(startMs + static_cast<std::int64_t>((dateSeconds += dt) * 1000.0));
         }
         engine.Tick(dt);
         elapsed += dt;
@@ -349,6 +358,13 @@ int Run(const RunOptions& options)
 {
     const auto wallStart = std::chrono::steady_clock::now();
     ClearRunFailure();
+    // Outlives the engine, which may read the date until it is gone.
+    engine::ManualClock simulatedDate(engine::Clock::Current().NowMilliseconds());
+    engine::ManualClock* date = nullptr;
+    struct RestoreClock
+    {
+        ~RestoreClock() { engine::Clock::SetCurrent(nullptr); }
+    } restoreClock;
     engine::EngineOptions engineOptions;
     engineOptions.dataDirectory = options.dataDirectory;
     engineOptions.resourcesDirectory = options.resourcesDirectory;
@@ -388,6 +404,13 @@ int Run(const RunOptions& options)
     if (display.window || !options.screenshot.empty())
         display.renderer = std::make_unique<engine::display::FrameRenderer>();
 
+    // On the simulated clock the date moves with the frames too, so that what is timed by the date
+    // (ad cool-downs, boosters, offline time) keeps pace with the game; it stays through the quit.
+    if (!options.realtime && !display.window)
+    {
+        date = &simulatedDate;
+        engine::Clock::SetCurrent(date);
+    }
     engine::Random::InitState(static_cast<uint32_t>(engine::Clock::Current().NowMilliseconds()));
     RegisterGame();
     StartDeveloperRun(options.developer);
@@ -398,14 +421,14 @@ int Run(const RunOptions& options)
     bool booted = true;
     constexpr double kNoLimit = std::numeric_limits<double>::infinity();
     if (options.frames > 0)
-        RunUntil(engine, options, display, kNoLimit, [&] { return frames++ >= options.frames; });
+        RunUntil(engine, options, display, date, kNoLimit, [&] { return frames++ >= options.frames; });
     else if (options.seconds > 0)
-        RunUntil(engine, options, display, options.seconds, [] { return false; });
+        RunUntil(engine, options, display, date, options.seconds, [] { return false; });
     else if (options.untilWindowClosed && display.window)
-        RunUntil(engine, options, display, kNoLimit, [] { return false; });
+        RunUntil(engine, options, display, date, kNoLimit, [] { return false; });
     else
     {
-        RunUntil(engine, options, display, kBootLimitSeconds, &MainSceneActive);
+        RunUntil(engine, options, display, date, kBootLimitSeconds, &MainSceneActive);
         booted = MainSceneActive() || g_stopSignal != 0 || RunMustEnd();
         if (!booted)
             engine::Log::Error("The main scene did not become active within ", kBootLimitSeconds, " s");

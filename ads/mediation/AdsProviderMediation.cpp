@@ -6,7 +6,9 @@
 #include "ads/mediation/MediationRewardVideosProvider.h"
 #include "analytics/AnalyticsAccess.h"
 #include "analytics/schemas/AdSchemas.h"
+#include "core/json/JsonSerializer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Color.h"
 #include "platform/ads/MediationSdk.h"
@@ -44,9 +46,15 @@ AdsProviderMediation::~AdsProviderMediation()
 
 std::optional<std::string> AdsProviderMediation::SdkKey()
 {
-    const char* value = std::getenv(SDK_KEY_VARIABLE);
-    if (!value) return std::nullopt;
-    const std::string key(value);
+    std::string key;
+    if (const char* value = std::getenv(SDK_KEY_VARIABLE))
+        key = value;
+    else if (const auto text = engine::Resources::LoadText(SDK_SETTINGS_RESOURCE))
+    {
+        const VTCore::Variant settings = VTCore::JsonSerializer::JsonDecode(*text);
+        const VTCore::Variant* packaged = settings.Find(SDK_SETTINGS_KEY);
+        if (packaged && packaged->IsString()) key = packaged->AsString();
+    }
     if (key.size() != SDK_KEY_LENGTH) return std::nullopt;
     for (const char c : key)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return std::nullopt;
@@ -61,7 +69,7 @@ void AdsProviderMediation::Init(engine::GameObject*)
         // Without a key the SDK cannot start, and no format is ever ready.
         if (!m_missingKeyReported)
             engine::Log::Warning("Mediation SDK not started: no SDK key of the issued form in ",
-                                 SDK_KEY_VARIABLE);
+                                 SDK_KEY_VARIABLE, " or ", SDK_SETTINGS_RESOURCE);
         m_missingKeyReported = true;
         return;
     }

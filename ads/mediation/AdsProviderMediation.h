@@ -29,8 +29,12 @@ public:
     static constexpr int BANNER_HEIGHT_IPAD_DP = 90;
     // Inches of screen diagonal from which a device counts as a tablet.
     static constexpr float TABLET_DIAGONAL_SCREEN_SIZE = 6.5f;
-    // The environment setting that holds the SDK key issued for the application.
+    // The environment setting that holds the SDK key issued for the application; when it is set,
+    // it alone counts.
     static constexpr const char* SDK_KEY_VARIABLE = "TAZZAROLL_MEDIATION_SDK_KEY";
+    // Otherwise the key comes from the packaged build settings of the SDK, under "sdkKey".
+    static constexpr const char* SDK_SETTINGS_RESOURCE = "Configs/MediationSdk.json";
+    static constexpr const char* SDK_SETTINGS_KEY = "sdkKey";
     static constexpr std::size_t SDK_KEY_LENGTH = 86;
 
     AdsProviderMediation();
@@ -84,7 +88,8 @@ public:
     MediationRewardVideosProvider* RewardVideosProvider() const { return m_rewardVideosProvider.get(); }
     MediationBannersProvider* BannersProvider() const { return m_bannersProvider.get(); }
 
-    // The key of the environment setting when it has the form the mediation service issues.
+    // The key of the environment setting, or else of the packaged settings, when it has the form
+    // the mediation service issues.
     static std::optional<std::string> SdkKey();
 
 private:

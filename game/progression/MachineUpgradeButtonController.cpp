@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeMachinePanelController.h"
@@ -249,6 +250,8 @@ void MachineUpgradeButtonController::UpgradeMachine()
     machine->currentMachineLevel += 1;
     engine::Engine::Instance().Prefs().SetInt(machine->playerPrefsName, machine->currentMachineLevel);
     if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->UpgradeMachine();
+    if (InterstitialManager* gate = InterstitialManager::instance.Get())
+        gate->CheckShowAdWithDelay(INTERSTITIAL_LOCATION);
     engine::Log::Info("Upgraded machine ", Machine::NameOf(machine->machineType), " on station ",
                       StationIndex(), " to level ", machine->currentMachineLevel, " for ",
                       Recipe::PriceText(paid), ", cash ", Recipe::PriceText(Cash()));

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
@@ -171,6 +172,8 @@ void UpgradeButton::TryToUpgrade()
                                                  "button_type", upgradeType, currentLevel);
     upgradeEvent.Raise();
     if (UIManager* ui = UIManager::instance.Get()) ui->CloseUpgradeStationFTUE();
+    if (InterstitialManager* gate = InterstitialManager::instance.Get())
+        gate->CheckShowAdWithDelay(INTERSTITIAL_LOCATION);
     CheckHasEnoughMoney();
 }
 

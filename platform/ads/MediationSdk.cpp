@@ -100,7 +100,8 @@ State& S()
 
 struct RunDefaults
 {
-    bool fill = false;
+    // None: loads with nothing scripted never answer.
+    std::optional<bool> fill;
     MediationSdk::ShowOutcome show = MediationSdk::ShowOutcome::Finished;
 };
 
@@ -114,6 +115,11 @@ void ApplyRunDefaults()
 {
     S().defaultShow = Run().show;
     if (!Run().fill) return;
+    if (!*Run().fill)
+    {
+        S().defaultLoad = MediationSdk::LoadOutcome::Fail(MediationSdk::NO_FILL_CODE, "No Fill", 1.0);
+        return;
+    }
     AdInfo ad;
     ad.networkName = "stand-in";
     ad.creativeIdentifier = "stand-in";
@@ -571,6 +577,12 @@ void MediationSdk::SetRunDefaults(bool fill, ShowOutcome show)
 {
     Run() = {fill, show};
     ApplyRunDefaults();
+}
+
+void MediationSdk::ClearRunDefaults()
+{
+    // From the next engine on.
+    Run() = {};
 }
 
 void MediationSdk::Reset()

@@ -167,8 +167,14 @@ public:
     // For loads with nothing scripted; at first none: such loads never answer.
     static void SetDefaultLoad(std::optional<LoadOutcome> outcome);
     // Defaults for the whole run, kept across engine restarts: with `fill`, a load with nothing
-    // scripted fills one second after it is asked, paying 0.01 USD; `show` ends unscripted shows.
+    // scripted fills one second after it is asked, paying 0.01 USD; without, it fails then with
+    // NO_FILL_CODE, as a network with no ad to give does; `show` ends unscripted shows.
     static void SetRunDefaults(bool fill, ShowOutcome show);
+    // No run defaults again from the next engine on: loads with nothing scripted never answer,
+    // unscripted shows finish.
+    static void ClearRunDefaults();
+    // The error code of a load that found no ad to fill it.
+    static constexpr int NO_FILL_CODE = 204;
     // The next show of the unit. Unscripted shows display at once, pay, reward (rewarded ads)
     // and close after one second; a run's default may skip (close without reward) or fail them.
     static void ScriptShow(const std::string& adUnit, std::vector<ShowStep> steps);

@@ -73,7 +73,8 @@ TEST_F(MediationAdapterTest, WithoutInitialisationOrDealtFormatsNothingIsReady)
     {
         adapter.reset();
         Sdk::Reset();
-        if (!c.key) ::unsetenv(AdsProviderMediation::SDK_KEY_VARIABLE);
+        // A setting that is there but empty counts alone: the packaged key is not used then.
+        if (!c.key) ::setenv(AdsProviderMediation::SDK_KEY_VARIABLE, "", 1);
         ReceiveSettings(UnitsJson(Row("i1"), Row("r1"), Row("b1")));
         Sdk::SetDefaultLoad(Sdk::LoadOutcome::Fill(Ad("any", 0.01)));
         Sdk::SetInitialisationDelay(c.initialises ? std::optional<double>(0.0) : std::nullopt);
@@ -94,6 +95,40 @@ TEST_F(MediationAdapterTest, WithoutInitialisationOrDealtFormatsNothingIsReady)
         }
         ::setenv(AdsProviderMediation::SDK_KEY_VARIABLE, adstest::SDK_KEY.c_str(), 1);
     }
+}
+
+// Without the environment setting the SDK starts with the key of the packaged SDK settings; one
+// that is not of the issued form in the setting keeps it from starting.
+TEST_F(MediationAdapterTest, TheKeyComesFromTheSettingOrElseThePackagedSdkSettings)
+{
+    ::unsetenv(AdsProviderMediation::SDK_KEY_VARIABLE);
+    const auto packaged = AdsProviderMediation::SdkKey();
+    ASSERT_TRUE(packaged);
+    EXPECT_NE(*packaged, adstest::SDK_KEY);
+    EXPECT_EQ(packaged->size(), AdsProviderMediation::SDK_KEY_LENGTH);
+
+    for (const char* setting :
+         {"short", "",
+          "86 characters but one is a space ....................................................."})
+    {
+        ::setenv(AdsProviderMediation::SDK_KEY_VARIABLE, setting, 1);
+        EXPECT_FALSE(AdsProviderMediation::SdkKey()) << "'" << setting << "'";
+    }
+    ::setenv(AdsProviderMediation::SDK_KEY_VARIABLE, adstest::SDK_KEY.c_str(), 1);
+    EXPECT_EQ(AdsProviderMediation::SdkKey(), adstest::SDK_KEY);
+
+    ::unsetenv(AdsProviderMediation::SDK_KEY_VARIABLE);
+    adapter.reset();
+    Sdk::Reset();
+    ReceiveSettings(UnitsJson(Row("i1"), Row("r1"), Row("b1")));
+    Sdk::SetDefaultLoad(Sdk::LoadOutcome::Fill(Ad("any", 0.01)));
+    testsupport::LogCapture log;
+    StartAdapter(true, true, true);
+    adapter->Init(nullptr);
+    StepSeconds(1.0);
+    EXPECT_TRUE(adapter->IsInterstitialReady());
+    EXPECT_FALSE(log.Contains(*packaged));
+    ::setenv(AdsProviderMediation::SDK_KEY_VARIABLE, adstest::SDK_KEY.c_str(), 1);
 }
 
 TEST_F(MediationAdapterTest, RewardedCallsBackBeforeItsShowAndInterstitialAfter)

@@ -103,6 +103,14 @@ protected:
         m_answers.push_back(std::make_unique<settingstest::Answers>());
         m_settings->GetGameSettingsSuccess(m_answers.back()->With(document));
     }
+    // A settings document taken from the backend's cache, as offline: no update is announced.
+    void CachedSettings(std::string_view json)
+    {
+        auto document = settingstest::ParseSettings(json);
+        document->objectID = "settings";
+        m_answers.push_back(std::make_unique<settingstest::Answers>());
+        m_settings->GetGameSettingsCache(m_answers.back()->With(document, false));
+    }
     // The upload on, posting to the stand-in's events path, countToSend events per batch.
     void EnableUpload(int countToSend)
     {

@@ -1,6 +1,7 @@
 #include "AnalyticsFixture.h"
 
 #include "analytics/providers/DebugProvider.h"
+#include "analytics/schemas/AdSchemas.h"
 #include "core/save/buckets/BucketAnalytics.h"
 
 namespace analyticstest
@@ -69,6 +70,24 @@ TEST_F(FirstBootTest, WithoutSettingsTheFirstDocumentDecidesTheProviders)
         // Every case from a fresh install.
         FreshInstall();
     }
+}
+
+// Offline the first settings come from the backend's cache, which announces nothing: the first
+// event after them decides the providers and is kept, with the install event before it.
+TEST_F(FirstBootTest, SettingsFromTheCacheDecideTheProvidersAtTheFirstEvent)
+{
+    StartAnalytics();
+    EXPECT_FALSE(manager->ProvidersDecided());
+    manager->AddInstantEvent(ActiveMediatorsSchema({{"MEDIATION", true}}));
+    EXPECT_FALSE(manager->ProvidersDecided()) << "decided before any settings were in";
+
+    CachedSettings(ENABLED);
+    EXPECT_FALSE(manager->ProvidersDecided());
+    manager->AddInstantEvent(ActiveMediatorsSchema({{"MEDIATION", true}}));
+    EXPECT_TRUE(manager->ProvidersDecided());
+    EXPECT_EQ(manager->Providers().size(), 2u);
+    EXPECT_EQ(DebugNames(), (std::vector<std::string>{"player_install", "active_mediators"}));
+    EXPECT_TRUE(InstallSent());
 }
 
 TEST_F(FirstBootTest, SettingsWithTheUploadOffAtStartMeanNoProvidersForTheProcess)

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        Sdk::SetRunDefaults(false, Sdk::ShowOutcome::Finished);
+        Sdk::ClearRunDefaults();
         ::unsetenv(VTAds::AdsProviderMediation::SDK_KEY_VARIABLE);
         engine::WebRequest::SetCaBundle("");
         BootTest::TearDown();

@@ -49,8 +49,11 @@ TEST_F(BootTest, PauseAndQuitReachTheAnalyticsInTheirOrder)
     ASSERT_NE(recordingProvider, nullptr);
     recordingProvider->trace.clear();
 
+    // Offline on a fresh install the providers take the cached settings with the first event, which
+    // brings the install event with it.
     Engine().SetApplicationFocus(false);
-    EXPECT_EQ(recordingProvider->trace, (std::vector<std::string>{"suspend", "event:app_session", "flush"}));
+    EXPECT_EQ(recordingProvider->trace,
+              (std::vector<std::string>{"suspend", "event:player_install", "event:app_session", "flush"}));
     recordingProvider->trace.clear();
     Engine().SetApplicationFocus(true);
     EXPECT_EQ(recordingProvider->trace, (std::vector<std::string>{"resume", "event:app_session"}));

@@ -113,7 +113,8 @@ TEST_F(SurveyTest, TheOpenSurveyInjectsItsCloseButtonAndBothCloseWaysCount)
     EXPECT_EQ(view->toolbar().doneButtonText, "Exit");
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_TIMES_SHOWN), 1);
     EXPECT_EQ(Counter(BucketGameCore::SURVEY_GAME_POPUP_TIMES_SHOWN), 1);
-    EXPECT_EQ(m_analytics->Names(), std::vector<std::string>{"survey_shown"});
+    // A fresh install's first event brings the install event with it.
+    EXPECT_EQ(m_analytics->Names(), (std::vector<std::string>{"player_install", "survey_shown"}));
 
     view->FinishPage();
     ASSERT_EQ(view->addedScripts().size(), 1u);

@@ -166,9 +166,10 @@ TEST_F(StoreButtonsTest, TheBannerCloseButtonOffersNoAdsOnlyWithItsProduct)
 
     engine::Ref<TryCloseBannerPopUp> kept(close);
     close->OnTryCloseBanner();
-    ASSERT_EQ(analytics->Names(), std::vector<std::string>{"player_popup"});
+    // A fresh install's first event brings the install event with it.
+    ASSERT_EQ(analytics->Names(), (std::vector<std::string>{"player_install", "player_popup"}));
     bool typed = false;
-    for (const auto& [key, value] : analytics->events[0].parameters)
+    for (const auto& [key, value] : analytics->events[1].parameters)
         typed = typed || (value.IsString() && value.AsString() == "no_ads");
     EXPECT_TRUE(typed);
     EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{"noads"});

@@ -17,7 +17,7 @@ class MediationRunDefaultsTest : public testsupport::EngineTest
 protected:
     void TearDown() override
     {
-        Sdk::SetRunDefaults(false, Sdk::ShowOutcome::Finished);
+        Sdk::ClearRunDefaults();
         EngineTest::TearDown();
     }
     void Record()
@@ -60,11 +60,27 @@ TEST_F(MediationRunDefaultsTest, FillAndShowOutcomesHoldForTheRun)
         StepSeconds(1.5, 0.1f);
         EXPECT_EQ(seen, c.expected);
     }
-    // Without fill nothing answers a load.
+    // Without fill a load fails a second after it is asked, as a network with no ad does.
     Sdk::SetRunDefaults(false, Sdk::ShowOutcome::Finished);
     RestartEngine();
+    std::vector<int> failures;
+    Sdk::OnRewardedAdLoadFailedEvent.Add([&](const std::string&, const Sdk::ErrorInfo& error)
+                                         { failures.push_back(error.code); });
+    Sdk::LoadRewardedAd("unit");
+    StepSeconds(0.9, 0.1f);
+    EXPECT_TRUE(failures.empty());
+    StepSeconds(0.2, 0.1f);
+    EXPECT_EQ(failures, std::vector<int>{Sdk::NO_FILL_CODE});
+    EXPECT_FALSE(Sdk::IsRewardedAdReady("unit"));
+    // Without run defaults nothing answers a load.
+    Sdk::ClearRunDefaults();
+    RestartEngine();
+    failures.clear();
+    Sdk::OnRewardedAdLoadFailedEvent.Add([&](const std::string&, const Sdk::ErrorInfo& error)
+                                         { failures.push_back(error.code); });
     Sdk::LoadRewardedAd("unit");
     StepSeconds(3.0, 0.1f);
+    EXPECT_TRUE(failures.empty());
     EXPECT_FALSE(Sdk::IsRewardedAdReady("unit"));
 }
 

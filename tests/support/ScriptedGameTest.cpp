@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/tutorial/FTUEController.h"
+#include "platform/ads/MediationSdk.h"
 #include "server/BackendAddresses.h"
 #include "support/LogCapture.h"
 
@@ -14,12 +15,15 @@
 namespace testsupport
 {
 
-void ScriptedGameTest::Boot()
+void ScriptedGameTest::Boot(bool mediationFill)
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     // Offline with an address, as a phone without a connection: the boot's settings wait runs
     // its full length, the timing these plays were written against.
     VTServer::BackendAddresses::Override("https://backend.invalid/", "https://backend.invalid/");
+    // The mediation stand-in behaves as the command line has it: by default no ad unit fills.
+    platform::ads::MediationSdk::SetRunDefaults(mediationFill,
+                                                platform::ads::MediationSdk::ShowOutcome::Finished);
     tazzaroll::app::RegisterGame();
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
 }
@@ -34,6 +38,12 @@ void ScriptedGameTest::PastTheScreensTutorial()
           Type::UnlockedMachineQuestFTUE, Type::UnlockedMachineQuestMenuButtonFTUE, Type::ShopFTUE,
           Type::ShopButtonFTUE, Type::BrewLadderFTUE})
         engine::Engine::Instance().Prefs().SetInt(Tazzaroll::FTUEController::ShownKey(type), 1);
+}
+
+void ScriptedGameTest::TearDown()
+{
+    EngineTest::TearDown();
+    platform::ads::MediationSdk::ClearRunDefaults();
 }
 
 void ScriptedGameTest::ExpectNoErrors(const LogCapture& log)

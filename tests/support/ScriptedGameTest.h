@@ -11,8 +11,10 @@ class LogCapture;
 class ScriptedGameTest : public EngineTest
 {
 protected:
-    // Registers the game and loads its first scene, with no network.
-    static void Boot();
+    // Registers the game and loads its first scene, with no network; the ad-mediation stand-in
+    // fills its ad units or not.
+    static void Boot(bool mediationFill = false);
+    void TearDown() override;
     // Fails the test for every error logged, but for services that later work adds, which report
     // themselves missing.
     static void ExpectNoErrors(const LogCapture& log);

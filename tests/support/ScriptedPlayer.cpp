@@ -6,6 +6,8 @@
 #include "support/ScriptedRestock.h"
 #include "support/ScriptedTutorial.h"
 
+#include "ads/popups/ClearInterstitialPopUp.h"
+#include "core/ui/PopUpBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Vector2.h"
@@ -38,6 +40,7 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
+#include "market/SubscriptionFullScreenPopUp.h"
 #include "support/ScriptedControls.h"
 
 #include <optional>
@@ -184,6 +187,20 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
     if (!tabs->m_panels[bestTab]->activeSelf())
         return PressPoint(tabs->m_tabTransforms[bestTab]->gameObject());
     return ReachablePressPoint(best);
+}
+
+// The close button of the clear pop-up of an interstitial request, or of the subscription offer
+// (which this player declines), while one is up.
+std::optional<engine::Vector2> PopUpClose()
+{
+    if (!VTCore::PopUpBase::IsTherePopupActive()) return std::nullopt;
+    engine::GameObject* shown = nullptr;
+    if (auto* clear = engine::FindObjectOfType<VTAds::ClearInterstitialPopUp>())
+        shown = clear->gameObject();
+    else if (auto* offer = engine::FindObjectOfType<VTMarket::UI::SubscriptionFullScreenPopUp>())
+        shown = offer->gameObject();
+    // Only where nothing lies over it: a covered one cannot be pressed.
+    return shown ? ReachablePressPoint(FindDeep(shown, "CloseButton")) : std::nullopt;
 }
 
 // What the interface offers that a player takes at once: the claim of a reward, the coin
@@ -352,6 +369,17 @@ void ScriptedPlayer::Play(engine::Engine& engine, double seconds, float dt)
         else
         {
             m_untilNext -= dt;
+            // An interstitial that does not come leaves its clear pop-up over the game (and over a
+            // screen that waits for it), the subscription offer comes up at a start; their close
+            // buttons are pressed first.
+            const auto close = m_untilNext <= 0 ? PopUpClose() : std::nullopt;
+            if (close)
+            {
+                m_input.Press(*close);
+                m_pressed = true;
+                m_pressLeft = dt / 2;
+                m_untilNext = GAPS[0];
+            }
             if (m_untilNext <= 0 && WatchingMetaScreen()) m_untilNext = GAPS[0];
             if (m_untilNext <= 0)
             {

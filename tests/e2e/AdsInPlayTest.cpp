@@ -1,0 +1,237 @@
+// The shipped game from a fresh profile, without a backend, with the ad-mediation stand-in filling
+// or not, played by the scripted player: the packaged settings start every ad format, pace the
+// interstitials and keep the analytics in the local store.
+#include "ads/AdEvents.h"
+#include "ads/mediation/AdsProviderMediation.h"
+#include "analytics/attribution/TrakkoProvider.h"
+#include "analytics/providers/AnalyticProviderLocalStorage.h"
+#include "core/boot/Bootstrap.h"
+#include "core/facade/Vantoro.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/ui/UIManager.h"
+#include "platform/ads/MediationSdk.h"
+#include "platform/attribution/TrakkoSdk.h"
+#include "platform/device/DeviceProfile.h"
+#include "support/LogCapture.h"
+#include "support/SaleAudit.h"
+#include "support/ScriptedControls.h"
+#include "support/ScriptedGameTest.h"
+#include "support/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Sdk = platform::ads::MediationSdk;
+using Tazzaroll::GameManagerInGame;
+
+constexpr float DT = 1.f / 30.f;
+constexpr double PLAY_SECONDS = 9 * 60.0;
+constexpr double BOOT_SECONDS = 30.0;
+// The pacing of the packaged settings, in seconds.
+constexpr double FIRST_BOOT_START_DELAY = 120.0;
+constexpr double GLOBAL_COOLDOWN = 60.0;
+constexpr double AFTER_REWARD_COOLDOWN = 30.0;
+const std::map<std::string, double> LOCATION_COOLDOWN = {
+    {"Unlocked_Machine", 60.0},  {"Purchased_Station", 0.0},     {"Upgraded_Station", 120.0},
+    {"Upgraded_Machine", 120.0}, {"postSpinWheel", 60.0},        {"afterCashBooster", 60.0},
+    {"afterRestockCups", 60.0},  {"Brew_Ladder_Level_Up", 60.0}, {"New_Cafe", 0.0},
+};
+const std::string BOOSTER_STARTED[] = {"Auto cups booster started", "Speed booster started"};
+
+struct Shown
+{
+    std::string location;
+    double at = 0.0;
+};
+
+class AdsInPlayTest : public testsupport::ScriptedGameTest
+{
+protected:
+    void SetUp() override
+    {
+        // The shipped game starts the SDK with the key of its packaged SDK settings.
+        ::unsetenv(VTAds::AdsProviderMediation::SDK_KEY_VARIABLE);
+        ScriptedGameTest::SetUp();
+        // Network time never answers, so every event is parked in the local store.
+        VTCore::Bootstrap::SetNetworkTimeServer("127.0.0.1", 9);
+    }
+    void TearDown() override
+    {
+        ::unsetenv(VTAttribution::Attribution::TrakkoProvider::DEV_KEY_VARIABLE);
+        platform::DeviceProfile::Reset();
+        VTAds::AdEvents::InterstitialAdShown.RemoveOwner(this);
+        VTAds::AdEvents::RewardAdShown.RemoveOwner(this);
+        ScriptedGameTest::TearDown();
+    }
+
+    // Boots with the stand-in filling or not and plays; the device has a connection once the café
+    // runs (the backend still has no address), so that rewarded videos are asked of the SDK.
+    void Play(bool fill)
+    {
+        VTAds::AdEvents::InterstitialAdShown.Add(
+            [this](const std::string& location) {
+                interstitials.push_back({location, Now()});
+            },
+            this);
+        VTAds::AdEvents::RewardAdShown.Add(
+            [this](const std::string&)
+            {
+                rewards.push_back(Now());
+                boostersAtReward = BoostersStarted();
+            },
+            this);
+        Boot(fill);
+        auto& watch = Engine().System<testsupport::FrameWatch>();
+        watch.onFrameEnd = [this]
+        {
+            // The date moves with the simulated frames, as in the app's simulated runs.
+            m_clock.Advance(DT);
+            if (boostersAtReward >= 0 && BoostersStarted() > boostersAtReward) ++boostersPaidByVideo;
+            boostersAtReward = -1;
+            if (!Sdk::VisibleBanners().empty()) bannerSeen = true;
+            if (engine::GameObject* info = testsupport::ShownInfoPopUp())
+                for (const auto* text : info->GetComponentsInChildren<engine::Text>())
+                    infoTexts.insert(text->text());
+            if (const auto* manager = GameManagerInGame::instance.Get(); manager && manager->money)
+                lowestCash = std::min(lowestCash, manager->money->Value());
+        };
+        for (double t = 0; t < BOOT_SECONDS && !CafeRunning(); t += DT)
+            Engine().Tick(DT);
+        ASSERT_TRUE(CafeRunning());
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        testsupport::ScriptedPlayer player;
+        player.PressBoosters(true);
+        player.Play(Engine(), PLAY_SECONDS, DT);
+    }
+
+    static bool CafeRunning()
+    {
+        const auto* manager = GameManagerInGame::instance.Get();
+        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance;
+    }
+    static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+    int BoostersStarted() const
+    {
+        int count = 0;
+        for (const auto& line : log.lines())
+            for (const auto& started : BOOSTER_STARTED)
+                if (line.text.starts_with(started)) ++count;
+        return count;
+    }
+    int Logged(const std::string& start) const
+    {
+        return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(),
+                                              [&](const auto& line)
+                                              { return line.text.starts_with(start); }));
+    }
+    std::vector<std::string> StoredEventNames()
+    {
+        VTAnalytics::Analytics::AnalyticProviderLocalStorage store;
+        store.Initialise();
+        std::vector<std::string> names;
+        for (const auto& event : store.GetAllEvents(false))
+            if (const auto* name = event.Find("event_info_type"); name && name->IsString())
+                names.emplace_back(name->AsString());
+        return names;
+    }
+
+    testsupport::LogCapture log;
+    std::vector<Shown> interstitials;
+    std::vector<double> rewards;
+    int boostersAtReward = -1;
+    int boostersPaidByVideo = 0;
+    bool bannerSeen = false;
+    std::set<std::string> infoTexts;
+    float lowestCash = 0.f;
+};
+
+TEST_F(AdsInPlayTest, WithFillTheAdsShowAtTheirPlacementsPacedByTheirCooldowns)
+{
+    // With its key the attribution SDK starts on a phone outside the consent countries, and the
+    // packaged rules send its events.
+    ::setenv(VTAttribution::Attribution::TrakkoProvider::DEV_KEY_VARIABLE, "Ab3dEf6hIj9kLm2nOp5qRs", 1);
+    platform::DeviceProfile::Current() = platform::DeviceProfile::FromLocale("en_US.UTF-8");
+    Play(true);
+    if (HasFatalFailure()) return;
+
+    ASSERT_FALSE(interstitials.empty()) << "no interstitial was shown in " << PLAY_SECONDS << " s";
+    const std::set<std::string> earnedBy = {"Unlocked_Machine", "Purchased_Station", "Upgraded_Station",
+                                            "Upgraded_Machine"};
+    EXPECT_TRUE(std::any_of(interstitials.begin(), interstitials.end(),
+                            [&](const Shown& shown) { return earnedBy.contains(shown.location); }));
+    std::map<std::string, double> lastAt;
+    for (std::size_t i = 0; i < interstitials.size(); ++i)
+    {
+        const Shown& shown = interstitials[i];
+        SCOPED_TRACE(shown.location + " at " + std::to_string(shown.at));
+        ASSERT_TRUE(LOCATION_COOLDOWN.contains(shown.location));
+        EXPECT_GT(shown.at, FIRST_BOOT_START_DELAY);
+        if (i > 0)
+        {
+            EXPECT_GT(shown.at - interstitials[i - 1].at, GLOBAL_COOLDOWN);
+        }
+        if (lastAt.contains(shown.location))
+        {
+            EXPECT_GT(shown.at - lastAt[shown.location], LOCATION_COOLDOWN.at(shown.location));
+        }
+        lastAt[shown.location] = shown.at;
+        // The ad closes a second after it shows; the next request comes after the finish.
+        for (const double reward : rewards)
+        {
+            if (reward < shown.at)
+            {
+                EXPECT_GT(shown.at - reward, AFTER_REWARD_COOLDOWN - 2.0);
+            }
+        }
+    }
+    EXPECT_FALSE(rewards.empty()) << "no rewarded video was watched";
+    EXPECT_GT(boostersPaidByVideo, 0) << "no booster was paid by a video";
+    EXPECT_TRUE(bannerSeen) << "the banner never showed";
+    std::set<std::string> attributed;
+    for (const auto& event : platform::attribution::TrakkoSdk::events())
+        attributed.insert(event.name);
+    for (const char* name : {"tk_ad_view", "tk_5mins_gameplay"})
+        EXPECT_TRUE(attributed.contains(name)) << name << " not sent to the attribution SDK";
+
+    const std::vector<std::string> stored = StoredEventNames();
+    for (const char* name : {"ad_interstitial", "ad_reward", "active_mediators"})
+        EXPECT_NE(std::find(stored.begin(), stored.end(), name), stored.end()) << name << " not stored";
+    EXPECT_GE(lowestCash, 0.f);
+    ExpectNoErrors(log);
+}
+
+TEST_F(AdsInPlayTest, WithoutFillNoAdShowsTheVideoIsSaidUnavailableAndNothingIsPaid)
+{
+    Play(false);
+    if (HasFatalFailure()) return;
+
+    EXPECT_TRUE(interstitials.empty());
+    EXPECT_TRUE(rewards.empty());
+    EXPECT_FALSE(bannerSeen);
+    EXPECT_EQ(boostersPaidByVideo, 0);
+    EXPECT_GT(Logged("Rewarded video not watched at "), 0) << "no video was asked for";
+    EXPECT_TRUE(infoTexts.contains(VTCore::Vantoro::GetLocalisedText(VTCore::Vantoro::KEY_NO_AD_TO_SHOW)))
+        << "the player was not told that no video is available";
+    EXPECT_TRUE(Sdk::CallsNamed("ShowInterstitial").empty() && Sdk::CallsNamed("ShowRewardedAd").empty());
+    const std::vector<std::string> stored = StoredEventNames();
+    EXPECT_NE(std::find(stored.begin(), stored.end(), "no_fill"), stored.end());
+    EXPECT_GE(lowestCash, 0.f);
+    ExpectNoErrors(log);
+}
+
+} // namespace
