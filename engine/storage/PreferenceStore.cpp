@@ -368,6 +368,54 @@ void SyncFolderOf(const fs::path& path)
     ::close(folder);
 }
 
+// The player's values are theirs alone, whatever the umask made of a new file.
+void KeepPrivate(const fs::path& path)
+{
+    struct stat info = {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if ((info.st_mode & 0777) != (S_IRUSR | S_IWUSR) && ::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        Log::Warning("PreferenceStore: cannot make ", path.string(), " private: ", std::strerror(errno));
+}
+
+// Made empty and private before SQLite opens it, since SQLite creates files after the umask (an
+// empty file is an empty database to SQLite).
+void CreatePrivate(const fs::path& path)
+{
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    KeepPrivate(path);
+}
+
+// A folder (or anything else that is no regular file) where one of the store's files belongs
+// stops every read or write of that file for good: it is renamed out of the way, kept. True when
+// the slot is free or holds a regular file.
+bool ClearSlot(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return true;
+    const std::string base =
+        path.string() + std::string(kCorruptSuffix) + std::to_string(Clock::Current().NowMilliseconds());
+    std::string target = base;
+    for (int n = 1; Exists(target); ++n)
+        target = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0)
+    {
+        Log::Error("PreferenceStore: ", path.string(),
+                   " is not a regular file and cannot be moved aside: ", std::strerror(errno));
+        return false;
+    }
+    Log::Warning("PreferenceStore: ", path.string(), " is not a regular file; moved to ", target);
+    return true;
+}
+
+void ClearSidecarSlots(const fs::path& path)
+{
+    for (const char* sidecar : kSidecars)
+        ClearSlot(WithSuffix(path, sidecar));
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path path, std::chrono::milliseconds loadRetry)
@@ -392,6 +440,9 @@ void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
     const auto deadline = std::chrono::steady_clock::now() + loadRetry;
     const int busyTimeoutMs =
         static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(loadRetry.count(), 1, kBusyTimeoutMs));
+    for (const std::string_view slot : {kBackupSuffix, kBackupPendingSuffix})
+        ClearSlot(WithSuffix(m_path, slot));
+    ClearSidecarSlots(m_path);
     const bool hasBackup = Exists(WithSuffix(m_path, kBackupSuffix));
     bool damaged = false;
     std::string reason;
@@ -404,7 +455,14 @@ void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
             if (errno == ENOENT) break;
             reason = std::strerror(errno);
         }
-        else if (S_ISREG(info.st_mode) && info.st_size == 0)
+        else if (!S_ISREG(info.st_mode))
+        {
+            // A folder where the file belongs can never be read nor written.
+            reason = "it is not a regular file";
+            damaged = true;
+            break;
+        }
+        else if (info.st_size == 0)
         {
             // What a crash right after creating the file leaves, or a copy that went wrong.
             if (!hasBackup)
@@ -455,6 +513,7 @@ void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
                    aside.string(), hasBackup ? ", restoring its last good copy" : ", starting a fresh store");
     }
 
+    CreatePrivate(m_path);
     int rc = SQLITE_OK;
     Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr);
@@ -469,10 +528,23 @@ bool PreferenceStore::RecoverFromBackup()
     const fs::path backup = WithSuffix(m_path, kBackupSuffix);
     ValueMap values;
     std::string reason;
+    std::error_code ec;
+    if (fs::is_regular_file(backup, ec) && fs::file_size(backup, ec) == 0 && !ec)
+    {
+        Log::Error("PreferenceStore: the last good copy ", backup.string(),
+                   " is empty (zero length) too; nothing could be restored, starting a fresh store");
+        return false;
+    }
     if (ReadFile(backup, values, reason, kBusyTimeoutMs) != ReadOutcome::Loaded)
     {
         Log::Error("PreferenceStore: the last good copy ", backup.string(), " is unreadable too (", reason,
                    "); starting a fresh store");
+        return false;
+    }
+    if (values.empty())
+    {
+        Log::Error("PreferenceStore: the last good copy ", backup.string(),
+                   " holds no values; nothing could be restored, starting a fresh store");
         return false;
     }
     m_values = std::move(values);
@@ -491,7 +563,11 @@ void PreferenceStore::WriteBackup()
     const fs::path pending = WithSuffix(m_path, kBackupPendingSuffix);
     const fs::path backup = WithSuffix(m_path, kBackupSuffix);
     std::error_code ec;
+    ClearSlot(pending);
+    ClearSlot(backup);
     fs::remove(pending, ec);
+    // VACUUM INTO fills an empty file; made first so that the copy is private from the start.
+    CreatePrivate(pending);
     int rc = SQLITE_OK;
     Db db = Open(m_path, SQLITE_OPEN_READONLY, rc);
     Stmt vacuum;
@@ -620,6 +696,10 @@ bool PreferenceStore::Save()
 bool PreferenceStore::WriteChanges(std::string& error)
 {
     int rc = SQLITE_OK;
+    ClearSlot(m_path);
+    ClearSidecarSlots(m_path);
+    if (!Exists(m_path)) CreatePrivate(m_path);
+    KeepPrivate(m_path);
     // Opened per save, so a file that was removed meanwhile is noticed rather than written through a
     // stale handle.
     Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
