@@ -17,6 +17,7 @@
 #include <memory>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -431,6 +432,7 @@ PreferenceStore::PreferenceStore(InMemoryTag) {}
 
 PreferenceStore::~PreferenceStore()
 {
+    FinishBackgroundSave(true);
     PreferenceStore* self = this;
     g_current.compare_exchange_strong(self, nullptr);
 }
@@ -556,12 +558,12 @@ bool PreferenceStore::RecoverFromBackup()
     return true;
 }
 
-void PreferenceStore::WriteBackup()
+void PreferenceStore::WriteBackup(const std::filesystem::path& path)
 {
     // Written whole under another name and renamed over the old copy, so a good copy exists at
     // every moment.
-    const fs::path pending = WithSuffix(m_path, kBackupPendingSuffix);
-    const fs::path backup = WithSuffix(m_path, kBackupSuffix);
+    const fs::path pending = WithSuffix(path, kBackupPendingSuffix);
+    const fs::path backup = WithSuffix(path, kBackupSuffix);
     std::error_code ec;
     ClearSlot(pending);
     ClearSlot(backup);
@@ -569,7 +571,7 @@ void PreferenceStore::WriteBackup()
     // VACUUM INTO fills an empty file; made first so that the copy is private from the start.
     CreatePrivate(pending);
     int rc = SQLITE_OK;
-    Db db = Open(m_path, SQLITE_OPEN_READONLY, rc);
+    Db db = Open(path, SQLITE_OPEN_READONLY, rc);
     Stmt vacuum;
     if (rc == SQLITE_OK) vacuum = Prepare(db.get(), "VACUUM INTO ?1", rc);
     if (rc == SQLITE_OK)
@@ -673,7 +675,9 @@ std::vector<std::string> PreferenceStore::Keys() const
 
 bool PreferenceStore::Save()
 {
-    if (m_dirty.empty() && !m_clearAll) return true;
+    // One writer at a time, and this save must come after the one in flight.
+    const bool backgroundSaved = FinishBackgroundSave(true);
+    if (m_dirty.empty() && !m_clearAll) return backgroundSaved;
     if (m_path.empty())
     {
         Log::Error("PreferenceStore: this store has no file; changes are kept in memory only");
@@ -681,7 +685,7 @@ bool PreferenceStore::Save()
     }
     if (m_saveBlocked) return false; // said once, at start
     std::string error;
-    if (!WriteChanges(error))
+    if (!WriteChanges(m_path, m_values, m_dirty, m_clearAll, error))
     {
         Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", error,
                    "; changes kept for the next save");
@@ -689,20 +693,77 @@ bool PreferenceStore::Save()
     }
     m_dirty.clear();
     m_clearAll = false;
-    WriteBackup();
+    WriteBackup(m_path);
     return true;
 }
 
-bool PreferenceStore::WriteChanges(std::string& error)
+struct PreferenceStore::BackgroundSave
+{
+    std::thread worker;
+    std::unordered_set<std::string> dirty;
+    bool clearAll = false;
+    std::atomic<bool> done{false};
+    // Written by the worker before done, read after it.
+    bool saved = false;
+    std::string error;
+};
+
+bool PreferenceStore::SaveInBackground()
+{
+    FinishBackgroundSave(false);
+    // The changes since wait for the next save.
+    if (m_background) return true;
+    if (m_dirty.empty() && !m_clearAll) return true;
+    if (m_path.empty() || m_saveBlocked) return Save();
+    auto background = std::make_unique<BackgroundSave>();
+    background->dirty = std::move(m_dirty);
+    m_dirty.clear();
+    background->clearAll = std::exchange(m_clearAll, false);
+    BackgroundSave* job = background.get();
+    // The worker writes a copy of the values, so the frame goes on changing them meanwhile.
+    job->worker = std::thread(
+        [job, path = m_path, values = m_values]
+        {
+            job->saved = WriteChanges(path, values, job->dirty, job->clearAll, job->error);
+            if (job->saved) WriteBackup(path);
+            job->done.store(true, std::memory_order_release);
+        });
+    m_background = std::move(background);
+    return true;
+}
+
+bool PreferenceStore::IsSavingInBackground() const
+{
+    return m_background && !m_background->done.load(std::memory_order_acquire);
+}
+
+bool PreferenceStore::FinishBackgroundSave(bool wait)
+{
+    if (!m_background) return true;
+    if (!wait && !m_background->done.load(std::memory_order_acquire)) return true;
+    m_background->worker.join();
+    std::unique_ptr<BackgroundSave> job = std::move(m_background);
+    if (job->saved) return true;
+    Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", job->error,
+               "; changes kept for the next save");
+    // Pending again, beside whatever changed meanwhile.
+    m_dirty.merge(job->dirty);
+    m_clearAll = m_clearAll || job->clearAll;
+    return false;
+}
+
+bool PreferenceStore::WriteChanges(const std::filesystem::path& path, const Values& values,
+                                   const std::unordered_set<std::string>& dirty, bool clearAll,
+                                   std::string& error)
 {
     int rc = SQLITE_OK;
-    ClearSlot(m_path);
-    ClearSidecarSlots(m_path);
-    if (!Exists(m_path)) CreatePrivate(m_path);
-    KeepPrivate(m_path);
+    ClearSlot(path);
+    ClearSidecarSlots(path);
+    if (!Exists(path)) CreatePrivate(path);
+    KeepPrivate(path);
     // Opened per save, so a file that was removed meanwhile is noticed rather than written through a
     // stale handle.
-    Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    Db db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     auto failed = [&]
     {
         error = Describe(db.get(), rc);
@@ -727,7 +788,7 @@ bool PreferenceStore::WriteChanges(std::string& error)
         if ((rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed();
     }
-    else if (m_clearAll)
+    else if (clearAll)
     {
         if ((rc = sqlite3_exec(db.get(), kDeleteAllSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed();
@@ -768,16 +829,16 @@ bool PreferenceStore::WriteChanges(std::string& error)
 
     if (fullWrite)
     {
-        for (const auto& [key, value] : m_values)
+        for (const auto& [key, value] : values)
             if (!write(key, &value)) return failed();
     }
     else
     {
-        for (const std::string& key : m_dirty)
+        for (const std::string& key : dirty)
         {
-            auto it = m_values.find(key);
-            if (it == m_values.end() && m_clearAll) continue;
-            if (!write(key, it == m_values.end() ? nullptr : &it->second)) return failed();
+            auto it = values.find(key);
+            if (it == values.end() && clearAll) continue;
+            if (!write(key, it == values.end() ? nullptr : &it->second)) return failed();
         }
     }
     upsert.reset();

@@ -635,6 +635,39 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave)
     }
 }
 
+TEST_F(PreferenceStoreTest, ABackgroundSaveWritesWhatWasSetAndAFailedOneLosesNothing)
+{
+    PreferenceStore store(m_path);
+    store.SetInt("coins", 1);
+    store.SetString("name", "cup");
+    ASSERT_TRUE(store.SaveInBackground());
+    // Changes meanwhile are the next save's.
+    store.SetInt("coins", 2);
+    store.DeleteKey("name");
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.IsSavingInBackground());
+    {
+        PreferenceStore restarted(m_path);
+        EXPECT_EQ(restarted.Keys(), std::vector<std::string>{"coins"});
+        EXPECT_EQ(restarted.GetInt("coins"), 2);
+    }
+
+    // The folder replaced by a file: the background write fails, is said, and its changes stay.
+    fs::remove_all(m_dir);
+    WriteBytes(m_dir, "a file");
+    store.SetInt("cups", 3);
+    ASSERT_TRUE(store.SaveInBackground());
+    m_logged.clear();
+    EXPECT_FALSE(store.Save()) << "the one in flight failed, and so does this one";
+    EXPECT_EQ(Logged(LogLevel::Error), 2u);
+    fs::remove(m_dir);
+    fs::create_directory(m_dir);
+    ASSERT_TRUE(store.Save());
+    PreferenceStore restarted(m_path);
+    EXPECT_EQ(restarted.GetInt("cups"), 3);
+    EXPECT_EQ(restarted.GetInt("coins"), 2);
+}
+
 TEST_F(PreferenceStoreTest, FileRemovedWhileRunningIsWrittenAgainWhole)
 {
     PreferenceStore store(m_path);
