@@ -284,6 +284,10 @@ bool AuthValueCipher::WriteKey(const std::filesystem::path& path, bool replace)
     // meanwhile is never replaced) or renamed over the old file: a reader never sees half a key.
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid());
+    std::error_code error;
+    // A folder there would keep every key from being written.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(temporary, error)))
+        SetAside(temporary, "folder in the place of a temporary");
     ::unlink(temporary.c_str());
     bool written = false;
     {
