@@ -608,6 +608,7 @@ void Server::AuthRequest(QueueItem& item)
     else
         http = std::make_unique<HTTP::Request>(std::string(httpMethod), uri, std::string());
 
+    http->SetTransferLimits(m_transferLimits);
     item.uri = std::move(uri);
     item.status = QueueStatus::IN_PROGRESS;
     ++item.sends;
@@ -748,9 +749,10 @@ bool Server::CheckServerKnownErrors(HTTP::Request* request, QueueItem& item)
     HTTP::Response* response = request ? request->response() : nullptr;
     if (!response) return false;
     const int status = response->status();
-    if (status == 0 && response->Text().empty())
+    if ((status == 0 && response->Text().empty()) || response->brokeOff())
     {
-        // No answer from the server: the connection failed to open or broke off.
+        // No answer from the server: the connection failed to open or broke off, or the answer
+        // came too slowly (a status line and part of a body are no answer).
         if (!m_unansweredLogged)
         {
             m_unansweredLogged = true;

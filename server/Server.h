@@ -6,6 +6,7 @@
 #include "server/QueueStatus.h"
 #include "server/auth/AuthDetails.h"
 #include "server/auth/RequestData.h"
+#include "server/http/Request.h"
 
 #include <cstdint>
 #include <map>
@@ -125,6 +126,12 @@ public:
     // An item the server never answered (HTTP 0, empty body) waits before it is sent again:
     // QUEUE_REFRESH_TIME after the first loss, doubling with each loss in a row, at most this.
     static constexpr float NO_ANSWER_RETRY_PAUSE_MAX = 30.f;
+    // Every backend exchange ends as one the server never answered once its whole answer takes
+    // longer than this, or once it moves less than LOWEST_TRANSFER_RATE bytes a second for
+    // LOW_RATE_SECONDS in a row, so that a backend that drips its answer holds nothing for long.
+    static constexpr double ANSWER_DEADLINE_SECONDS = 60.0;
+    static constexpr std::uint32_t LOWEST_TRANSFER_RATE = 256;
+    static constexpr double LOW_RATE_SECONDS = 15.0;
     // The range of the answers' "time" (epoch ms) that is taken: 2000-01-01 to 2200-01-01.
     static constexpr std::int64_t MIN_SERVER_TIME = 946'684'800'000;
     static constexpr std::int64_t MAX_SERVER_TIME = 7'258'118'400'000;
@@ -201,6 +208,8 @@ public:
     // Initialise makes the backend cache, owned by this Server.
     void SetServerCache(IServerCache* cache) { m_serverCache = cache; }
     IServerCache* GetServerCache() const { return m_serverCache; }
+    // The bounds of each exchange sent from now on (tests shorten them).
+    void SetTransferLimits(const HTTP::Request::TransferLimits& limits) { m_transferLimits = limits; }
     // The backend cache Initialise made; null when the cache was given from outside.
     ServerCache* GetOwnedServerCache() const { return m_ownedCache.get(); }
 
@@ -385,6 +394,8 @@ private:
     bool m_offlineLogged = false;
     // Said once until the backend answers again.
     bool m_unansweredLogged = false;
+    HTTP::Request::TransferLimits m_transferLimits{ANSWER_DEADLINE_SECONDS, LOWEST_TRANSFER_RATE,
+                                                   LOW_RATE_SECONDS};
     bool m_queuePaused = false;
     std::int64_t m_lastServerTimeOffset = 0;
     bool m_isNewVersion = false;

@@ -41,6 +41,7 @@
 #include "engine/core/EngineStatic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
@@ -518,8 +519,24 @@ void Bootstrap::OnApplicationQuit()
 
 void Bootstrap::SaveAndFlush()
 {
+    m_sinceSave = 0.f;
     if (m_saveDataManager) m_saveDataManager->SaveToDisk();
     engine::PreferenceStore::Current().Save();
+}
+
+void Bootstrap::Update()
+{
+    if (s_instance.Get() != this || !m_saveDataManager) return;
+    m_sinceSave += engine::Time::unscaledDeltaTime();
+    if (m_sinceSave < SAVE_INTERVAL_SECONDS) return;
+    SaveInPlay();
+}
+
+void Bootstrap::SaveInPlay()
+{
+    m_sinceSave = 0.f;
+    m_saveDataManager->SaveToDisk();
+    engine::PreferenceStore::Current().SaveInBackground();
 }
 
 void Bootstrap::ApplicationPause(bool pause)

@@ -142,6 +142,9 @@ public:
     static constexpr const char* STORAGE_PERMISSION = "android.permission.WRITE_EXTERNAL_STORAGE";
     static constexpr const char* INPUT_CONTROLLER_OBJECT_NAME = "VTInputController";
     static constexpr const char* ADS_MANAGER_OBJECT_NAME = "AdsManager";
+    // Seconds of play (unscaled time) between two saves: a process that dies without a pause or a
+    // quit loses at most this much.
+    static constexpr float SAVE_INTERVAL_SECONDS = 30.f;
 
     // Scene values: the interface components the managers are initialised with, and the scene's
     // objects switched on, in order, at the end of phase two.
@@ -212,6 +215,8 @@ public:
 
 protected:
     void Awake() override;
+    // Saves at the steady cadence of play.
+    void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
@@ -263,6 +268,9 @@ private:
     void HandleRecievedMemoryWarning();
     // Saves every dirty bucket, then flushes the preference store.
     void SaveAndFlush();
+    // The same in play: the buckets, then the store, whose file is written off the frame.
+    void SaveInPlay();
+    float m_sinceSave = 0.f;
 
     engine::Transform* ParentTransform() const;
 

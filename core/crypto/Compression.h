@@ -13,8 +13,9 @@ class Compression
 {
 public:
     // Decompression stops with a failure past this size, so a small corrupt or hostile text
-    // cannot claim unbounded memory.
-    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = 256u * 1024u * 1024u;
+    // cannot claim more memory than the largest bucket the game can use (the buckets of a long
+    // played profile hold some tens of kilobytes).
+    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = 4u * 1024u * 1024u;
 
     // One gzip stream at the default level, as standard Base64 (always starts with "H4sI").
     static std::string CompressStringGZip(std::string_view inputString);

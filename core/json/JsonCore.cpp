@@ -164,7 +164,7 @@ template <typename Int> bool ParseWhole(std::string_view text, Int& value)
 }
 
 // NumberTyping::BySpelling for a whole number text; a text that does not parse fails with the
-// 32-bit integer 0.
+// 32-bit integer 0, and digits beyond the 64-bit range read as a double.
 Variant ReadBySpelling(std::string_view text, bool& success)
 {
     const auto fail = [&success]
@@ -222,7 +222,17 @@ Variant ReadBySpelling(std::string_view text, bool& success)
         return Variant(value);
     }
     std::int64_t value = 0;
-    if (!ParseWhole(text, value)) return fail();
+    if (!ParseWhole(text, value))
+    {
+        // Whole digits beyond 64 bits are a number all the same: read as a double, so that only
+        // a field it does not fit refuses it, not the whole text.
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (ec != std::errc::result_out_of_range || ptr != end) return fail();
+        const std::optional<double> wide = ToDouble(std::string(text));
+        if (!wide) return fail();
+        return Variant(*wide);
+    }
     if (text.size() <= 11 && value <= std::numeric_limits<std::int32_t>::max() &&
         value >= -std::numeric_limits<std::int32_t>::max())
         return Variant(static_cast<std::int32_t>(value));

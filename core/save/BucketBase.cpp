@@ -4,8 +4,16 @@
 #include "core/crypto/Encryption.h"
 #include "core/json/JsonSerializer.h"
 #include "core/utils/Application.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -160,7 +168,24 @@ void BucketBase::SaveToDisk()
 void BucketBase::LoadFromDisk()
 {
     Table().Clear();
-    const std::string text = engine::PreferenceStore::Current().GetString(GetBucketKey());
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    std::string text = store.GetString(GetBucketKey());
+    if (text.size() > MAX_STORED_TEXT_SIZE)
+    {
+        // Decoded it would cost many times its size; it leaves the store for a file of its own, so
+        // no later start reads it either.
+        const std::size_t size = text.size();
+        const std::filesystem::path aside = engine::Application::persistentDataPath() /
+                                            (GetBucketKey() + OVERSIZED_SUFFIX + "-" +
+                                             std::to_string(engine::Clock::Current().NowMilliseconds()));
+        const bool kept = WritePrivateFile(aside, text);
+        text.clear();
+        if (kept) store.DeleteKey(GetBucketKey());
+        engine::Log::Error("Save bucket ", GetBucketKey(), " is ", size, " bytes, over the ",
+                           MAX_STORED_TEXT_SIZE, " a bucket may take; it starts empty and its text is ",
+                           kept ? "moved unread to " + aside.string()
+                                : std::string("left unread in the store"));
+    }
     if (!text.empty())
     {
         bool parsed = false;
@@ -173,6 +198,24 @@ void BucketBase::LoadFromDisk()
             KeepCorruptText(text, "its data is not Base64 of gzip of a JSON object");
     }
     ProcessDataFromDisk();
+}
+
+bool BucketBase::WritePrivateFile(const std::filesystem::path& path, std::string_view text)
+{
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    bool written = true;
+    while (written && !text.empty())
+    {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    written = ::close(fd) == 0 && written;
+    if (!written) ::unlink(path.c_str());
+    return written;
 }
 
 void BucketBase::KeepCorruptText(const std::string& text, std::string_view reason) const

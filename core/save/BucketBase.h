@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/crypto/Compression.h"
 #include "core/variant/Variant.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,11 @@ public:
     // An unreadable bucket string is kept under its storage key followed by this and the MD5 of
     // the text.
     static constexpr const char* CORRUPT_BACKUP_SUFFIX = ".corrupt-";
+    // A stored text longer than this cannot hold a bucket the game can read (its data inflates to
+    // at most Compression::MAX_DECOMPRESSED_SIZE): it is moved unread out of the store into the file
+    // <bucket key> + OVERSIZED_SUFFIX + "-<epoch ms>" in the data folder.
+    static constexpr std::size_t MAX_STORED_TEXT_SIZE = 2 * Compression::MAX_DECOMPRESSED_SIZE;
+    static constexpr const char* OVERSIZED_SUFFIX = ".oversized";
 
     BucketBase();
     virtual ~BucketBase();
@@ -113,6 +120,7 @@ private:
     std::optional<VariantTable> Pack() const;
     bool IsOwnedBy(std::string_view storedKey, std::string_view key) const;
     void KeepCorruptText(const std::string& text, std::string_view reason) const;
+    static bool WritePrivateFile(const std::filesystem::path& path, std::string_view text);
 
     std::unordered_set<std::string> m_registeredKeys;
 };

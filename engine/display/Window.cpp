@@ -1,5 +1,6 @@
 #include "engine/display/Window.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -86,6 +87,13 @@ void Window::PumpEvents(Engine& engine)
     while (SDL_PollEvent(&event))
     {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
+        // As a phone app is paused when it goes to the background: losing focus saves the profile.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+            engine::Application::isFocused())
+            engine.SetApplicationFocus(false);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED &&
+            !engine::Application::isFocused())
+            engine.SetApplicationFocus(true);
         m_input.Handle(event, engine);
     }
 }

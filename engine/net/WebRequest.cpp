@@ -5,6 +5,7 @@
 #include "engine/net/WebRequestWorker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -159,6 +160,18 @@ void WebRequest::SetTimeout(double seconds)
     m_timeout = seconds > 0.0 ? seconds : 0.0;
 }
 
+void WebRequest::SetLowSpeedLimit(std::uint32_t bytesPerSecond, double seconds)
+{
+    if (m_transfer)
+    {
+        Log::Warning("WebRequest: lowest transfer rate set after Send on ", LogSafeUrl(m_url), " is ignored");
+        return;
+    }
+    m_lowSpeedBytes = seconds > 0.0 ? bytesPerSecond : 0;
+    // The transfer library counts whole seconds.
+    m_lowSpeedSeconds = seconds > 0.0 ? std::max(1L, std::lround(seconds)) : 0;
+}
+
 void WebRequest::SetMaxBodySize(std::uint64_t bytes)
 {
     if (m_transfer)
@@ -210,6 +223,8 @@ void WebRequest::Send()
         Log::Warning("WebRequest: the body of a GET or HEAD request to ", LogSafeUrl(m_url), " is not sent");
     m_body.clear();
     request.timeout = m_timeout;
+    request.lowSpeedBytes = m_lowSpeedBytes;
+    request.lowSpeedSeconds = m_lowSpeedSeconds;
     request.maxBodySize = m_maxBodySize;
     request.downloadFile = m_downloadFile;
     request.caBundle = CaBundle();

@@ -94,6 +94,9 @@ public:
     void SetBody(std::span<const std::uint8_t> body);
     // Seconds for the whole exchange; 0 or less means no limit (the default).
     void SetTimeout(double seconds);
+    // The exchange ends as a time-out once it has moved fewer than bytesPerSecond for seconds in a
+    // row (counted in whole seconds, at least 1); seconds of 0 or less means no lowest rate.
+    void SetLowSpeedLimit(std::uint32_t bytesPerSecond, double seconds);
     // Bytes of body (in memory or in the download file) past which the request ends as a
     // ConnectionError with kErrorBodyTooLarge; 0 means no limit.
     void SetMaxBodySize(std::uint64_t bytes);
@@ -149,6 +152,8 @@ private:
     Headers m_headers;
     std::string m_body;
     double m_timeout = 0.0;
+    std::uint32_t m_lowSpeedBytes = 0;
+    long m_lowSpeedSeconds = 0;
     std::uint64_t m_maxBodySize = kDefaultMaxBodySize;
     std::filesystem::path m_downloadFile;
     Callback m_onCompleted;

@@ -360,6 +360,11 @@ void WebRequestWorker::Begin(const std::shared_ptr<WebTransfer>& transfer)
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     if (request.timeout > 0.0)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeout * 1000.0)));
+    if (request.lowSpeedBytes > 0 && request.lowSpeedSeconds > 0)
+    {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.lowSpeedBytes));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request.lowSpeedSeconds);
+    }
 
     const bool hasBody =
         request.method == WebRequest::Method::Post || request.method == WebRequest::Method::Put;

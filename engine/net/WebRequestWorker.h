@@ -34,6 +34,8 @@ struct WebTransfer
         WebRequest::Headers headers;
         std::string body;
         double timeout = 0.0;
+        std::uint32_t lowSpeedBytes = 0; // 0: no lowest rate
+        long lowSpeedSeconds = 0;
         std::uint64_t maxBodySize = 0; // 0: no limit
         std::filesystem::path downloadFile;
         std::string caBundle;

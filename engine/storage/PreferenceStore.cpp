@@ -17,6 +17,7 @@
 #include <memory>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -368,6 +369,54 @@ void SyncFolderOf(const fs::path& path)
     ::close(folder);
 }
 
+// The player's values are theirs alone, whatever the umask made of a new file.
+void KeepPrivate(const fs::path& path)
+{
+    struct stat info = {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if ((info.st_mode & 0777) != (S_IRUSR | S_IWUSR) && ::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        Log::Warning("PreferenceStore: cannot make ", path.string(), " private: ", std::strerror(errno));
+}
+
+// Made empty and private before SQLite opens it, since SQLite creates files after the umask (an
+// empty file is an empty database to SQLite).
+void CreatePrivate(const fs::path& path)
+{
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd >= 0) ::close(fd);
+    KeepPrivate(path);
+}
+
+// A folder (or anything else that is no regular file) where one of the store's files belongs
+// stops every read or write of that file for good: it is renamed out of the way, kept. True when
+// the slot is free or holds a regular file.
+bool ClearSlot(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return true;
+    const std::string base =
+        path.string() + std::string(kCorruptSuffix) + std::to_string(Clock::Current().NowMilliseconds());
+    std::string target = base;
+    for (int n = 1; Exists(target); ++n)
+        target = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) != 0)
+    {
+        Log::Error("PreferenceStore: ", path.string(),
+                   " is not a regular file and cannot be moved aside: ", std::strerror(errno));
+        return false;
+    }
+    Log::Warning("PreferenceStore: ", path.string(), " is not a regular file; moved to ", target);
+    return true;
+}
+
+void ClearSidecarSlots(const fs::path& path)
+{
+    for (const char* sidecar : kSidecars)
+        ClearSlot(WithSuffix(path, sidecar));
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path path, std::chrono::milliseconds loadRetry)
@@ -383,6 +432,7 @@ PreferenceStore::PreferenceStore(InMemoryTag) {}
 
 PreferenceStore::~PreferenceStore()
 {
+    FinishBackgroundSave(true);
     PreferenceStore* self = this;
     g_current.compare_exchange_strong(self, nullptr);
 }
@@ -392,6 +442,9 @@ void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
     const auto deadline = std::chrono::steady_clock::now() + loadRetry;
     const int busyTimeoutMs =
         static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(loadRetry.count(), 1, kBusyTimeoutMs));
+    for (const std::string_view slot : {kBackupSuffix, kBackupPendingSuffix})
+        ClearSlot(WithSuffix(m_path, slot));
+    ClearSidecarSlots(m_path);
     const bool hasBackup = Exists(WithSuffix(m_path, kBackupSuffix));
     bool damaged = false;
     std::string reason;
@@ -404,7 +457,14 @@ void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
             if (errno == ENOENT) break;
             reason = std::strerror(errno);
         }
-        else if (S_ISREG(info.st_mode) && info.st_size == 0)
+        else if (!S_ISREG(info.st_mode))
+        {
+            // A folder where the file belongs can never be read nor written.
+            reason = "it is not a regular file";
+            damaged = true;
+            break;
+        }
+        else if (info.st_size == 0)
         {
             // What a crash right after creating the file leaves, or a copy that went wrong.
             if (!hasBackup)
@@ -455,6 +515,7 @@ void PreferenceStore::Load(std::chrono::milliseconds loadRetry)
                    aside.string(), hasBackup ? ", restoring its last good copy" : ", starting a fresh store");
     }
 
+    CreatePrivate(m_path);
     int rc = SQLITE_OK;
     Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr);
@@ -469,10 +530,23 @@ bool PreferenceStore::RecoverFromBackup()
     const fs::path backup = WithSuffix(m_path, kBackupSuffix);
     ValueMap values;
     std::string reason;
+    std::error_code ec;
+    if (fs::is_regular_file(backup, ec) && fs::file_size(backup, ec) == 0 && !ec)
+    {
+        Log::Error("PreferenceStore: the last good copy ", backup.string(),
+                   " is empty (zero length) too; nothing could be restored, starting a fresh store");
+        return false;
+    }
     if (ReadFile(backup, values, reason, kBusyTimeoutMs) != ReadOutcome::Loaded)
     {
         Log::Error("PreferenceStore: the last good copy ", backup.string(), " is unreadable too (", reason,
                    "); starting a fresh store");
+        return false;
+    }
+    if (values.empty())
+    {
+        Log::Error("PreferenceStore: the last good copy ", backup.string(),
+                   " holds no values; nothing could be restored, starting a fresh store");
         return false;
     }
     m_values = std::move(values);
@@ -484,16 +558,20 @@ bool PreferenceStore::RecoverFromBackup()
     return true;
 }
 
-void PreferenceStore::WriteBackup()
+void PreferenceStore::WriteBackup(const std::filesystem::path& path)
 {
     // Written whole under another name and renamed over the old copy, so a good copy exists at
     // every moment.
-    const fs::path pending = WithSuffix(m_path, kBackupPendingSuffix);
-    const fs::path backup = WithSuffix(m_path, kBackupSuffix);
+    const fs::path pending = WithSuffix(path, kBackupPendingSuffix);
+    const fs::path backup = WithSuffix(path, kBackupSuffix);
     std::error_code ec;
+    ClearSlot(pending);
+    ClearSlot(backup);
     fs::remove(pending, ec);
+    // VACUUM INTO fills an empty file; made first so that the copy is private from the start.
+    CreatePrivate(pending);
     int rc = SQLITE_OK;
-    Db db = Open(m_path, SQLITE_OPEN_READONLY, rc);
+    Db db = Open(path, SQLITE_OPEN_READONLY, rc);
     Stmt vacuum;
     if (rc == SQLITE_OK) vacuum = Prepare(db.get(), "VACUUM INTO ?1", rc);
     if (rc == SQLITE_OK)
@@ -597,7 +675,9 @@ std::vector<std::string> PreferenceStore::Keys() const
 
 bool PreferenceStore::Save()
 {
-    if (m_dirty.empty() && !m_clearAll) return true;
+    // One writer at a time, and this save must come after the one in flight.
+    const bool backgroundSaved = FinishBackgroundSave(true);
+    if (m_dirty.empty() && !m_clearAll) return backgroundSaved;
     if (m_path.empty())
     {
         Log::Error("PreferenceStore: this store has no file; changes are kept in memory only");
@@ -605,7 +685,7 @@ bool PreferenceStore::Save()
     }
     if (m_saveBlocked) return false; // said once, at start
     std::string error;
-    if (!WriteChanges(error))
+    if (!WriteChanges(m_path, m_values, m_dirty, m_clearAll, error))
     {
         Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", error,
                    "; changes kept for the next save");
@@ -613,16 +693,77 @@ bool PreferenceStore::Save()
     }
     m_dirty.clear();
     m_clearAll = false;
-    WriteBackup();
+    WriteBackup(m_path);
     return true;
 }
 
-bool PreferenceStore::WriteChanges(std::string& error)
+struct PreferenceStore::BackgroundSave
+{
+    std::thread worker;
+    std::unordered_set<std::string> dirty;
+    bool clearAll = false;
+    std::atomic<bool> done{false};
+    // Written by the worker before done, read after it.
+    bool saved = false;
+    std::string error;
+};
+
+bool PreferenceStore::SaveInBackground()
+{
+    FinishBackgroundSave(false);
+    // The changes since wait for the next save.
+    if (m_background) return true;
+    if (m_dirty.empty() && !m_clearAll) return true;
+    if (m_path.empty() || m_saveBlocked) return Save();
+    auto background = std::make_unique<BackgroundSave>();
+    background->dirty = std::move(m_dirty);
+    m_dirty.clear();
+    background->clearAll = std::exchange(m_clearAll, false);
+    BackgroundSave* job = background.get();
+    // The worker writes a copy of the values, so the frame goes on changing them meanwhile.
+    job->worker = std::thread(
+        [job, path = m_path, values = m_values]
+        {
+            job->saved = WriteChanges(path, values, job->dirty, job->clearAll, job->error);
+            if (job->saved) WriteBackup(path);
+            job->done.store(true, std::memory_order_release);
+        });
+    m_background = std::move(background);
+    return true;
+}
+
+bool PreferenceStore::IsSavingInBackground() const
+{
+    return m_background && !m_background->done.load(std::memory_order_acquire);
+}
+
+bool PreferenceStore::FinishBackgroundSave(bool wait)
+{
+    if (!m_background) return true;
+    if (!wait && !m_background->done.load(std::memory_order_acquire)) return true;
+    m_background->worker.join();
+    std::unique_ptr<BackgroundSave> job = std::move(m_background);
+    if (job->saved) return true;
+    Log::Error("PreferenceStore: saving ", m_path.string(), " failed: ", job->error,
+               "; changes kept for the next save");
+    // Pending again, beside whatever changed meanwhile.
+    m_dirty.merge(job->dirty);
+    m_clearAll = m_clearAll || job->clearAll;
+    return false;
+}
+
+bool PreferenceStore::WriteChanges(const std::filesystem::path& path, const Values& values,
+                                   const std::unordered_set<std::string>& dirty, bool clearAll,
+                                   std::string& error)
 {
     int rc = SQLITE_OK;
+    ClearSlot(path);
+    ClearSidecarSlots(path);
+    if (!Exists(path)) CreatePrivate(path);
+    KeepPrivate(path);
     // Opened per save, so a file that was removed meanwhile is noticed rather than written through a
     // stale handle.
-    Db db = Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    Db db = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
     auto failed = [&]
     {
         error = Describe(db.get(), rc);
@@ -647,7 +788,7 @@ bool PreferenceStore::WriteChanges(std::string& error)
         if ((rc = sqlite3_exec(db.get(), kCreateTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed();
     }
-    else if (m_clearAll)
+    else if (clearAll)
     {
         if ((rc = sqlite3_exec(db.get(), kDeleteAllSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed();
@@ -688,16 +829,16 @@ bool PreferenceStore::WriteChanges(std::string& error)
 
     if (fullWrite)
     {
-        for (const auto& [key, value] : m_values)
+        for (const auto& [key, value] : values)
             if (!write(key, &value)) return failed();
     }
     else
     {
-        for (const std::string& key : m_dirty)
+        for (const std::string& key : dirty)
         {
-            auto it = m_values.find(key);
-            if (it == m_values.end() && m_clearAll) continue;
-            if (!write(key, it == m_values.end() ? nullptr : &it->second)) return failed();
+            auto it = values.find(key);
+            if (it == values.end() && clearAll) continue;
+            if (!write(key, it == values.end() ? nullptr : &it->second)) return failed();
         }
     }
     upsert.reset();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +19,7 @@ namespace engine
 // transaction, so a crash leaves either the old or the new state on disk, never a mix.
 // The file holds one table, preferences(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value), with kind
 // 'int' (INTEGER), 'float' (REAL) or 'string' (TEXT); tools read it, so its shape never changes.
-// Main thread only.
+// Main thread only (a background save's worker touches only its own copy).
 class PreferenceStore
 {
 public:
@@ -67,6 +68,12 @@ public:
     // whole in-memory state is written again. Then the last good copy is renewed. Always false for a
     // store whose file could not be read at start.
     bool Save();
+    // Save without holding the caller: the changes so far are written by a worker thread from a
+    // copy of the values, while this store goes on taking changes. One such save runs at a time;
+    // while one runs, the changes since wait for the next save. A failed one is logged and its
+    // changes are pending again. Save() (and the destructor) first wait for the one in flight.
+    bool SaveInBackground();
+    bool IsSavingInBackground() const;
 
     // False when the file could not be read at start, so this store keeps its changes in memory only.
     bool CanSave() const { return !m_path.empty() && !m_saveBlocked; }
@@ -90,9 +97,14 @@ private:
     explicit PreferenceStore(InMemoryTag);
     void Load(std::chrono::milliseconds loadRetry);
     bool RecoverFromBackup();
-    void WriteBackup();
+    struct BackgroundSave;
+
+    static void WriteBackup(const std::filesystem::path& path);
     void Set(const std::string& key, Value value);
-    bool WriteChanges(std::string& error);
+    static bool WriteChanges(const std::filesystem::path& path, const Values& values,
+                             const std::unordered_set<std::string>& dirty, bool clearAll, std::string& error);
+    // Takes in the outcome of the background save, waiting for it when asked; false when it failed.
+    bool FinishBackgroundSave(bool wait);
 
     std::filesystem::path m_path; // empty for the in-memory store
     Values m_values;
@@ -101,6 +113,7 @@ private:
     bool m_clearAll = false;
     // The file exists but could not be read: writing would replace what it holds.
     bool m_saveBlocked = false;
+    std::unique_ptr<BackgroundSave> m_background;
 };
 
 } // namespace engine

@@ -133,7 +133,10 @@ bool AuthValueCipher::EnsureKey()
         break;
     }
     case KeyFile::Missing:
+        // A deleted key file: the copy still opens what it sealed.
+        if (RestoreFromBackup(path)) break;
         if (!CreateKey(path)) return false;
+        if (!KeepBackupAside(backup)) break;
         WriteKey(backup, true);
         break;
     case KeyFile::Malformed:
@@ -143,6 +146,7 @@ bool AuthValueCipher::EnsureKey()
         engine::Log::Error("AuthValueCipher: the key file was malformed and its copy is unusable; a new key "
                            "is made, so the values sealed with the old one cannot be opened");
         if (!CreateKey(path)) return false;
+        if (!KeepBackupAside(backup)) break;
         WriteKey(backup, true);
         break;
     case KeyFile::Unreadable:
@@ -169,6 +173,16 @@ bool AuthValueCipher::SetAside(const std::filesystem::path& path, const char* wh
     return true;
 }
 
+bool AuthValueCipher::KeepBackupAside(const std::filesystem::path& backup)
+{
+    // A new key never takes the place of a copy: whatever the copy holds may be the only key to
+    // values kept aside unread, so it is renamed, not written over.
+    std::error_code error;
+    if (std::filesystem::symlink_status(backup, error).type() == std::filesystem::file_type::not_found)
+        return true;
+    return SetAside(backup, "unusable copy of the");
+}
+
 bool AuthValueCipher::RestoreFromBackup(const std::filesystem::path& path)
 {
     std::filesystem::path backup = path;
@@ -180,8 +194,10 @@ bool AuthValueCipher::RestoreFromBackup(const std::filesystem::path& path)
     }
     if (!WriteKey(path, false))
     {
+        // Another start restored or made it meanwhile: that key is the one.
+        const bool raced = errno == EEXIST;
         ForgetKey();
-        return false;
+        return raced && ReadKey(path, m_key) == KeyFile::Loaded;
     }
     engine::Log::Warning("AuthValueCipher: the key file is restored from its copy");
     return true;
@@ -268,6 +284,10 @@ bool AuthValueCipher::WriteKey(const std::filesystem::path& path, bool replace)
     // meanwhile is never replaced) or renamed over the old file: a reader never sees half a key.
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid());
+    std::error_code error;
+    // A folder there would keep every key from being written.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(temporary, error)))
+        SetAside(temporary, "folder in the place of a temporary");
     ::unlink(temporary.c_str());
     bool written = false;
     {

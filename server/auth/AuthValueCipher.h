@@ -14,9 +14,10 @@ namespace VTServer
 // decrypt. The stored text is Base64 of version byte, nonce, ciphertext and tag.
 //
 // The 256-bit key is kept in a file of its own, readable only by the user (mode 0600), made on
-// first use, with a copy beside it (<file>.bak, same mode). A key file of the wrong form is set
-// aside as <file>.corrupt-<epoch ms> and restored from the copy, or replaced by a new key when the
-// copy is unusable too (said as an error: what the old key sealed is then lost); one that cannot
+// first use, with a copy beside it (<file>.bak, same mode). A missing key file is restored from the
+// copy; one of the wrong form is set aside as <file>.corrupt-<epoch ms> and restored from the copy.
+// Only when the copy is unusable too is a new key made (said as an error: what the old key sealed
+// cannot be opened with it); the old copy is then set aside too, never written over. One that cannot
 // be read or made leaves the cipher without a key, so nothing is encrypted (and nothing is stored
 // in the clear by its users). Neither the key nor a value is ever logged.
 // Main thread only.
@@ -63,6 +64,9 @@ private:
     // Writes m_key whole to path: linked in place (never over an existing file) or renamed over it.
     bool WriteKey(const std::filesystem::path& path, bool replace);
     bool RestoreFromBackup(const std::filesystem::path& path);
+    // Renames an existing copy out of the way before a new key's copy is written; false when it
+    // stays in place.
+    static bool KeepBackupAside(const std::filesystem::path& backup);
     static bool SetAside(const std::filesystem::path& path, const char* why);
     void ForgetKey();
 

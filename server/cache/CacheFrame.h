@@ -15,8 +15,12 @@ namespace VTServer
 class CacheFrame
 {
 public:
-    // A frame claiming more than this is refused before anything is allocated.
-    static constexpr std::size_t MAX_CONTENT_SIZE = 256u * 1024u * 1024u;
+    // The most content the game reads from a cache frame: the packaged cache holds under 10 KB
+    // and a player's grows with the catalogue and inventory, so this leaves hundreds of times that.
+    // A frame claiming more is refused before anything is allocated, and inflation stops here.
+    static constexpr std::size_t MAX_CONTENT_SIZE = 4u * 1024u * 1024u;
+    // A cache file larger than this is no cache the game wrote: it is not read at all.
+    static constexpr std::size_t MAX_FILE_SIZE = MAX_CONTENT_SIZE;
 
     static std::vector<std::uint8_t> Build(std::span<const std::uint8_t> content);
 

@@ -15,6 +15,7 @@
 #include "settings/model/ServerObjectFactory.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,10 +82,20 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path)
                              aside.empty() ? std::string() : ", set aside as " + aside.filename().string());
         return std::nullopt;
     }
+    const std::uintmax_t onDisk = fs::file_size(path, error);
+    if (!error && onDisk > CacheFrame::MAX_FILE_SIZE)
+    {
+        // Far beyond any cache the game writes: reading it whole would cost its size in memory.
+        const fs::path aside = SetAside(path);
+        engine::Log::Warning("Cache file ", path.filename().string(), " is ", onDisk, " bytes, over the ",
+                             CacheFrame::MAX_FILE_SIZE, " a cache may hold; not read",
+                             aside.empty() ? std::string() : ", set aside as " + aside.filename().string());
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
+    if (size < 0 || static_cast<std::uintmax_t>(size) > CacheFrame::MAX_FILE_SIZE) return std::nullopt;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
@@ -94,8 +105,16 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path)
 // Writes the whole file and flushes it to the disk before returning.
 void WriteFileDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + path.string());
+    // The cache holds the player's documents: private whatever the umask or an older file's mode.
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+    {
+        const int error = errno;
+        ::close(fd);
+        throw std::system_error(error, std::generic_category(), "cannot make " + path.string() + " private");
+    }
     std::size_t written = 0;
     while (written < bytes.size())
     {
@@ -782,7 +801,7 @@ bool ServerCache::WriteFrame(WriteState& state, const fs::path& dataPath,
     {
         const std::vector<std::uint8_t> frame = CacheFrame::Build(serialized);
         fs::create_directories(dataPath);
-        for (const fs::path& slot : {newest, previous})
+        for (const fs::path& slot : {newest, previous, pending})
         {
             std::error_code error;
             const fs::file_status status = fs::symlink_status(slot, error);

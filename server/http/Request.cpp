@@ -102,6 +102,8 @@ void Request::Send(CompletedCallback callback)
     {
         m_webRequest = std::make_unique<engine::WebRequest>(*method, m_uri);
         m_webRequest->SetBody(m_bodyRaw.value_or(std::string()));
+        m_webRequest->SetTimeout(m_limits.deadlineSeconds);
+        m_webRequest->SetLowSpeedLimit(m_limits.lowestBytesPerSecond, m_limits.lowRateSeconds);
         // The platform keeps one value per name: a later value of a name replaces an earlier one.
         for (const auto& [name, values] : m_headers.entries())
             for (const auto& value : values)

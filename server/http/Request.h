@@ -3,6 +3,7 @@
 #include "core/variant/Variant.h"
 #include "server/http/HeaderMap.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,7 +26,8 @@ class ResponseAsyncHandler;
 // Send hands it to the engine's web requests; when the exchange has finished, successfully
 // or not, the completed callback receives the request on the main thread, from the response
 // dispatcher's per-frame step, in the order the exchanges finished. The wrapper sets no
-// time-out and verifies certificates as the platform does.
+// time-out of its own (the caller gives its TransferLimits) and verifies certificates as the
+// platform does.
 //
 // Owned by the caller, who reads the response in the callback and then destroys the request
 // (or calls Dispose). Destroying it earlier aborts the exchange, and no callback comes.
@@ -34,6 +36,15 @@ class Request
 {
 public:
     using CompletedCallback = std::function<void(Request&)>;
+
+    // Bounds of one exchange: past the deadline for the whole answer, or below the lowest rate
+    // for lowRateSeconds in a row, it ends as a network failure (no complete answer). Zero for none.
+    struct TransferLimits
+    {
+        double deadlineSeconds = 0.0;
+        std::uint32_t lowestBytesPerSecond = 0;
+        double lowRateSeconds = 0.0;
+    };
 
     static constexpr std::string_view METHOD_GET = "GET";
     static constexpr std::string_view METHOD_POST = "POST";
@@ -68,6 +79,9 @@ public:
     // "name: value" for every value of every name.
     std::vector<std::string> GetHeaders() const;
 
+    // Applies at Send; none by default.
+    void SetTransferLimits(const TransferLimits& limits) { m_limits = limits; }
+
     // Sends once; a second call is ignored with a warning.
     void Send(CompletedCallback callback);
     // Releases the platform request and its buffers; an exchange in flight is aborted and
@@ -100,6 +114,7 @@ private:
     CompletedCallback m_completedCallback;
     // Why the request never reached the platform; empty when it did.
     std::string m_sendFailure;
+    TransferLimits m_limits;
 };
 
 } // namespace VTServer::HTTP

@@ -83,6 +83,13 @@ int Response::status() const
     return static_cast<std::int32_t>(platform->responseCode());
 }
 
+bool Response::brokeOff() const
+{
+    const engine::WebRequest* platform = m_request.webRequest();
+    return platform && platform->isDone() &&
+           platform->result() == engine::WebRequest::Result::ConnectionError;
+}
+
 std::string Response::message() const
 {
     if (!m_request.m_sendFailure.empty()) return m_request.m_sendFailure;

@@ -30,6 +30,9 @@ public:
     std::string Text() const;
     // The HTTP status; 0 when no answer arrived (no connection, aborted, refused).
     int status() const;
+    // The exchange broke off before a complete answer arrived (refused, reset, past its deadline or
+    // below its lowest rate), whatever status line or part of a body came before.
+    bool brokeOff() const;
     // The platform's error text when it reports one (for an answer of 400 or more, its status
     // line), otherwise "OK".
     std::string message() const;

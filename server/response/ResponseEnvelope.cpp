@@ -36,8 +36,12 @@ VariantTable ResponseEnvelope::MalformedTable(std::string_view what)
     return ErrorTable(MALFORMED_RESPONSE, Variant(std::string(MALFORMED_RESPONSE_TEXT) + std::string(what)));
 }
 
-ResponseEnvelope::Result ResponseEnvelope::HttpError(int httpStatus, std::string_view httpStatusText)
+ResponseEnvelope::Result ResponseEnvelope::HttpError(int httpStatus, std::string_view httpStatusText,
+                                                     std::string_view what)
 {
+    // A status that says the server answered ("200 OK") is no reason for a failure: the reason
+    // is what was wrong with the answer.
+    if (httpStatus > 0 && httpStatus < 400) return Malformed(what);
     Result result;
     result.outcome = Outcome::Error;
     result.code = httpStatus;
@@ -72,7 +76,7 @@ std::optional<ResponseEnvelope::Result> ResponseEnvelope::CheckOuter(const Varia
 {
     innerText.clear();
     const VariantTable* table = outer.TryGetTable();
-    if (!table) return HttpError(httpStatus, httpStatusText);
+    if (!table) return HttpError(httpStatus, httpStatusText, "the answer is not a JSON object");
 
     if (const Variant* message = table->Find(KEY_MESSAGE))
     {
@@ -98,11 +102,13 @@ ResponseEnvelope::Result ResponseEnvelope::ReadInner(Variant inner, int httpStat
                                                      std::string_view httpStatusText)
 {
     VariantTable* document = inner.TryGetTable();
-    if (!document) return HttpError(httpStatus, httpStatusText);
+    if (!document)
+        return HttpError(httpStatus, httpStatusText, "its \"response\" is not the text of a JSON object");
     Variant* status = document->Find(KEY_STATUS);
     Variant* resources = document->Find(KEY_RESOURCES);
     if (!status || !resources || !status->IsTable() || !resources->IsTable())
-        return HttpError(httpStatus, httpStatusText);
+        return HttpError(httpStatus, httpStatusText,
+                         "its inner document lacks the \"status\" or \"resources\" object");
 
     Result result;
     if (const Variant* time = document->Find(KEY_TIME); time && !time->IsNull())

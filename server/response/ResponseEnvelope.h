@@ -83,7 +83,9 @@ public:
     static std::optional<std::int64_t> ToEpochMillis(const VTCore::Variant& value) noexcept;
 
 private:
-    static Result HttpError(int httpStatus, std::string_view httpStatusText);
+    // An answer that is no envelope: the HTTP status and its text for an error status (or none),
+    // else a malformed answer saying what is wrong.
+    static Result HttpError(int httpStatus, std::string_view httpStatusText, std::string_view what);
     static Result Malformed(std::string_view what);
 };
 

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -91,6 +92,32 @@ TEST_F(BootTest, LosingFocusPausesAndSavesRegainingItOnlyResumes)
     EXPECT_EQ(pauses, (std::vector<std::string>{"high+", "low+", "high-", "low-"}));
     // Returning counts a session.
     EXPECT_EQ(Boots()->useStatsManager()->GetNumberOfSessions(), 1);
+}
+
+TEST_F(BootTest, PlayIsSavedEveryThirtySecondsWithoutAPauseOrAQuit)
+{
+    Boot();
+    Step();
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const auto onDiskNow = [&]
+    {
+        // The file as another process would read it once the write in flight is done.
+        while (store.IsSavingInBackground())
+            std::this_thread::yield();
+        return OnDisk(STATS_BUCKET);
+    };
+    StepSeconds(Bootstrap::SAVE_INTERVAL_SECONDS + 1.0);
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        const std::string before = onDiskNow();
+        Zirodadu::Core()->SetInt(VTCore::BucketUseStats::STATS_BOOT_COUNT, 50 + round);
+        StepSeconds(Bootstrap::SAVE_INTERVAL_SECONDS - 5.0);
+        EXPECT_EQ(onDiskNow(), before) << "not before its time";
+        StepSeconds(6.0);
+        EXPECT_NE(onDiskNow(), before);
+        EXPECT_EQ(onDiskNow(), store.GetString(STATS_BUCKET)) << "the bucket as it is in memory";
+    }
 }
 
 TEST_F(BootTest, AMemoryWarningReleasesUnusedAssets)

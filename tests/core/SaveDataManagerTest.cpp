@@ -14,9 +14,11 @@
 #include "core/save/project/BucketGameplaySubmodule.h"
 #include "core/save/project/BucketTournaments.h"
 #include "core/utils/Application.h"
+#include "engine/core/Application.h"
 #include "support/LogCapture.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <string>
@@ -503,6 +505,11 @@ TEST_F(SaveStoreTest, AnUnreadableBucketStartsEmptyAndItsTextIsKeptAside)
             VTCore::Compression::CompressStringGZip("{broken") + "\"}",
         R"({"version":"1.0", "compressed":true, "data":")" + VTCore::Compression::CompressStringGZip("[1]") +
             "\"}",
+        // A few kilobytes that would inflate past any bucket the game can use.
+        R"({"version":"1.0", "compressed":true, "data":")" +
+            VTCore::Compression::CompressStringGZip(
+                "{\"a\":\"" + std::string(VTCore::Compression::MAX_DECOMPRESSED_SIZE, 'x') + "\"}") +
+            "\"}",
     };
     for (const std::string& text : texts)
     {
@@ -534,6 +541,28 @@ TEST_F(SaveStoreTest, AnUnreadableBucketStartsEmptyAndItsTextIsKeptAside)
             copies += key.starts_with("BUCKET_USE_STATS.corrupt-");
         EXPECT_EQ(copies, 1u);
     }
+}
+
+TEST_F(SaveStoreTest, ABucketTextLargerThanAnyBucketLeavesTheStoreUnreadAndTheOthersStay)
+{
+    m_save->SetInt(BucketUseStats::STATS_BOOT_COUNT, "", 7);
+    Restart();
+    ShutDown();
+    const std::string huge(BucketBase::MAX_STORED_TEXT_SIZE + 1, '{');
+    Prefs().SetString("BUCKET_GAME_CORE", huge);
+    testsupport::LogCapture log;
+    Boot();
+    EXPECT_TRUE(log.Contains("moved unread to", engine::LogLevel::Error));
+    EXPECT_FALSE(Prefs().HasKey("BUCKET_GAME_CORE")) << "no later start reads it again";
+    EXPECT_EQ(m_save->GetInt(BucketUseStats::STATS_BOOT_COUNT, "", -1), 7);
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Application::persistentDataPath()))
+        if (entry.path().filename().string().starts_with("BUCKET_GAME_CORE.oversized-"))
+            aside.push_back(entry);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(aside[0]), huge.size());
+    EXPECT_EQ(std::filesystem::status(aside[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(SaveStoreTest, TheFacadeForwardsToTheStore)

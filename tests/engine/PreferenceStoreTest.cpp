@@ -15,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -450,6 +451,86 @@ TEST_F(PreferenceStoreTest, DamagedOrEmptyFileIsRestoredFromTheLastGoodCopy)
     EXPECT_EQ(ReadBytes(Backup()), "nor this");
 }
 
+TEST_F(PreferenceStoreTest, ARestoreThatFindsNothingSaysSo)
+{
+    // Both empty: nothing is restored, and the line says so rather than "restored 0 values".
+    WriteBytes(m_path, "");
+    WriteBytes(Backup(), "");
+    std::vector<std::string> lines;
+    const auto sink = engine::Log::SetSink(
+        [&](LogLevel level, std::string_view message)
+        {
+            if (level >= LogLevel::Warning) lines.emplace_back(message);
+        });
+    {
+        PreferenceStore store(m_path);
+        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_TRUE(store.CanSave());
+    }
+    engine::Log::SetSink(sink);
+    const auto said = [&](std::string_view text)
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("is empty (zero length) too; nothing could be restored"))
+        << ::testing::PrintToString(lines);
+    EXPECT_FALSE(said("restored 0 values"));
+}
+
+TEST_F(PreferenceStoreTest, AFolderInAnySlotOfTheStoreIsSetAsideAndNothingIsLost)
+{
+    for (const char* slot : {"prefs.db", "prefs.db.bak", "prefs.db.bak-new", "prefs.db-journal"})
+    {
+        SCOPED_TRACE(slot);
+        fs::remove_all(m_dir);
+        fs::create_directory(m_dir);
+        {
+            PreferenceStore store(m_path);
+            store.SetInt("coins", 10);
+            ASSERT_TRUE(store.Save());
+        }
+        // A folder with something in it, as a stray copy or unpack leaves.
+        const fs::path folder = m_dir / slot;
+        if (fs::exists(folder)) fs::remove(folder);
+        fs::create_directory(folder);
+        WriteBytes(folder / "inside", "kept");
+        m_clock.SetNow(m_clock.NowMilliseconds() + 1000);
+        {
+            PreferenceStore store(m_path);
+            EXPECT_EQ(store.GetInt("coins"), 10);
+            store.SetInt("cups", 3);
+            EXPECT_TRUE(store.Save());
+        }
+        PreferenceStore restarted(m_path);
+        EXPECT_EQ(restarted.GetInt("coins"), 10);
+        EXPECT_EQ(restarted.GetInt("cups"), 3);
+        int keptAside = 0;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            keptAside += entry.path().filename().string().starts_with(std::string(slot) + ".corrupt-") &&
+                         ReadBytes(entry.path() / "inside") == "kept";
+        EXPECT_EQ(keptAside, 1);
+        EXPECT_TRUE(fs::is_regular_file(Backup()));
+    }
+}
+
+TEST_F(PreferenceStoreTest, TheFileAndItsCopyAreTheUsersAloneWhateverTheUmask)
+{
+    const mode_t previous = ::umask(0);
+    {
+        PreferenceStore store(m_path);
+        store.SetString("vendor", "id");
+        EXPECT_TRUE(store.Save());
+    }
+    ::umask(previous);
+    for (const fs::path& file : {m_path, Backup()})
+    {
+        struct stat info = {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+    }
+}
+
 TEST_F(PreferenceStoreTest, FileThatCannotBeReadNowIsNeverWrittenOver)
 {
     {
@@ -500,8 +581,7 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave)
         std::string name;
         std::function<void()> breakIt, repair;
     };
-    const fs::path journal = m_dir / "prefs.db-journal";
-    // Both work as root, where permissions would not stop the write.
+    // Works as root, where permissions would not stop the write.
     const std::vector<Failure> failures = {
         {"directory replaced by a file",
          [&]
@@ -514,7 +594,6 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave)
              fs::remove(m_dir);
              fs::create_directory(m_dir);
          }},
-        {"journal cannot be created", [&] { fs::create_directory(journal); }, [&] { fs::remove(journal); }},
     };
     for (const auto& failure : failures)
     {
@@ -554,6 +633,39 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsEveryChangeForTheNextSave)
         PreferenceStore restarted(m_path);
         EXPECT_EQ(restarted.Keys(), std::vector<std::string>{"after"});
     }
+}
+
+TEST_F(PreferenceStoreTest, ABackgroundSaveWritesWhatWasSetAndAFailedOneLosesNothing)
+{
+    PreferenceStore store(m_path);
+    store.SetInt("coins", 1);
+    store.SetString("name", "cup");
+    ASSERT_TRUE(store.SaveInBackground());
+    // Changes meanwhile are the next save's.
+    store.SetInt("coins", 2);
+    store.DeleteKey("name");
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.IsSavingInBackground());
+    {
+        PreferenceStore restarted(m_path);
+        EXPECT_EQ(restarted.Keys(), std::vector<std::string>{"coins"});
+        EXPECT_EQ(restarted.GetInt("coins"), 2);
+    }
+
+    // The folder replaced by a file: the background write fails, is said, and its changes stay.
+    fs::remove_all(m_dir);
+    WriteBytes(m_dir, "a file");
+    store.SetInt("cups", 3);
+    ASSERT_TRUE(store.SaveInBackground());
+    m_logged.clear();
+    EXPECT_FALSE(store.Save()) << "the one in flight failed, and so does this one";
+    EXPECT_EQ(Logged(LogLevel::Error), 2u);
+    fs::remove(m_dir);
+    fs::create_directory(m_dir);
+    ASSERT_TRUE(store.Save());
+    PreferenceStore restarted(m_path);
+    EXPECT_EQ(restarted.GetInt("cups"), 3);
+    EXPECT_EQ(restarted.GetInt("coins"), 2);
 }
 
 TEST_F(PreferenceStoreTest, FileRemovedWhileRunningIsWrittenAgainWhole)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace
@@ -85,6 +86,30 @@ TEST_F(AuthDetailsTest, TheKeyFileIsPrivateAndKept)
     EXPECT_EQ(standard.KeyFilePath(),
               engine::Application::persistentDataPath() / AuthValueCipher::KEY_FILE_NAME);
     EXPECT_EQ(Mode(standard.KeyFilePath()), 0600u);
+}
+
+TEST_F(AuthDetailsTest, AMissingKeyComesBackFromItsCopyAndANewKeyNeverWritesOverACopy)
+{
+    const std::filesystem::path copy = KeyFile().string() + std::string(AuthValueCipher::BACKUP_SUFFIX);
+    const std::string sealed = AuthValueCipher(KeyFile()).Encrypt("k", "v").value();
+    std::filesystem::remove(KeyFile());
+    EXPECT_EQ(AuthValueCipher(KeyFile()).Decrypt("k", sealed), "v");
+    EXPECT_EQ(Mode(KeyFile()), 0600u);
+
+    // Key gone and the copy unusable: a new key is made, and the old copy is kept beside it.
+    std::filesystem::remove(KeyFile());
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << "not a key";
+    AuthValueCipher fresh(KeyFile());
+    EXPECT_FALSE(fresh.Decrypt("k", sealed).has_value());
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KeyFile().parent_path()))
+    {
+        if (!entry.path().filename().string().starts_with("auth.key.bak.corrupt-")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        kept += std::string(std::istreambuf_iterator<char>(in), {}) == "not a key";
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(std::filesystem::file_size(copy), AuthValueCipher::KEY_SIZE) << "the new key's own copy";
 }
 
 TEST_F(AuthDetailsTest, WithoutAKeyNothingIsStoredInTheClear)

@@ -38,6 +38,19 @@ TEST_F(InitialCacheTest, ThePackagedCacheIsBuiltFromItsSource)
         << "rebuild it with: cmake --build build --target initial_cache";
 }
 
+// The bound on what a cache file may hold is set from the packaged cache, with room for a player's
+// cache to grow far beyond it.
+TEST_F(InitialCacheTest, ThePackagedCacheIsFarBelowTheBoundOfWhatACacheMayHold)
+{
+    std::optional<std::vector<std::uint8_t>> shipped =
+        engine::Resources::LoadBytes(ServerCache::RESOURCE_SERIALIZED);
+    ASSERT_TRUE(shipped);
+    const std::optional<std::vector<std::uint8_t>> content = CacheFrame::Read(*shipped);
+    ASSERT_TRUE(content);
+    EXPECT_LE(content->size() * 50, CacheFrame::MAX_CONTENT_SIZE);
+    EXPECT_LE(shipped->size() * 50, CacheFrame::MAX_FILE_SIZE);
+}
+
 TEST_F(InitialCacheTest, AFreshInstallStartsWithThePackagedSettings)
 {
     cache->CleanAndLoadCache({"base_inventory", "bank"}, {});

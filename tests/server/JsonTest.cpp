@@ -80,8 +80,10 @@ TEST(BackendJsonDecode, NumbersAreTypedBySpelling)
         {"1e", Variant(0), false},
         {"1.2.3", Variant(0), false},
         {"1e5E5", Variant(0), false},
-        {"99999999999999999999", Variant(0), false},
         {"1e999", Variant(0), false},
+        // Whole digits beyond 64 bits are still a number; only a field they do not fit refuses them.
+        {"99999999999999999999", Variant(1e20), true},
+        {"-9223372036854775809", Variant(-9223372036854775809.0), true},
     };
     for (const auto& c : cases)
     {

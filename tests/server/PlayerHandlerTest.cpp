@@ -15,6 +15,7 @@
 #include "server/ServerBucket.h"
 #include "server/ServerEvents.h"
 #include "server/ServerInterface.h"
+#include "server/json/JSON.h"
 #include "services/consent/GDPRAccess.h"
 #include "services/consent/GDPRManager.h"
 #include "support/LogCapture.h"
@@ -263,6 +264,41 @@ TEST_F(PlayerHandlerTest, AFailedCreationIsLoggedAndNotRepeatedInTheRun)
     EXPECT_EQ(newPlayers, 0);
     EXPECT_EQ(gotPlayers, 0);
     EXPECT_TRUE(Named("player_created").empty());
+}
+
+TEST_F(PlayerHandlerTest, ANumberTooBigForItsFieldFailsThatFieldAloneAndThePlayerIsMade)
+{
+    // Whole digits past 64 bits for "last_active"; everything else of the answer is sound.
+    const std::string inner =
+        R"({"status":{"code":201,"message":"Created"},"resources":{"object_id":"p-big","creation_key":"ck-big",)"
+        R"("p-big":{"object_id":"p-big","object_type":"player","country":"NZ","status":"active",)"
+        R"("last_active":99999999999999999999}}})";
+    backend.Script("POST", "users",
+                   Answer::Raw(200, *VTServer::JSON::JsonEncode(Variant(Variant::Table{{"response", inner}})),
+                               "application/json"));
+    testsupport::LogCapture log;
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return newPlayers == 1; }));
+    EXPECT_EQ(PlayerId(), "p-big");
+    ASSERT_NE(Handler().GetPlayer(), nullptr);
+    EXPECT_EQ(Handler().GetPlayer()->country, "NZ");
+    EXPECT_EQ(Handler().GetPlayer()->status, "active");
+    EXPECT_EQ(Handler().GetPlayer()->lastActive, 0) << "the field it does not fit is left as it was";
+    EXPECT_FALSE(log.Contains("NewPlayerError"));
+}
+
+TEST_F(PlayerHandlerTest, AnUnreadableCreationAnswerIsLoggedWithItsRealReason)
+{
+    backend.Script("POST", "users", Answer::Raw(200, R"({"response":"{\"status\":")", "application/json"),
+                   testsupport::StandInBackend::ALWAYS);
+    testsupport::LogCapture log;
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("NewPlayerError code: "); }));
+    std::string said;
+    for (const auto& line : log.lines())
+        if (line.text.find("NewPlayerError code: ") != std::string::npos) said = line.text;
+    EXPECT_NE(said.find("Malformed response: "), std::string::npos) << said;
+    EXPECT_FALSE(log.Contains("code: 200, status: OK"));
 }
 
 } // namespace

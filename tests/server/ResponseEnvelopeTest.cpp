@@ -140,6 +140,20 @@ TEST(ResponseEnvelopeTest, FailuresGiveTheirErrorTables)
             EXPECT_EQ(result.errorTable, c.error);
         }
     }
+
+    // Under a status of success the error says what was wrong with the answer, never "200 OK".
+    const std::pair<std::string, const char*> unreadable[] = {
+        {"<html>", "the answer is not a JSON object"},
+        {Wrapped("nope"), "its \"response\" is not the text of a JSON object"},
+        {Wrapped(R"({"resources":{}})"), "its inner document lacks the \"status\" or \"resources\" object"},
+    };
+    for (const auto& [body, reason] : unreadable)
+    {
+        SCOPED_TRACE(body);
+        ResponseEnvelope::Result result = ResponseEnvelope::Read(body, 200, HTTP_TEXT);
+        EXPECT_EQ(result.outcome, Outcome::Error);
+        EXPECT_EQ(result.errorTable, ResponseEnvelope::MalformedTable(reason));
+    }
 }
 
 TEST(ResponseEnvelopeTest, AnErrorEnvelopeStillCarriesItsServerTime)

@@ -74,7 +74,7 @@ protected:
 // next start finds the last write it completed, or a later one, even across kills in a row.
 TEST_F(CacheCrashTest, KillingTheProcessDuringAWriteKeepsTheLastGoodCopy)
 {
-    AddBulk(*cache, 20000);
+    AddBulk(*cache, 8000);
     const auto started = std::chrono::steady_clock::now();
     SetGeneration(*cache, 1);
     cache->WriteOutSerializeCache(false);

@@ -98,6 +98,16 @@ protected:
         target.SetObject("loose", loose);
     }
 
+    // A document larger than any cache the game reads: a write of it fails whole.
+    static void AddOversized(ServerCache& target)
+    {
+        auto player = std::make_shared<Player>();
+        player->objectID = "oversized";
+        player->country = std::string(CacheFrame::MAX_CONTENT_SIZE, 'x');
+        player->SetWriteToDisk();
+        target.SetObject("oversized", player);
+    }
+
     void WriteGeneration(int generation)
     {
         ServerCache writer(&host);
@@ -146,13 +156,16 @@ protected:
 
 TEST_F(CacheFilesTest, ASlotThatIsNoRegularFileIsSkippedForTheOtherCopy)
 {
-    for (int slot : {1, 2})
+    // 3 is the temporary slot the next copy is written to.
+    for (int slot : {1, 2, 3})
     {
         SCOPED_TRACE("slot " + std::to_string(slot));
         fs::remove_all(Data());
         WriteGeneration(4);
         WriteGeneration(5);
-        const fs::path blocked = slot == 1 ? Newest() : Previous();
+        const fs::path blocked = slot == 1   ? Newest()
+                                 : slot == 2 ? Previous()
+                                             : Data() / "orvex_cache.dat.gz1.tmp";
         fs::remove(blocked);
         fs::create_directories(blocked / "inside");
         testsupport::LogCapture log;
@@ -172,15 +185,19 @@ TEST_F(CacheFilesTest, ASlotThatIsNoRegularFileIsSkippedForTheOtherCopy)
 
 TEST_F(CacheFilesTest, AFrameClaimingMoreThanItsBytesCanHoldIsRefused)
 {
-    // 16 KB of compressed zeros honestly holds 16 MB at most; this one claims 200 MB.
-    Bytes frame = CacheFrame::Build(Bytes(16u << 20, 0));
-    ASSERT_LT(frame.size(), 32u << 10);
-    const std::uint32_t claim = 200u << 20;
-    for (int i = 0; i < 4; ++i)
-        frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(claim >> (8 * i));
+    // A few dozen bytes of compressed zeros honestly hold some 100 KB at most; this one claims
+    // 2 MB, and one claiming more than any cache the game can read is refused outright.
+    Bytes frame = CacheFrame::Build(Bytes(1024, 0));
+    ASSERT_LT(frame.size(), 64u);
     std::string reason;
-    EXPECT_FALSE(CacheFrame::Read(frame, &reason));
-    EXPECT_EQ(reason, "count beyond what the frame can hold");
+    for (const auto& [claim, why] : {std::pair<std::uint32_t, const char*>{200u << 20, "count out of range"},
+                                     {2u << 20, "count beyond what the frame can hold"}})
+    {
+        for (int i = 0; i < 4; ++i)
+            frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(claim >> (8 * i));
+        EXPECT_FALSE(CacheFrame::Read(frame, &reason));
+        EXPECT_EQ(reason, why);
+    }
 
     WriteGeneration(2);
     WriteGeneration(3);
@@ -188,6 +205,24 @@ TEST_F(CacheFilesTest, AFrameClaimingMoreThanItsBytesCanHoldIsRefused)
     testsupport::LogCapture log;
     EXPECT_EQ(LoadFresh(), 2) << "the previous copy";
     EXPECT_TRUE(log.Contains("count beyond what the frame can hold", engine::LogLevel::Warning));
+}
+
+TEST_F(CacheFilesTest, ACopyLargerThanAnyCacheIsSetAsideUnreadAndThePreviousOneRead)
+{
+    WriteGeneration(2);
+    WriteGeneration(3);
+    // A gigabyte on disk that costs nothing to make: a sparse file.
+    fs::resize_file(Newest(), std::uintmax_t{1} << 30);
+    testsupport::LogCapture log;
+    EXPECT_EQ(LoadFresh(), 2);
+    EXPECT_TRUE(log.Contains("over the", engine::LogLevel::Warning));
+    ASSERT_EQ(Aside().size(), 1u);
+    EXPECT_EQ(fs::file_size(Aside()[0]), std::uintmax_t{1} << 30) << "kept as it was";
+    // The next write fills the slot again and keeps the good copy beside it.
+    Fill(*cache, 4);
+    cache->WriteOutSerializeCache(false);
+    EXPECT_EQ(LoadFresh(), 4);
+    EXPECT_EQ(GenerationIn(2), 2);
 }
 
 TEST_F(CacheFilesTest, TheCacheComesBackAfterARestart)
@@ -439,9 +474,9 @@ TEST_F(CacheFilesTest, TheJsonFormIsReadWhenNoBinaryCacheExists)
 TEST_F(CacheFilesTest, AFailedWriteKeepsTheCopiesAndIsReported)
 {
     WriteGeneration(1);
-    fs::create_directories(Data() / "orvex_cache.dat.gz1.tmp"); // nothing can be written there
     testsupport::LogCapture log;
     Fill(*cache, 2);
+    AddOversized(*cache);
     cache->WriteOutSerializeCache(false);
     EXPECT_TRUE(log.Contains("Failed to serialize. Reason: ", engine::LogLevel::Error));
     ASSERT_EQ(host.nonFatals.size(), 1u);
@@ -449,7 +484,6 @@ TEST_F(CacheFilesTest, AFailedWriteKeepsTheCopiesAndIsReported)
               "WriteOutSerializeCache failed, vendorID: vendor-7, playerID: ****er-9");
     EXPECT_EQ(host.nonFatals[0].second, "WriteOutSerializeCache");
     EXPECT_EQ(LoadedGeneration(*cache), 2) << "the memory cache is unchanged";
-    fs::remove(Data() / "orvex_cache.dat.gz1.tmp");
     EXPECT_EQ(LoadFresh(), 1);
 }
 
@@ -470,7 +504,7 @@ TEST_F(CacheFilesTest, TheBackendClientsFailedWriteLogsThePlayerIdMasked)
         Server server;
         server.Initialise(nullptr);
         if (!c.playerId.empty()) server.GetAuthPlayer().SaveAuth(c.playerId, "creation-key");
-        fs::create_directories(Data() / "orvex_cache.dat.gz1.tmp"); // nothing can be written there
+        AddOversized(*server.GetOwnedServerCache());
         testsupport::LogCapture log;
         server.WriteOutCache(false);
         EXPECT_TRUE(log.Contains("WriteOutSerializeCache failed, vendorID: ", engine::LogLevel::Error))

@@ -171,6 +171,46 @@ TEST_F(StatusPolicyTest, AnAnswerThatNeverCompletesEndsAtTheResponseTimeOutLikeA
     }
 }
 
+TEST_F(StatusPolicyTest, ADrippingAnswerEndsAtItsDeadlineAsAnUnansweredOneAndHoldsNothingElse)
+{
+    StartServer();
+    // What every caller passes: no response time-out of its own. The exchange's bounds are
+    // shortened for the test; the rate bound ends the slow drip, the deadline the quick one.
+    struct Case
+    {
+        const char* what;
+        std::chrono::milliseconds drip;
+        VTServer::HTTP::Request::TransferLimits limits;
+    };
+    const std::vector<Case> cases = {
+        {"below the lowest rate", std::chrono::milliseconds(200), {30.0, 64, 1.0}},
+        {"past the deadline", std::chrono::milliseconds(5), {1.0, 64, 30.0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        server->SetTransferLimits(c.limits);
+        const std::string endpoint = std::string("drip-") + (c.drip.count() > 100 ? "slow" : "fast");
+        Heard heard;
+        const std::string key =
+            QueueScripted(endpoint, Answer::Envelope(200, Variant::MakeTable()).Dripping(c.drip), heard);
+        // Another request queued behind it goes out and is answered meanwhile.
+        Heard other;
+        QueueScripted(endpoint + "-other", Answer::Envelope(200, Variant::MakeTable()), other);
+        ASSERT_TRUE(StepUntil([&] { return other.Done(); }));
+        EXPECT_EQ(other.events, std::vector<std::string>{"finished"});
+        EXPECT_FALSE(heard.Done());
+
+        // Cut off as a network failure: retried the usual way, and the retry's answer is delivered.
+        ASSERT_TRUE(StepUntil([&] { return Item(key)->unansweredInARow == 1; }));
+        EXPECT_EQ(Item(key)->status, QueueStatus::REPEAT);
+        EXPECT_TRUE(heard.events.empty()) << "no error reaches the callers";
+        ASSERT_TRUE(StepUntil([&] { return heard.Done(); }));
+        EXPECT_EQ(heard.events, std::vector<std::string>{"finished"});
+        EXPECT_EQ(Calls(endpoint), 2u);
+    }
+}
+
 // The server interface of a scene, counting how often the client asks for the upgrade popup.
 class CountingInterface : public VTServer::ServerInterface
 {
