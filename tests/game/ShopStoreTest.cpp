@@ -143,4 +143,36 @@ TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
     }
 }
 
+// The store never starts: the catalogue answers every store purchase at once, with an error.
+class ShopWithoutStoreTest : public ShopStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        PurchaseService::SetInitializationFailure(
+            platform::iap::InitializationFailureReason::PurchasingUnavailable);
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        tazzaroll::app::RegisterGame();
+        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        for (int frame = 0; frame < 60 * 30 && !Pack("tazzaroll_coins_10"); ++frame)
+            Step(1, DT);
+        ASSERT_TRUE(Pack("tazzaroll_coins_10")) << "the café's shop never came";
+        Step(30, DT);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+};
+
+TEST_F(ShopWithoutStoreTest, APurchaseAnsweredAtOnceLeavesNoOverlayOverTheShop)
+{
+    PurchaseItemTazzarollAppImplementation& coins = *Pack("tazzaroll_coins_10");
+    coins.gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(Loading());
+    Step(3, DT);
+    EXPECT_FALSE(Loading());
+    EXPECT_FALSE(PopUpUp());
+    EXPECT_TRUE(PurchaseService::PurchasesStarted().empty());
+}
+
 } // namespace
