@@ -87,6 +87,19 @@ void Reward(int amount, Kind kind, std::function<void()> claimed = {})
 {
     if (UIManager* ui = UIManager::instance.Get()) ui->ShowRewardPopUp(amount, kind, std::move(claimed));
 }
+
+// The claim of a booster pop-up: the next step of its pack, or, at the end of the pack, the
+// controls back.
+std::function<void()> AfterBoosterClaim(std::function<void()> actionAfter)
+{
+    return [actionAfter = std::move(actionAfter)]
+    {
+        if (actionAfter)
+            actionAfter();
+        else if (GameManagerInGame* manager = GameManagerInGame::instance.Get())
+            manager->controlsActive = true;
+    };
+}
 } // namespace
 
 ShopController::~ShopController() = default;
@@ -225,37 +238,22 @@ void ShopController::AddCoinsThenBoosters(int coins)
 
 void ShopController::AddAutoCupsBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::AutoCups,
-           [actionAfter = std::move(actionAfter)]
-           {
-               GameManagerInGame* manager = GameManagerInGame::instance.Get();
-               if (manager) manager->ApplyTempAutoCupsBoost();
-               // A claim with nothing after it gives the controls back.
-               if (actionAfter)
-                   actionAfter();
-               else if (manager)
-                   manager->controlsActive = true;
-           });
+    Reward(BOOSTER_AMOUNT, Kind::AutoCups, AfterBoosterClaim(std::move(actionAfter)));
+    // The booster runs from the pop-up's appearance, not from its claim.
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyTempAutoCupsBoost();
 }
 
 void ShopController::AddFastBeltBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::FastBelt,
-           [actionAfter = std::move(actionAfter)]
-           {
-               GameManagerInGame* manager = GameManagerInGame::instance.Get();
-               if (manager) manager->ApplyTempFastBeltBoost();
-               // A claim with nothing after it gives the controls back.
-               if (actionAfter)
-                   actionAfter();
-               else if (manager)
-                   manager->controlsActive = true;
-           });
+    Reward(BOOSTER_AMOUNT, Kind::FastBelt, AfterBoosterClaim(std::move(actionAfter)));
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyTempFastBeltBoost();
 }
 
 void ShopController::AddInfiniteCupBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::InfiniteCups, std::move(actionAfter));
+    Reward(BOOSTER_AMOUNT, Kind::InfiniteCups, AfterBoosterClaim(std::move(actionAfter)));
+    // Started as a video reward is.
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyInfiniteCupBoost(true);
 }
 
 // ---- coin, cash and ad-pass packs -------------------------------------------------------------

@@ -1,19 +1,27 @@
 #include "app/BootScene.h"
 #include "engine/core/Application.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/LoopSpeedRV.h"
+#include "game/simulation/CupResourceController.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackSystem.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/StoreButtons.h"
 #include "game/ui/UIManager.h"
 #include "platform/iap/PurchaseService.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +149,56 @@ TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
         EXPECT_TRUE(pack->alreadyPurchased) << pack->productID;
         EXPECT_FALSE(pack->gameObject()->activeSelf()) << pack->productID;
     }
+}
+
+// A pack's boosters run from the moment their pop-ups show, before the player claims them.
+TEST_F(ShopStoreTest, PackBoostersRunFromTheirPopUps)
+{
+    engine::InputSimulator input;
+    const auto claim = [&]
+    {
+        const auto at =
+            testsupport::ReachablePressPoint(testsupport::FindDeep(UI().rewardPopup.Get(), "Claim Button"));
+        ASSERT_TRUE(at) << "the pop-up's claim cannot be pressed";
+        input.Tap(*at);
+        Step(60, DT);
+    };
+    const auto autoCups = []
+    {
+        const auto buttons = engine::FindObjectsOfType<Tazzaroll::AutoCupPurchase>(true);
+        return std::any_of(buttons.begin(), buttons.end(), [](const auto* b) { return b->boosterActive; });
+    };
+    const auto fastBelt = []
+    {
+        const auto buttons = engine::FindObjectsOfType<Tazzaroll::LoopSpeedRV>(true);
+        return std::any_of(buttons.begin(), buttons.end(), [](const auto* b) { return b->speedBoostActive; });
+    };
+    Press(*Pack("tazzaroll_tall_01"));
+    ASSERT_TRUE(PopUpUp());
+    EXPECT_EQ(UI().rewardPopUpType, Kind::Cash);
+    claim();
+    ASSERT_TRUE(PopUpUp());
+    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_FALSE(autoCups());
+    claim();
+    ASSERT_TRUE(PopUpUp());
+    ASSERT_EQ(UI().rewardPopUpType, Kind::AutoCups);
+    EXPECT_TRUE(autoCups()) << "the auto cups wait for the claim";
+    EXPECT_FALSE(fastBelt());
+    claim();
+    ASSERT_TRUE(PopUpUp());
+    ASSERT_EQ(UI().rewardPopUpType, Kind::FastBelt);
+    EXPECT_TRUE(fastBelt()) << "the fast belt waits for the claim";
+    claim();
+    EXPECT_FALSE(PopUpUp());
+
+    // The infinite-cups step (no pack calls it) starts infinite cups with its pop-up.
+    UI().ShopController->AddInfiniteCupBoost({});
+    ASSERT_TRUE(PopUpUp());
+    EXPECT_EQ(UI().rewardPopUpType, Kind::InfiniteCups);
+    ASSERT_FALSE(Tazzaroll::GameManagerInGame::instance->tracks.empty());
+    for (const auto& track : Tazzaroll::GameManagerInGame::instance->tracks)
+        EXPECT_TRUE(track->GetCupCounter()->infiniteCups) << track->trackID;
 }
 
 // The store never starts: the catalogue answers every store purchase at once, with an error.
