@@ -4,6 +4,7 @@
 #include "ads/AdsAccess.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ui/UIManager.h"
 
@@ -29,6 +30,8 @@ void InterstitialManager::Awake()
     }
     instance = this;
     m_registered = true;
+    // A bought no-ads pack holds for every later scene and launch.
+    if (engine::Engine::Instance().Prefs().GetInt(KEY_NO_ADS_PURCHASED) == 1) SwitchAdsOff();
     VTAds::AdEvents::AdBreakFinishedEvent.Add(
         [this](std::int64_t currency) { AdBreakFinishedCallback(currency); }, this);
 }
@@ -90,6 +93,15 @@ void InterstitialManager::InterstitialFinished()
 }
 
 void InterstitialManager::DisableAds()
+{
+    // Stored at once: the grant is the player's for good, also when the game stops right after.
+    auto& prefs = engine::Engine::Instance().Prefs();
+    prefs.SetInt(KEY_NO_ADS_PURCHASED, 1);
+    prefs.Save();
+    SwitchAdsOff();
+}
+
+void InterstitialManager::SwitchAdsOff()
 {
     adsDisabled = true;
     if (auto* ads = VTCore::Zirodadu::Ads()) ads->SetBannerAdsEnabled(false);

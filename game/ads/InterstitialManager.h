@@ -13,8 +13,8 @@ namespace Tazzaroll
 
 // The game's interstitial gate: the screens ask it for an interstitial at a named placement,
 // usually half a second of game time after the action that earned it. It stops asking once the
-// no-ads pack has been granted in this run, and turns the ad-break pop-up's reward into the
-// game's cash reward pop-up. One per game scene.
+// no-ads pack has been granted, stored for every later scene and launch, and turns the ad-break pop-up's
+// reward into the game's cash reward pop-up. One per game scene.
 class InterstitialManager : public engine::Behaviour
 {
     ENGINE_COMPONENT(InterstitialManager, "Tazzaroll.InterstitialManager")
@@ -23,13 +23,15 @@ public:
 
     // Seconds of game time.
     static constexpr float AD_DELAY = 0.5f;
+    // 1 once the no-ads pack has been granted.
+    static constexpr const char* KEY_NO_ADS_PURCHASED = "No Ads Purchased";
 
     // The gate of the running scene; null without one.
     static inline engine::Ref<InterstitialManager> instance;
 
     // From a request of this gate until its finished handler runs.
     bool showingAd = false;
-    // The no-ads pack was granted in this run.
+    // The no-ads pack was granted (in this run or stored before).
     bool adsDisabled = false;
 
     InterstitialManager() = default;
@@ -49,6 +51,7 @@ protected:
 
 private:
     engine::Routine CheckShowAdAfterDelayCR(std::string adName, Callback onAdComplete);
+    void SwitchAdsOff();
 
     bool m_registered = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsLocation.h"
+#include "game/ads/InterstitialManager.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/simulation/CupResourceController.h"
@@ -47,6 +49,11 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        BootToPricedShop();
+    }
+
+    void BootToPricedShop()
+    {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         tazzaroll::app::RegisterGame();
         engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
@@ -135,6 +142,25 @@ TEST_F(ShopStoreTest, AOneTimePackIsOwnedAfterItsPurchaseAndSellsNoMore)
     owner.OnPurchaseItemPressed();
     EXPECT_FALSE(Loading());
     EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{owner.productID});
+}
+
+// The no-ads part of a pack is the player's for good: the gates made after it, in the next café
+// scene and after a restart, ask for no interstitial.
+TEST_F(ShopStoreTest, NoAdsFromAPackHoldsAfterARestart)
+{
+    ASSERT_FALSE(Tazzaroll::InterstitialManager::instance->adsDisabled);
+    Press(*Pack("tazzaroll_cafe_owner_pack01"));
+    EXPECT_TRUE(Tazzaroll::InterstitialManager::instance->adsDisabled);
+
+    RestartEngine();
+    BootToPricedShop();
+    Tazzaroll::InterstitialManager* gate = Tazzaroll::InterstitialManager::instance.Get();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->adsDisabled);
+    int completed = 0;
+    gate->CheckShowAd(Tazzaroll::AdsLocation::InterstitialLocation::NEW_CAFE, [&completed] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(gate->showingAd);
 }
 
 TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
