@@ -3,6 +3,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,8 +17,11 @@
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/StoreButtons.h"
+#include "game/ui/StorePurchaseGrants.h"
 #include "game/ui/UIManager.h"
+#include "market/MarketEvents.h"
 #include "platform/iap/PurchaseService.h"
+#include "server/documents/Product.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedControls.h"
 
@@ -175,6 +179,34 @@ TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
         EXPECT_TRUE(pack->alreadyPurchased) << pack->productID;
         EXPECT_FALSE(pack->gameObject()->activeSelf()) << pack->productID;
     }
+}
+
+// A purchase the store completes with no button waiting for it is granted by its product code:
+// one delivered at the store's start after a restart, and one completed while no café was up,
+// which waits in the stored profile for the next café.
+TEST_F(ShopStoreTest, PurchasesCompletedWithoutAWaitingButtonAreGranted)
+{
+    RestartEngine();
+    PurchaseService::AddPendingPurchase("tazzaroll_coins_10");
+    BootToPricedShop();
+    Step(30, DT);
+    ASSERT_TRUE(PopUpUp()) << "the purchase delivered at the store's start was not granted";
+    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewardAmount, 10);
+
+    RestartEngine();
+    Tazzaroll::StorePurchaseGrants::Listen();
+    VTServer::Product product;
+    product.code = "tazzaroll_coins_25";
+    VTMarket::Events::MarketEvents::SendProductPurchasedWithProduct(product);
+    EXPECT_TRUE(Engine().Prefs().HasKey(Tazzaroll::StorePurchaseGrants::KEY_UNGRANTED));
+    RestartEngine();
+    BootToPricedShop();
+    Step(30, DT);
+    ASSERT_TRUE(PopUpUp()) << "the purchase kept in the profile was not granted";
+    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewardAmount, 25);
+    EXPECT_FALSE(Engine().Prefs().HasKey(Tazzaroll::StorePurchaseGrants::KEY_UNGRANTED));
 }
 
 // A pack's boosters run from the moment their pop-ups show, before the player claims them.
