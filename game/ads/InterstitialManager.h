@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/popups/AdBreakPopup.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -15,7 +16,7 @@ namespace Tazzaroll
 // usually half a second of game time after the action that earned it. It stops asking once the
 // no-ads pack has been granted, stored for every later scene and launch, and turns the ad-break pop-up's
 // reward into the game's cash reward pop-up. One per game scene.
-class InterstitialManager : public engine::Behaviour
+class InterstitialManager : public engine::Behaviour, public VTAds::AdBreakPopup::IRewardKeeper
 {
     ENGINE_COMPONENT(InterstitialManager, "Tazzaroll.InterstitialManager")
 public:
@@ -44,6 +45,8 @@ public:
     void InterstitialFinished();
     void DisableAds();
     void AdBreakFinishedCallback(std::int64_t currency);
+    // The ad-break reward is a share of the café's cash, and paid as cash.
+    double RewardBalance() const override;
 
 protected:
     void Awake() override;
