@@ -236,24 +236,27 @@ void ShopController::AddCoinsThenBoosters(int coins)
 
 // ---- boosters ---------------------------------------------------------------------------------
 
+// The boosters run from their pop-up's appearance, not from its claim. Each starts just before
+// its pop-up opens, in the same frame, so that the pop-up holds the controls a booster's start
+// may give back (the infinite cups close the restock menus).
+
 void ShopController::AddAutoCupsBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::AutoCups, AfterBoosterClaim(std::move(actionAfter)));
-    // The booster runs from the pop-up's appearance, not from its claim.
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyTempAutoCupsBoost();
+    Reward(BOOSTER_AMOUNT, Kind::AutoCups, AfterBoosterClaim(std::move(actionAfter)));
 }
 
 void ShopController::AddFastBeltBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::FastBelt, AfterBoosterClaim(std::move(actionAfter)));
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyTempFastBeltBoost();
+    Reward(BOOSTER_AMOUNT, Kind::FastBelt, AfterBoosterClaim(std::move(actionAfter)));
 }
 
 void ShopController::AddInfiniteCupBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::InfiniteCups, AfterBoosterClaim(std::move(actionAfter)));
     // Started as a video reward is.
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyInfiniteCupBoost(true);
+    Reward(BOOSTER_AMOUNT, Kind::InfiniteCups, AfterBoosterClaim(std::move(actionAfter)));
 }
 
 // ---- coin, cash and ad-pass packs -------------------------------------------------------------
