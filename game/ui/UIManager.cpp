@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace Tazzaroll
 {
@@ -744,9 +745,9 @@ const char* UIManager::RewardPopUpTypeName(RewardPopUpType type)
 }
 
 void UIManager::ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                                std::function<void()> claimedRewardMethod)
+                                std::function<void()> claimedRewardMethod, std::function<void()> onClaim)
 {
-    PendingReward reward{amount, newRewardPopUpType, std::move(claimedRewardMethod)};
+    PendingReward reward{amount, newRewardPopUpType, std::move(claimedRewardMethod), std::move(onClaim)};
     // A reward that comes while another is up waits for it, so that none is lost.
     if (m_rewardShowing)
     {
@@ -804,6 +805,7 @@ void UIManager::PresentReward(PendingReward reward)
     m_claimTaken = false;
     Show(rewardPopup, true);
     claimedReward = std::move(reward.claimed);
+    m_onClaim = std::move(reward.onClaim);
     engine::Log::Info("Reward pop-up: ", rewardAmount, " ", RewardPopUpTypeName(rewardPopUpType));
 }
 
@@ -814,6 +816,7 @@ void UIManager::ClaimedReward()
     // One claim per dialog: a second press while it closes pays nothing more.
     if (!m_rewardShowing || m_claimTaken) return;
     m_claimTaken = true;
+    if (auto onClaim = std::exchange(m_onClaim, nullptr)) onClaim();
 
     bool wait = true;
     IRewardEffects* effects = s_rewardEffects;
