@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "game/quests/LocalDates.h"
+
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "core/stats/UseStatsManager.h"
@@ -297,7 +299,19 @@ engine::Routine UIManager::PreGameScreens()
 void UIManager::PreGameCheck()
 {
     const std::string today = TodayText();
-    if (Prefs().HasKey(KEY_CURRENT_DATE) && Prefs().GetString(KEY_CURRENT_DATE) != today)
+    const bool known = Prefs().HasKey(KEY_CURRENT_DATE);
+    const std::string last = known ? Prefs().GetString(KEY_CURRENT_DATE) : std::string();
+    // Only a later date brings the card: a clock set back stamps nothing, and the later date stays
+    // the one to pass.
+    const auto lastDate = known ? engine::DateRules::ParseDateTime(last) : std::nullopt;
+    const auto todayDate = engine::DateRules::ParseDateTime(today);
+    const bool earlier = lastDate && todayDate && *todayDate < *lastDate;
+    if (earlier)
+    {
+        engine::Log::Info("The date lies before the last one seen: no loyalty card");
+        return;
+    }
+    if (known && last != today)
         ShowLoyaltyCardForTheDay();
     else if (OfflineEarningsController* offline = offlineEarningsController.Get();
              offline && Prefs().HasKey(KEY_LAST_LOGIN))
@@ -305,7 +319,8 @@ void UIManager::PreGameCheck()
         offline->totalEarnings = offline->GetTotalEarningsValue(false);
         if (offline->totalEarnings > 0) offline->ShowOfflineEarnings();
     }
-    Prefs().SetString(KEY_CURRENT_DATE, today);
+    // A date past the stored years would read back as none.
+    if (todayDate && LocalDates::Storable(*todayDate)) Prefs().SetString(KEY_CURRENT_DATE, today);
 }
 
 // ---- station bars and pages -------------------------------------------------------------------
