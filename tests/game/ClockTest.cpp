@@ -73,7 +73,10 @@ TEST_F(ClockTest, AClockSetBackGivesNoTimeAwayDrainsNoCupsAndStampsNothing)
         StartCafe();
         const float away = TimeManager::instance->minutesElapsedSinceLastLogin;
         EXPECT_GE(away, 0.f);
-        if (c.back) EXPECT_FLOAT_EQ(away, 0.f);
+        if (c.back)
+        {
+            EXPECT_FLOAT_EQ(away, 0.f);
+        }
         // The stock as the restart counted it: time away refills, never drains.
         EXPECT_GE(Track(0).GetCupCounter()->resourceCount, 30);
         StepSeconds(4.5, DT);
@@ -85,7 +88,10 @@ TEST_F(ClockTest, AClockSetBackGivesNoTimeAwayDrainsNoCupsAndStampsNothing)
             EXPECT_FALSE(UIManager::instance->loyaltyCardWindowIsUp) << "an earlier date brought the card";
             EXPECT_EQ(Prefs().GetInt(LoyaltyCardController::KEY_DAYS_LOGGED_IN_A_ROW, -1), streak);
         }
-        if (!c.back && !c.beyond) EXPECT_TRUE(UIManager::instance->loyaltyCardWindowIsUp);
+        if (!c.back && !c.beyond)
+        {
+            EXPECT_TRUE(UIManager::instance->loyaltyCardWindowIsUp);
+        }
         StepSeconds(2.0, DT);
         if (c.beyond)
         {
