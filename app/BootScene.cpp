@@ -33,6 +33,7 @@
 #include "game/glue/ProjectSceneRoot.h"
 #include "game/leaderboard/RandomAINameManager.h"
 #include "game/ui/StoreButtons.h"
+#include "game/ui/StorePurchaseGrants.h"
 #include "market/MarketInterface.h"
 #include "platform/consent/SharedPreferences.h"
 #include "platform/geo/GeoSdk.h"
@@ -248,6 +249,8 @@ void RegisterGame()
     Tazzaroll::AdPopUpPrefabs::Register();
     Tazzaroll::MarketPopUpPrefabs::Register();
     ServeStandInStore();
+    // Before the store starts: a purchase it delivers at its start is granted by product code.
+    Tazzaroll::StorePurchaseGrants::Listen();
     Tazzaroll::RegisterGameScreens();
     RegisterCafe();
     engine::SceneManager::Register(kFirstScene, &BuildBootScene);

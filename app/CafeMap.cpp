@@ -92,8 +92,8 @@ LocationMarker* BuildMarker(engine::Transform* continent, int cafe, const MetaCo
         {
             if (LocationMarker* chosen = target.Get()) chosen->SelectLocation();
         });
-    // A marker without a café leads nowhere.
-    button->SetInteractable(marker->_levelData != nullptr);
+    // Locked at first: the map's looks open the completed cafés and the next one.
+    button->SetInteractable(false);
     marker->locationButton = button;
     marker->cityName = Label("City Name", object->transform(), Vector2(360.f, 60.f), Vector2(0.f, -95.f), 36,
                              marker->_levelData ? marker->_levelData->cityName : record.label);

@@ -34,6 +34,7 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/ShopFTUEController.h"
 #include "game/ui/StoreButtons.h"
+#include "game/ui/StorePurchaseGrants.h"
 #include "game/ui/UIManager.h"
 #include "market/MarketEvents.h"
 
@@ -314,18 +315,19 @@ const std::map<std::string, Grant, std::less<>> PACK_GRANTS{
 };
 
 // The store button of a pack (the catalogue product's code is the pack's product id): its price,
-// its purchase with the loading overlay, and the grant bound to its success. A one-time pack
-// takes an owned look and sells no more. The reference price beside it follows the store's.
+// its purchase with the loading overlay, and the grant of its product code, which the store's
+// completion runs whether or not the button still waits. A one-time pack takes an owned look and
+// sells no more. The reference price beside it follows the store's.
 PurchaseItemTazzarollAppImplementation* AddStoreButton(engine::Transform* row, const std::string& productId,
                                                        Vector2 position, std::function<void()> grant,
-                                                       bool oneTime)
+                                                       bool oneTime, StorePurchaseGrants& grants)
 {
     engine::Button* button = UIButton(productId, row, ROW_BUTTON_SIZE, position, "-", {});
     auto* store = button->gameObject()->AddComponent<PurchaseItemTazzarollAppImplementation>();
     store->productID = productId;
     store->price = button->gameObject()->GetComponentInChildren<engine::Text>(true);
     store->canBeOwned = oneTime;
-    store->purchaseSuccessEvent.AddListener(std::move(grant));
+    grants.grants[productId] = std::move(grant);
     engine::Ref<engine::Button> pressable(button);
     store->onSetOwnedEvent.AddListener(
         [pressable]
@@ -344,7 +346,8 @@ PurchaseItemTazzarollAppImplementation* AddStoreButton(engine::Transform* row, c
     return store;
 }
 
-void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controller)
+void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controller,
+                   StorePurchaseGrants& grants)
 {
     GameObject* baristaRow = nullptr;
     std::vector<GameObject*> baristaButtons;
@@ -365,7 +368,7 @@ void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controlle
         {
             // The second price point shares the row; one of the two buttons shows.
             auto* second = AddStoreButton(baristaRow->transform(), pack.productId, ROW_BUTTON_POSITION,
-                                          std::move(grantPack), oneTime);
+                                          std::move(grantPack), oneTime, grants);
             baristaButtons.push_back(second->gameObject());
             // The pack is owned whichever price point sold it: the other button goes too.
             if (PurchasePackPanelController* panel = controller.baristaPanelPackController.Get())
@@ -385,7 +388,7 @@ void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controlle
         }
         engine::Transform* row = rows.Add(pack.productId, title->second);
         PurchaseItemTazzarollAppImplementation* store =
-            AddStoreButton(row, pack.productId, ROW_BUTTON_POSITION, std::move(grantPack), oneTime);
+            AddStoreButton(row, pack.productId, ROW_BUTTON_POSITION, std::move(grantPack), oneTime, grants);
         GameObject* button = store->gameObject();
         if (oneTime)
         {
@@ -421,7 +424,7 @@ void AddStorePacks(Rows& rows, const ShopValues& shop, ShopController& controlle
     AddStoreButton(adPasses, shop.adPassProductId, ROW_BUTTON_POSITION,
                    While<ShopController>(&controller, [amount = shop.adPassAmount](ShopController& s)
                                          { s.PurchaseSkipItPack(amount); }),
-                   false);
+                   false, grants);
 }
 
 // The window fades in when its animator starts a state, as the scene's states do.
@@ -562,7 +565,7 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     if (content)
     {
         rows.Heading("Packs");
-        AddStorePacks(rows, content->shop, *controller);
+        AddStorePacks(rows, content->shop, *controller, *window->AddComponent<StorePurchaseGrants>());
     }
     rows.Finish();
 

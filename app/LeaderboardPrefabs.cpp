@@ -152,12 +152,6 @@ void BuildLeaderboardPopup(GameObject& root)
     engine::Button* close =
         ButtonTo("Close Button", panel, Vector2(110.f, 110.f), Vector2(380.f, 640.f), "X",
                  static_cast<VTCore::PopUpBase*>(popup), &VTCore::PopUpBase::OnClosedPopUpPressed);
-    engine::Ref<LeaderboardPopup> popupRef(popup);
-    close->onClick.AddListener(
-        [popupRef]
-        {
-            if (LeaderboardPopup* shown = popupRef.Get()) shown->Close(true);
-        });
     handler->m_closeButton = close;
 
     // The start panel: starting the race, or closing the offer.

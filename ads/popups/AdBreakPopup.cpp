@@ -6,6 +6,7 @@
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/facade/CoreAccess.h"
 #include "core/gamecore/GameCoreAccess.h"
+#include "engine/core/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/formats/Rounding.h"
@@ -24,6 +25,9 @@ namespace VTAds
 namespace
 {
 constexpr const char* KEY_NO_AD_TO_SHOW = "PopupNoConnection.NoAdToShow";
+
+AdBreakPopup::IRewardKeeper* s_rewardKeeper = nullptr;
+const bool s_keeperReset = (engine::Engine::AddResetHook([] { s_rewardKeeper = nullptr; }), true);
 
 VTGameCore::BaseBank* Bank()
 {
@@ -122,8 +126,10 @@ void AdBreakPopup::SetEarningsText()
         return;
     }
     VTGameCore::BaseBank* bank = Bank();
-    const float balance =
-        bank ? static_cast<float>(bank->FetchCurrentMoney(bank->GetGameRewardCurrencyID())) : 0.f;
+    const float balance = s_rewardKeeper ? static_cast<float>(s_rewardKeeper->RewardBalance())
+                          : bank
+                              ? static_cast<float>(bank->FetchCurrentMoney(bank->GetGameRewardCurrencyID()))
+                              : 0.f;
     m_moneyEarnedInt = RewardAmount(m_rewardPercentageInt, balance, m_minRewardAmountInt);
     m_moneyEarnedRV = RewardAmount(m_rewardPercentageRV, balance, m_minRewardAmountRV);
     const std::string interstitialText = engine::NumberFormat::General(m_moneyEarnedInt);
@@ -247,11 +253,24 @@ void AdBreakPopup::OnRewardAdFinished(VideoResult result)
     Close(true);
 }
 
+void AdBreakPopup::SetRewardKeeper(IRewardKeeper* keeper)
+{
+    (void)s_keeperReset;
+    s_rewardKeeper = keeper;
+}
+
+AdBreakPopup::IRewardKeeper* AdBreakPopup::RewardKeeper()
+{
+    return s_rewardKeeper;
+}
+
 void AdBreakPopup::GiveAdWatchedReward()
 {
     if (m_noRewardOffered) return;
     const auto amount = static_cast<std::int64_t>(m_enableRVOption ? m_moneyEarnedRV : m_moneyEarnedInt);
     AdEvents::SendAdBreakFinished(amount);
+    // The game that keeps the balance has paid it from the event.
+    if (s_rewardKeeper) return;
     if (VTGameCore::BaseBank* bank = Bank())
         bank->AddMoney(amount, REWARD_EARNED_CONTEXT, REWARD_TYPE_COLLECT, bank->GetGameRewardCurrencyID());
 }

@@ -35,6 +35,19 @@ public:
     static constexpr const char* TEXT_COLLECT = "AdBreakPopup.CollectButton";
     static constexpr const char* TEXT_CONTINUE = "AdBreakPopup.ContinueButton";
 
+    // A game that keeps the balance the reward is a share of, and pays the reward itself from
+    // AdEvents::AdBreakFinishedEvent in the currency the player sees. With one set, the reward is
+    // sized from its balance and the bank is left alone, so that it is paid once.
+    class IRewardKeeper
+    {
+    public:
+        virtual ~IRewardKeeper() = default;
+        virtual double RewardBalance() const = 0;
+    };
+    // Null gives the reward back to the bank's game reward currency. Each engine starts without.
+    static void SetRewardKeeper(IRewardKeeper* keeper);
+    static IRewardKeeper* RewardKeeper();
+
     // Editor values.
     engine::Ref<engine::GameObject> m_rewardButton;
     engine::Ref<engine::GameObject> m_noThanksButton;

@@ -182,7 +182,8 @@ void AdSystemInterstitials::Request(const std::string& location, Callback onFini
             revenue = data->Revenue.value_or(0.0);
     }
     std::string systemCause;
-    if (m_adsEnabled)
+    // Before the ad systems start there is no pacing to ask: the request is answered as no fill.
+    if (m_adsEnabled && m_adsCoolDownManager)
     {
         bool canShowAdBreakPopup = false;
         const bool allowed = m_adsCoolDownManager->CoolDownSystem().CheckIntLocationAndCoolDown(
@@ -201,7 +202,7 @@ void AdSystemInterstitials::Request(const std::string& location, Callback onFini
     }
     else
     {
-        systemCause = CAUSE_ADS_NOT_ENABLED;
+        systemCause = m_adsEnabled ? CAUSE_NO_FILL : CAUSE_ADS_NOT_ENABLED;
     }
     SendNoFillEvent(AD_UNIT_TYPE_INTERSTITIAL, systemCause, "", "");
     CallInterstitialCallback();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace engine
 {
@@ -12,8 +13,14 @@ std::atomic<Clock*> g_current{nullptr};
 
 int64_t SystemClock::NowMilliseconds() const
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    // Read in seconds and nanoseconds: the system clock's own nanosecond count wraps past 2262.
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0)
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+    return static_cast<int64_t>(now.tv_sec) * 1000 + static_cast<int64_t>(now.tv_nsec) / 1'000'000;
 }
 
 double SystemClock::MonotonicSeconds() const

@@ -3,8 +3,11 @@
 #include "ads/AdEvents.h"
 #include "ads/AdsAccess.h"
 #include "engine/core/Engine.h"
+#include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/ads/AdsLocation.h"
+#include "game/simulation/GameManagerInGame.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -29,14 +32,18 @@ void InterstitialManager::Awake()
     }
     instance = this;
     m_registered = true;
+    // A bought no-ads pack holds for every later scene and launch.
+    if (engine::Engine::Instance().Prefs().GetInt(KEY_NO_ADS_PURCHASED) == 1) SwitchAdsOff();
     VTAds::AdEvents::AdBreakFinishedEvent.Add(
         [this](std::int64_t currency) { AdBreakFinishedCallback(currency); }, this);
+    VTAds::AdBreakPopup::SetRewardKeeper(this);
 }
 
 void InterstitialManager::OnDestroy()
 {
     if (!m_registered) return;
     VTAds::AdEvents::AdBreakFinishedEvent.RemoveOwner(this);
+    if (VTAds::AdBreakPopup::RewardKeeper() == this) VTAds::AdBreakPopup::SetRewardKeeper(nullptr);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -91,8 +98,23 @@ void InterstitialManager::InterstitialFinished()
 
 void InterstitialManager::DisableAds()
 {
+    // Stored at once: the grant is the player's for good, also when the game stops right after.
+    auto& prefs = engine::Engine::Instance().Prefs();
+    prefs.SetInt(KEY_NO_ADS_PURCHASED, 1);
+    prefs.Save();
+    SwitchAdsOff();
+}
+
+void InterstitialManager::SwitchAdsOff()
+{
     adsDisabled = true;
     if (auto* ads = VTCore::Zirodadu::Ads()) ads->SetBannerAdsEnabled(false);
+}
+
+double InterstitialManager::RewardBalance() const
+{
+    const GameManagerInGame* manager = GameManagerInGame::instance.Get();
+    return manager && manager->money ? static_cast<double>(manager->money->Value()) : 0.0;
 }
 
 void InterstitialManager::AdBreakFinishedCallback(std::int64_t currency)

@@ -109,14 +109,17 @@ void BLRewardButtonController::SetUnclaimed()
 void BLRewardButtonController::ClaimRewardInSequence(std::function<void()> nextClaimAction)
 {
     PlayButtonPositive();
-    // The record is written when the player claims the pop-up, not when it opens, so that a
-    // reward whose pop-up never got its claim stays claimable.
+    // The record is written at the pop-up's claim, before the reward is credited: a reward whose
+    // pop-up never got its claim stays claimable, and one credited is never paid again.
     engine::Ref<BLRewardButtonController> self(this);
+    auto record = [self]
+    {
+        if (BLRewardButtonController* button = self.Get()) button->SetClaimed();
+    };
     auto claimed = [self, next = std::move(nextClaimAction)]
     {
         BLRewardButtonController* button = self.Get();
         if (!button) return;
-        button->SetClaimed();
         engine::Log::Info("Brew ladder reward claimed: level ", button->levelTier,
                           button->free ? " free " : " premium ", button->rewardAmount, " ",
                           UIManager::RewardPopUpTypeName(button->rewardType));
@@ -132,7 +135,7 @@ void BLRewardButtonController::ClaimRewardInSequence(std::function<void()> nextC
     };
     if (UIManager* ui = UIManager::instance.Get())
     {
-        ui->ShowRewardPopUp(rewardAmount, rewardType, std::move(claimed));
+        ui->ShowRewardPopUp(rewardAmount, rewardType, std::move(claimed), std::move(record));
         return;
     }
     // Nothing could pay the reward: it stays claimable and the panel takes taps again.

@@ -48,6 +48,7 @@ void LocationMarker::SetUnlocked()
     Show(lockIcon, false);
     Show(checkMarkIcon, false);
     transform()->SetAsLastSibling();
+    SetSelectable();
 }
 
 void LocationMarker::SetCompleted()
@@ -55,23 +56,30 @@ void LocationMarker::SetCompleted()
     Show(locationIcon, false);
     Show(lockIcon, false);
     Show(checkMarkIcon, true);
+    SetSelectable();
+}
+
+void LocationMarker::SetSelectable()
+{
+    // Only an unlocked or completed café can be chosen; a locked one stays out of reach.
+    if (locationButton) locationButton->SetInteractable(_levelData != nullptr);
 }
 
 void LocationMarker::PlayCompleteLevelEffect()
 {
     MetaSounds::Play(&VTAudio::AudioSoundList::completeCity);
     if (locationButton) locationButton->SetInteractable(false);
-    StartCoroutine(EffectSequence(locationIcon, checkMarkIcon));
+    StartCoroutine(EffectSequence(locationIcon, checkMarkIcon, false));
 }
 
 void LocationMarker::PlayUnlockLevelEffect()
 {
     MetaSounds::Play(&VTAudio::AudioSoundList::unlockCity);
-    StartCoroutine(EffectSequence(lockIcon, locationIcon));
+    StartCoroutine(EffectSequence(lockIcon, locationIcon, true));
 }
 
 engine::Routine LocationMarker::EffectSequence(engine::Ref<engine::GameObject> hide,
-                                               engine::Ref<engine::GameObject> reveal)
+                                               engine::Ref<engine::GameObject> reveal, bool unlocks)
 {
     ShowEffect(completingParticle, true);
     if (completingParticle) completingParticle->Play();
@@ -82,6 +90,8 @@ engine::Routine LocationMarker::EffectSequence(engine::Ref<engine::GameObject> h
     if (completedLevelEffect) completedLevelEffect->Play();
     Show(hide, false);
     Show(reveal, true);
+    // The café just opened shows the unlocked look, and takes taps with it.
+    if (unlocks) SetSelectable();
     if (reveal)
     {
         reveal->transform()->SetLocalScale(engine::Vector3::zero());

@@ -20,7 +20,7 @@ namespace Tazzaroll
 class LevelData;
 
 // One café on the map: locked, unlocked or completed, with the effects that move it between
-// those looks. Its button goes to its café.
+// those looks. Its button goes to its café once the café is unlocked or completed.
 class LocationMarker : public engine::Behaviour
 {
     ENGINE_COMPONENT(LocationMarker, "Tazzaroll.LocationMarker")
@@ -49,8 +49,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetSelectable();
     engine::Routine EffectSequence(engine::Ref<engine::GameObject> hide,
-                                   engine::Ref<engine::GameObject> reveal);
+                                   engine::Ref<engine::GameObject> reveal, bool unlocks);
 };
 
 } // namespace Tazzaroll

@@ -2,7 +2,9 @@
 
 #include "engine/packages/shareddata/SharedEvent.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -34,8 +36,23 @@ public:
         return baseValue + amountAddedPerLevel * static_cast<float>(currentLevel) +
                numberToPadValueForVisuals;
     }
-    // Coffee coins for the next level.
-    std::int32_t Price(std::int32_t pricePerLevel) const { return currentLevel * pricePerLevel; }
+    // Coffee coins for the next level; the largest count there is, past what an int holds.
+    std::int32_t Price(std::int32_t pricePerLevel) const
+    {
+        const std::int64_t price = static_cast<std::int64_t>(currentLevel) * pricePerLevel;
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(price, 0, std::numeric_limits<std::int32_t>::max()));
+    }
+    // The highest level the game can count on from: its value still moves by whole levels in
+    // single precision (2^24), and the next level's price fits an int. A stored level above it,
+    // or below 1, is refused.
+    static std::int32_t HighestLevel(std::int32_t pricePerLevel)
+    {
+        constexpr std::int32_t WHOLE_FLOAT_LEVELS = 1 << 24;
+        return std::min(WHOLE_FLOAT_LEVELS,
+                        std::numeric_limits<std::int32_t>::max() / std::max<std::int32_t>(pricePerLevel, 1) -
+                            1);
+    }
 };
 
 } // namespace Tazzaroll

@@ -51,10 +51,11 @@ bool Purchase(Skill& skill, std::int32_t price)
 {
     const GameManagerInGame* manager = GameManagerInGame::instance.Get();
     if (!manager || !manager->coffeeCoins || manager->coffeeCoins->Value() < price) return false;
-    manager->coffeeCoins->SetValue(manager->coffeeCoins->Value() - price);
-    if (SkillsManager* skills = SkillsManager::instance.Get()) skills->UpgradeSkill(skill);
+    // The event reports the level the purchase starts from.
     if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
         events->SendUpgradedSkillEvent(price, skill.currentLevel, skill);
+    manager->coffeeCoins->SetValue(manager->coffeeCoins->Value() - price);
+    if (SkillsManager* skills = SkillsManager::instance.Get()) skills->UpgradeSkill(skill);
     return true;
 }
 

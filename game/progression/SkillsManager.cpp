@@ -1,10 +1,13 @@
 #include "game/progression/SkillsManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/progression/Skill.h"
 #include "game/simulation/CafeContent.h"
+
+#include <algorithm>
 
 namespace Tazzaroll
 {
@@ -79,7 +82,20 @@ void SkillsManager::LoadSkillsData()
     {
         if (!skill) continue;
         if (prefs.HasKey(skill->name))
+        {
             skill->currentLevel = prefs.GetInt(skill->name);
+            // A level the game cannot count on from (below the first, or so high that the next
+            // level's price or number would not fit) is refused for the nearest it can.
+            const std::int32_t top = Skill::HighestLevel(priceAddedToUpgradeSkillPerLevel);
+            if (skill->currentLevel < 1 || skill->currentLevel > top)
+            {
+                const std::int32_t nearest = std::clamp(skill->currentLevel, 1, top);
+                engine::Log::Warning("The stored level ", skill->currentLevel, " of the skill \"",
+                                     skill->name, "\" is out of range; level ", nearest, " is used");
+                skill->currentLevel = nearest;
+                prefs.SetInt(skill->name, nearest);
+            }
+        }
         else
         {
             skill->currentLevel = 1;
@@ -90,6 +106,8 @@ void SkillsManager::LoadSkillsData()
 
 void SkillsManager::UpgradeSkill(Skill& skill)
 {
+    // The last level the game counts in stays the last.
+    if (skill.currentLevel >= Skill::HighestLevel(priceAddedToUpgradeSkillPerLevel)) return;
     ++skill.currentLevel;
     engine::Engine::Instance().Prefs().SetInt(skill.name, skill.currentLevel);
     if (skill.eventToFireOnUpgrade) skill.eventToFireOnUpgrade->Raise();

@@ -47,8 +47,22 @@ std::optional<engine::DateTime> Read(const std::string& key)
     return stored;
 }
 
+bool Storable(engine::DateTime moment)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const int year =
+        static_cast<int>(std::chrono::year_month_day{std::chrono::sys_days{day.time_since_epoch()}}.year());
+    return year >= FIRST_STORED_YEAR && year <= LAST_STORED_YEAR;
+}
+
 void Write(const std::string& key, engine::DateTime moment)
 {
+    // A date the stored text cannot hold would read back as none, or as another date.
+    if (!Storable(moment))
+    {
+        engine::Log::Warning("The date for \"", key, "\" lies beyond the stored range: the last one is kept");
+        return;
+    }
     Prefs().SetString(key, engine::DateRules::FormatDateTime(moment));
 }
 

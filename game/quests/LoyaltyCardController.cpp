@@ -66,7 +66,8 @@ engine::DateTime LoyaltyCardController::GetLastLoggedInDate()
 {
     const engine::DateTime today = LocalDates::Today();
     const auto stored = LocalDates::Read(KEY_LAST_DATE);
-    LocalDates::Write(KEY_LAST_DATE, today);
+    // The later date stays: a clock set back and forward again stamps no day twice.
+    if (!stored || *stored <= today) LocalDates::Write(KEY_LAST_DATE, today);
     return stored.value_or(today);
 }
 
@@ -78,6 +79,12 @@ int LoyaltyCardController::GetDaysDifference(engine::DateTime lastLoggedIn)
 void LoyaltyCardController::LoadPreviousDaysData()
 {
     const int days = GetDaysDifference(GetLastLoggedInDate());
+    // A date earlier than the last stamped one stamps nothing and keeps the streak.
+    if (days < 0)
+    {
+        engine::Log::Info("Loyalty card: the date lies before the last stamped one; nothing stamped");
+        return;
+    }
     if (days <= 1)
         Invoke(
             "ContinueStreak", [this] { ContinueStreak(); }, CONTINUE_STREAK_DELAY);

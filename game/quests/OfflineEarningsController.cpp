@@ -84,7 +84,8 @@ std::int32_t OfflineEarningsController::GetTotalEarningsValue(bool fakeOrNot) co
     // Without a stamp that reads back there is no time away to pay for.
     if (!last) return 0;
 
-    const auto away = now - *last;
+    // A clock set back gives no time away, never a negative one.
+    const auto away = std::max(now - *last, engine::DateTimeTicks::zero());
     float minutes = static_cast<float>(std::chrono::duration<double, std::ratio<60>>(away).count());
     const auto days =
         std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<86400>>>(away).count();

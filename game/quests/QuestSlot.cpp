@@ -175,7 +175,11 @@ void QuestSlot::ClaimReward()
     if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
         events->SendQuestClaimEvent(std::string(Quest::NameOf(quest->rewardType)), quest->rewardAmount,
                                     dailyOrWeekly);
-    if (QuestsManager* manager = QuestsManager::instance.Get()) manager->CheckQuestsClaimable();
+    if (QuestsManager* manager = QuestsManager::instance.Get())
+    {
+        manager->CheckQuestsClaimable();
+        manager->CheckTutorialQuestsClaimed();
+    }
     gameObject()->SetActive(false);
 }
 

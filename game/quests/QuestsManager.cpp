@@ -277,7 +277,12 @@ void QuestsManager::Populate(Kind kind, bool resetAmount)
             slot = engine::GameObject::Create(std::string("Quest Slot ") + page.kind + std::to_string(n),
                                               page.container.Get())
                        ->AddComponent<QuestSlot>();
-        slot->PopulateReward(page.set[n], static_cast<int>(n), page.kind, resetAmount);
+        // The tutorial quests are not daily ones: a new day keeps what was done and claimed of them.
+        const bool tutorial = page.set[n] && (page.set[n] == unlockFirstStationFTUEQuest ||
+                                              page.set[n] == unlockOneMachineFTUEQuest);
+        const bool kept = tutorial && Prefs().HasKey(QuestSlot::KEY_QUEST_COMPLETE + std::string(page.kind) +
+                                                     std::to_string(n));
+        slot->PopulateReward(page.set[n], static_cast<int>(n), page.kind, resetAmount && !kept);
         questSlots.emplace_back(slot);
         page.slots.emplace_back(slot);
         if (kind == Kind::Daily)
@@ -527,6 +532,17 @@ void QuestsManager::CheckCurrentLargestUpgradeMachineLevel()
 }
 
 // ---- the tutorial's lookups -------------------------------------------------------------------
+
+void QuestsManager::CheckTutorialQuestsClaimed()
+{
+    const QuestSlot* station = GetFTUEQuestSlot();
+    const QuestSlot* machine = GetUnlockMachineFTUEQuestSlot();
+    if (!station || !machine || !station->questComplete || !machine->questComplete) return;
+    // Both paid: they join no later daily set, whether or not their tutorial step was shown.
+    if (Prefs().GetInt(KEY_SHOWN_UNLOCKED_MACHINE_QUEST_FTUE) == 1) return;
+    Prefs().SetInt(KEY_SHOWN_UNLOCKED_MACHINE_QUEST_FTUE, 1);
+    engine::Log::Info("Quests: both tutorial quests claimed");
+}
 
 QuestSlot* QuestsManager::GetFTUEQuestSlot() const
 {

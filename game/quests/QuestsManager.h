@@ -147,6 +147,8 @@ public:
     // The tutorial's lookups.
     QuestSlot* GetFTUEQuestSlot() const;
     QuestSlot* GetUnlockMachineFTUEQuestSlot() const;
+    // After a claim: once both tutorial quests are paid, they are marked as done for good.
+    void CheckTutorialQuestsClaimed();
 
     // The live slots that still exist.
     std::vector<QuestSlot*> LiveSlots() const;

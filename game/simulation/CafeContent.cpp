@@ -9,6 +9,7 @@
 #include "game/simulation/TrackSystem.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -46,6 +47,19 @@ public:
         if (auto number = value->TryGetNumber()) return *number;
         Fail(where, std::string("\"") + key + "\" is not a number");
         return 0;
+    }
+
+    // A whole count or id: a number past what an int holds is refused, never wrapped.
+    int Int(const Variant& table, const std::string& where, const char* key)
+    {
+        const double value = Number(table, where, key);
+        if (!(value >= static_cast<double>(std::numeric_limits<int>::min()) &&
+              value <= static_cast<double>(std::numeric_limits<int>::max())))
+        {
+            Fail(where, std::string("\"") + key + "\" is out of range");
+            return 0;
+        }
+        return static_cast<int>(value);
     }
 
     bool Bool(const Variant& table, const std::string& where, const char* key)
@@ -168,6 +182,10 @@ StationPriceData ReadPrices(Reader& r, const Variant& table, const std::string& 
     data.priceOfEachMachine = Shared(r.Floats(table, where, "priceOfEachMachine"));
     data.baseRecipePricesBasedOnStationLevel =
         Shared(r.Floats(table, where, "baseRecipePricesBasedOnStationLevel"));
+    const auto negative = [](const std::vector<float>& prices)
+    { return std::any_of(prices.begin(), prices.end(), [](float p) { return !(p >= 0.f); }); };
+    if (negative(*data.priceOfEachMachine)) r.Fail(where, "a negative machine price");
+    if (negative(*data.baseRecipePricesBasedOnStationLevel)) r.Fail(where, "a negative recipe price");
     data.baseMoneyAddedPerEachMachineInOrder =
         Shared(r.Floats(table, where, "baseMoneyAddedPerEachMachineInOrder"));
     return data;
@@ -217,7 +235,7 @@ void ReadInfinityPrices(Reader& r, const Variant& doc, CafeContent& content)
     {
         const std::string where = file + ".eventCafeMachineUnlockData[" + std::to_string(i) + "]";
         CafeMachineUnlockData data;
-        data.stationIndex = static_cast<int>(r.Number(list[i], where, "stationIndex"));
+        data.stationIndex = r.Int(list[i], where, "stationIndex");
         data.stationMachineUnlockPrices = r.Floats(list[i], where, "stationMachineUnlockPrices");
         data.baseMoneyAddedPerEachMachineInOrder =
             Shared(r.Floats(list[i], where, "baseMoneyAddedPerEachMachineInOrder"));
@@ -273,7 +291,7 @@ void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
     for (float percent : r.Floats(doc, file, "arrowPercents"))
         s.arrowPercents.push_back(percent);
     s.rotateConveyorSpeed = static_cast<float>(r.Number(doc, file, "rotateConveyorSpeed"));
-    s.stationLevels = static_cast<int>(r.Number(doc, file, "stationLevels"));
+    s.stationLevels = r.Int(doc, file, "stationLevels");
     s.stationLevelIncrementalPriceFactor =
         static_cast<float>(r.Number(doc, file, "stationLevelIncrementalPriceFactor"));
     s.trackSpeedMultiplierPerLevel = static_cast<float>(r.Number(doc, file, "trackSpeedMultiplierPerLevel"));
@@ -353,8 +371,8 @@ void ReadStationTypes(Reader& r, const Variant& doc, CafeContent& content)
         auto dishType = TrackSystem::DishTypeFromName(dish);
         if (!dishType && r.Ok()) r.Fail(where, "unknown dish type \"" + dish + "\"");
         record.dishType = static_cast<int>(dishType.value_or(TrackSystem::DishType::HotCup));
-        record.dishChannel = static_cast<int>(r.Number(list[i], where, "dishChannel"));
-        record.m_soundChannel = static_cast<int>(r.Number(list[i], where, "m_soundChannel"));
+        record.dishChannel = r.Int(list[i], where, "dishChannel");
+        record.m_soundChannel = r.Int(list[i], where, "m_soundChannel");
         if (const Variant* controller = list[i].Find("dishController"))
             if (const std::string* name = controller->TryGetString()) record.dishController = *name;
         const auto& machines = r.List(list[i], where, "machines");
@@ -365,7 +383,7 @@ void ReadStationTypes(Reader& r, const Variant& doc, CafeContent& content)
             machine.slot = r.String(machines[j], at, "slot");
             machine.tag = r.String(machines[j], at, "tag");
             machine.machineType = r.String(machines[j], at, "machineType");
-            machine.machineID = static_cast<int>(r.Number(machines[j], at, "machineID"));
+            machine.machineID = r.Int(machines[j], at, "machineID");
             if (const Variant* button = r.Field(machines[j], at, "button"); button && !button->IsNull())
                 machine.button = button->AsInt(-1);
             record.machines.push_back(std::move(machine));
@@ -514,8 +532,7 @@ void ReadShop(Reader& r, const Variant& doc, CafeContent& content)
 void ReadSkills(Reader& r, const Variant& doc, CafeContent& content)
 {
     const std::string file = CafeContent::SKILLS_PATH;
-    content.priceAddedToUpgradeSkillPerLevel =
-        static_cast<int>(r.Number(doc, file, "priceAddedToUpgradeSkillPerLevel"));
+    content.priceAddedToUpgradeSkillPerLevel = r.Int(doc, file, "priceAddedToUpgradeSkillPerLevel");
     const auto& list = r.List(doc, file, "skills");
     std::set<std::string> names;
     for (std::size_t i = 0; i < list.size() && r.Ok(); ++i)
@@ -682,7 +699,7 @@ void ReadDishes(Reader& r, const Variant& doc, CafeContent& content)
     if (const Variant* swirl = r.Field(doc, file, "swirl"))
     {
         const std::string where = file + ".swirl";
-        content.swirl.points = static_cast<int>(r.Number(*swirl, where, "points"));
+        content.swirl.points = r.Int(*swirl, where, "points");
         content.swirl.turns = static_cast<float>(r.Number(*swirl, where, "turns"));
         content.swirl.taper = static_cast<float>(r.Number(*swirl, where, "taper"));
         content.swirl.thickness = static_cast<float>(r.Number(*swirl, where, "thickness"));
@@ -745,7 +762,15 @@ void ReadUpgrades(Reader& r, const Variant& doc, CafeContent& content)
         line.upgradeType = r.String(lines[i], where, "upgradeType");
         line.label = r.String(lines[i], where, "label");
         for (const Variant& price : r.List(lines[i], where, "pricePerLevel"))
-            line.pricePerLevel.push_back(static_cast<int>(price.AsDouble()));
+        {
+            const double value = price.AsDouble();
+            if (!(value >= 0.0 && value <= static_cast<double>(std::numeric_limits<int>::max())))
+            {
+                r.Fail(where, "a negative price or one out of range");
+                break;
+            }
+            line.pricePerLevel.push_back(static_cast<int>(value));
+        }
         if (!r.Ok()) return;
         // The key's first part holds the level; two lines under one name would share it.
         if (line.baseKeyName.empty() || !keys.insert(line.baseKeyName).second)
@@ -761,11 +786,10 @@ void ReadUpgrades(Reader& r, const Variant& doc, CafeContent& content)
     {
         const std::string where = file + ".machineUpgradesWithoutSettings";
         MachineUpgradeValues& values = content.machineUpgradesWithoutSettings;
-        values.baseUpCost = static_cast<int>(r.Number(*machines, where, "baseUpCost"));
-        values.multiplierMachineLevel =
-            static_cast<int>(r.Number(*machines, where, "multiplierMachineLevel"));
-        values.multiplierStationID = static_cast<int>(r.Number(*machines, where, "multiplierStationID"));
-        values.maxLevel = static_cast<int>(r.Number(*machines, where, "maxLevel"));
+        values.baseUpCost = r.Int(*machines, where, "baseUpCost");
+        values.multiplierMachineLevel = r.Int(*machines, where, "multiplierMachineLevel");
+        values.multiplierStationID = r.Int(*machines, where, "multiplierStationID");
+        values.maxLevel = r.Int(*machines, where, "maxLevel");
         if (r.Ok() && (values.baseUpCost <= 0 || values.maxLevel <= 0))
             r.Fail(where, "a machine upgrade needs a price and at least one level");
     }
@@ -835,6 +859,9 @@ constexpr SpoonRule SPOON_RULES[] = {
      "cookieCrumblesNoIceCream"},
 };
 
+constexpr const char* SPRINKLER_COMPONENT = "SprinkleCondimentOnRecipeController";
+constexpr const char* SPRINKLER_POINTS = "condimentSpawnPoints";
+
 std::string CheckStationMachines(const CafeContent& content, const StationTypeRecord& type)
 {
     const std::string where = "station type \"" + LevelData::GetDescriptionFromEnum(type.stationType) + "\"";
@@ -842,8 +869,17 @@ std::string CheckStationMachines(const CafeContent& content, const StationTypeRe
     {
         if (!Machine::MachineTypeFromName(machine.machineType))
             return where + ": unknown machine type \"" + machine.machineType + "\"";
-        if (!content.machines.kinds.contains(machine.tag))
+        const auto kind = content.machines.kinds.find(machine.tag);
+        if (kind == content.machines.kinds.end())
             return where + ": no machine kind for the tag \"" + machine.tag + "\"";
+        // The sprinkler lands every condiment on its points, starting again at the first: it
+        // needs one at least, or its dishes would wait in its queue for good.
+        const auto& components = kind->second.components;
+        if (std::find(components.begin(), components.end(), SPRINKLER_COMPONENT) == components.end())
+            continue;
+        const auto parts = content.machines.parts.find(SPRINKLER_COMPONENT);
+        if (parts == content.machines.parts.end() || CafeContent::Count(parts->second, SPRINKLER_POINTS) < 1)
+            return where + ": the machine \"" + machine.tag + "\" has no " + SPRINKLER_POINTS;
     }
     if (type.dishController.empty()) return {};
     const auto dish = content.dishes.find(type.dishController);

@@ -84,6 +84,17 @@ engine::PreferenceStore& Prefs()
     return engine::Engine::Instance().Prefs();
 }
 
+// A stored amount the game can count in: a finite number, not below zero. Anything else (a
+// damaged profile) would spoil every sum it joins, so it is refused for 0, with a warning.
+float StoredAmount(const char* key)
+{
+    const float value = Prefs().GetFloat(key, 0.f);
+    if (std::isfinite(value) && value >= 0.f) return value;
+    engine::Log::Warning("The stored ", key, " (", value,
+                         ") is not an amount the game can count in; 0 is used");
+    return 0.f;
+}
+
 std::string ShownFTUEKey(const char* type)
 {
     return std::string(GameManagerInGame::KEY_SHOWN_FTUE) + type;
@@ -161,7 +172,7 @@ void GameManagerInGame::Awake()
     engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
 
     auto& prefs = Prefs();
-    durationOfSession = prefs.GetFloat(KEY_SESSION_DURATION);
+    durationOfSession = StoredAmount(KEY_SESSION_DURATION);
     totalRecipesCompletedEver = prefs.GetInt(KEY_TOTAL_RECIPES);
     levelList = _levelPacks.empty() ? decltype(levelList){} : _levelPacks.front().levelDatas;
     levelNo = prefs.GetInt(KEY_CURRENT_LEVEL);
@@ -175,7 +186,7 @@ void GameManagerInGame::Awake()
     }
     playerPrefsSuffix = " Level " + std::to_string(levelNo);
     if (selectedSleeveNo) selectedSleeveNo->SetValue(prefs.GetInt(KEY_SELECTED_SLEEVE));
-    totalMoneyEarnedEver = prefs.GetFloat(KEY_TOTAL_MONEY_EARNED);
+    totalMoneyEarnedEver = StoredAmount(KEY_TOTAL_MONEY_EARNED);
     if (coffeeCoins) coffeeCoins->SetValue(prefs.GetInt(KEY_COFFEE_COINS));
     if (rvSkipIts) rvSkipIts->SetValue(prefs.GetInt(KEY_AD_PASS_COUNT));
     panEnabled = prefs.GetInt(ShownFTUEKey("SwipeEnableFTUE")) == 1;
@@ -259,7 +270,7 @@ void GameManagerInGame::LoadInLevel()
 
     if (IsEventLevelLoaded)
     {
-        if (money) money->SetValue(Prefs().GetFloat(EVENT_LEVEL_CURRENCY, 0.f));
+        if (money) money->SetValue(StoredAmount(EVENT_LEVEL_CURRENCY));
         levelNo = EVENT_LEVEL_NUMBER;
         playerPrefsSuffix = " Level " + std::to_string(EVENT_LEVEL_NUMBER);
         SpawnStationsInEventCafe();
@@ -267,7 +278,7 @@ void GameManagerInGame::LoadInLevel()
     }
     else
     {
-        if (money) money->SetValue(Prefs().GetFloat(NORMAL_LEVEL_CURRENCY, 0.f));
+        if (money) money->SetValue(StoredAmount(NORMAL_LEVEL_CURRENCY));
         SpawnInStations();
         SpawnInCafe();
     }
@@ -855,7 +866,7 @@ void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& le
     SetStartingCash();
     // The live balance follows, so that a reward still being paid while the café goes is added
     // to the new café's starting cash rather than storing the old café's balance.
-    if (money) money->SetValue(Prefs().GetFloat(NORMAL_LEVEL_CURRENCY));
+    if (money) money->SetValue(StoredAmount(NORMAL_LEVEL_CURRENCY));
     Restart();
 }
 

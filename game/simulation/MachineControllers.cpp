@@ -93,9 +93,16 @@ void SprinkleCondimentOnRecipeController::AddCondiment(Recipe* recipe,
 
 void SprinkleCondimentOnRecipeController::SendCondimentsToRecipe()
 {
-    if (recipeCondimentLists.empty() || condimentSpawnPoints.empty()) return;
+    if (recipeCondimentLists.empty()) return;
+    // Without a point nothing can land: the dish leaves the queue, so that the next one is served.
+    if (condimentSpawnPoints.empty())
+    {
+        RemoveFromQueue();
+        return;
+    }
     const float speed = SpeedOf(_trackSystem.Get());
     const ObjectList objects = recipeCondimentLists.front();
+    bool landing = false;
     for (std::size_t j = 0; j < objects.size(); ++j)
     {
         engine::GameObject* object = objects[j].Get();
@@ -121,14 +128,16 @@ void SprinkleCondimentOnRecipeController::SendCondimentsToRecipe()
         auto move = engine::Tweens::LocalPosition(t, position, seconds);
         engine::Tweens::LocalRotation(t, euler, seconds);
         engine::Tweens::LocalScale(t, scale, seconds);
-        // The dish leaves the queue when its first object lands.
-        if (j == 0)
+        // The dish leaves the queue when the first of its objects lands.
+        if (!landing)
             move.OnComplete(
                 [self = engine::Ref(this)]
                 {
                     if (self) self->RemoveFromQueue();
                 });
+        landing = true;
     }
+    if (!landing) RemoveFromQueue();
 }
 
 void SprinkleCondimentOnRecipeController::RemoveFromQueue()
@@ -141,6 +150,7 @@ void SpoonHandOver(const ObjectList& objects, const PlaceList& points, float spe
                    std::function<void()> landed)
 {
     const float seconds = SPOON_SECONDS / speed;
+    bool landing = false;
     for (std::size_t j = 0; j < objects.size() && j < points.size(); ++j)
     {
         engine::GameObject* object = objects[j].Get();
@@ -154,8 +164,12 @@ void SpoonHandOver(const ObjectList& objects, const PlaceList& points, float spe
         object->SetActive(true);
         auto move = engine::Tweens::LocalPosition(t, position, seconds);
         engine::Tweens::LocalRotation(t, euler, seconds);
-        if (j == 0 && landed) move.OnComplete(landed);
+        // The first object that moves carries the landing; when none can, the dish is done now,
+        // so that it does not hold up every later one.
+        if (!landing && landed) move.OnComplete(landed);
+        landing = true;
     }
+    if (!landing && landed) landed();
 }
 
 void ChiveCupController::Awake()

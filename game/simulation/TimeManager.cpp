@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/packages/formats/DateRules.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/quests/LocalDates.h"
+
+#include <algorithm>
 
 namespace Tazzaroll
 {
@@ -53,12 +56,13 @@ float TimeManager::GetTotalTimeDifference() const
     const auto stored = engine::DateRules::ParseDateTime(Prefs().GetString(KEY_LAST_LOGIN));
     if (!stored) return 0.f;
     const auto elapsed = Now() - *stored;
-    return static_cast<float>(std::chrono::duration<double, std::ratio<60>>(elapsed).count());
+    // A clock set back gives no time away, never a negative one.
+    return static_cast<float>(std::max(0.0, std::chrono::duration<double, std::ratio<60>>(elapsed).count()));
 }
 
 void TimeManager::SaveTimeStamp()
 {
-    Prefs().SetString(KEY_LAST_LOGIN, engine::DateRules::FormatDateTime(Now()));
+    LocalDates::Write(KEY_LAST_LOGIN, Now());
 }
 
 void TimeManager::Update()

@@ -79,6 +79,12 @@ std::optional<TrackSystem::DishType> TrackSystem::DishTypeFromName(std::string_v
     return std::nullopt;
 }
 
+namespace
+{
+// The belt-speed skill's value at its first level, for a station without a skills manager.
+constexpr float DEFAULT_BELT_SKILL_VALUE = 1.5f;
+} // namespace
+
 int TrackSystem::BeltSkillLevel() const
 {
     const SkillsManager* skills = SkillsManager::instance.Get();
@@ -88,7 +94,7 @@ int TrackSystem::BeltSkillLevel() const
 float TrackSystem::BeltSkillValue() const
 {
     const SkillsManager* skills = SkillsManager::instance.Get();
-    return skills && skills->beltSpeed ? skills->beltSpeed->Value() : 0.f;
+    return skills && skills->beltSpeed ? skills->beltSpeed->Value() : DEFAULT_BELT_SKILL_VALUE;
 }
 
 // ---- creation ---------------------------------------------------------------------------------

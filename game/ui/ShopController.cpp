@@ -87,6 +87,19 @@ void Reward(int amount, Kind kind, std::function<void()> claimed = {})
 {
     if (UIManager* ui = UIManager::instance.Get()) ui->ShowRewardPopUp(amount, kind, std::move(claimed));
 }
+
+// The claim of a booster pop-up: the next step of its pack, or, at the end of the pack, the
+// controls back.
+std::function<void()> AfterBoosterClaim(std::function<void()> actionAfter)
+{
+    return [actionAfter = std::move(actionAfter)]
+    {
+        if (actionAfter)
+            actionAfter();
+        else if (GameManagerInGame* manager = GameManagerInGame::instance.Get())
+            manager->controlsActive = true;
+    };
+}
 } // namespace
 
 ShopController::~ShopController() = default;
@@ -223,39 +236,27 @@ void ShopController::AddCoinsThenBoosters(int coins)
 
 // ---- boosters ---------------------------------------------------------------------------------
 
+// The boosters run from their pop-up's appearance, not from its claim. Each starts just before
+// its pop-up opens, in the same frame, so that the pop-up holds the controls a booster's start
+// may give back (the infinite cups close the restock menus).
+
 void ShopController::AddAutoCupsBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::AutoCups,
-           [actionAfter = std::move(actionAfter)]
-           {
-               GameManagerInGame* manager = GameManagerInGame::instance.Get();
-               if (manager) manager->ApplyTempAutoCupsBoost();
-               // A claim with nothing after it gives the controls back.
-               if (actionAfter)
-                   actionAfter();
-               else if (manager)
-                   manager->controlsActive = true;
-           });
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyTempAutoCupsBoost();
+    Reward(BOOSTER_AMOUNT, Kind::AutoCups, AfterBoosterClaim(std::move(actionAfter)));
 }
 
 void ShopController::AddFastBeltBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::FastBelt,
-           [actionAfter = std::move(actionAfter)]
-           {
-               GameManagerInGame* manager = GameManagerInGame::instance.Get();
-               if (manager) manager->ApplyTempFastBeltBoost();
-               // A claim with nothing after it gives the controls back.
-               if (actionAfter)
-                   actionAfter();
-               else if (manager)
-                   manager->controlsActive = true;
-           });
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyTempFastBeltBoost();
+    Reward(BOOSTER_AMOUNT, Kind::FastBelt, AfterBoosterClaim(std::move(actionAfter)));
 }
 
 void ShopController::AddInfiniteCupBoost(std::function<void()> actionAfter)
 {
-    Reward(BOOSTER_AMOUNT, Kind::InfiniteCups, std::move(actionAfter));
+    // Started as a video reward is.
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->ApplyInfiniteCupBoost(true);
+    Reward(BOOSTER_AMOUNT, Kind::InfiniteCups, AfterBoosterClaim(std::move(actionAfter)));
 }
 
 // ---- coin, cash and ad-pass packs -------------------------------------------------------------

@@ -105,14 +105,17 @@ void PurchaseItemTazzarollAppImplementation::TryPurchaseProduct()
         return;
     }
     VTCore::Zirodadu::MarketAccess* market = VTCore::Zirodadu::Market();
-    if (!market) return;
+    const ProductPtr wanted = Lookup();
+    // A product the catalogue does not hold is never bought, and nothing would close the overlay.
+    if (!market || !wanted) return;
+    // Up before the purchase starts: a purchase that answers at once closes it again.
+    ShowLoadingScreen();
     engine::Ref<PurchaseItemTazzarollAppImplementation> self(this);
-    market->BuyProduct(Lookup(),
+    market->BuyProduct(wanted,
                        [self](const ProductPtr& purchased, Result result)
                        {
                            if (auto* button = self.Get()) button->ProductPurchased(purchased, result);
                        });
-    ShowLoadingScreen();
 }
 
 void PurchaseItemTazzarollAppImplementation::ProductPurchased(const ProductPtr& purchased, Result result)

@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "game/quests/LocalDates.h"
+
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "core/stats/UseStatsManager.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace Tazzaroll
 {
@@ -296,7 +299,19 @@ engine::Routine UIManager::PreGameScreens()
 void UIManager::PreGameCheck()
 {
     const std::string today = TodayText();
-    if (Prefs().HasKey(KEY_CURRENT_DATE) && Prefs().GetString(KEY_CURRENT_DATE) != today)
+    const bool known = Prefs().HasKey(KEY_CURRENT_DATE);
+    const std::string last = known ? Prefs().GetString(KEY_CURRENT_DATE) : std::string();
+    // Only a later date brings the card: a clock set back stamps nothing, and the later date stays
+    // the one to pass.
+    const auto lastDate = known ? engine::DateRules::ParseDateTime(last) : std::nullopt;
+    const auto todayDate = engine::DateRules::ParseDateTime(today);
+    const bool earlier = lastDate && todayDate && *todayDate < *lastDate;
+    if (earlier)
+    {
+        engine::Log::Info("The date lies before the last one seen: no loyalty card");
+        return;
+    }
+    if (known && last != today)
         ShowLoyaltyCardForTheDay();
     else if (OfflineEarningsController* offline = offlineEarningsController.Get();
              offline && Prefs().HasKey(KEY_LAST_LOGIN))
@@ -304,7 +319,8 @@ void UIManager::PreGameCheck()
         offline->totalEarnings = offline->GetTotalEarningsValue(false);
         if (offline->totalEarnings > 0) offline->ShowOfflineEarnings();
     }
-    Prefs().SetString(KEY_CURRENT_DATE, today);
+    // A date past the stored years would read back as none.
+    if (todayDate && LocalDates::Storable(*todayDate)) Prefs().SetString(KEY_CURRENT_DATE, today);
 }
 
 // ---- station bars and pages -------------------------------------------------------------------
@@ -752,9 +768,9 @@ const char* UIManager::RewardPopUpTypeName(RewardPopUpType type)
 }
 
 void UIManager::ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                                std::function<void()> claimedRewardMethod)
+                                std::function<void()> claimedRewardMethod, std::function<void()> onClaim)
 {
-    PendingReward reward{amount, newRewardPopUpType, std::move(claimedRewardMethod)};
+    PendingReward reward{amount, newRewardPopUpType, std::move(claimedRewardMethod), std::move(onClaim)};
     // A reward that comes while another is up waits for it, so that none is lost.
     if (m_rewardShowing)
     {
@@ -812,6 +828,7 @@ void UIManager::PresentReward(PendingReward reward)
     m_claimTaken = false;
     Show(rewardPopup, true);
     claimedReward = std::move(reward.claimed);
+    m_onClaim = std::move(reward.onClaim);
     engine::Log::Info("Reward pop-up: ", rewardAmount, " ", RewardPopUpTypeName(rewardPopUpType));
 }
 
@@ -822,6 +839,7 @@ void UIManager::ClaimedReward()
     // One claim per dialog: a second press while it closes pays nothing more.
     if (!m_rewardShowing || m_claimTaken) return;
     m_claimTaken = true;
+    if (auto onClaim = std::exchange(m_onClaim, nullptr)) onClaim();
 
     bool wait = true;
     IRewardEffects* effects = s_rewardEffects;

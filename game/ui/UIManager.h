@@ -393,8 +393,10 @@ public:
 
     // Reward pop-up. A reward asked for while another is showing waits its turn and is shown
     // once the one before has closed; each dialog takes one claim.
+    // `claimedRewardMethod` runs once the dialog has closed after its claim; `onClaim` at the claim
+    // itself, before the reward is credited (for a record that must not trail the credit).
     void ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                         std::function<void()> claimedRewardMethod = {});
+                         std::function<void()> claimedRewardMethod = {}, std::function<void()> onClaim = {});
     void ClaimedReward();
     // Whether a reward dialog is up or closing.
     bool RewardPopUpShowing() const { return m_rewardShowing; }
@@ -426,6 +428,7 @@ private:
         int amount = 0;
         RewardPopUpType type = RewardPopUpType::CoffeeCoin;
         std::function<void()> claimed;
+        std::function<void()> onClaim;
     };
 
     void PresentReward(PendingReward reward);
@@ -437,6 +440,8 @@ private:
 
     bool m_rewardShowing = false;
     bool m_claimTaken = false;
+    // Run by the claim of the dialog up, before its credit.
+    std::function<void()> m_onClaim;
     std::deque<PendingReward> m_waitingRewards;
 };
 

@@ -167,6 +167,28 @@ TEST_F(AdPopUpsTest, WithoutButtonsThePopupPlaysTheInterstitialAfterItsDelay)
     VTAds::AdEvents::AdBreakFinishedEvent.Remove(token);
 }
 
+// A game that keeps the balance itself: the reward is its share of that balance, raised once for
+// the game to pay, and the bank's reward currency is left as it was.
+TEST_F(AdPopUpsTest, AGameKeepingTheBalanceGetsTheRewardOnceAndTheBankNothing)
+{
+    struct Cash : AdBreakPopup::IRewardKeeper
+    {
+        double RewardBalance() const override { return 8000.0; }
+    } cash;
+    AdBreakPopup::SetRewardKeeper(&cash);
+    AdBreakPopup* popup = ShowAdBreak(R"("autoplayIntAfterMs":500,"rewardPercentageInt":10)", 70);
+    ASSERT_TRUE(popup);
+    EXPECT_FLOAT_EQ(popup->moneyEarnedInt(), 800.f);
+    std::vector<std::int64_t> paid;
+    const auto token =
+        VTAds::AdEvents::AdBreakFinishedEvent.Add([&](std::int64_t amount) { paid.push_back(amount); });
+    StepSeconds(1.0, DT);
+    EXPECT_EQ(paid, std::vector<std::int64_t>{800});
+    EXPECT_EQ(Balance(), 70);
+    VTAds::AdEvents::AdBreakFinishedEvent.Remove(token);
+    AdBreakPopup::SetRewardKeeper(nullptr);
+}
+
 TEST_F(AdPopUpsTest, TheRewardedVideosResultDecidesWhatIsPaidAndShown)
 {
     struct Case

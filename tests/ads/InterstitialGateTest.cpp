@@ -61,6 +61,27 @@ TEST_F(InterstitialGateTest, TheNoAdsGrantStopsTheGatesRequestsButNotTheRestockO
     EXPECT_FALSE(gate->showingAd);
 }
 
+// The facade answers before the start-up queue has started the ad systems: the request ends as
+// no fill, and its caller goes on.
+TEST_F(InterstitialGateTest, ARequestBeforeTheAdSystemsStartIsNoFill)
+{
+    manager = engine::GameObject::Create("AdsManager")->AddComponent<VTAds::AdsManager>();
+    manager->Initialise(adsInterface);
+    VTCore::Zirodadu::InitialiseAdsZirodadu(manager);
+    InterstitialManager* gate = MakeGate();
+    gate->CheckShowAd(AdsLocation::InterstitialLocation::NEW_CAFE, [this] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    ASSERT_EQ(Asked(), 1u);
+    EXPECT_EQ(Text(Events("no_fill")[0], "app_ad_rejection_cause_system"), "NO_FILL");
+    EXPECT_FALSE(gate->showingAd);
+    // Once they start, requests go through the pacing as always.
+    m_queue->OnSplashScreenCompleted(true);
+    gate->CheckShowAd(AdsLocation::InterstitialLocation::NEW_CAFE, [this] { ++completed; });
+    EXPECT_EQ(completed, 2);
+    ASSERT_EQ(Asked(), 2u);
+    EXPECT_EQ(Text(Events("no_fill")[1], "app_ad_rejection_cause_system"), "LOCATION_NOT_FOUND");
+}
+
 TEST_F(InterstitialGateTest, WithoutTheAdsLayerTheCallerGoesOnAtOnce)
 {
     InterstitialManager* gate = MakeGate();

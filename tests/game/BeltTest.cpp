@@ -109,6 +109,25 @@ TEST_F(BeltTest, SpeedsFollowTheSkillTheHoldAndTheBooster)
     }
 }
 
+// A station without a skills manager runs its belt as the skill's first level does: a dish
+// tapped on moves along the loop.
+TEST_F(BeltTest, WithoutASkillsManagerTheBeltRunsAtTheFirstSkillLevel)
+{
+    auto& track = ReadyBelt();
+    SkillsManager::instance = nullptr;
+    track.SetBeltSpeed();
+    EXPECT_FLOAT_EQ(track.speedWhileNormal, 1.5f);
+    finger.Tap({5.f, 5.f});
+    Step(3, FINE_DT);
+    ASSERT_EQ(Placed(track), 1u);
+    FauxSplineFollower& carrier = *track._splineFollowersActive.front();
+    EXPECT_FLOAT_EQ(carrier.speed, 1.5f);
+    // It rides once the dish has landed on it.
+    const double from = carrier.Project();
+    Step(150, FINE_DT);
+    EXPECT_GT(carrier.Project(), from);
+}
+
 TEST_F(BeltTest, GapBehindTheLastDishWrapsOverTheLoopStart)
 {
     auto& track = ReadyBelt();

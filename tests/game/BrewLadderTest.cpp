@@ -1,5 +1,7 @@
 #include "CafeFixture.h"
+
 #include "LadderAudioFixture.h"
+#include "engine/input/InputSimulator.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "game/brewladder/BrewLadderValues.h"
 #include "game/brewladder/StarController.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +266,46 @@ TEST_F(BrewLadderTest, TapClaimsEveryRowUpToItInOrderBehindItsPopUp)
         EXPECT_FLOAT_EQ(manager.money->Value() - cash, free ? 765.f : 2525.f) << free;
         EXPECT_EQ(manager.coffeeCoins->Value() - coins, free ? 2 : 15) << free;
     }
+}
+
+// The reward is recorded at its pop-up's claim, before its credit lands: a quit between the
+// credit and the end of the pop-up leaves it claimed, and the next opening pays nothing more.
+TEST_F(BrewLadderTest, AQuitRightAfterTheCreditDoesNotPayTheRewardAgain)
+{
+    engine::InputSimulator input;
+    const auto tap = [&](engine::GameObject* control)
+    {
+        const auto at = testsupport::ReachablePressPoint(control);
+        ASSERT_TRUE(at) << (control ? control->name() : "missing control") << " cannot be pressed";
+        input.Tap(*at);
+        Step(3, DT);
+    };
+    auto& manager = Start(1);
+    Open();
+    const float cash = manager.money->Value();
+    tap(Reward(true, 0).gameObject());
+    StepSeconds(0.3, DT);
+    ASSERT_TRUE(UI().RewardPopUpShowing());
+    ASSERT_EQ(UI().rewardPopUpType, UIManager::RewardPopUpType::Cash);
+    const int amount = UI().rewardAmount;
+    tap(testsupport::FindDeep(UI().rewardPopup.Get(), "Claim Button"));
+    // The credit has landed; the pop-up is still closing when the game stops.
+    StepSeconds(1.1, DT);
+    ASSERT_FLOAT_EQ(manager.money->Value(), cash + static_cast<float>(amount));
+    ASSERT_TRUE(UI().RewardPopUpShowing());
+    Prefs().Save();
+
+    RestartEngine();
+    tazzaroll::app::RegisterCafe();
+    auto& again = Start(1);
+    Open();
+    EXPECT_TRUE(Reward(true, 0).isClaimed);
+    EXPECT_FALSE(Reward(true, 0).isClaimable);
+    const float before = again.money->Value();
+    if (const auto at = testsupport::ReachablePressPoint(Reward(true, 0).gameObject())) input.Tap(*at);
+    StepSeconds(2.0, DT);
+    EXPECT_FALSE(UI().RewardPopUpShowing());
+    EXPECT_FLOAT_EQ(again.money->Value(), before);
 }
 
 TEST_F(BrewLadderTest, SecondTopRewardCompletesTheTier)

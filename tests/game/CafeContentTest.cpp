@@ -141,6 +141,29 @@ TEST_F(CafeContentTest, BrokenDataIsRefusedWithTheReason)
         {"unknown shape of a station part", CafeContent::STATION_PATH,
          [](Variant& doc) { (*doc["looks"]["parts"].TryGetList())[0]["mesh"] = Variant("Teapot"); },
          "Cafe/Station.looks.parts[0]: unknown shape \"Teapot\""},
+        {"sprinkler without points", CafeContent::MACHINES_PATH,
+         [](Variant& doc) { doc["parts"]["SprinkleCondimentOnRecipeController"].TryGetList()->clear(); },
+         "station type \"Bubble Tea\": the machine \"BubbleTeaBowl\" has no condimentSpawnPoints"},
+        {"machine id past an int", CafeContent::STATION_TYPES_PATH,
+         [&](Variant& doc) { (*stationOf(doc, 0)["machines"].TryGetList())[1]["machineID"] = Variant(1e12); },
+         "\"machineID\" is out of range"},
+        {"machine id below an int", CafeContent::STATION_TYPES_PATH,
+         [&](Variant& doc)
+         { (*stationOf(doc, 0)["machines"].TryGetList())[1]["machineID"] = Variant(-3'000'000'000.0); },
+         "\"machineID\" is out of range"},
+        {"negative machine price", CafeContent::STATION_PRICES_PATH,
+         [](Variant& doc) {
+             (*(*doc["trackPriceDatasInOrder"].TryGetList())[2]["priceOfEachMachine"].TryGetList())[1] =
+                 Variant(-5);
+         },
+         "trackPriceDatasInOrder[2]: a negative machine price"},
+        {"negative recipe price", CafeContent::STATION_PRICES_PATH,
+         [](Variant& doc)
+         {
+             (*(*doc["trackPriceDatasInOrderCafe1"].TryGetList())[0]["baseRecipePricesBasedOnStationLevel"]
+                   .TryGetList())[3] = Variant(-0.5);
+         },
+         "trackPriceDatasInOrderCafe1[0]: a negative recipe price"},
     };
     for (const Broken& broken : cases)
     {

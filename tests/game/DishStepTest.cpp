@@ -226,6 +226,46 @@ TEST_F(DishStepTest, CondimentsWrapAroundTheSpawnPoints)
     EXPECT_FLOAT_EQ(objects[3]->transform()->localPosition().x, 0.f);
 }
 
+// A dish none of whose condiments can land leaves the queue at once, so that the dish behind it
+// is served by the next hand-over.
+TEST_F(DishStepTest, ADishWhoseCondimentsCannotLandDoesNotHoldUpTheNext)
+{
+    struct Case
+    {
+        const char* label;
+        int points;
+        bool firstObjectGone;
+        bool allObjectsGone;
+    };
+    for (const Case& c : {Case{"no points", 0, false, false}, Case{"first object gone", 2, true, false},
+                          Case{"every object gone", 2, true, true}})
+    {
+        SCOPED_TRACE(c.label);
+        GameObject* machine = MachineWith("BubbleTeaBowl");
+        auto* sprinkler = machine->AddComponent<SprinkleCondimentOnRecipeController>();
+        for (int k = 0; k < c.points; ++k)
+            sprinkler->condimentSpawnPoints.emplace_back(
+                GameObject::Create("Point", machine->transform())->transform());
+        auto& first = MakeDish<Recipe>();
+        auto& second = MakeDish<Recipe>();
+        ObjectList firstObjects{Part(*first.gameObject(), "Boba", false),
+                                Part(*first.gameObject(), "Boba", false)};
+        GameObject* served = Part(*second.gameObject(), "Boba", false);
+        sprinkler->AddCondiment(&first, firstObjects);
+        sprinkler->AddCondiment(&second, ObjectList{served});
+        if (c.firstObjectGone) engine::DestroyImmediate(firstObjects[0].Get());
+        if (c.allObjectsGone) engine::DestroyImmediate(firstObjects[1].Get());
+        sprinkler->SendCondimentsToRecipe();
+        StepSeconds(0.4, DT);
+        ASSERT_EQ(sprinkler->recipesInQueue.size(), 1u);
+        EXPECT_EQ(sprinkler->recipesInQueue.front().Get(), &second);
+        sprinkler->SendCondimentsToRecipe();
+        StepSeconds(0.4, DT);
+        EXPECT_TRUE(sprinkler->recipesInQueue.empty());
+        EXPECT_EQ(served->activeSelf(), c.points > 0);
+    }
+}
+
 TEST_F(DishStepTest, MilkWhileShootingDoesNothing)
 {
     for (const float speed : {2.f, 0.5f})
@@ -276,6 +316,34 @@ TEST_F(DishStepTest, SpoonHandOverUsesOnePointPerObject)
     EXPECT_FALSE(landed);
     StepSeconds(0.07, DT);
     EXPECT_TRUE(landed);
+}
+
+// A spoon whose dish has nothing that can land is done at once; otherwise the first object that
+// moves tells when.
+TEST_F(DishStepTest, ASpoonWithNothingToLandIsDoneAtOnce)
+{
+    GameObject* point = GameObject::Create("Point");
+    struct Case
+    {
+        const char* label;
+        PlaceList points;
+        bool firstGone;
+        bool landsAtOnce;
+    };
+    const Case cases[] = {{"no points", {}, false, true},
+                          {"first object gone", {point->transform(), point->transform()}, true, false},
+                          {"every object gone", {point->transform()}, true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        ObjectList objects{GameObject::Create("Crumb"), GameObject::Create("Crumb")};
+        if (c.firstGone) engine::DestroyImmediate(objects[0].Get());
+        int landed = 0;
+        SpoonHandOver(objects, c.points, 2.f, [&] { ++landed; });
+        EXPECT_EQ(landed, c.landsAtOnce ? 1 : 0);
+        StepSeconds(0.2, DT);
+        EXPECT_EQ(landed, 1);
+    }
 }
 
 } // namespace

@@ -150,14 +150,18 @@ TEST_F(GameEventCallersTest, EachControlSendsItsEvent)
         {"skill window",
          [&]
          {
-             auto skill = Tazzaroll::SkillsManager::instance->beltSpeed;
+             // A skill at level 5 costs 5 coins a level step and reports the level it was bought at.
+             auto skill = Tazzaroll::SkillsManager::instance->speedBoostDuration;
+             skill->currentLevel = 5;
              auto& window = SkillWindow(skill);
-             const int price = window.currentPrice;
+             const int step = Tazzaroll::SkillsManager::instance->priceAddedToUpgradeSkillPerLevel;
+             EXPECT_EQ(window.currentPrice, 5 * step);
              window.TryPurchaseUpgradeSkill();
+             EXPECT_EQ(Engine().Prefs().GetInt(skill->name), 6);
              return Params{{"generic_string_2", Variant("Skill")},
                            {"generic_string_3", Variant(skill->name)},
-                           {"generic_int_0", Variant(price)},
-                           {"generic_int_1", Variant(int{skill->currentLevel})}};
+                           {"generic_int_0", Variant(5 * step)},
+                           {"generic_int_1", Variant(5)}};
          },
          {"upgrades"}},
         {"small coin pack",

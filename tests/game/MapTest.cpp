@@ -1,5 +1,6 @@
 #include "CafeFixture.h"
 
+#include "engine/input/InputSimulator.h"
 #include "engine/packages/tweening/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,7 @@
 #include "game/meta/LocationMarker.h"
 #include "game/meta/MapScreenController.h"
 #include "game/ui/UIManager.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,43 @@ TEST_F(MapTest, AMarkerGoesToItsCafeAtOnce)
     ASSERT_TRUE(Marker(1).locationButton->interactable());
     Marker(1).locationButton->onClick.Invoke();
     EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), 1);
+}
+
+// The map as a player opens it: the HUD's map button once the next café is bought, then a tap
+// on a marker where it shows. Only the completed cafés and the next one lead anywhere.
+TEST_F(MapTest, OnlyCompletedCafesAndTheNextOneTakeATap)
+{
+    const int current = 2;
+    struct Case
+    {
+        int marker;
+        int levelAfter;
+    };
+    // 0 and 1 are completed, 2 is the café just finished (its effect disables it), 3 was bought,
+    // 4 is still locked.
+    for (const Case& c : {Case{4, current}, Case{3, 3}, Case{1, 1}, Case{current, current}, Case{0, 0}})
+    {
+        SCOPED_TRACE(c.marker);
+        Prefs().DeleteAll();
+        Prefs().SetInt(
+            Tazzaroll::FTUEController::ShownKey(Tazzaroll::FTUEController::FTUEType::TapToMoveFTUE), 1);
+        Prefs().SetString(std::to_string(current) + UIManager::FINISHED_CAFE_SUFFIX, "True");
+        StartAt(current);
+        engine::InputSimulator input;
+        const auto mapButton = testsupport::ReachablePressPoint(UI().mapUIButton.Get());
+        ASSERT_TRUE(mapButton) << "the HUD's map button cannot be pressed";
+        input.Tap(*mapButton);
+        Step(3, MAP_DT);
+        ASSERT_TRUE(UI().mapScreen->activeSelf());
+        StepSeconds(7.5, MAP_DT);
+        ASSERT_TRUE(ButtonsShown());
+        // Where the marker shows, pressable or not.
+        const engine::Rect area = Marker(c.marker).GetComponent<engine::RectTransform>()->worldRect();
+        EXPECT_EQ(Marker(c.marker).locationButton->interactable(), c.levelAfter != current);
+        input.Tap(engine::Vector2(area.x + area.width / 2.f, area.y + area.height / 2.f));
+        Step(3, MAP_DT);
+        EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.levelAfter);
+    }
 }
 
 } // namespace

@@ -51,12 +51,11 @@ TEST_F(OfflineEarningsValueTest, EarningsFallDayByDayAndGrowWithTheMultiplier)
         int multiplier;
         int expected;
     };
-    for (const Case& c :
-         {Case{"3 hours", 3 * HOUR, 0, 180}, Case{"26 hours", 26 * HOUR, 0, 1464},
-          Case{"2 days 30 minutes", 2 * DAY + 30 * MINUTE, 0, 1729},
-          Case{"3 hours, multiplier 1", 3 * HOUR, 1, 360}, Case{"half a minute", 30.0, 0, 0},
-          Case{"a year", 365 * DAY, 0, 1800}, Case{"clock set back 2 hours", -2 * HOUR, 0, -120},
-          Case{"never stamped", std::nullopt, 0, 0}})
+    for (const Case& c : {Case{"3 hours", 3 * HOUR, 0, 180}, Case{"26 hours", 26 * HOUR, 0, 1464},
+                          Case{"2 days 30 minutes", 2 * DAY + 30 * MINUTE, 0, 1729},
+                          Case{"3 hours, multiplier 1", 3 * HOUR, 1, 360}, Case{"half a minute", 30.0, 0, 0},
+                          Case{"a year", 365 * DAY, 0, 1800}, Case{"clock set back 2 hours", -2 * HOUR, 0, 0},
+                          Case{"never stamped", std::nullopt, 0, 0}})
     {
         SCOPED_TRACE(c.name);
         Engine().Prefs().DeleteAll();

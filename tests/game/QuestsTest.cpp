@@ -1,7 +1,9 @@
 #include "CafeFixture.h"
 
+#include "app/CafeScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/packages/formats/DateRules.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +18,10 @@
 #include "game/quests/QuestSlot.h"
 #include "game/quests/QuestsManager.h"
 #include "game/simulation/Machine.h"
+#include "game/simulation/TrackSystem.h"
+#include "game/ui/UIManager.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -462,6 +467,83 @@ TEST_F(QuestsCafeTest, ClaimingPaysOnceAndTheDotsFollowWhatIsLeftToClaim)
     // A claimed row still counts.
     quests.DeliveredOrder();
     EXPECT_FLOAT_EQ(Progress(weekly), 3.f);
+}
+
+// The two tutorial quests pay once: a claimed one never comes back, and once both are claimed
+// the next days' sets hold the drawn quests alone.
+TEST_F(QuestsCafeTest, TutorialQuestsPayOnceAndStayAwayOnTheNextDays)
+{
+    for (const bool claimBoth : {true, false})
+    {
+        SCOPED_TRACE(claimBoth ? "both claimed" : "the first claimed");
+        Prefs().DeleteAll();
+        // No tutorial step comes up over the quest screen; the quests' own step is not asked for.
+        using Tutorial = Tazzaroll::FTUEController;
+        for (int type = 0; type < Tutorial::FTUE_TYPE_COUNT; ++type)
+            if (static_cast<Tutorial::FTUEType>(type) != Tutorial::FTUEType::UnlockedMachineQuestFTUE)
+                Prefs().SetInt(Tutorial::ShownKey(static_cast<Tutorial::FTUEType>(type)), 1);
+        m_clock.SetNow(TUESDAY_NOON);
+        StartCafePastIntro();
+        Tazzaroll::TrackSystem& track = Track(0);
+        Quests().PurchaseStation(track.recipeType);
+        Quests().UnlockMachine(track, Tazzaroll::Machine::MachineType::IceMachine);
+        Tazzaroll::UIManager::instance->OpenQuestScreen();
+        Step(2, DT);
+        engine::InputSimulator input;
+        std::vector<QuestSlot*> tutorial{Quests().GetFTUEQuestSlot(),
+                                         Quests().GetUnlockMachineFTUEQuestSlot()};
+        ASSERT_TRUE(tutorial[0] && tutorial[1]);
+        // Cash and coffee coins together: the two quests pay in either.
+        const auto wealth = [this]
+        { return Cash() + static_cast<float>(Tazzaroll::GameManagerInGame::instance->coffeeCoins->Value()); };
+        const float before = wealth();
+        for (std::size_t i = 0; i < (claimBoth ? 2u : 1u); ++i)
+        {
+            ASSERT_TRUE(tutorial[i]->canClaim);
+            const auto at = testsupport::ReachablePressPoint(
+                testsupport::FindDeep(tutorial[i]->gameObject(), "Claim Button"));
+            ASSERT_TRUE(at) << "the claim of tutorial quest " << i << " cannot be pressed";
+            input.Tap(*at);
+            Step(3, DT);
+            EXPECT_TRUE(tutorial[i]->questComplete);
+        }
+        StepSeconds(2.0, DT);
+        EXPECT_GT(wealth(), before);
+        Prefs().Save();
+
+        // The next two days.
+        for (int day = 1; day <= 2; ++day)
+        {
+            SCOPED_TRACE(day);
+            RestartEngine();
+            m_clock.SetNow(TUESDAY_NOON + day * DAY_MS);
+            tazzaroll::app::RegisterCafe();
+            StartCafePastIntro();
+            Tazzaroll::TrackSystem& next = Track(0);
+            Quests().PurchaseStation(next.recipeType);
+            Quests().UnlockMachine(next, Tazzaroll::Machine::MachineType::IceMachine);
+            QuestSlot* first = Quests().GetFTUEQuestSlot();
+            QuestSlot* second = Quests().GetUnlockMachineFTUEQuestSlot();
+            if (claimBoth)
+            {
+                EXPECT_EQ(first, nullptr);
+                EXPECT_EQ(second, nullptr);
+                EXPECT_EQ(Quests().dailyQuestSlots.size(), 10u);
+            }
+            else
+            {
+                ASSERT_TRUE(first && second);
+                EXPECT_TRUE(first->questComplete);
+                EXPECT_FALSE(first->gameObject()->activeSelf());
+                EXPECT_TRUE(second->canClaim);
+            }
+            const float now = wealth();
+            if (first) first->ClaimReward();
+            StepSeconds(2.0, DT);
+            EXPECT_FLOAT_EQ(wealth(), now) << "a claimed tutorial quest paid again";
+            Prefs().Save();
+        }
+    }
 }
 
 TEST_F(QuestsCafeTest, APaidRedrawTakesOneCoffeeCoinForANewDailySet)

@@ -1,19 +1,33 @@
 #include "app/BootScene.h"
 #include "engine/core/Application.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsLocation.h"
+#include "game/ads/InterstitialManager.h"
+#include "game/progression/AutoCupPurchase.h"
+#include "game/progression/LoopSpeedRV.h"
+#include "game/simulation/CupResourceController.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackSystem.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/StoreButtons.h"
+#include "game/ui/StorePurchaseGrants.h"
 #include "game/ui/UIManager.h"
+#include "market/MarketEvents.h"
 #include "platform/iap/PurchaseService.h"
+#include "server/documents/Product.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +53,11 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        BootToPricedShop();
+    }
+
+    void BootToPricedShop()
+    {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         tazzaroll::app::RegisterGame();
         engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
@@ -129,6 +148,25 @@ TEST_F(ShopStoreTest, AOneTimePackIsOwnedAfterItsPurchaseAndSellsNoMore)
     EXPECT_EQ(PurchaseService::PurchasesStarted(), std::vector<std::string>{owner.productID});
 }
 
+// The no-ads part of a pack is the player's for good: the gates made after it, in the next café
+// scene and after a restart, ask for no interstitial.
+TEST_F(ShopStoreTest, NoAdsFromAPackHoldsAfterARestart)
+{
+    ASSERT_FALSE(Tazzaroll::InterstitialManager::instance->adsDisabled);
+    Press(*Pack("tazzaroll_cafe_owner_pack01"));
+    EXPECT_TRUE(Tazzaroll::InterstitialManager::instance->adsDisabled);
+
+    RestartEngine();
+    BootToPricedShop();
+    Tazzaroll::InterstitialManager* gate = Tazzaroll::InterstitialManager::instance.Get();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->adsDisabled);
+    int completed = 0;
+    gate->CheckShowAd(Tazzaroll::AdsLocation::InterstitialLocation::NEW_CAFE, [&completed] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(gate->showingAd);
+}
+
 TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
 {
     PurchaseItemTazzarollAppImplementation& first = *Pack("tazzaroll_barista_pack_01");
@@ -141,6 +179,116 @@ TEST_F(ShopStoreTest, TheBaristaPackIsOwnedAtBothPricePoints)
         EXPECT_TRUE(pack->alreadyPurchased) << pack->productID;
         EXPECT_FALSE(pack->gameObject()->activeSelf()) << pack->productID;
     }
+}
+
+// A purchase the store completes with no button waiting for it is granted by its product code:
+// one delivered at the store's start after a restart, and one completed while no café was up,
+// which waits in the stored profile for the next café.
+TEST_F(ShopStoreTest, PurchasesCompletedWithoutAWaitingButtonAreGranted)
+{
+    RestartEngine();
+    PurchaseService::AddPendingPurchase("tazzaroll_coins_10");
+    BootToPricedShop();
+    Step(30, DT);
+    ASSERT_TRUE(PopUpUp()) << "the purchase delivered at the store's start was not granted";
+    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewardAmount, 10);
+
+    RestartEngine();
+    Tazzaroll::StorePurchaseGrants::Listen();
+    VTServer::Product product;
+    product.code = "tazzaroll_coins_25";
+    VTMarket::Events::MarketEvents::SendProductPurchasedWithProduct(product);
+    EXPECT_TRUE(Engine().Prefs().HasKey(Tazzaroll::StorePurchaseGrants::KEY_UNGRANTED));
+    RestartEngine();
+    BootToPricedShop();
+    Step(30, DT);
+    ASSERT_TRUE(PopUpUp()) << "the purchase kept in the profile was not granted";
+    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewardAmount, 25);
+    EXPECT_FALSE(Engine().Prefs().HasKey(Tazzaroll::StorePurchaseGrants::KEY_UNGRANTED));
+}
+
+// A pack's boosters run from the moment their pop-ups show, before the player claims them.
+TEST_F(ShopStoreTest, PackBoostersRunFromTheirPopUps)
+{
+    engine::InputSimulator input;
+    const auto claim = [&]
+    {
+        const auto at =
+            testsupport::ReachablePressPoint(testsupport::FindDeep(UI().rewardPopup.Get(), "Claim Button"));
+        ASSERT_TRUE(at) << "the pop-up's claim cannot be pressed";
+        input.Tap(*at);
+        Step(60, DT);
+    };
+    const auto autoCups = []
+    {
+        const auto buttons = engine::FindObjectsOfType<Tazzaroll::AutoCupPurchase>(true);
+        return std::any_of(buttons.begin(), buttons.end(), [](const auto* b) { return b->boosterActive; });
+    };
+    const auto fastBelt = []
+    {
+        const auto buttons = engine::FindObjectsOfType<Tazzaroll::LoopSpeedRV>(true);
+        return std::any_of(buttons.begin(), buttons.end(), [](const auto* b) { return b->speedBoostActive; });
+    };
+    Press(*Pack("tazzaroll_tall_01"));
+    ASSERT_TRUE(PopUpUp());
+    EXPECT_EQ(UI().rewardPopUpType, Kind::Cash);
+    claim();
+    ASSERT_TRUE(PopUpUp());
+    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_FALSE(autoCups());
+    claim();
+    ASSERT_TRUE(PopUpUp());
+    ASSERT_EQ(UI().rewardPopUpType, Kind::AutoCups);
+    EXPECT_TRUE(autoCups()) << "the auto cups wait for the claim";
+    EXPECT_FALSE(fastBelt());
+    claim();
+    ASSERT_TRUE(PopUpUp());
+    ASSERT_EQ(UI().rewardPopUpType, Kind::FastBelt);
+    EXPECT_TRUE(fastBelt()) << "the fast belt waits for the claim";
+    claim();
+    EXPECT_FALSE(PopUpUp());
+
+    // The infinite-cups step (no pack calls it) starts infinite cups with its pop-up.
+    UI().ShopController->AddInfiniteCupBoost({});
+    ASSERT_TRUE(PopUpUp());
+    EXPECT_EQ(UI().rewardPopUpType, Kind::InfiniteCups);
+    ASSERT_FALSE(Tazzaroll::GameManagerInGame::instance->tracks.empty());
+    for (const auto& track : Tazzaroll::GameManagerInGame::instance->tracks)
+        EXPECT_TRUE(track->GetCupCounter()->infiniteCups) << track->trackID;
+}
+
+// The store never starts: the catalogue answers every store purchase at once, with an error.
+class ShopWithoutStoreTest : public ShopStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        PurchaseService::SetInitializationFailure(
+            platform::iap::InitializationFailureReason::PurchasingUnavailable);
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        tazzaroll::app::RegisterGame();
+        engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+        for (int frame = 0; frame < 60 * 30 && !Pack("tazzaroll_coins_10"); ++frame)
+            Step(1, DT);
+        ASSERT_TRUE(Pack("tazzaroll_coins_10")) << "the café's shop never came";
+        Step(30, DT);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+};
+
+TEST_F(ShopWithoutStoreTest, APurchaseAnsweredAtOnceLeavesNoOverlayOverTheShop)
+{
+    PurchaseItemTazzarollAppImplementation& coins = *Pack("tazzaroll_coins_10");
+    coins.gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(Loading());
+    Step(3, DT);
+    EXPECT_FALSE(Loading());
+    EXPECT_FALSE(PopUpUp());
+    EXPECT_TRUE(PurchaseService::PurchasesStarted().empty());
 }
 
 } // namespace

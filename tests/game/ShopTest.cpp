@@ -82,7 +82,9 @@ TEST_F(ShopTest, LargeDrinkPackChainsItsFourRewards)
     const std::vector<Shown> expected{
         {Kind::Cash, 10000}, {Kind::CoffeeCoin, 3}, {Kind::AutoCups, 1}, {Kind::FastBelt, 1}};
     EXPECT_EQ(ClaimAll(), expected);
-    EXPECT_FLOAT_EQ(manager.money->Value(), cash + 10000.f);
+    // The auto cups run from their pop-up on, and may sell a dish or two before the claims.
+    EXPECT_GE(manager.money->Value(), cash + 10000.f);
+    EXPECT_LT(manager.money->Value(), cash + 10100.f);
     EXPECT_EQ(manager.coffeeCoins->Value(), coins + 3);
     EXPECT_TRUE(manager.controlsActive);
 

@@ -6,7 +6,13 @@
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
 
+#include "engine/packages/shareddata/SharedValue.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -50,6 +56,60 @@ TEST_F(SkillsTest, StoredLevelsAreLoadedAndUpgradesStored)
     EXPECT_EQ(Prefs().GetInt("Belt Speed"), 6);
     EXPECT_EQ(raised, 1);
     EXPECT_FLOAT_EQ(belt.Value(), 1.5f + 0.75f * 5.f);
+}
+
+// Numbers of a damaged profile that the game cannot count in are refused with a warning, at the
+// next start: cash for 0, a skill level for the nearest one the game can count on from.
+TEST_F(SkillsTest, StoredNumbersTheGameCannotCountInAreRefused)
+{
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    struct Case
+    {
+        float cash;
+        int level;
+        float cashUsed;
+        int levelUsed; // 0: the highest the game counts on from
+        bool warned;
+    };
+    const Case cases[] = {
+        {250.f, 7, 250.f, 7, false},  {NaN, 7, 0.f, 7, true},       {INF, 7, 0.f, 7, true},
+        {-INF, 7, 0.f, 7, true},      {-250.f, 7, 0.f, 7, true},    {1e30f, 7, 1e30f, 7, false},
+        {250.f, MAX, 250.f, 0, true}, {250.f, MIN, 250.f, 1, true}, {250.f, 0, 250.f, 1, true},
+        {250.f, -3, 250.f, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.cash << " cash, level " << c.level);
+        Prefs().DeleteAll();
+        Prefs().SetInt(
+            Tazzaroll::FTUEController::ShownKey(Tazzaroll::FTUEController::FTUEType::TapToMoveFTUE), 1);
+        Prefs().SetFloat(Tazzaroll::GameManagerInGame::NORMAL_LEVEL_CURRENCY, c.cash);
+        Prefs().SetInt("Belt Speed", c.level);
+        Prefs().Save();
+        RestartEngine();
+        tazzaroll::app::RegisterCafe();
+        testsupport::LogCapture log;
+        auto& manager = StartCafePastIntro();
+        Skill& belt = *SkillsManager::instance->beltSpeed;
+        const int step = SkillsManager::instance->priceAddedToUpgradeSkillPerLevel;
+        const int level = c.levelUsed ? c.levelUsed : Skill::HighestLevel(step);
+        EXPECT_EQ(belt.currentLevel, level);
+        EXPECT_EQ(Prefs().GetInt("Belt Speed"), level);
+        EXPECT_GT(belt.Price(step), 0);
+        EXPECT_TRUE(std::isfinite(belt.Value()));
+        EXPECT_FLOAT_EQ(manager.money->Value(), c.cashUsed);
+        EXPECT_EQ(log.Contains("is out of range", engine::LogLevel::Warning) ||
+                      log.Contains("is not an amount the game can count in", engine::LogLevel::Warning),
+                  c.warned);
+        // The belt runs and a level bought on top stays countable.
+        SkillsManager::instance->UpgradeSkill(belt);
+        EXPECT_LE(belt.currentLevel, Skill::HighestLevel(step));
+        EXPECT_GT(belt.Price(step), 0);
+        EXPECT_GT(Track(0).speedWhileNormal, 0.f);
+    }
 }
 
 } // namespace

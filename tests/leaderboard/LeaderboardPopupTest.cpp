@@ -1,11 +1,15 @@
 #include "RaceFixture.h"
 
+#include "core/ui/PopUpServices.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameEventManager.h"
 #include "game/leaderboard/LeaderboardCell.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "support/RecordingAnalytics.h"
+#include "support/ScriptedControls.h"
 
 #include <optional>
 #include <string>
@@ -123,6 +127,38 @@ TEST_F(LeaderboardPopupTest, StartingTheRaceForgetsTheLastRacesPlace)
     EXPECT_EQ(end->m_playerRankText->text(), "100 th");
     EXPECT_EQ(end->m_rewardAmountText->text(), "+ 0");
     EXPECT_TRUE(end->m_exitEventButton->gameObject()->activeSelf());
+}
+
+// The close button, tapped where it shows, closes the leaderboard once: one closing sound, one
+// run of the closed handler.
+TEST_F(LeaderboardPopupTest, TheCloseButtonClosesTheLeaderboardOnce)
+{
+    struct CloseSounds : VTCore::PopUpServices
+    {
+        int sounds = 0;
+        void PlayCloseSound() override { ++sounds; }
+    } services;
+    VTCore::PopUpServices::Install(&services);
+    VTCore::Zirodadu::InitialiseAudioZirodadu(nullptr);
+    Prefs().SetInt(Tazzaroll::EventTimer::KEY_EVENT_STARTED, 1);
+    MakeTimer();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    int closed = 0;
+    VTCore::PopUpBase::ShowPopup<LeaderboardPopup>(Tazzaroll::LeaderboardEventButton::LEADERBOARD_POPUP_PATH,
+                                                   [&closed] { ++closed; });
+    Step(2, DT);
+    auto* popup = engine::FindObjectOfType<LeaderboardPopup>();
+    ASSERT_NE(popup, nullptr);
+    const auto at =
+        testsupport::ReachablePressPoint(testsupport::FindDeep(popup->gameObject(), "Close Button"));
+    ASSERT_TRUE(at) << "the close button cannot be pressed";
+    engine::InputSimulator input;
+    input.Tap(*at);
+    Step(30, DT);
+    EXPECT_EQ(engine::FindObjectOfType<LeaderboardPopup>(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(services.sounds, 1);
+    VTCore::PopUpServices::Install(nullptr);
 }
 
 TEST_F(LeaderboardPopupTest, RaceEndClosesTheOpenLeaderboard)

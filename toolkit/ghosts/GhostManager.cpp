@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -378,6 +379,14 @@ std::string GhostManager::NextFileName(const std::string& id) const
 
 void GhostManager::SaveGhostData(const std::string& id)
 {
+    // The id becomes part of a file name: like a resource path when read, it may not name another
+    // folder.
+    if (id.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos ||
+        id.find("..") != std::string::npos)
+    {
+        engine::Log::Error("Ghost level id \"", id, "\" is not a file name part.\n Cannot create file.");
+        return;
+    }
     GhostData data;
     data.m_recordingTime = m_finishingTime;
     data.m_frameRate = m_frameRate;

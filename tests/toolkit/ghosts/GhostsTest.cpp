@@ -229,6 +229,35 @@ TEST_F(GhostsTest, AWrittenRecordingOutsideTheResourcesIsNotReplaced)
     EXPECT_EQ(manager->FileCount("6"), 0); // neither is a resource
 }
 
+// The level id is part of the written file's name: an id that would name another folder writes
+// nothing anywhere, as the reader finds nothing for it.
+TEST_F(GhostsTest, ALevelIdThatNamesAnotherFolderWritesNothing)
+{
+    const auto written = [this]
+    {
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataDir()))
+            files += entry.is_regular_file() ? 1 : 0;
+        return files;
+    };
+    struct Case
+    {
+        std::string id;
+        bool writes;
+    };
+    for (const Case& c :
+         {Case{"7", true}, Case{"/../../outside", false}, Case{"x/../../../outside", false},
+          Case{"..\\outside", false}, Case{"sub/level", false}, Case{std::string("a\0b", 3), false}})
+    {
+        SCOPED_TRACE(c.id);
+        const std::size_t before = written();
+        testsupport::LogCapture log;
+        RecordRun(c.id, 1);
+        EXPECT_EQ(written(), before + (c.writes ? 1 : 0));
+        EXPECT_EQ(log.Contains("Cannot create file.", engine::LogLevel::Error), !c.writes);
+    }
+}
+
 TEST_F(GhostsTest, UnreadableRecordingsAreSkippedWithTheirPath)
 {
     RecordRun("4", 1);
