@@ -418,6 +418,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeQuests(root, *ui);
     BuildCafeSkills(root, *ui, content);
     BuildCafeTutorial(root, *ui, content);
+    OrderCafeWindows(*ui);
     uiObject->SetActive(true);
 }
 
