@@ -6,6 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/ScreenWindow.h"
@@ -191,6 +192,17 @@ TEST_F(WindowOrderTest, ThePopUpAWindowOpensLiesAboveItAndTheControlsWaitForBoth
     GameObject* info = testsupport::ShownInfoPopUp();
     ASSERT_TRUE(info);
     ExpectOnlyReachable(info);
+    // Its text wraps inside its panel, on the screen.
+    const engine::Rect screen(0.f, 0.f, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height()));
+    for (const char* part : {"Panel", "Panel/BodyText"})
+    {
+        const engine::Rect area =
+            testsupport::ChildAt(info, part)->GetComponent<engine::RectTransform>()->worldRect();
+        EXPECT_TRUE(area.x >= screen.x && area.xMax() <= screen.xMax() && area.y >= screen.y &&
+                    area.yMax() <= screen.yMax())
+            << part << " runs off the screen";
+    }
     GameObject* shopClose = testsupport::ChildAt(UI().shopWindow.Get(), "Panel/Close Button");
     EXPECT_FALSE(testsupport::ReachablePressPoint(shopClose));
     ASSERT_TRUE(Tap(testsupport::FindDeep(info, "OkayButton")));
@@ -208,6 +220,36 @@ TEST_F(WindowOrderTest, ThePopUpAWindowOpensLiesAboveItAndTheControlsWaitForBoth
     EXPECT_FALSE(Tazzaroll::GameManagerInGame::instance->controlsActive) << "the shop is still up";
     ASSERT_TRUE(Tap(shopClose));
     EXPECT_FALSE(UI().ShopController->IsOpen());
+    EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+}
+
+TEST_F(WindowOrderTest, TheSkillsWindowAndTheUpgradePopUpItOpensTakeTheirTurns)
+{
+    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().inGameUI.Get(), "Skills Button")));
+    ScreenWindow* skills = ScreenWindow::Topmost();
+    ASSERT_TRUE(skills);
+    EXPECT_EQ(skills->gameObject()->name(), "Skills Window");
+    ExpectOnlyReachable(skills->gameObject());
+
+    GameObject* row = nullptr;
+    for (engine::Button* button : skills->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->name().rfind("Skill ", 0) == 0) row = button->gameObject();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(Tap(row));
+    ScreenWindow* popUp = ScreenWindow::Topmost();
+    ASSERT_TRUE(popUp && popUp != skills);
+    ExpectOnlyReachable(popUp->gameObject());
+    EXPECT_FALSE(testsupport::ReachablePressPoint(skills->closeButton->gameObject()));
+
+    // The back key takes the pop-up first, then the window.
+    m_input.Key(engine::KeyCode::Escape);
+    Step(3, DT);
+    EXPECT_FALSE(popUp->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(skills->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+    m_input.Key(engine::KeyCode::Escape);
+    Step(3, DT);
+    EXPECT_FALSE(skills->gameObject()->activeInHierarchy());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
 }
 
