@@ -5,6 +5,7 @@
 #include "app/CafeQuests.h"
 #include "app/CafeRestock.h"
 #include "app/CafeScene.h"
+#include "app/CafeSceneDressing.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
 #include "app/CafeSkills.h"
@@ -418,6 +419,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeQuests(root, *ui);
     BuildCafeSkills(root, *ui, content);
     BuildCafeTutorial(root, *ui, content);
+    DressCafeInterface(root, *ui);
     OrderCafeWindows(*ui);
     uiObject->SetActive(true);
 }
