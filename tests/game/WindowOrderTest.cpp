@@ -124,6 +124,7 @@ std::vector<WindowCase> Windows()
         {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); }, object(&UIManager::rvCashBoostScreen)},
         {"finished café", [](UIManager& ui) { ui.OpenFinishedCafePopup(); },
          object(&UIManager::finishedCafePopUp)},
+        {"van", [](UIManager& ui) { ui.OpenVanDecorationMeta(); }, object(&UIManager::vanDecorationMeta)},
         {"reward", [](UIManager& ui) { ui.ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); },
          object(&UIManager::rewardPopup)},
     };
