@@ -262,9 +262,6 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
         Parts::Stretch(engine::RectTransform::Create("Van Decoration Meta", canvas->transform()))
             ->gameObject();
     screen->SetActive(false);
-    // Clear, so that the van shows through, and over the whole screen, so that nothing under the
-    // screen takes a tap while it is up.
-    screen->AddComponent<engine::Image>()->SetColor(Color(0.f, 0.f, 0.f, 0.f));
     auto* van = screen->AddComponent<VanDecorationMetaController>();
     van->coffeeCoins = engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS);
     BuildVanModel(root, meta, *van);

@@ -106,6 +106,8 @@ struct WindowCase
     std::function<GameObject*(UIManager&)> window;
 };
 
+// The van's screen is left out: it shows the van through the world's camera, and the world under it
+// takes the player's touches.
 std::vector<WindowCase> Windows()
 {
     const auto object = [](engine::Ref<GameObject> UIManager::*field)
@@ -124,7 +126,6 @@ std::vector<WindowCase> Windows()
         {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); }, object(&UIManager::rvCashBoostScreen)},
         {"finished café", [](UIManager& ui) { ui.OpenFinishedCafePopup(); },
          object(&UIManager::finishedCafePopUp)},
-        {"van", [](UIManager& ui) { ui.OpenVanDecorationMeta(); }, object(&UIManager::vanDecorationMeta)},
         {"reward", [](UIManager& ui) { ui.ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); },
          object(&UIManager::rewardPopup)},
     };
