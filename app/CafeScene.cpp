@@ -6,6 +6,7 @@
 #include "app/CafeSleeveShop.h"
 #include "app/CafeStationParts.h"
 #include "app/CafeSwipe.h"
+#include "app/DeveloperOptions.h"
 #include "app/LeaderboardPrefabs.h"
 
 #include "engine/core/Log.h"
@@ -364,6 +365,7 @@ void BuildCafeScene(engine::Scene)
     GameObject* managerObject = Child("Game Manager In Game", *root);
     managerObject->SetActive(false);
     auto* manager = managerObject->AddComponent<GameManagerInGame>();
+    manager->startStation = TakeStartStation().value_or(-1);
     Child("Game Event Manager", *root)->AddComponent<Tazzaroll::Events::GameEventManager>();
     if (content)
     {

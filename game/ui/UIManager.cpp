@@ -462,6 +462,7 @@ void UIManager::OpenedMachineUpgradeWindow()
     if (GameManagerInGame* manager = Manager()) manager->tappingUIButtons = true;
     machineUpgradePanelUp = true;
     engine::Log::Info("Open Window");
+    ShowTipMeterParent(false);
 }
 
 void UIManager::ClosedMachineUpgradeWindow()
@@ -472,6 +473,13 @@ void UIManager::ClosedMachineUpgradeWindow()
         manager->controlsActive = !AnotherWindowUp(nullptr);
         manager->tappingUIButtons = true;
     }
+    ShowTipMeterParent(true);
+}
+
+void UIManager::ShowTipMeterParent(bool shown)
+{
+    if (!tipMeter) return;
+    if (engine::Transform* parent = tipMeter->transform()->parent()) parent->gameObject()->SetActive(shown);
 }
 
 void UIManager::OnNewStationPurchased(int)
