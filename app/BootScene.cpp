@@ -27,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/glue/LocalisationKeys.h"
@@ -57,8 +58,18 @@ namespace
 {
 constexpr const char* kRewardCurrency = "coffee_coins";
 constexpr float kMutedVolume = -80.f;
-// Above the game scenes' canvases (the shop sorts at 5, the flying icons at 10).
+// Above the game scenes' canvases (their windows sort up to 9, the tutorial and the flying icons
+// at 10), so that a popup lies over the window that opened it.
 constexpr int CORE_CANVAS_SORTING_ORDER = 20;
+// The popups are laid out for a phone screen of this size and scaled to the screen.
+const engine::Vector2 CORE_CANVAS_REFERENCE{1080.f, 1920.f};
+
+void ScaleWithScreen(engine::Canvas& canvas)
+{
+    auto* scaler = canvas.gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(CORE_CANVAS_REFERENCE);
+}
 
 engine::GameObject* Inactive(const char* name, engine::Transform* parent = nullptr)
 {
@@ -135,6 +146,7 @@ void BuildBootScene(engine::Scene)
                            ->gameObject()
                            ->AddComponent<engine::Canvas>();
     coreCanvas->SetSortingOrder(CORE_CANVAS_SORTING_ORDER);
+    ScaleWithScreen(*coreCanvas);
 
     // Templates sit under an inactive holder, so that only their copies run.
     engine::GameObject* templates = Inactive("Templates");
@@ -222,6 +234,8 @@ void BuildMainScene(engine::Scene)
     auto* canvas = engine::RectTransform::Create("MainCanvas", uiRoot->transform())
                        ->gameObject()
                        ->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(CORE_CANVAS_SORTING_ORDER);
+    ScaleWithScreen(*canvas);
     auto* vantoroCanvas = uiRoot->AddComponent<VTCore::VantoroCanvas>();
     vantoroCanvas->m_canvas = canvas;
     vantoroCanvas->m_overrideCanvas = true;

@@ -210,8 +210,9 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
     tab->vipTab->SetActive(false);
     ui._vipTabButtons.push_back(tab);
 
-    GameObject* screen =
-        Parts::Box("VIP Screen", canvas, Vector2(860.f, 620.f), Vector2(0.f, 0.f))->gameObject();
+    // Dimmed over the whole screen, as every window, so that nothing under it takes a tap.
+    GameObject* screen = engine::RectTransform::Create("VIP Screen", canvas)->gameObject();
+    engine::Transform* panel = Parts::Frame(*screen, Vector2(860.f, 620.f));
     const auto onUI = [](void (UIManager::*operation)())
     {
         return [operation]
@@ -219,9 +220,9 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
             if (UIManager* current = UIManager::instance.Get()) (current->*operation)();
         };
     };
-    Parts::Button("Watch", screen->transform(), Vector2(400.f, 120.f), Vector2(0.f, -120.f), nullptr,
+    Parts::Button("Watch", panel, Vector2(400.f, 120.f), Vector2(0.f, -120.f), nullptr,
                   onUI(&UIManager::ClickedRVCashBooster));
-    Parts::Button("No Thanks", screen->transform(), Vector2(400.f, 100.f), Vector2(0.f, -260.f), nullptr,
+    Parts::Button("No Thanks", panel, Vector2(400.f, 100.f), Vector2(0.f, -260.f), nullptr,
                   onUI(&UIManager::CloseCashBoosterNoReward));
     screen->SetActive(false);
     ui.rvCashBoostScreen = screen;

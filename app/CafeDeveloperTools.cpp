@@ -56,8 +56,10 @@ constexpr Color FIELD_COLOUR(1.f, 1.f, 1.f, 0.9f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 constexpr Color HIDDEN(0.f, 0.f, 0.f, 0.f);
 constexpr int CONSOLE_SORTING_ORDER = 20;
-// Below every café canvas: the opener only takes taps that no control of the café takes.
-constexpr int OPENER_SORTING_ORDER = -1;
+// Above the HUD, whose top bar would take its taps, and under every window's dim.
+constexpr int OPENER_SORTING_ORDER = 1;
+// In the top-left corner of the screen, whatever its shape.
+const Vector2 OPENER_SIZE{120.f, 120.f};
 // Above the café's HUD and windows, as the footage shows it.
 constexpr int TAP_TO_MOVE_SORTING_ORDER = 30;
 constexpr const char* UI_HIDDEN_VALUE = "Cafe/Values/UIHidden";
@@ -72,9 +74,16 @@ engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, V
     return text;
 }
 
+// A row's root has the row's size, so that the console's layout group places it.
+void RowRoot(GameObject& root)
+{
+    engine::RectTransform::Require(&root)->SetSizeDelta(ROW_SIZE);
+}
+
 // A button with its name in its text, which the console replaces with the command's.
 void BuildCommandButton(GameObject& root)
 {
+    RowRoot(root);
     engine::Button* button =
         Parts::Button("Button", root.transform(), ROW_SIZE, Vector2(0.f, 0.f), nullptr, {});
     Label("Text", button->transform(), ROW_SIZE - Vector2(20.f, 20.f), Vector2(0.f, 0.f), 44)
@@ -85,6 +94,7 @@ void BuildCommandButton(GameObject& root)
 // comes second.
 void BuildVariableRow(GameObject& root)
 {
+    RowRoot(root);
     engine::RectTransform* controls = Parts::Box("Controls", root.transform(), ROW_SIZE, Vector2(0.f, 0.f));
     auto* value = controls->gameObject()->AddComponent<engine::Text>();
     value->SetFontSize(40);
@@ -133,6 +143,7 @@ void BuildDebugConsole(GameObject& root)
         Parts::Box("Buttons", panel->transform(), PANEL_SIZE - Vector2(40.f, 40.f), Vector2(0.f, 0.f));
     auto* layout = container->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetSpacing(10.f);
+    layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
 
     auto* manager = panel->gameObject()->AddComponent<Console::DebugConsoleManager>();
     manager->buttonTemplate = engine::Resources::Instantiate(kConsoleButtonPrefab, templates->transform());
@@ -145,8 +156,7 @@ void BuildDebugConsole(GameObject& root)
     commands->UIHidden = engine::SharedBool::Load(UI_HIDDEN_VALUE);
     panel->gameObject()->AddComponent<Console::DisableDebugMenu>();
 
-    // The opener: an invisible button in the top-left corner, on a canvas below the café's own so
-    // that the controls placed in that corner keep their taps.
+    // The opener: an invisible button in the top-left corner.
     auto* openerCanvas = engine::RectTransform::Create("Debug Console Opener Canvas", root.transform())
                              ->gameObject()
                              ->AddComponent<engine::Canvas>();
@@ -154,9 +164,13 @@ void BuildDebugConsole(GameObject& root)
     auto* openerScaler = openerCanvas->gameObject()->AddComponent<engine::CanvasScaler>();
     openerScaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     openerScaler->SetReferenceResolution(REFERENCE_RESOLUTION);
-    engine::Button* opener =
-        Parts::Button("Debug Console Opener", openerCanvas->transform(), Vector2(160.f, 160.f),
-                      Vector2(-460.f, 880.f), nullptr, {}, HIDDEN);
+    engine::Button* opener = Parts::Button("Debug Console Opener", openerCanvas->transform(), OPENER_SIZE,
+                                           Vector2(0.f, 0.f), nullptr, {}, HIDDEN);
+    auto* corner = opener->GetComponent<engine::RectTransform>();
+    corner->SetAnchorMin(Vector2(0.f, 1.f));
+    corner->SetAnchorMax(Vector2(0.f, 1.f));
+    corner->SetPivot(Vector2(0.f, 1.f));
+    corner->SetAnchoredPosition(Vector2(0.f, 0.f));
     auto* taps = opener->gameObject()->AddComponent<Console::TripleTapButton>();
     taps->button = opener;
     const engine::Ref<GameObject> shown(panel->gameObject());

@@ -420,6 +420,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeSkills(root, *ui, content);
     BuildCafeTutorial(root, *ui, content);
     DressCafeInterface(root, *ui);
+    OrderCafeWindows(*ui);
     uiObject->SetActive(true);
 }
 

@@ -22,7 +22,8 @@ using engine::Vector2;
 using WindowParts::Label;
 using WindowParts::UIButton;
 
-constexpr int SETTINGS_SORTING_ORDER = -1;
+// Above the HUD, as every window; a window shown sorts itself above the ones shown before it.
+constexpr int SETTINGS_SORTING_ORDER = 4;
 constexpr Color BUTTON_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
 constexpr Color SWITCH_COLOUR(0.3f, 0.6f, 0.85f, 1.f);
 constexpr Color ON_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
@@ -56,8 +57,7 @@ engine::Button* Switch(engine::Transform* panel, const std::string& name, float 
 
 void BuildCafeSettingsWindow(GameObject& root, UIManager& ui)
 {
-    // Below the framework's information pop-up, which shows over the window when offline; the
-    // HUD it would fall behind is hidden while the window is up.
+    // Below the framework's information pop-up, which shows over the window when offline.
     engine::Transform* parent =
         WindowParts::WindowCanvas("Settings Canvas", root.transform(), SETTINGS_SORTING_ORDER)->transform();
     GameObject* window = nullptr;

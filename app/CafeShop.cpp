@@ -500,8 +500,10 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
 {
     auto* canvas = WindowParts::WindowCanvas("Shop Canvas", root.transform(), SHOP_SORTING_ORDER);
 
+    // The shop button belongs to the HUD: hidden with it, and under every window's dim.
+    engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : canvas->transform();
     GameObject* button =
-        UIButton("Shop Button", canvas->transform(), Vector2(200.f, 110.f), Vector2(420.f, 740.f), "Shop",
+        UIButton("Shop Button", hud, Vector2(200.f, 110.f), Vector2(420.f, 740.f), "Shop",
                  []
                  {
                      UIManager* current = UIManager::instance.Get();
@@ -516,9 +518,9 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
             ->gameObject();
     button->SetActive(false);
     ui.shopButton = button;
-    GameObject* hint = Label("Shop FTUE", canvas->transform(), Vector2(400.f, 90.f), Vector2(320.f, 640.f),
-                             36, "Free rewards in the shop!")
-                           ->gameObject();
+    GameObject* hint =
+        Label("Shop FTUE", hud, Vector2(400.f, 90.f), Vector2(320.f, 640.f), 36, "Free rewards in the shop!")
+            ->gameObject();
     hint->SetActive(false);
     ui.shopFTUE = hint;
 
@@ -534,15 +536,6 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
         loading->SetActive(false);
         ui.loadingScreen = loading;
     }
-
-    // The reward pop-up and the purchase overlay come above the shop, whose packs they serve.
-    for (GameObject* above : {ui.rewardPopup.Get(), ui.loadingScreen.Get()})
-        if (above && !above->GetComponent<engine::Canvas>())
-        {
-            auto* sorting = above->AddComponent<engine::Canvas>();
-            sorting->SetOverrideSorting(true);
-            sorting->SetSortingOrder(SHOP_SORTING_ORDER + 1);
-        }
 
     ShopController* controller = nullptr;
     GameObject* window = BuildWindow(canvas->transform(), controller);

@@ -113,6 +113,7 @@ void CloseSkillsWindow(GameObject* window, GameObject* popup)
     if (window) window->SetActive(false);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get())
     {
+        if (UIManager::AnotherWindowUp(window)) return;
         manager->controlsActive = true;
         // The café's swipes return once their own step has been seen, as after the other windows.
         manager->panEnabled = engine::Engine::Instance().Prefs().GetInt(

@@ -143,7 +143,6 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     GameObject* window = nullptr;
     engine::Transform* panel = WindowParts::Window("Sleeve Shop", parent, Vector2(960.f, 1560.f), window);
     Label("Title", panel, Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Cup Sleeves");
-    // On the left, clear of the shop's button, whose canvas lies above this window.
     UIButton(
         "Close Button", panel, Vector2(140.f, 110.f), Vector2(-380.f, 700.f), "X",
         []

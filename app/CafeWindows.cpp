@@ -10,11 +10,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MetaContent.h"
+#include "game/progression/SkillsController.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/ui/ScreenWindow.h"
+#include "game/ui/ShopController.h"
 #include "game/ui/UIManager.h"
 
 #include <functional>
@@ -32,7 +37,7 @@ using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-// Above the HUD and below the shop, whose reward pop-up also serves these windows.
+// Above the HUD; each window shown sorts itself above the ones shown before it.
 constexpr int WINDOWS_SORTING_ORDER = 4;
 const Vector2 WINDOW_PANEL_SIZE{960.f, 1500.f};
 
@@ -66,7 +71,53 @@ void WireQuestButtons(UIManager& ui)
         Label("Label", quests->transform(), Vector2(160.f, 80.f), Vector2(0.f, 0.f), 40, "Quests");
     }
 }
+// The first button named `name` in the window's hierarchy.
+engine::Button* ButtonNamed(GameObject* window, std::string_view name)
+{
+    if (!window) return nullptr;
+    if (window->name() == name)
+        if (auto* button = window->GetComponent<engine::Button>()) return button;
+    for (int i = 0; i < window->transform()->childCount(); ++i)
+        if (engine::Button* found = ButtonNamed(window->transform()->GetChild(i)->gameObject(), name))
+            return found;
+    return nullptr;
+}
+
+void Order(GameObject* window, std::string_view close, engine::CanvasGroup* shownBy = nullptr)
+{
+    if (window) ScreenWindow::Add(*window, ButtonNamed(window, close), shownBy);
+}
 } // namespace
+
+void OrderCafeWindows(UIManager& ui)
+{
+    constexpr std::string_view CLOSE = "Close Button";
+    if (GameObject* shop = ui.shopWindow.Get())
+        Order(shop, CLOSE, ui.ShopController ? ui.ShopController->_canvasGroup.Get() : nullptr);
+    Order(ui.sleeveShop.Get(), CLOSE);
+    Order(ui.settingsWindow.Get(), CLOSE);
+    Order(ui.questScreen.Get(), CLOSE);
+    Order(ui.brewLadderWindow.Get(), CLOSE);
+    Order(ui.mapScreen.Get(), CLOSE);
+    Order(ui.finishedCafePopUp.Get(), "Stay Button");
+    Order(ui.vanDecorationMeta.Get(), "Back Button");
+    Order(ui.loyaltyCardWindow.Get(), "Miss Out Button");
+    if (ui.offlineEarningsController) Order(ui.offlineEarningsController->window.Get(), "Collect Button");
+    Order(ui.tipScreen.Get(), "No Thanks Button");
+    Order(ui.rvCashBoostScreen.Get(), "No Thanks");
+    Order(ui.restockCupMenuClicked.Get(), CLOSE);
+    Order(ui.restockCupMenuLow.Get(), CLOSE);
+    Order(ui.restockCupMenuFree.Get(), "Claim Button");
+    if (SkillsController* skills = ui._skillsController.Get())
+    {
+        if (engine::Transform* window = skills->transform()->Find("Skills Window"))
+            Order(window->gameObject(), CLOSE);
+        Order(skills->skillUpgradePopup.Get(), CLOSE);
+    }
+    // The reward pop-up's claim is its only way out; the purchase overlay waits for the store.
+    Order(ui.rewardPopup.Get(), "Claim Button");
+    Order(ui.loadingScreen.Get(), "");
+}
 
 void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* content)
 {

@@ -21,4 +21,9 @@ namespace tazzaroll::app
 void BuildCafeWindows(engine::GameObject& root, Tazzaroll::UIManager& ui,
                       const Tazzaroll::CafeContent* content);
 
+// Puts every window and pop-up of the café in the window order: shown, each lies above the HUD and
+// the windows shown before it, and the back key presses its close control. Run once the whole
+// interface is built.
+void OrderCafeWindows(Tazzaroll::UIManager& ui);
+
 } // namespace tazzaroll::app

@@ -93,6 +93,8 @@ void VTInputController::Update()
         m_mouseDown[i] = engine::Input::GetMouseButton(button);
         m_mouseUpThisFrame[i] = engine::Input::GetMouseButtonUp(button);
     }
+    // The phone's back key (Escape at the desktop) goes to whoever listens for it: the popups.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Events::CoreEvents::SendSystemBackPressedEvent();
 }
 
 void VTInputController::LateUpdate()

@@ -17,6 +17,7 @@ class PopUpBase;
 // (finger i is the engine's pointer button i). Nothing reaches the game while a full-screen
 // ad is about to show or showing (when so configured) or while a blocking popup is open.
 // Polled in each frame's update; the pressed and released answers last until the late update.
+// The back key (Escape) raises the core's system-back event, which the popups answer.
 class VTInputController : public engine::Behaviour
 {
     ENGINE_COMPONENT(VTInputController, "VTCore.VTInputController")

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/brewladder/BrewLadderController.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -26,6 +27,14 @@ void CustomCommandRegister::SetCoffeeCoin(int value)
 void CustomCommandRegister::SetLevel(int value)
 {
     levelNo = value;
+}
+
+void CustomCommandRegister::OnEnable()
+{
+    DebugConsoleManager* console = debugConsoleManager.Get();
+    if (!console) return;
+    if (cash) console->ShowVariableValue(CASH, cash->Value());
+    if (coffeeCoin) console->ShowVariableValue(COFFEE_COINS, static_cast<float>(coffeeCoin->Value()));
 }
 
 void CustomCommandRegister::Start()
@@ -91,10 +100,15 @@ void CustomCommandRegister::Start()
     console->RegisterCommand(TOGGLE_HIDE_UI, "",
                              [self]
                              {
+                                 // The HUD's canvas, not the interface manager: the routines it
+                                 // runs (the tutorial's start among them) go on meanwhile.
                                  UIManager* ui = UIManager::instance.Get();
-                                 if (!ui || !self) return;
-                                 const bool hide = ui->gameObject()->activeSelf();
-                                 ui->gameObject()->SetActive(!hide);
+                                 engine::Canvas* hud =
+                                     ui && ui->inGameUI ? ui->inGameUI->GetComponentInParent<engine::Canvas>()
+                                                        : nullptr;
+                                 if (!hud || !self) return;
+                                 const bool hide = hud->enabled();
+                                 hud->SetEnabled(!hide);
                                  if (self->UIHidden) self->UIHidden->SetValue(hide);
                              });
 }

@@ -42,6 +42,9 @@ public:
 
 protected:
     void Start() override;
+    // Each opening shows the balances as they are now: the café loads its stored ones after the
+    // rows are made.
+    void OnEnable() override;
 };
 
 } // namespace Tazzaroll::DebugConsole

@@ -36,6 +36,15 @@ template <typename T> T* Named(engine::GameObject* under, const std::string& nam
     engine::Transform* found = under->transform()->Find(name);
     return found ? found->gameObject()->GetComponent<T>() : nullptr;
 }
+
+// An integer field would drop the decimal point and keep the digits after it, showing a value ten
+// or a hundred times the balance; it takes the whole part instead.
+std::string FieldText(float value)
+{
+    const float whole = std::trunc(value);
+    return std::fabs(whole) < 2.1e9f ? std::to_string(static_cast<long long>(whole))
+                                     : DebugConsoleManager::FormatFloat(value);
+}
 } // namespace
 
 std::string DebugConsoleManager::RowLabel(const std::string& name, const std::string& value)
@@ -94,11 +103,7 @@ void DebugConsoleManager::RegisterVariableCommand(const std::string& commandName
     if (field)
     {
         field->SetContentType(engine::InputField::ContentType::IntegerNumber);
-        // An integer field would drop the decimal point and keep the digits after it, showing a
-        // value ten or a hundred times the balance; it takes the whole part instead.
-        const float whole = std::trunc(initialValue);
-        field->SetText(std::fabs(whole) < 2.1e9f ? std::to_string(static_cast<long long>(whole))
-                                                 : FormatFloat(initialValue));
+        field->SetText(FieldText(initialValue));
         field->onValueChanged.AddListener(
             [label, commandName, action](const std::string& text)
             {
@@ -132,6 +137,21 @@ void DebugConsoleManager::RegisterVariableCommand(const std::string& commandName
     if (auto* up = Named<engine::Button>(first, INCREMENT_BUTTON)) up->onClick.AddListener(step(1));
     if (auto* down = Named<engine::Button>(first, DECREMENT_BUTTON)) down->onClick.AddListener(step(-1));
     if (auto* title = Named<engine::Text>(first, TITLE_TEXT)) title->SetText(commandName);
+}
+
+void DebugConsoleManager::ShowVariableValue(const std::string& commandName, float value)
+{
+    for (const auto& row : createdButtons)
+    {
+        engine::GameObject* created = row.Get();
+        auto* title = created ? Named<engine::Text>(FirstChildObject(*created), TITLE_TEXT) : nullptr;
+        if (!title || title->text() != commandName) continue;
+        if (auto* label = created->GetComponentInChildren<engine::Text>(true))
+            label->SetText(RowLabel(commandName, FormatFloat(value)));
+        if (auto* field = created->GetComponentInChildren<engine::InputField>(true))
+            field->SetTextWithoutNotify(FieldText(value));
+        return;
+    }
 }
 
 void DebugConsoleManager::OnDestroy()

@@ -39,6 +39,9 @@ public:
                          std::function<void()> action);
     void RegisterVariableCommand(const std::string& commandName, const std::string& description,
                                  std::function<void(int)> action, float initialValue);
+    // Shows a new value in the row of that variable (label and field) without running its action;
+    // nothing when there is no such row.
+    void ShowVariableValue(const std::string& commandName, float value);
 
     // "{0}: {1}" of a row's label.
     static std::string RowLabel(const std::string& name, const std::string& value);

@@ -29,6 +29,7 @@
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ScreenWindow.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/TabController.h"
 #include "services/animation/AnimatorHelper.h"
@@ -485,7 +486,7 @@ void UIManager::ClosedMachineUpgradeWindow()
     machineUpgradePanelUp = false;
     if (GameManagerInGame* manager = Manager())
     {
-        manager->controlsActive = true;
+        manager->controlsActive = !AnotherWindowUp(nullptr);
         manager->tappingUIButtons = true;
     }
     ShowTipMeterParent(true);
@@ -509,6 +510,11 @@ void UIManager::OnNewMachineUnlocked()
 
 // ---- windows ----------------------------------------------------------------------------------
 
+bool UIManager::AnotherWindowUp(const engine::GameObject* closing)
+{
+    return ScreenWindow::AnyShownBesides(closing);
+}
+
 void UIManager::OpenShop()
 {
     GameManagerInGame* manager = Manager();
@@ -525,6 +531,8 @@ void UIManager::CloseShop()
     GameManagerInGame* manager = Manager();
     if (!manager) return;
     manager->tappingUIButtons = true;
+    // Another window still up keeps them (the sleeve shop closes through here too).
+    if (AnotherWindowUp(shopWindow.Get()) || AnotherWindowUp(sleeveShop.Get())) return;
     manager->controlsActive = true;
     if (ShownFTUE("SwipeEnableFTUE")) manager->panEnabled = true;
 }
@@ -565,7 +573,8 @@ void UIManager::CloseLoyaltyCardWindow()
     Show(loyaltyCardWindow, false);
     loyaltyCardWindowIsUp = false;
     Show(inGameUI, true);
-    if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
+    if (GameManagerInGame* manager = Manager())
+        manager->controlsActive = !AnotherWindowUp(loyaltyCardWindow.Get());
 }
 
 void UIManager::ShowFinishedCafeScreen()
@@ -895,7 +904,7 @@ engine::Routine UIManager::WaitAndInvokeAction(bool wait)
         co_return;
     }
     if (!claimedReward)
-        if (GameManagerInGame* owner = Manager()) owner->controlsActive = true;
+        if (GameManagerInGame* owner = Manager()) owner->controlsActive = !AnotherWindowUp(rewardPopup.Get());
 }
 
 } // namespace Tazzaroll

@@ -336,6 +336,9 @@ public:
     void OnNewMachineUnlocked();
 
     // Windows.
+    // Whether a window other than `closing` (and what lies inside it) is up: a window's close
+    // gives the controls back only when none is.
+    static bool AnotherWindowUp(const engine::GameObject* closing);
     void OpenShop();
     void CloseShop();
     void OpenSleeveShop();

@@ -42,6 +42,7 @@ void UIManager::CloseSettingsWindow()
     Show(settingsWindow, false);
     GameManagerInGame* manager = GameManagerInGame::instance.Get();
     if (!manager) return;
+    if (AnotherWindowUp(settingsWindow.Get())) return;
     manager->controlsActive = true;
     // Swiping comes back only once its tutorial has allowed it.
     if (engine::Engine::Instance().Prefs().GetInt(std::string(GameManagerInGame::KEY_SHOWN_FTUE) +

@@ -135,7 +135,7 @@ void UIManager::CloseVanDecorationMeta()
     Show(inGameUI, true);
     Show(gameCam, true);
     Show(vanCam, false);
-    if (manager) manager->controlsActive = true;
+    if (manager) manager->controlsActive = !AnotherWindowUp(vanDecorationMeta.Get());
     justShowedVanFTUE = false;
     if (manager) manager->vanMetaOpen = false;
     GameplayEvents::SendVanUIActive(false);
@@ -167,7 +167,7 @@ void UIManager::CloseQuestScreen()
     GameManagerInGame* manager = Manager();
     if (manager) manager->tappingUIButtons = true;
     Show(questScreen, false);
-    if (manager) manager->controlsActive = true;
+    if (manager) manager->controlsActive = !AnotherWindowUp(questScreen.Get());
     if (VanDecorationMetaController* van = OpenVan(vanDecorationMeta))
         van->OpenMetaUI();
     else
@@ -185,7 +185,8 @@ void UIManager::OpenBrewLadderWindow()
 
 void UIManager::CloseBrewLadderWindow()
 {
-    if (GameManagerInGame* manager = Manager()) manager->controlsActive = true;
+    if (GameManagerInGame* manager = Manager())
+        manager->controlsActive = !AnotherWindowUp(brewLadderWindow.Get());
     Show(brewLadderWindow, false);
     brewLadderWindowUp = false;
 }

@@ -10,11 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/brewladder/BrewLadderController.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -231,15 +234,99 @@ TEST_F(DebugConsoleTest, CommandsReachTheirHooks)
     Command(Created(console, "Unlock Brew Ladder"));
     EXPECT_EQ(brewLadder.currentBrewLadderLevel, level + 1);
 
+    // The HUD's canvas hides; the interface manager and the routines it runs stay.
     auto* commands = console.GetComponent<CustomCommandRegister>();
     GameObject* ui = Tazzaroll::UIManager::instance->gameObject();
-    ASSERT_TRUE(ui->activeSelf());
+    auto* hud = Tazzaroll::UIManager::instance->inGameUI->GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(hud && hud->enabled());
     Command(Created(console, "Toggle Hide UI"));
-    EXPECT_FALSE(ui->activeSelf());
+    EXPECT_FALSE(hud->enabled());
+    EXPECT_TRUE(ui->activeSelf());
     EXPECT_TRUE(commands->UIHidden->Value());
     Command(Created(console, "Toggle Hide UI"));
+    EXPECT_TRUE(hud->enabled());
     EXPECT_TRUE(ui->activeSelf());
     EXPECT_FALSE(commands->UIHidden->Value());
+}
+
+// The console as a tester reaches it: three quick taps on the corner, then a tap on each row.
+class DebugConsolePlayTest : public DebugConsoleTest
+{
+protected:
+    // Taps the control where it shows, when the event system finds it on top there.
+    bool Tap(GameObject* control)
+    {
+        const auto at = testsupport::ReachablePressPoint(control);
+        if (!at) return false;
+        m_input.Tap(*at);
+        Step(3, DT);
+        return true;
+    }
+    DebugConsoleManager* OpenByTaps()
+    {
+        auto* opener = engine::FindObjectOfType<TripleTapButton>(true);
+        auto* console = engine::FindObjectOfType<DebugConsoleManager>(true);
+        if (!opener || !console) return nullptr;
+        for (int tap = 0; tap < 3; ++tap)
+        {
+            const auto at = testsupport::ReachablePressPoint(opener->gameObject());
+            EXPECT_TRUE(at) << "the opener is covered";
+            if (!at) return nullptr;
+            m_input.Tap(*at);
+            Step(2, DT);
+        }
+        return console->gameObject()->activeInHierarchy() ? console : nullptr;
+    }
+    engine::InputSimulator m_input;
+};
+
+TEST_F(DebugConsolePlayTest, ThreeTapsOpenItAndEveryRowTakesATap)
+{
+    StartCafePastIntro();
+    DebugConsoleManager* console = OpenByTaps();
+    ASSERT_NE(console, nullptr);
+    // One under another, each pressable where it shows.
+    float below = 1e9f;
+    for (const auto& created : console->createdButtons)
+    {
+        SCOPED_TRACE(created->name());
+        const engine::Rect area = created->GetComponent<engine::RectTransform>()->worldRect();
+        EXPECT_GT(area.height, 0.f);
+        EXPECT_LE(area.yMax(), below + 0.5f) << "rows overlap";
+        below = area.y;
+        engine::Button* control = created->GetComponentInChildren<engine::Button>();
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(testsupport::ReachablePressPoint(control->gameObject())) << "covered";
+    }
+    auto& manager = *Tazzaroll::GameManagerInGame::instance;
+    manager.panEnabled = false;
+    ASSERT_TRUE(Tap(Created(*console, "Unlock Swiping For Testing")
+                        ->GetComponentInChildren<engine::Button>()
+                        ->gameObject()));
+    EXPECT_TRUE(manager.panEnabled);
+    GameObject* coins = Created(*console, "Coffee Coins");
+    const int before = manager.coffeeCoins->Value();
+    ASSERT_TRUE(
+        Tap(coins->transform()->GetChild(0)->Find(DebugConsoleManager::INCREMENT_BUTTON)->gameObject()));
+    EXPECT_EQ(manager.coffeeCoins->Value(), before + 1);
+}
+
+TEST_F(DebugConsolePlayTest, RowsShowTheStoredBalancesWhenItOpens)
+{
+    Prefs().SetFloat(Tazzaroll::GameManagerInGame::NORMAL_LEVEL_CURRENCY, 200.f);
+    Prefs().SetInt(Tazzaroll::GameManagerInGame::KEY_COFFEE_COINS, 9);
+    auto& manager = StartCafePastIntro();
+    ASSERT_FLOAT_EQ(manager.money->Value(), 200.f);
+    DebugConsoleManager* console = OpenByTaps();
+    ASSERT_NE(console, nullptr);
+    GameObject* cash = Created(*console, "Cash");
+    EXPECT_EQ(Label(cash), "Cash: 200");
+    EXPECT_EQ(Field(cash)->text(), "200");
+    EXPECT_EQ(Label(Created(*console, "Coffee Coins")), "Coffee Coins: 9");
+    EXPECT_FLOAT_EQ(manager.money->Value(), 200.f) << "showing the balance sets nothing";
+    ASSERT_TRUE(
+        Tap(cash->transform()->GetChild(0)->Find(DebugConsoleManager::INCREMENT_BUTTON)->gameObject()));
+    EXPECT_FLOAT_EQ(manager.money->Value(), 201.f);
 }
 
 TEST_F(DebugConsoleTest, WindowCommandsOpenTheirWindowAndHideTheConsole)

@@ -514,14 +514,16 @@ TEST_F(InterfaceTest, WindowsSwitchTheControlsAndTheLastOperationWins)
     EXPECT_TRUE(manager.controlsActive);
     EXPECT_TRUE(manager.panEnabled);
 
-    // Two windows up, one closed: the controls come back all the same.
+    // Two windows up, one closed: the controls stay off until the last one closes.
     UI().loyaltyCardWindow = engine::GameObject::Create("Loyalty Card");
     UI().ShowLoyaltyCardForTheDay();
     UI().OpenSleeveShop();
     EXPECT_FALSE(manager.controlsActive);
     UI().CloseLoyaltyCardWindow();
-    EXPECT_TRUE(manager.controlsActive);
+    EXPECT_FALSE(manager.controlsActive);
     EXPECT_TRUE(UI().inGameUI->activeSelf());
+    UI().CloseSleeveShop();
+    EXPECT_TRUE(manager.controlsActive);
 }
 
 } // namespace

@@ -212,13 +212,12 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
     if (ui->RewardPopUpShowing()) return PressPoint(ChildAt(ui->rewardPopup.Get(), "Panel/Claim Button"));
-    // The shop lies over the information pop-up it may leave when offline: it is dealt with first.
+    // The information pop-up (the shop opened offline, a booster's failed video) lies over the
+    // window that opened it: it is read and closed first.
+    if (auto* info = ShownInfoPopUp())
+        if (auto at = PressPoint(FindDeep(info, "OkayButton"))) return at;
     if (ui->ShopController && ui->ShopController->IsOpen())
         if (auto at = CoinExchangeAction(*ui, *manager)) return at;
-    // A booster's failed video leaves the information pop-up, which is read and closed first.
-    if (boosters)
-        if (auto* info = ShownInfoPopUp())
-            if (auto at = PressPoint(FindDeep(info, "OkayButton"))) return at;
     if (auto at = MetaAction()) return at;
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
