@@ -121,9 +121,9 @@ BLRewardButtonController* RewardButton(const char* name, engine::Transform* row,
     reward->BgImage =
         SceneUi::Panel("Background", at, Vector2(90.f, 90.f), Vector2(-100.f, -20.f), REWARD_GRADIENT);
     reward->icon = SceneUi::Panel("Icon", at, Vector2(70.f, 70.f), Vector2(-100.f, -20.f), Color::white());
-    reward->rewardAmountText = Label("Amount", at, Vector2(200.f, 80.f), Vector2(50.f, -20.f), 44);
+    reward->rewardAmountText = Label("Amount", at, Vector2(180.f, 80.f), Vector2(30.f, -25.f), 44);
     reward->checkMark =
-        Label("Check Mark", at, Vector2(80.f, 80.f), Vector2(120.f, 40.f), 56, "v", CASH_COLOUR)
+        Label("Check Mark", at, Vector2(60.f, 60.f), Vector2(125.f, 45.f), 56, "v", CASH_COLOUR)
             ->gameObject();
     reward->checkMark->SetActive(false);
     reward->_canvasGroup = button->gameObject()->AddComponent<engine::CanvasGroup>();

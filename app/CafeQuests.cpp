@@ -112,7 +112,7 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
     slot->rewardAmountIcon = SceneUi::Panel("Reward Icon", row->transform(), Vector2(50.f, 50.f),
                                             Vector2(200.f, 35.f), Color::white());
     slot->rewardAmountText =
-        Label("Reward", row->transform(), Vector2(140.f, 50.f), Vector2(290.f, 35.f), 36);
+        Label("Reward", row->transform(), Vector2(130.f, 50.f), Vector2(300.f, 35.f), 36);
     slot->coinPicture = std::move(coin);
     slot->moneyPicture = std::move(cash);
     engine::Button* claim = UIButton("Claim Button", row->transform(), Vector2(200.f, 80.f),
@@ -126,7 +126,7 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
 engine::ScrollRect* BuildPage(const char* name, engine::Transform* panel,
                               engine::Ref<engine::Transform>& container)
 {
-    engine::RectTransform* viewport = Parts::Box(name, panel, Vector2(920.f, 1040.f), Vector2(0.f, -80.f));
+    engine::RectTransform* viewport = Parts::Box(name, panel, Vector2(920.f, 980.f), Vector2(0.f, -110.f));
     engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->transform());
     content->SetAnchorMin(Vector2(0.f, 1.f));
     content->SetAnchorMax(Vector2(1.f, 1.f));

@@ -200,7 +200,7 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     banner->SetActive(false);
     gold->bannerGO = banner;
     gold->text =
-        Caption("Hint", at, Vector2(900.f, 80.f), Vector2(0.f, -200.f), 44, "Spin for a tip")->gameObject();
+        Caption("Hint", at, Vector2(900.f, 60.f), Vector2(0.f, -250.f), 44, "Spin for a tip")->gameObject();
 
     GameObject* wheelObject =
         Parts::Box("Spin Wheel", at, Vector2(1.f, 1.f), Vector2(0.f, 0.f))->gameObject();
@@ -208,13 +208,13 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     wheel->_convertToGoldVariation = gold;
     BuildWheel(at, *wheel, *gold);
     const engine::Ref<SampleProjectSpinManager> spinner(wheel);
-    wheel->startButton = TipButton("Spin Button", at, Vector2(360.f, 130.f), Vector2(0.f, -330.f), "Spin",
+    wheel->startButton = TipButton("Spin Button", at, Vector2(360.f, 130.f), Vector2(0.f, -360.f), "Spin",
                                    [spinner]
                                    {
                                        if (spinner) spinner->OnSpinButtonClick();
                                    });
 
-    GameObject* prize = Parts::Box("Prize", at, Vector2(600.f, 110.f), Vector2(0.f, -470.f))->gameObject();
+    GameObject* prize = Parts::Box("Prize", at, Vector2(600.f, 110.f), Vector2(0.f, -500.f))->gameObject();
     wheel->moneyIcon =
         SceneUi::Panel("Icon", prize->transform(), Vector2(90.f, 90.f), Vector2(-170.f, 0.f), Color::white());
     wheel->priceText =
@@ -225,7 +225,7 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     prize->SetActive(false);
 
     GameObject* offer =
-        Parts::Box("Spin Again", at, Vector2(900.f, 300.f), Vector2(0.f, -650.f))->gameObject();
+        Parts::Box("Spin Again", at, Vector2(900.f, 300.f), Vector2(0.f, -690.f))->gameObject();
     TipButton("Watch Button", offer->transform(), Vector2(420.f, 130.f), Vector2(-220.f, 0.f), "Spin again",
               [spinner]
               {

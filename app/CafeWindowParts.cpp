@@ -44,6 +44,8 @@ engine::Canvas* WindowCanvas(const char* name, engine::Transform* parent, int so
     auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    // The whole phone layout shows on every screen shape.
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     return canvas;
 }
 

@@ -238,7 +238,6 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
     if (!ui || !manager || manager->loadingGame || ui->RewardPopUpShowing()) return std::nullopt;
     const engine::GameObject* popup = nullptr;
     if (const auto* shown = engine::FindObjectOfType<LeaderboardPopup>()) popup = shown->gameObject();
-    const engine::GameObject* hud = ui->inGameUI.Get();
     switch (m_raceStep)
     {
     case RaceStep::Enter:
@@ -255,12 +254,12 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
                 if (auto at = PressPoint(ChildAt(popup, step))) return at;
             return std::nullopt;
         }
-        return PressPoint(ChildAt(hud, "Leaderboard Button"));
+        return PressPoint(ui->m_leaderboardButton.Get());
     case RaceStep::PlayEvent:
         if (m_raceClock < m_eventSeconds) return std::nullopt;
         m_raceStep = RaceStep::LookAtRank;
         m_raceClock = 0.0;
-        return PressPoint(ChildAt(hud, "Leaderboard Button"));
+        return PressPoint(ui->m_leaderboardButton.Get());
     case RaceStep::LookAtRank:
         // The ranking sets itself up a second after the popup opens; it is read for a while.
         if (!popup || m_raceClock < 4.0) return std::nullopt;
@@ -273,7 +272,7 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
             return std::nullopt;
         }
         if (popup) return std::nullopt;
-        return PressPoint(ChildAt(hud, "Home Button"));
+        return PressPoint(ui->m_leaderboardHomeButton ? ui->m_leaderboardHomeButton->gameObject() : nullptr);
     default:
         return std::nullopt;
     }

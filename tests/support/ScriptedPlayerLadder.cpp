@@ -133,7 +133,7 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
                 static_cast<float>(sleeve->priceOfSleeve) <= budget)
                 if (auto at = Centre(sleeves)) return at;
     }
-    if (action % SETTINGS_EVERY == 0) return Centre(ChildAt(ui->inGameUI.Get(), "Settings Button"));
+    if (action % SETTINGS_EVERY == 0) return Centre(FindDeep(ui->inGameUI.Get(), "Settings Button"));
     return std::nullopt;
 }
 
