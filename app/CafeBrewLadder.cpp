@@ -161,8 +161,9 @@ void BuildPanel(UIManager& ui, const BrewLadderValues& values)
     controller->freeClaimableColor = CLAIMABLE_COLOUR;
     controller->gradientFreeClaimableColor = CLAIMABLE_GRADIENT;
     controller->bgImageClaimableColor = CLAIMABLE_BACK;
-    controller->coinIcon = WindowParts::ColourSprite("Coffee Coin", COIN_COLOUR);
-    controller->moneyIcon = WindowParts::ColourSprite("Cash", CASH_COLOUR);
+    controller->coinIcon =
+        WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    controller->moneyIcon = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, CASH_COLOUR);
     controller->levelText = Label("Level", panel, Vector2(160.f, 110.f), Vector2(-360.f, 560.f), 72);
     controller->xpText = Label("XP", panel, Vector2(500.f, 60.f), Vector2(60.f, 590.f), 40);
     controller->brewLadderXPBar = Meter("XP Bar", panel, Vector2(500.f, 30.f), Vector2(60.f, 540.f));

@@ -62,6 +62,8 @@ using SceneUi::OnUI;
 using SceneUi::Panel;
 using SceneUi::TapsUI;
 using WindowParts::ColourSprite;
+using WindowParts::Picture;
+using WindowParts::PictureSprite;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -250,12 +252,12 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
     engine::Transform* panel = Parts::Frame(*root, Vector2(760.f, 720.f));
     ui.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
     ui.rewardPopUpImageIcon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
-    ui.coffeeCoinIcon = ColourSprite("Coffee Coin", COIN_COLOUR);
-    ui.cashIcon = ColourSprite("Cash", CASH_COLOUR);
+    ui.coffeeCoinIcon = PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR);
+    ui.cashIcon = PictureSprite("Cash", Picture::Cash, CASH_COLOUR);
     ui.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
     ui.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
     ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
-    ui.adPassIcon = ColourSprite("Ad Pass", AD_PASS_COLOUR);
+    ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
     ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
     ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
     ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
@@ -419,17 +421,19 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
             ->transform();
     engine::Image* cashIcon =
         Panel("Money Icon", top, Vector2(90.f, 90.f), Vector2(-470.f, 0.f), Color::white());
-    cashIcon->SetSprite(ColourSprite("Cash", CASH_COLOUR));
+    cashIcon->SetSprite(PictureSprite("Cash", Picture::Cash, CASH_COLOUR));
     ui->moneyIcon = cashIcon->gameObject();
     ui->m_moneyIconImage = cashIcon;
     ui->m_eventCurrencySprite = ColourSprite("Event Currency", EVENT_CURRENCY_COLOUR);
     engine::Text* cash = Label("Cash", top, Vector2(340.f, 100.f), Vector2(-220.f, 0.f), 64, LIGHT_TEXT);
-    Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), COIN_COLOUR);
+    Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), Color::white())
+        ->SetSprite(PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR));
     engine::Text* coins =
         Label("Coffee Coins", top, Vector2(170.f, 100.f), Vector2(210.f, 0.f), 56, LIGHT_TEXT);
     GameObject* adPasses =
         Parts::Box("Ad Pass Counter", top, Vector2(200.f, 100.f), Vector2(420.f, 0.f))->gameObject();
-    Panel("Icon", adPasses->transform(), Vector2(60.f, 60.f), Vector2(-60.f, 0.f), AD_PASS_COLOUR);
+    Panel("Icon", adPasses->transform(), Vector2(70.f, 70.f), Vector2(-60.f, 0.f), Color::white())
+        ->SetSprite(PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR));
     engine::Text* passes =
         Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
     ui->adPassCounter = adPasses;

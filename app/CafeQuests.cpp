@@ -38,7 +38,6 @@ namespace tazzaroll::app
 namespace
 {
 using SceneUi::While;
-using WindowParts::ColourSprite;
 using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
@@ -175,8 +174,8 @@ void BuildRedraw(engine::Transform* panel, const char* what, QuestsManager& ques
 
 void BuildQuestScreen(engine::Transform* panel, QuestsManager& quests, UIManager& ui)
 {
-    auto coin = ColourSprite("Coffee Coin", COIN_COLOUR);
-    auto cash = ColourSprite("Cash", CASH_COLOUR);
+    auto coin = WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    auto cash = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, CASH_COLOUR);
     quests.header =
         Label("Header", panel, Vector2(600.f, 80.f), Vector2(0.f, 580.f), 52, QuestsManager::DAILY_HEADER);
     engine::Button* daily = UIButton("Daily Tab", panel, Vector2(300.f, 100.f), Vector2(-200.f, 470.f),

@@ -163,7 +163,8 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
                 !line->m_isLockedForCurrentTrack && !Covered(line->gameObject()))
                 consider(line->gameObject(), 0, line->price);
     const int page = manager.GetSelectedTrackNo();
-    // Bars scrolled out of the list's view cannot be pressed.
+    // Bars scrolled out of the list's view cannot be pressed, and are not gone after while the
+    // other tab shows (their rectangles stand where the list left them).
     const auto* view = machines->m_scrollRect
                            ? machines->m_scrollRect->gameObject()->GetComponent<engine::RectTransform>()
                            : nullptr;
@@ -173,8 +174,7 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             const auto* rect = bar->gameObject()->GetComponent<engine::RectTransform>();
             const engine::Rect area = rect ? rect->worldRect() : engine::Rect();
             const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
-            if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
-                continue;
+            if (view && !view->worldRect().Contains(centre)) continue;
             // Nor can one that another control lies over.
             if (Covered(bar->gameObject())) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
