@@ -54,6 +54,9 @@ constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color DOT_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color TAB_COLOUR(0.9f, 0.8f, 0.6f, 1.f);
+constexpr Color TAB_OPEN_COLOUR(1.f, 0.97f, 0.9f, 1.f);
+constexpr Color CLAIMABLE_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color WAITING_COLOUR(0.7f, 0.68f, 0.64f, 1.f);
 constexpr Color CUP_COLOUR(0.55f, 0.4f, 0.3f, 1.f);
 constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 const Vector2 ROW_SIZE{900.f, 150.f};
@@ -71,6 +74,36 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
 }
 
 // An animator of one idle state with the parameters its owner sets.
+// Draws the state a control's animator holds in one flag: a claim button claimable or still
+// waiting, a page tab open or closed.
+class FlagLook : public engine::Behaviour
+{
+    ENGINE_COMPONENT(FlagLook, "Tazzaroll.App.FlagLook")
+public:
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Image> face;
+    std::string flag;
+    Color on, off;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!animator || !face) return;
+        const Color colour = animator->GetBool(flag) ? on : off;
+        if (face->color() != colour) face->SetColor(colour);
+    }
+};
+
+void AddFlagLook(engine::Animator& animator, const char* flag, Color on, Color off)
+{
+    auto* look = animator.gameObject()->AddComponent<FlagLook>();
+    look->animator = &animator;
+    look->face = animator.gameObject()->GetComponent<engine::Image>();
+    look->flag = flag;
+    look->on = on;
+    look->off = off;
+}
+
 engine::Animator* AnimatorWith(GameObject& object, std::initializer_list<const char*> bools,
                                std::initializer_list<const char*> triggers)
 {
@@ -118,6 +151,7 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
                                      Vector2(330.f, -30.f), "Claim", While(slot, &QuestSlot::ClaimReward));
     slot->claimButton = claim;
     slot->claimButtonAnim = AnimatorWith(*claim->gameObject(), {QuestSlot::ANIM_ENOUGH_CASH}, {});
+    AddFlagLook(*slot->claimButtonAnim, QuestSlot::ANIM_ENOUGH_CASH, CLAIMABLE_COLOUR, WAITING_COLOUR);
     return slot;
 }
 
@@ -187,6 +221,8 @@ void BuildQuestScreen(engine::Transform* panel, QuestsManager& quests, UIManager
     quests.weeklyTab = weekly->gameObject();
     quests.dailyTabAnim = AnimatorWith(*daily->gameObject(), {QuestsManager::ANIM_OPEN}, {});
     quests.weeklyTabAnim = AnimatorWith(*weekly->gameObject(), {QuestsManager::ANIM_OPEN}, {});
+    AddFlagLook(*quests.dailyTabAnim, QuestsManager::ANIM_OPEN, TAB_OPEN_COLOUR, TAB_COLOUR);
+    AddFlagLook(*quests.weeklyTabAnim, QuestsManager::ANIM_OPEN, TAB_OPEN_COLOUR, TAB_COLOUR);
     quests.finishedQuestIconNotiDailyTab = Dot("Dot", daily->transform(), Vector2(135.f, 35.f));
     quests.finishedQuestIconNotiWeeklyTab = Dot("Dot", weekly->transform(), Vector2(135.f, 35.f));
 
