@@ -168,8 +168,9 @@ void AnalyticsManager::AddOpenEvent(std::unique_ptr<OpenSchema> schema)
     if (!schema) return;
     schema->SetAsNewInstance();
     // The open one stays; its key now carries the new join id.
-    if (FindOpen(typeid(*schema)) != m_openSchemas.end()) return;
-    const std::type_index type = typeid(*schema);
+    const OpenSchema& open = *schema;
+    const std::type_index type = typeid(open);
+    if (FindOpen(type) != m_openSchemas.end()) return;
     m_openSchemas.emplace_back(type, std::move(schema));
 }
 

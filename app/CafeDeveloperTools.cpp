@@ -58,6 +58,8 @@ constexpr Color HIDDEN(0.f, 0.f, 0.f, 0.f);
 constexpr int CONSOLE_SORTING_ORDER = 20;
 // Below every café canvas: the opener only takes taps that no control of the café takes.
 constexpr int OPENER_SORTING_ORDER = -1;
+// Above the café's HUD and windows, as the footage shows it.
+constexpr int TAP_TO_MOVE_SORTING_ORDER = 30;
 constexpr const char* UI_HIDDEN_VALUE = "Cafe/Values/UIHidden";
 constexpr const char* INTRO_BEGAN_EVENT = "Cafe/Events/IntroBegan";
 
@@ -257,6 +259,27 @@ void BuildCreativeCapture(GameObject& root, const DeveloperOptions& options)
     for (const std::string& name : options.captureSwitches)
         if (bool* on = creative->Switch(name)) *on = true;
     if (options.captureForce) creative->forceToAddOnSpeedUp = *options.captureForce;
+    // The tap-to-move overlay: a hint over the whole screen until the first touch.
+    auto* overlay = engine::RectTransform::Create("Tap To Move Canvas", root.transform())
+                        ->gameObject()
+                        ->AddComponent<engine::Canvas>();
+    overlay->SetSortingOrder(TAP_TO_MOVE_SORTING_ORDER);
+    auto* scaler = overlay->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    GameObject* hint =
+        Parts::Stretch(engine::RectTransform::Create("Tap To Move Tutorial", overlay->transform()))
+            ->gameObject();
+    auto* text = Parts::Box("Text", hint->transform(), Vector2(900.f, 200.f), Vector2(0.f, -300.f))
+                     ->gameObject()
+                     ->AddComponent<engine::Text>();
+    text->SetText("Tap to move the cups");
+    text->SetFontSize(72);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(LIGHT_TEXT);
+    text->SetRaycastTarget(false);
+    hint->SetActive(false);
+    creative->tapToMoveTutorial = hint;
     auto* binder = root.AddComponent<CreativeCaptureBinder>();
     binder->creativeObject = object;
     binder->introBegan = engine::Resources::Load<engine::SharedEvent<>>(INTRO_BEGAN_EVENT);

@@ -5,6 +5,7 @@
 #include "app/CafeQuests.h"
 #include "app/CafeRestock.h"
 #include "app/CafeScene.h"
+#include "app/CafeSceneDressing.h"
 #include "app/CafeSettingsWindow.h"
 #include "app/CafeShop.h"
 #include "app/CafeSkills.h"
@@ -18,6 +19,7 @@
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/shareddata/SharedEvent.h"
@@ -52,6 +54,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tazzaroll::app
@@ -319,11 +322,32 @@ void ArrangeHud(UIManager& ui)
     float inset = TOP_BAR_HEIGHT + HUD_SPACING;
     engine::RectTransform* first =
         Row("Top Buttons", hud, true, inset, BUTTON_ROW_HEIGHT, engine::TextAnchor::MiddleLeft);
-    Into(first, HudChild(hud, "Settings Button"), Vector2(230.f, 100.f));
+    // The corner group holds the van, sleeve-shop and settings buttons: it takes its place in the
+    // row and lays them out side by side, sized to them.
+    engine::RectTransform* corner =
+        ui.cornerButtonsAnim ? ui.cornerButtonsAnim->gameObject()->GetComponent<engine::RectTransform>()
+                             : nullptr;
+    if (corner)
+    {
+        Into(first, corner, Vector2(0.f, BUTTON_ROW_HEIGHT));
+        auto* group = corner->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        group->SetSpacing(HUD_SPACING);
+        group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        corner->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+            engine::ContentSizeFitter::FitMode::PreferredSize);
+    }
+    for (const auto& [name, size] :
+         {std::pair{"Settings Button", Vector2(230.f, 100.f)}, std::pair{"Van Button", Vector2(170.f, 100.f)},
+          std::pair{"Sleeve Shop Button", Vector2(200.f, 100.f)}})
+    {
+        engine::RectTransform* button = HudChild(hud, name);
+        if (!button && corner)
+            if (engine::Transform* inside = corner->transform()->Find(name))
+                button = inside->gameObject()->GetComponent<engine::RectTransform>();
+        if (!button) continue;
+        Into(button->transform()->parent() == hud ? first : corner, button, size);
+    }
     Into(first, HudChild(hud, "Skills Button"), Vector2(120.f, 110.f));
-    Into(first, HudChild(hud, "Leaderboard Button"), Vector2(200.f, 120.f));
-    Into(first, HudChild(hud, "Home Button"), Vector2(200.f, 110.f));
-    Into(first, HudChild(hud, "Map Button"), Vector2(180.f, 100.f));
     if (ui.shopButton)
         if (auto* shop = ui.shopButton->GetComponent<engine::RectTransform>())
         {
@@ -333,18 +357,9 @@ void ArrangeHud(UIManager& ui)
     inset += BUTTON_ROW_HEIGHT + HUD_SPACING;
     engine::RectTransform* second =
         Row("Meta Buttons", hud, true, inset, BUTTON_ROW_HEIGHT, engine::TextAnchor::MiddleLeft);
-    if (engine::RectTransform* corner = HudChild(hud, "Corner Buttons"))
-    {
-        // The van and sleeve-shop buttons may sit in the corner group: it sizes to them.
-        Into(second, corner, Vector2(0.f, BUTTON_ROW_HEIGHT));
-        auto* group = corner->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-        group->SetSpacing(HUD_SPACING);
-        group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-        corner->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-            engine::ContentSizeFitter::FitMode::PreferredSize);
-    }
-    Into(second, HudChild(hud, "Van Button"), Vector2(170.f, 100.f));
-    Into(second, HudChild(hud, "Sleeve Shop Button"), Vector2(200.f, 100.f));
+    Into(second, HudChild(hud, "Leaderboard Button"), Vector2(200.f, 120.f));
+    Into(second, HudChild(hud, "Home Button"), Vector2(200.f, 110.f));
+    Into(second, HudChild(hud, "Map Button"), Vector2(180.f, 100.f));
     Into(second, HudChild(hud, "Brew Ladder Button"), Vector2(170.f, 120.f));
     if (ui.m_stationNameText)
         if (auto* name = ui.m_stationNameText->GetComponent<engine::RectTransform>())
@@ -555,6 +570,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeQuests(root, *ui);
     BuildCafeSkills(root, *ui, content);
     BuildCafeTutorial(root, *ui, content);
+    DressCafeInterface(root, *ui);
     ArrangeHud(*ui);
     uiObject->SetActive(true);
 }

@@ -2,9 +2,11 @@
 
 #include "app/CafeDeveloperTools.h"
 #include "app/CafeInterface.h"
+#include "app/CafeSceneDressing.h"
 #include "app/CafeSleeveShop.h"
 #include "app/CafeStationParts.h"
 #include "app/CafeSwipe.h"
+#include "app/DeveloperOptions.h"
 #include "app/LeaderboardPrefabs.h"
 
 #include "engine/core/Log.h"
@@ -31,6 +33,7 @@
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
+#include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
@@ -128,6 +131,21 @@ GameObject* CameraObject(const std::string& name, GameObject& parent, const Vect
     object->SetTag(engine::Camera::kMainCameraTag);
     object->SetActive(false);
     return object;
+}
+
+// The station's two camera rigs, one for normal screens and one for tall and tablet ones; the
+// rig chooses between them by the screen's shape when its page first shows.
+GameObject* StationCameraRig(GameObject& root, const StationTemplateValues& s)
+{
+    GameObject* rig = Child("Station Camera", root);
+    rig->SetActive(false);
+    GameObject* normal = CameraObject("Normal Camera", *rig, s.cameraPosition, s.cameraEuler);
+    normal->SetActive(true);
+    GameObject* skinny = CameraObject("Skinny Camera", *rig, s.skinnyCameraPosition, s.skinnyCameraEuler);
+    auto* choice = rig->AddComponent<ChangeCamBasedOnAspectRatio>();
+    choice->camNormal = normal;
+    choice->camSkinny = skinny;
+    return rig;
 }
 
 // The loop: a rounded rectangle of straight sides and quarter arcs, counter-clockwise from the
@@ -276,7 +294,7 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     track->sendOffEndTarget = Child("Send Off End Target", root, s.sendOffEndTarget)->transform();
     track->moneySpawnPos = Child("Money Spawn Pos", root, s.moneySpawnPos)->transform();
     track->money = engine::SharedFloat::Load(CASH_VALUE);
-    track->camera = CameraObject("Station Camera", root, s.cameraPosition, s.cameraEuler);
+    track->camera = StationCameraRig(root, s);
     GameObject* locked = Child("Locked", root);
     GameObject* unlocked = Child("Unlocked", root);
     locked->SetActive(false);
@@ -337,6 +355,7 @@ void BuildStation(GameObject& root, const CafeContent& content, const StationTyp
     }
     BuildMachines(root, *track, *hud, *spline, content, type, track->money);
     track->customerSystem = BuildCustomerLine(root, s.customers);
+    DressStation(root);
 }
 
 void BuildCafeBuilding(GameObject& root, const CafeBuildingRecord& record)
@@ -376,6 +395,7 @@ void BuildCafeScene(engine::Scene)
     GameObject* managerObject = Child("Game Manager In Game", *root);
     managerObject->SetActive(false);
     auto* manager = managerObject->AddComponent<GameManagerInGame>();
+    manager->startStation = TakeStartStation().value_or(-1);
     Child("Game Event Manager", *root)->AddComponent<Tazzaroll::Events::GameEventManager>();
     if (content)
     {

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/CafeContent.h"
+#include "game/simulation/CheckEnoughCoffeeCoins.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/BaristaPackAlternate.h"
 #include "game/ui/ClaimDailyReward.h"
@@ -229,6 +230,23 @@ void AddVideoOffers(Rows& rows, ShopController& shop)
         Label("Watch", offer->transform(), ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, 40, "Watch a video");
 }
 
+// The animator of a button paid with coffee coins, with its "enough coins" flag.
+engine::Animator* CoinFlagAnimator(GameObject& button)
+{
+    static const auto controller = []
+    {
+        auto built = std::make_shared<engine::AnimatorController>();
+        built->name = "CoffeeCoinButton";
+        built->AddState("Idle", 1.f, true);
+        built->AddParameter(CheckEnoughCoffeeCoins::ENOUGH_COINS,
+                            engine::AnimatorControllerParameterType::Bool);
+        return built;
+    }();
+    auto* animator = button.AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    return animator;
+}
+
 void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
 {
     int index = 0;
@@ -246,9 +264,14 @@ void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
             "Buy Button", row, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, AmountText(offer.price, "CoffeeCoin"),
             While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e) { e.TryPurchase(); }));
         exchange->baseButton = button->GetComponent<engine::Image>();
-        // The button's colour follows the balance.
+        // The button's colour and its animator's coin flag follow the balance.
+        auto* flag = button->gameObject()->AddComponent<CheckEnoughCoffeeCoins>();
+        flag->price = offer.price;
+        flag->anim = CoinFlagAnimator(*button->gameObject());
         bindings.Bind(While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e)
                                                      { e.CheckEnoughCoins(); }));
+        bindings.Bind(
+            While<CheckEnoughCoffeeCoins>(flag, [](CheckEnoughCoffeeCoins& f) { f.CheckEnoughCoins(); }));
     }
 }
 

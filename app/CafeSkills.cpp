@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/progression/CheckEnoughCoinsForSkill.h"
 #include "game/progression/Skill.h"
@@ -26,6 +27,7 @@
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
+#include "game/ui/SkillsScrollablePanelController.h"
 #include "game/ui/UIManager.h"
 
 #include <memory>
@@ -292,6 +294,11 @@ void BuildCafeSkills(GameObject& root, UIManager& ui, const CafeContent* content
         [shown, popup] { CloseSkillsWindow(shown.Get(), popup.Get()); }, CLOSE_COLOUR);
 
     BuildHudButton(ui, window, *skills);
+
+    // Each opening starts the list at its start with fresh values.
+    auto* list = window->AddComponent<SkillsScrollablePanelController>();
+    list->_skillUpgradeButtonControllers = skills->_skillUpgradeButtonControllers;
+    list->_scrollRect = window->GetComponentInChildren<engine::ScrollRect>(true);
 }
 
 void LinkSkillsTutorial(const TutorialParts& parts)

@@ -33,6 +33,7 @@
 #include "game/simulation/Machine.h"
 #include "game/simulation/MachineControllers.h"
 #include "game/simulation/PlateDishes.h"
+#include "game/simulation/StartOnRandomFrame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/SceneGlue.h"
@@ -157,9 +158,21 @@ engine::Color MaterialColor(const DishTemplateRecord& dish, const std::string& n
     return found == dish.materials.end() ? engine::Color::white() : found->second;
 }
 
+// A hot cup's body and its spill, which only the capture's physics mode switches on.
+void WireSpill(HotCupController& cup, GameObject& dish, const Parts& p)
+{
+    cup.rb = dish.GetComponent<engine::Rigidbody>();
+    auto* spill = dish.AddComponent<SpillDetector>();
+    spill->coffeeLiquidMesh = p.RendererOf("liquid");
+    spill->coffeeEmitterPoint = p.Place("liquid");
+    spill->SetEnabled(false);
+    cup._spillDetector = spill;
+}
+
 Recipe* WireCoffeeCup(GameObject& dish, const Parts& p, const DishTemplateRecord& record)
 {
     auto* cup = dish.AddComponent<CoffeeCupController>();
+    WireSpill(*cup, dish, p);
     cup->liquid = p.One("liquid");
     cup->liquidFilled = p.Place("liquidFilled");
     cup->liquidWithSyrup = p.Place("liquidWithSyrup");
@@ -176,6 +189,7 @@ Recipe* WireCoffeeCup(GameObject& dish, const Parts& p, const DishTemplateRecord
 Recipe* WireHotChocolate(GameObject& dish, const Parts& p, const SwirlShape& swirl)
 {
     auto* cup = dish.AddComponent<HotChocolateController>();
+    WireSpill(*cup, dish, p);
     cup->liquid = p.One("liquid");
     cup->liquidFilled = p.Place("liquidFilled");
     cup->coffeeRenderer = p.RendererOf("liquid");
@@ -744,6 +758,8 @@ GameObject* CustomerTemplate(GameObject& holder, const CustomerTemplateRecord& r
     auto* controller = customer->AddComponent<CustomerController>();
     controller->holdCoffeePos = hands;
     controller->anim = animator;
+    // Customers side by side idle out of step.
+    customer->AddComponent<StartOnRandomFrame>();
     return customer;
 }
 

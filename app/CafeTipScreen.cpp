@@ -88,11 +88,13 @@ std::shared_ptr<const engine::AnimatorController> TipAnimations()
 }
 
 // The meter: a bar above the station's purchase screen that fills with sales; its button lights up
-// when full.
+// when full. It stands in a holder of its own, which the machine-upgrade panel hides while it is up.
 void BuildTipMeter(engine::Transform* hud, UIManager& ui)
 {
+    engine::Transform* holder =
+        Parts::Stretch(engine::RectTransform::Create("Tip Meter Holder", hud))->transform();
     engine::Image* back =
-        SceneUi::Panel("Tip Meter", hud, Vector2(560.f, 70.f), Vector2(0.f, -290.f), METER_BACK);
+        SceneUi::Panel("Tip Meter", holder, Vector2(560.f, 70.f), Vector2(0.f, -290.f), METER_BACK);
     auto* meter = back->gameObject()->AddComponent<engine::Animator>();
     meter->SetController(TipAnimations());
     ui.tipMeter = meter;

@@ -74,6 +74,7 @@ void BuildCafeTutorial(engine::GameObject& root, Tazzaroll::UIManager& ui,
     auto* controller = canvas->gameObject()->AddComponent<FTUEController>();
     if (content) controller->timeBetweenFTUEs = content->tuning.timeBetweenFTUEs;
     canvas->gameObject()->AddComponent<Tazzaroll::CafeFTUESteps>();
+    canvas->gameObject()->AddComponent<TutorialMoments>();
     const TutorialParts parts{canvas->transform(), controller, &ui, content};
     BuildTutorialCafeSteps(parts);
     BuildTutorialMetaSteps(parts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
 #include "game/tutorial/FTUEController.h"
 
 namespace engine
@@ -12,6 +13,7 @@ class Transform;
 namespace Tazzaroll
 {
 class CafeContent;
+class GameManagerInGame;
 class UIManager;
 } // namespace Tazzaroll
 
@@ -39,6 +41,34 @@ void BuildCafeTutorial(engine::GameObject& root, Tazzaroll::UIManager& ui,
 // texts) stands at `textPosition`.
 engine::GameObject* StepWindow(const TutorialParts& parts, Tazzaroll::FTUEController::FTUEType type,
                                bool dimmed, engine::Vector2 textPosition = engine::Vector2(0.f, 420.f));
+
+// Asks for the steps that no part of the game asks for, each at the first moment its text fits,
+// and closes those that no part closes once the player did what they point at
+// (app/CafeTutorialMoments.cpp). It lives on the tutorial's canvas.
+class TutorialMoments : public engine::Behaviour
+{
+    ENGINE_COMPONENT(TutorialMoments, "Tazzaroll.App.TutorialMoments")
+    using FTUEType = Tazzaroll::FTUEController::FTUEType;
+
+protected:
+    void Update() override;
+
+private:
+    void UpgradeMoments(Tazzaroll::FTUEController& tutorial, Tazzaroll::UIManager& ui,
+                        Tazzaroll::GameManagerInGame& manager);
+    void StationMoments(Tazzaroll::GameManagerInGame& manager);
+    void QuestMoments(Tazzaroll::FTUEController& tutorial, Tazzaroll::UIManager& ui,
+                      Tazzaroll::GameManagerInGame& manager);
+    void ScreenMoments(Tazzaroll::FTUEController& tutorial, Tazzaroll::UIManager& ui,
+                       Tazzaroll::GameManagerInGame& manager);
+    bool Seen(FTUEType type) const;
+    bool Up(FTUEType type) const;
+    // Seen and no longer up.
+    bool Done(FTUEType type) const;
+    static void Ask(FTUEType type);
+    static void Close(FTUEType type);
+    static bool Queued(const Tazzaroll::FTUEController& tutorial, FTUEType type);
+};
 
 // The windows, controls and indicators of the café's own steps (belts, boosters, machines, cup
 // counter): app/CafeTutorialCafe.cpp.

@@ -14,12 +14,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/quests/CheckQuestFTUEButton.h"
+#include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/tutorial/AdPassFTUEWindowController.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtilityComponents.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tazzaroll::app
@@ -163,6 +165,27 @@ void BuildTutorialMetaSteps(const TutorialParts& parts)
         SceneUi::Panel("Ad Perk Icon", shop->transform(), Vector2(120.f, 120.f), Vector2(0.f, 250.f),
                        INDICATOR_COLOUR)
             ->gameObject();
+    ui.shopFTUE = shop;
+    WindowParts::UIButton(
+        "Got It Button", shop->transform(), Vector2(320.f, 120.f), Vector2(0.f, 0.f), "Got it",
+        []
+        {
+            SceneUi::TapsUI();
+            FTUEController* current = FTUEController::instance.Get();
+            Tazzaroll::UIManager* interface = Tazzaroll::UIManager::instance.Get();
+            if (!current || !interface) return;
+            current->TryCloseFTUE(FTUEType::ShopFTUE);
+            interface->DenyShopPopUpFTUE();
+            // On to the shop's button; without that step the café gets its controls back here.
+            current->TryShowFTUE(FTUEType::ShopButtonFTUE);
+            const auto& queue = current->ftuesToShowQueue;
+            if (std::none_of(queue.begin(), queue.end(),
+                             [](const FTUEController::FTUEToShow* step)
+                             { return step->FtueType == FTUEType::ShopButtonFTUE; }))
+                if (auto* manager = Tazzaroll::GameManagerInGame::instance.Get())
+                    manager->controlsActive = true;
+        },
+        BUTTON_COLOUR);
     if (ui.shopButton) tutorial.shopButton = ui.shopButton->GetComponent<engine::Button>();
     tutorial.shopButtonUnlockedFTUE = StepWindow(parts, FTUEType::ShopButtonFTUE, false);
 

@@ -22,6 +22,7 @@
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CupUpgradePanelController.h"
 #include "game/ui/StationProgressBar.h"
 #include "game/ui/TabController.h"
@@ -58,9 +59,6 @@ constexpr Color FILL(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color DARK_TEXT(0.15f, 0.1f, 0.05f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
 constexpr float BAR_WIDTH = 150.f;
-constexpr float BAR_SPACING = 6.f;
-// The most machines a station has; the list scrolls to show them all.
-constexpr int MOST_BARS = 7;
 
 engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
                     const std::string& text = {})
@@ -127,6 +125,34 @@ private:
             for (const auto& bar : panel->_machineUpgradeBarControllers)
                 if (bar && bar->gameObject()->activeInHierarchy()) bar->CheckEnoughCash();
     }
+};
+
+// The machines tab tells the interface when the machine-upgrade panel comes up and goes down:
+// by its tab, by the swipe that brings the first tab back, or with the whole upgrade area.
+class MachineTabWatch : public engine::Behaviour
+{
+    ENGINE_COMPONENT(MachineTabWatch, "Tazzaroll.App.MachineTabWatch")
+public:
+    engine::Ref<GameObject> area;
+    engine::Ref<GameObject> machinePanel;
+
+protected:
+    void LateUpdate() override
+    {
+        const bool up = area && machinePanel && area->activeSelf() && machinePanel->activeSelf();
+        if (up == m_up) return;
+        m_up = up;
+        UIManager* ui = UIManager::instance.Get();
+        if (!ui) return;
+        TrackUpgradesController* bar = ui->GetSelectedTrackController();
+        if (up)
+            bar ? bar->OpenedMachineUpgradesWindow() : ui->OpenedMachineUpgradeWindow();
+        else
+            bar ? bar->ClosedMachineUpgradesWindow() : ui->ClosedMachineUpgradeWindow();
+    }
+
+private:
+    bool m_up = false;
 };
 
 void AddLooks(GameObject& object, engine::Image* background,
@@ -361,6 +387,9 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
     watcher->row = row;
     watcher->machines = machines;
     watcher->Watch(engine::SharedFloat::Load(CafeValuePaths::CASH));
+    auto* tabWatch = hud->gameObject()->AddComponent<MachineTabWatch>();
+    tabWatch->area = area;
+    tabWatch->machinePanel = machinePanel;
     // Built shown, so that every panel takes its swipes from the start; the first tab shows first.
     machinePanel->SetActive(false);
     area->SetActive(false);

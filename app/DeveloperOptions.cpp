@@ -1,17 +1,20 @@
 #include "app/DeveloperOptions.h"
 
+#include "engine/core/Log.h"
 #include "game/capture/CreativeManager.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace tazzaroll::app
 {
 namespace
 {
 DeveloperOptions s_options;
+std::string s_failure;
 } // namespace
 
 std::optional<KeyPressAt> ParseKeyPress(const std::string& text, std::string& error)
@@ -67,6 +70,27 @@ void SetDeveloperOptions(const DeveloperOptions& options)
 const DeveloperOptions& CurrentDeveloperOptions()
 {
     return s_options;
+}
+
+std::optional<int> TakeStartStation()
+{
+    return std::exchange(s_options.startStation, std::nullopt);
+}
+
+void FailRun(const std::string& reason)
+{
+    engine::Log::Error(reason);
+    if (s_failure.empty()) s_failure = reason;
+}
+
+const std::string& RunFailure()
+{
+    return s_failure;
+}
+
+void ClearRunFailure()
+{
+    s_failure.clear();
 }
 
 } // namespace tazzaroll::app

@@ -28,6 +28,8 @@ struct DeveloperOptions
     std::vector<std::string> captureSwitches;
     std::optional<float> captureForce;
     std::vector<KeyPressAt> keys;
+    // The station the first café built starts on (the run's start stage); none: the game's own.
+    std::optional<int> startStation;
 
     bool WantsCapture() const { return !captureSwitches.empty() || captureForce.has_value(); }
 };
@@ -40,8 +42,19 @@ std::string UnknownCaptureSwitch(const std::vector<std::string>& names);
 // The options of this run, read by the café scene when it builds.
 void SetDeveloperOptions(const DeveloperOptions& options);
 const DeveloperOptions& CurrentDeveloperOptions();
+// The start station asked for, handed out once: a café built later (another café, a restart)
+// starts where the game says.
+std::optional<int> TakeStartStation();
 // Stores the options and, when they ask for anything, starts the object that presses the keys
 // at their times and drives the console.
 void StartDeveloperRun(const DeveloperOptions& options);
+// Says which keys and console actions the run ended before reaching.
+void FinishDeveloperRun();
+
+// A run that cannot do what its options ask (a console command or value the console refuses)
+// ends with this reason, logged as an error; empty while nothing failed.
+void FailRun(const std::string& reason);
+const std::string& RunFailure();
+void ClearRunFailure();
 
 } // namespace tazzaroll::app

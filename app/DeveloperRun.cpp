@@ -14,7 +14,12 @@
 #include "engine/ui/Text.h"
 #include "game/simulation/GameManagerInGame.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace tazzaroll::app
@@ -31,6 +36,34 @@ std::string TitleOf(engine::GameObject& row)
     return text ? text->text() : std::string();
 }
 
+// What the console's rows (a value each) or commands read, for a message that names the choices.
+std::string Known(const Console::DebugConsoleManager& console, bool commands)
+{
+    std::string names;
+    for (const auto& created : console.createdButtons)
+    {
+        if (!created || (created->GetComponentInChildren<engine::InputField>(true) != nullptr) == commands)
+            continue;
+        const auto* label = created->GetComponentInChildren<engine::Text>(true);
+        const std::string name = commands ? (label ? label->text() : std::string()) : TitleOf(*created);
+        names += (names.empty() ? "" : ", ") + ("\"" + name + "\"");
+    }
+    return names.empty() ? std::string() : (commands ? "; the commands are " : "; the rows are ") + names;
+}
+
+// A value the rows' integer fields parse: an optional minus, digits, within 32 bits.
+bool IsWholeNumber(const std::string& text)
+{
+    if (text.empty() || text == "-") return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])) && !(i == 0 && text[i] == '-')) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
 // Presses the run's keys at their times and works the café's console as a tester would: opens
 // it with the event its opener raises, then presses commands and types values in order.
 class DeveloperRunDriver : public engine::Behaviour
@@ -38,6 +71,20 @@ class DeveloperRunDriver : public engine::Behaviour
     ENGINE_COMPONENT(DeveloperRunDriver, "Tazzaroll.App.DeveloperRunDriver")
 public:
     DeveloperOptions options;
+
+    // Warns of each key the run ended before pressing and each console action it did not reach.
+    void ReportNotDone()
+    {
+        for (std::size_t i = m_nextAction; i < options.consoleActions.size(); ++i)
+            engine::Log::Warning("--console \"", options.consoleActions[i],
+                                 "\" was not done: the run ended before the café's console reached it");
+        m_pressed.resize(options.keys.size(), false);
+        for (std::size_t i = 0; i < options.keys.size(); ++i)
+            if (!m_pressed[i])
+                engine::Log::Warning("Key ", options.keys[i].name, " at ", options.keys[i].seconds,
+                                     " s was not pressed: the run ended at ", engine::Time::unscaledTime(),
+                                     " s");
+    }
 
 protected:
     void Update() override
@@ -120,8 +167,16 @@ private:
             auto* field = created->GetComponentInChildren<engine::InputField>(true);
             if (equals != std::string::npos && field && TitleOf(*created) == name)
             {
-                engine::Log::Info("Debug console: ", name, " = ", action.substr(equals + 1));
-                field->SetText(action.substr(equals + 1));
+                const std::string value = action.substr(equals + 1);
+                if (field->contentType() == engine::InputField::ContentType::IntegerNumber &&
+                    !IsWholeNumber(value))
+                {
+                    FailRun("--console \"" + action + "\": the debug console's row \"" + name +
+                            "\" takes a whole number from -2147483648 to 2147483647, not \"" + value + "\"");
+                    return;
+                }
+                engine::Log::Info("Debug console: ", name, " = ", value);
+                field->SetText(value);
                 Print(*console);
                 return;
             }
@@ -131,14 +186,19 @@ private:
                 engine::Log::Info("Debug console: pressing \"", name, "\"");
                 auto* button = created->GetComponentInChildren<engine::Button>(true);
                 if (!button || !button->Click())
-                    engine::Log::Warning("The debug console's \"", name, "\" cannot be pressed now");
+                {
+                    FailRun("--console \"" + action + "\": the debug console's \"" + name +
+                            "\" cannot be pressed now");
+                    return;
+                }
                 // A scene that the command restarts goes at the end of the frame: its rows still read.
                 Print(*console);
                 return;
             }
         }
-        engine::Log::Warning("The debug console has no ", equals == std::string::npos ? "command" : "row",
-                             " named \"", name, "\"");
+        FailRun("--console \"" + action + "\": the debug console has no " +
+                (equals == std::string::npos ? "command" : "row") + " named \"" + name + "\"" +
+                Known(*console, equals == std::string::npos));
     }
 };
 } // namespace
@@ -150,6 +210,11 @@ void StartDeveloperRun(const DeveloperOptions& options)
     engine::GameObject* object = engine::GameObject::Create("Developer Run");
     engine::DontDestroyOnLoad(object);
     object->AddComponent<DeveloperRunDriver>()->options = options;
+}
+
+void FinishDeveloperRun()
+{
+    if (auto* driver = engine::FindObjectOfType<DeveloperRunDriver>(true)) driver->ReportNotDone();
 }
 
 } // namespace tazzaroll::app

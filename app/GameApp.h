@@ -39,6 +39,25 @@ struct RunOptions
     DeveloperOptions developer;
 };
 
+// The program's exit codes, one scheme for every way a run ends (a stop by SIGINT or SIGTERM
+// exits with 128 + the signal's number after the quit sequence).
+inline constexpr int kExitOk = 0;
+// The run did not do what it was asked: no boot, a screenshot not written, a console command
+// or value that the café's console refuses.
+inline constexpr int kExitRunFailed = 1;
+// The command line cannot be used; nothing booted.
+inline constexpr int kExitUsage = 2;
+// The café's data does not hold together, so no café was built.
+inline constexpr int kExitDataRefused = 3;
+// The quit sequence could not write the player profile (a full disk, a folder gone).
+inline constexpr int kExitSaveFailed = 4;
+// The text of --help that lists them.
+inline constexpr const char* kExitCodesHelp =
+    "Exit codes: 0 the run did what was asked; 1 run failure (no boot, screenshot not written, a "
+    "console command or value refused); 2 usage (options that cannot be used; nothing booted); "
+    "3 the café data was refused (no café built); 4 the profile could not be saved at quit; "
+    "128 + N stopped by signal N (130 Ctrl-C, 143 SIGTERM), everything saved.";
+
 // Simulated seconds a boot may take to reach the active main scene before it counts as failed.
 inline constexpr double kBootLimitSeconds = 120.0;
 // The longest run the command line accepts, in seconds of game time (one week).

@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     tazzaroll::app::RunOptions options;
     options.headless = false;
     CLI::App cli{"Tazzaroll"};
+    cli.footer(tazzaroll::app::kExitCodesHelp);
     cli.add_option("--data-dir", options.dataDirectory, "Player profile directory (saves, caches)");
     cli.add_option("--resources", options.resourcesDirectory, "Packaged resources directory");
     cli.add_option("--backend", options.backend,
@@ -61,9 +62,13 @@ int main(int argc, char** argv)
                    "without it the game runs offline. With it the clock runs at real speed, "
                    "since simulated time would outrun the answers (see --fast-clock)");
     auto* level =
-        cli.add_option("--level", options.level, "Start at this level (stored as the current level)")
+        cli.add_option("--level", options.level,
+                       "Start in this café (0 is the first; stored as the current café, so later runs "
+                       "go on there)")
             ->check(Within(0, 1e6, true));
-    cli.add_option("--stage", options.stage, "Start at this stage (stored as the current stage)")
+    cli.add_option("--stage", options.stage,
+                   "Start at this stage of the café given with --level: its station M (0 is the first), "
+                   "with stations 0 to M bought")
         ->check(Within(0, 1e6, true))
         ->needs(level);
     auto* frames =
@@ -72,7 +77,8 @@ int main(int argc, char** argv)
         cli.add_option("--seconds", options.seconds,
                        "Seconds to run; with neither this nor --frames, boot to the main scene and "
                        "exit (with the window: run until it is closed)")
-            ->check(Within(0, kMaxRunSeconds, false));
+            ->check(Within(0, kMaxRunSeconds, false))
+            ->excludes(frames);
     cli.add_option("--fixed-dt", options.fixedDeltaTime, "Fixed physics step in seconds")
         ->check(Within(0.001, 1, false));
     cli.add_option("--dt", options.frameDeltaTime, "Frame time step in seconds for headless runs")
@@ -126,7 +132,15 @@ int main(int argc, char** argv)
                 tazzaroll::app::ParseKeyPress(text, error);
                 return error;
             });
-    CLI11_PARSE(cli, argc, argv);
+    try
+    {
+        cli.parse(argc, argv);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        // --help prints and succeeds; every other fault of the command line is a usage error.
+        return cli.exit(error) == 0 ? tazzaroll::app::kExitOk : tazzaroll::app::kExitUsage;
+    }
     for (std::size_t begin = 0; !captureSwitches.empty() && begin <= captureSwitches.size();)
     {
         const std::size_t comma = std::min(captureSwitches.find(',', begin), captureSwitches.size());
@@ -138,7 +152,7 @@ int main(int argc, char** argv)
         !unknown.empty())
     {
         std::cerr << "tazzaroll: --capture: '" << unknown << "' is not a capture switch\n";
-        return 2;
+        return tazzaroll::app::kExitUsage;
     }
     if (force->count() > 0) options.developer.captureForce = captureForce;
     for (const std::string& text : keys)
@@ -167,8 +181,22 @@ int main(int argc, char** argv)
     if (const std::string problem = tazzaroll::app::CheckRunOptions(options); !problem.empty())
     {
         std::cerr << "tazzaroll: " << problem << "\n";
-        return 2;
+        return tazzaroll::app::kExitUsage;
     }
+    // A run of known length cannot press a key timed after its end: said now, and dropped.
+    const double runSeconds = options.frames > 0
+                                  ? options.frames * static_cast<double>(options.frameDeltaTime)
+                              : seconds->count() > 0 ? options.seconds
+                                                     : -1.0;
+    std::erase_if(options.developer.keys,
+                  [&](const tazzaroll::app::KeyPressAt& press)
+                  {
+                      if (runSeconds < 0 || press.seconds <= runSeconds) return false;
+                      std::cerr << "tazzaroll: warning: --key " << press.name << "@" << Plain(press.seconds)
+                                << " comes after the run's end at " << Plain(runSeconds)
+                                << " s and will not be pressed\n";
+                      return true;
+                  });
     if (options.realtime)
     {
         const double wall = options.frames > 0 ? options.frames * static_cast<double>(options.frameDeltaTime)

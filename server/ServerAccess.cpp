@@ -57,6 +57,11 @@ bool Zirodadu::ServerAccess::GetIsLiveEnvironment() const
     if (!m_server) return Missing<bool>("ServerAccess::GetIsLiveEnvironment");
     return m_server->IsCurrentEnvironmentLive();
 }
+bool Zirodadu::ServerAccess::HasBackendAddress() const
+{
+    return m_server && !m_server->baseURI().empty();
+}
+
 int64_t Zirodadu::ServerAccess::GetServerAdjustedEpochTimeMills() const
 {
     if (!m_server) return Missing<int64_t>("ServerAccess::GetServerAdjustedEpochTimeMills");

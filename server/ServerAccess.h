@@ -44,6 +44,9 @@ public:
     UtcDateTime GetServerAdjustedEpochDateTime() const;
     std::optional<std::string> GetClientABGroupIDFromTestID(const std::string& testID) const;
     bool IsNewVersion() const;
+    // False when the client has no base address to send to: backend requests then cannot be
+    // answered in this process. False without a backend client too.
+    bool HasBackendAddress() const;
 
 private:
     VTServer::Server* m_server;

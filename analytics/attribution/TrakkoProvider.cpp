@@ -107,8 +107,12 @@ void TrakkoProvider::Initialise()
     if (!should) return;
     if (m_devKey.empty())
     {
-        engine::Log::Warning("Attribution SDK not started: no developer key of the issued form in ",
-                             DEV_KEY_VARIABLE);
+        // Unset is the usual state of a local run, not a fault: installs are simply not
+        // attributed. A key given in another form is one.
+        const char* given = std::getenv(DEV_KEY_VARIABLE);
+        engine::Log::Write(given && *given ? engine::LogLevel::Warning : engine::LogLevel::Info,
+                           "Attribution SDK not started: ", DEV_KEY_VARIABLE,
+                           given && *given ? " holds no developer key of the issued form" : " is not set");
         return;
     }
 

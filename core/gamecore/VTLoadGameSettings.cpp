@@ -9,7 +9,9 @@
 #include "core/stats/UseStatsManager.h"
 #include "core/time/TimeUtils.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "server/ServerAccess.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GameSettings.h"
@@ -40,6 +42,15 @@ void AddGameLoadedEvent(int bootCount, bool settingsReceived)
 // The wait of this boot, in ms.
 std::int64_t WaitMilliseconds()
 {
+    // With no backend address the settings request cannot be answered, as a phone without a
+    // network answers at once: the boot goes on with the packaged settings.
+    if (const VTCore::Zirodadu::ServerAccess* server = VTCore::Zirodadu::Server();
+        server && !server->HasBackendAddress())
+    {
+        engine::Log::Info("No backend address: the settings wait ends at once and the game runs on its "
+                          "packaged settings");
+        return 0;
+    }
     const VTCore::UseStatsManager* stats = UseStats();
     const int boots = stats ? stats->GetNumberOfBoots() : 0;
     if (boots < 2) return VTLoadGameSettings::TIME_WAIT_MS_FIRST_BOOT;

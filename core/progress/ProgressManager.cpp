@@ -270,8 +270,11 @@ int ProgressManager::GetLevelAttemptCount(const std::string& levelId, ProgressSt
 void ProgressManager::SendLevelProgressEvent(int level, int stage, ProgressState state, std::int64_t playTime,
                                              std::int64_t adTime, int, const std::string& levelId)
 {
-    engine::Log::Info("[USERSTATS] SendLevelProgressEvent   level: ", level, " , stage: ", stage,
-                      " state: ", StateName(state), " levelId: ", levelId);
+    // Analytics book-keeping: a developer's line, not a player's.
+    engine::Log::Debug("Level progress event: level ", level, ", stage ", stage, ", ", StateName(state),
+                       levelId.empty()
+                           ? std::string(" (the game gives no level id, so no attempt is counted)")
+                           : ", level id " + levelId);
     LevelProgressEvent event;
     event.level = level;
     event.stage = stage;

@@ -711,7 +711,8 @@ GameObject* Engine::CloneTree(const GameObject* original, Transform* parent, det
         auto clone = remap.Tracking([&] { return c->CloneComponent(); });
         if (!clone)
         {
-            Log::Warning("Instantiate: ", c->TypeName(), " cannot be copied and was left out");
+            Log::Warning("Instantiate: the copy of \"", original->name(), "\" has no ", c->TypeName(),
+                         ": that component type cannot be copied");
             continue;
         }
         remap.Map(c.get(), clone.get());

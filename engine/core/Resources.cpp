@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -78,6 +79,16 @@ void Resources::UnregisterPrefab(const std::string& path)
 bool Resources::HasPrefab(const std::string& path)
 {
     return Prefabs().count(path) > 0;
+}
+
+std::vector<std::string> Resources::PrefabPaths()
+{
+    std::vector<std::string> paths;
+    paths.reserve(Prefabs().size());
+    for (const auto& entry : Prefabs())
+        paths.push_back(entry.first);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void Resources::UnloadUnusedAssets()

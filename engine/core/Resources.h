@@ -71,6 +71,8 @@ public:
     static void RegisterPrefab(const std::string& path, PrefabBuilder builder);
     static void UnregisterPrefab(const std::string& path);
     static bool HasPrefab(const std::string& path);
+    // Every registered prefab path, sorted.
+    static std::vector<std::string> PrefabPaths();
     // Builds a new object from the prefab at `path` under `parent`; Awake and OnEnable run
     // once the whole tree is built. Null (with an error logged) for an unknown path.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);

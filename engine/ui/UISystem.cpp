@@ -287,7 +287,10 @@ void UISystem::FindLaidOutElements()
             if (owners.contains(t)) reached = connected;
             if (connected && !t->gameObject()->GetComponent<RectTransform>()) connected = false;
         }
-        if (reached) m_laidOut.push_back({.rect = rt, .depth = depth});
+        if (!reached) continue;
+        LaidOutElement& element = m_laidOut.emplace_back();
+        element.rect = rt;
+        element.depth = depth;
     }
     std::stable_sort(m_laidOut.begin(), m_laidOut.end(),
                      [](const LaidOutElement& a, const LaidOutElement& b) { return a.depth > b.depth; });

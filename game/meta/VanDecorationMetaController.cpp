@@ -89,8 +89,8 @@ void VanDecorationMetaController::Initialize()
 
 void VanDecorationMetaController::LoadPreviousDecorations()
 {
-    engine::Log::Info("Load");
     const int bought = GetCurrentOption();
+    engine::Log::Debug("Van decoration: ", bought, " bought steps restored");
     for (int step = 0; step < bought; ++step)
         SetChoiceDecoration(step, Prefs().GetInt(ChoiceKey(step)));
 }

@@ -42,7 +42,7 @@ void SkillButtonController::CheckRatio()
     Show(skinnySkillButton, ratio == AspectRatioDetector::AspectRatio::Skinny);
     Show(normalSkillButton, ratio == AspectRatioDetector::AspectRatio::Normal);
     Show(tabletSkillButton, ratio == AspectRatioDetector::AspectRatio::Tablet);
-    engine::Log::Info(RatioName(ratio));
+    engine::Log::Debug("Skills button laid out for the ", RatioName(ratio), " screen shape");
 }
 
 } // namespace Tazzaroll

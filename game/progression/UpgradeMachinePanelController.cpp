@@ -210,6 +210,8 @@ void UpgradeMachinePanelController::UpdatePanel()
         if (bar) bar->UpdateBar();
     if (m_cupUpgradePanelController) m_cupUpgradePanelController->OnTrackPurchased();
     SortByLocked();
+    // A hidden panel shows its progress when it is shown again: being enabled refreshes it.
+    if (!gameObject()->activeInHierarchy()) return;
     StartCoroutine(VTGameCore::CoroutineUtils::Delay(PROGRESS_DELAY, [this] { SetStationProgress(); }));
 }
 

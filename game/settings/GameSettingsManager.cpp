@@ -232,7 +232,9 @@ void GameSettingsManager::InitializeGameSettings()
     }
     if (const auto* loopSpeed = RewardPlacement(settings, &VTGameSettings::AdRewardSettings::rvLoopSpeed))
     {
-        if (loopSpeed->durationLoopSpeed != 0) engine::Log::Info(loopSpeed->durationLoopSpeed);
+        if (loopSpeed->durationLoopSpeed != 0)
+            engine::Log::Debug("Loop-speed booster lasts ", loopSpeed->durationLoopSpeed,
+                               " ms by the settings");
         AdjustBoosterSkill(loopSpeedSkill, loopSpeed->durationLoopSpeed);
     }
     if (const auto* autoCups = RewardPlacement(settings, &VTGameSettings::AdRewardSettings::rvAutoCups))

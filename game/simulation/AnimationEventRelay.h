@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +14,16 @@ class AnimationEventRelay : public engine::Behaviour
 public:
     engine::Event<> eventToInvoke;
 
+    static constexpr const char* FIRE_EVENT = "FireEvent";
+
     void FireEvent() { eventToInvoke.Raise(); }
+
+protected:
+    // The animator's markers reach the relay by the operation's name.
+    void Awake() override
+    {
+        engine::AnimationEvents::Register(this, FIRE_EVENT, [this] { FireEvent(); });
+    }
 };
 
 } // namespace Tazzaroll

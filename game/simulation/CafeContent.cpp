@@ -285,6 +285,13 @@ void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
         s.cameraPosition = r.Vector(*camera, file + ".camera", "position");
         s.cameraEuler = r.Vector(*camera, file + ".camera", "euler");
     }
+    s.skinnyCameraPosition = s.cameraPosition;
+    s.skinnyCameraEuler = s.cameraEuler;
+    if (const Variant* camera = doc.Find("skinnyCamera"))
+    {
+        s.skinnyCameraPosition = r.Vector(*camera, file + ".skinnyCamera", "position");
+        s.skinnyCameraEuler = r.Vector(*camera, file + ".skinnyCamera", "euler");
+    }
     // Without looks the station works as before and draws only its machines and dishes.
     if (const Variant* looks = doc.Find("looks")) ReadStationLooks(r, *looks, s);
     if (const Variant* customers = r.Field(doc, file, "customers"))

@@ -206,6 +206,10 @@ struct StationTemplateValues
     engine::Vector3 moneySpawnPos;
     engine::Vector3 cameraPosition;
     engine::Vector3 cameraEuler;
+    // The camera of tall and tablet screens, which show less of the width; the normal camera's
+    // placement when the data gives none.
+    engine::Vector3 skinnyCameraPosition;
+    engine::Vector3 skinnyCameraEuler;
     StationLooks looks;
     CustomerLineValues customers;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/packages/splines/Spline.h"
 #include "engine/packages/splines/SplineMesh.h"
 #include "engine/packages/tweening/Tweens.h"
@@ -22,6 +23,16 @@
 
 namespace Tazzaroll
 {
+namespace
+{
+// Looks draw from a generator of their own, so that how the café looks never shifts the draws of
+// its play.
+engine::RandomGenerator& CosmeticRandom()
+{
+    static engine::RandomGenerator generator;
+    return generator;
+}
+} // namespace
 
 float CappedAnimationSpeed(const TrackSystem* track)
 {
@@ -197,7 +208,7 @@ void RandomlyColorSprinkles::AssignRandomMaterials()
     for (engine::Transform* child : transform()->children())
         if (auto* renderer = child->gameObject()->GetComponent<engine::Renderer>())
             renderer->SetSharedMaterial(
-                _materials[engine::Random::Range(0, static_cast<int>(_materials.size()))]);
+                _materials[CosmeticRandom().Range(0, static_cast<int>(_materials.size()))]);
 }
 
 void ShakeChildren::Start()
@@ -212,8 +223,8 @@ void ShakeChildren::Update()
     const auto& children = transform()->children();
     for (std::size_t i = 0; i < children.size() && i < initialPositions.size(); ++i)
     {
-        const engine::Vector3 offset(engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f),
-                                     engine::Random::Range(-1.f, 1.f));
+        const engine::Vector3 offset(CosmeticRandom().Range(-1.f, 1.f), CosmeticRandom().Range(-1.f, 1.f),
+                                     CosmeticRandom().Range(-1.f, 1.f));
         children[i]->SetLocalPosition(initialPositions[i] + offset * shakeAmount);
     }
 }

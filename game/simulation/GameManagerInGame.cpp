@@ -449,7 +449,9 @@ void GameManagerInGame::CheckFTUEUpgradingMachines()
     int unlocked = 0;
     for (const auto& button : tracks[0]->stationMachineUnlocks)
         if (button && button->isUnlocked) ++unlocked;
-    if (unlocked >= UPGRADE_MACHINES_FTUE_AT) engine::Log::Info("Show Upgrade Machine FTUE");
+    if (unlocked < UPGRADE_MACHINES_FTUE_AT) return;
+    engine::Log::Info("Show Upgrade Machine FTUE");
+    if (UIManager* ui = UI()) ui->EnableUpgradeMachineButtons();
 }
 
 void GameManagerInGame::SetAutoCupsUnlocked()
@@ -484,6 +486,10 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
             break;
         }
     if (alreadyPurchasedNextCafe || (UI() && UI()->purchasedNextCafeAlready)) page = LevelStationCount;
+    if (startStation >= 0 && startStation < static_cast<int>(tracks.size()) && tracks[startStation] &&
+        !tracks[startStation]->isLocked)
+        page = startStation;
+    startStation = -1;
     if (pageNo) pageNo->SetValue(page);
     if (currentLevelCafe && currentLevelCafe->cafeCam) currentLevelCafe->cafeCam->SetActive(false);
     SetCam();
@@ -788,6 +794,7 @@ void GameManagerInGame::PurchasedLastStation()
             ui->trackUnlockPurchaseControllers[page])
             ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = true;
     }
+    if (unlockNextStationModel) unlockNextStationModel->JustPurchased();
     SetAlreadyPurchasedNextCafe();
     StationUnlockHaptic(hapticsEnabled);
     engine::Log::Info("Next café bought");

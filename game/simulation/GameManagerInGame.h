@@ -110,6 +110,9 @@ public:
     bool IsEventLevelLoaded = false;
     bool loadingGame = false;
     bool showingIntroCam = false;
+    // The station the intro ends on instead of the highest one bought, when that one is bought;
+    // -1 for none. Set by whoever builds the café for a run that asks to start there.
+    int startStation = -1;
     bool showedIntroCamAlready = false;
     // Why the café could not be built; empty once built.
     std::string loadError;

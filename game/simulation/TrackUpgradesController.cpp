@@ -118,7 +118,8 @@ void UpgradesController::UpgradeCupSpawns()
     const std::string key =
         cupSpawnSpeedPlayerPrefName + std::to_string(_trackSystem ? _trackSystem->trackID : 0);
     const int k = Prefs().GetInt(key);
-    engine::Log::Info(key);
+    engine::Log::Debug("Cup spawner look of station ", _trackSystem ? _trackSystem->trackID : 0, ": level ",
+                       k);
     for (auto& look : cupSpawnLevels)
         Show(look, false);
     if (k >= 0 && k < static_cast<int>(cupSpawnLevels.size())) Show(cupSpawnLevels[k], true);

@@ -1,12 +1,20 @@
 #include "game/simulation/UnlockNextCafeStation.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/ui/CheckPurchase.h"
+#include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Tazzaroll
 {
+
+void UnlockNextCafeStation::JustPurchased()
+{
+    if (ParticleManager* effects = ParticleManager::instance.Get())
+        effects->SpawnTrackFX(transform()->position());
+}
 
 void UnlockNextCafeStation::SetAlreadyPurchased()
 {

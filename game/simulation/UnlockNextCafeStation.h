@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::GameObject> lockedVersion;
     engine::Ref<engine::GameObject> unlockedVersion;
 
+    // The purchase effect at its place.
+    void JustPurchased();
     // Shows it as bought.
     void SetAlreadyPurchased();
 };

@@ -461,6 +461,7 @@ void UIManager::OpenedMachineUpgradeWindow()
     if (GameManagerInGame* manager = Manager()) manager->tappingUIButtons = true;
     machineUpgradePanelUp = true;
     engine::Log::Info("Open Window");
+    ShowTipMeterParent(false);
 }
 
 void UIManager::ClosedMachineUpgradeWindow()
@@ -471,6 +472,13 @@ void UIManager::ClosedMachineUpgradeWindow()
         manager->controlsActive = true;
         manager->tappingUIButtons = true;
     }
+    ShowTipMeterParent(true);
+}
+
+void UIManager::ShowTipMeterParent(bool shown)
+{
+    if (!tipMeter) return;
+    if (engine::Transform* parent = tipMeter->transform()->parent()) parent->gameObject()->SetActive(shown);
 }
 
 void UIManager::OnNewStationPurchased(int)

@@ -415,6 +415,8 @@ private:
     int RestockStationID() const;
     int m_restockTextsStationID = -1;
     engine::Routine EnableTipMeterButton();
+    // The machine-upgrade panel covers the tip meter's place while it is up.
+    void ShowTipMeterParent(bool shown);
     engine::Routine FinishClosingTipScreen();
     engine::Routine EnableVipTabsAfterDelay();
     bool m_vipCooldownRead = false;

@@ -28,6 +28,14 @@ VTCore::Zirodadu::GameCoreAccess::ProgressManagerAccess* Progress()
     return gameCore ? gameCore->ProgressManager() : nullptr;
 }
 
+// The scenario key of the stage last loaded, as "l0s0" (level 0, stage 0).
+std::string LoadedKey()
+{
+    if (!LevelManager::Exist()) return "none";
+    const std::optional<std::string>& key = LevelManager::Instance()->loadedScenarioKey();
+    return key ? *key : std::string("none");
+}
+
 void RecordNewPlay()
 {
     if (auto* core = VTCore::Zirodadu::Core())
@@ -67,7 +75,7 @@ void GameManager::LoadStage()
 
 void GameManager::OnStageLoaded()
 {
-    engine::Log::Info(LOG_LOADED);
+    engine::Log::Info(LOG_LOADED, LoadedKey());
     m_phase = Phase::Idle;
     if (m_restartWhileLoading)
     {
@@ -92,7 +100,7 @@ void GameManager::OnStageLoaded()
 
 void GameManager::OnStageUnloaded()
 {
-    engine::Log::Info(LOG_UNLOADED);
+    engine::Log::Info(LOG_UNLOADED, LoadedKey());
     if (LevelManager::Exist())
         LoadStage();
     else

@@ -18,8 +18,9 @@ class GameManager : public VTCore::MonoSingleton<GameManager>
     ENGINE_COMPONENT(GameManager, "VTGameCore.GameManager")
 public:
     static constexpr const char* LOAD_EVENT_LEVEL_KEY = "LoadEventLevel";
-    static constexpr const char* LOG_LOADED = "loaded";
-    static constexpr const char* LOG_UNLOADED = "unloaded";
+    // Followed by the stage's scenario key ("l0s0": level 0, stage 0).
+    static constexpr const char* LOG_LOADED = "Stage scenes loaded: ";
+    static constexpr const char* LOG_UNLOADED = "Stage scenes unloaded: ";
 
     engine::Ref<engine::Canvas> m_canvas; // set in the scene
 

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
+#include "server/BackendAddresses.h"
 #include "server/cache/ServerCache.h"
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsManager.h"
@@ -30,7 +31,8 @@ namespace boottest
 {
 
 // The game's own first scene on a fresh engine, offline (as a device without a connection, so
-// that nothing reaches the network), with the "game_loaded" reports recorded.
+// that nothing reaches the network) but with a backend address, so that the settings wait runs
+// as on a phone, with the "game_loaded" reports recorded.
 class BootTest : public testsupport::EngineTest
 {
 protected:
@@ -43,6 +45,7 @@ protected:
     void Prepare()
     {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        if (withBackendAddress) VTServer::BackendAddresses::Override(kAddress, kAddress);
         tazzaroll::app::RegisterGame();
     }
 
@@ -121,6 +124,9 @@ protected:
         Prepare();
     }
 
+    static constexpr const char* kAddress = "https://backend.invalid/";
+    // Cleared before a boot: a run without --backend, whose settings cannot come.
+    bool withBackendAddress = true;
     std::vector<std::string> gameLoaded;
     std::vector<testsupport::RecordedEvent> analyticsEvents;
     // Registered with the boot's analytics manager by Boot.

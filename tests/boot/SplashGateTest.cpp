@@ -62,6 +62,31 @@ TEST_F(BootTest, TheSettingsWaitDecidesWhenTheMainSceneStartsLoading)
     }
 }
 
+// Without a backend address nothing can answer the settings request: the boot goes on at once on
+// the packaged settings, held only by the splash, on the first boot and on later ones.
+TEST_F(BootTest, WithoutABackendAddressTheSettingsWaitEndsAtOnce)
+{
+    for (int boot = 1; boot <= 2; ++boot)
+    {
+        SCOPED_TRACE(boot);
+        if (boot > 1) Engine().RequestQuit();
+        RestartEngine();
+        withBackendAddress = false;
+        Prepare();
+        gameLoaded.clear();
+        Boot();
+        Step(2);
+        EXPECT_TRUE(Splash()->sceneIsLoading());
+        EXPECT_TRUE(Boots()->afterSplashDone());
+        EXPECT_EQ(gameLoaded, std::vector<std::string>{"false@" + std::to_string(boot)});
+        // The splash's 2 s still hold the main scene.
+        StepSeconds(1.5);
+        EXPECT_FALSE(MainSceneLoaded());
+        StepSeconds(1.0);
+        EXPECT_TRUE(MainSceneLoaded());
+    }
+}
+
 // The document the last run kept in the backend cache file decides a later boot's wait.
 TEST_F(BootTest, ALaterBootWaitsAsTheCachedDocumentSays)
 {

@@ -181,8 +181,8 @@ TEST_F(ProgressTest, CountsAttemptsPerLevelId)
     EXPECT_EQ(m_events[2].levelId, "cafe-1");
     EXPECT_EQ(m_events[3].attemptCount, 0);
     EXPECT_EQ(m_events[3].levelId, "");
-    EXPECT_TRUE(
-        log.Contains("[USERSTATS] SendLevelProgressEvent   level: 0 , stage: 0 state: QUIT levelId: cafe-1"));
+    EXPECT_TRUE(log.Contains("Level progress event: level 0, stage 0, QUIT, level id cafe-1",
+                             engine::LogLevel::Debug));
 
     // Another level starts from 0, and going back continues the count.
     Progress().StartStage(-1, -1, "cafe-2");

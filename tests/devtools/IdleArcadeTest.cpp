@@ -224,7 +224,10 @@ TEST_F(IdleArcadeTest, TheHubPointerShowsOnlyWhileTheHubIsOffScreen)
         EXPECT_EQ(pointer->arrowEnabled, c.shown) << c.hub;
         EXPECT_EQ(pointer->arrowImage->enabled(), c.shown) << c.hub;
         EXPECT_EQ(pointer->homeImage->enabled(), c.shown);
-        if (c.shown) EXPECT_NEAR(marker->transform()->position().x, c.x, 0.5f) << c.hub;
+        if (c.shown)
+        {
+            EXPECT_NEAR(marker->transform()->position().x, c.x, 0.5f) << c.hub;
+        }
     }
     hub->transform()->SetPosition(Vector3(100, 0, 10));
     Step();

@@ -1,12 +1,14 @@
 // Café 0 played from a fresh profile until café 1, as a person would, with the app quit and started
 // again three times on the way.
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/VIPTabButton.h"
 #include "support/LogCapture.h"
 #include "support/PlayerState.h"
 #include "support/SaleAudit.h"
@@ -53,6 +55,9 @@ protected:
             audit.AfterFrame();
             if (const auto* manager = GameManagerInGame::instance.Get(); manager && manager->money)
                 lowestCash = std::min(lowestCash, manager->money->Value());
+            if (const auto* ui = Tazzaroll::UIManager::instance.Get())
+                for (const auto& tab : ui->_vipTabButtons)
+                    if (tab && tab->vipTab && tab->vipTab->activeInHierarchy()) vipTabCameUp = true;
         };
         for (double t = 0; t < BOOT_SECONDS && !CafeRunning(); t += DT)
             Engine().Tick(DT);
@@ -96,6 +101,39 @@ protected:
     double played = 0.0;
     int restarts = 0;
     std::set<std::string> stepsUpAtQuit;
+    bool vipTabCameUp = false;
+};
+
+// The steps café 0 brings to this player. Not among them: the swipe step, which the arrow to an
+// affordable station makes unnecessary before the earnings that ask for it; the cup-counter step,
+// as the belt takes cups no faster than the stock refills, however quickly it is tapped; the ad-pass step,
+// which follows a rewarded video, and no video plays offline; the global booster steps, for boosters the
+// settings keep per station; the race step, which belongs to café 1.
+const char* const CAFE_ZERO_STEPS[] = {
+    "TapToMoveFTUE",
+    "TapAndHoldToSpeedUpFTUE",
+    "TipBarFTUE",
+    "UpgradeStationFTUE",
+    "UnlockMachineFTUE",
+    "RVLoopSpeedFTUE",
+    "AutoCupFTUE",
+    "UpgradeLoopMultipliesPrice",
+    "UpgradeMachine",
+    "UpgradeMachine2",
+    "SaveUpToUnlockNewRecipes",
+    "CompleteOrdersFTUE",
+    "QuestUnlockedFTUE",
+    "ClaimFirstQuest",
+    "SkillFTUE",
+    "SkillFTUE2",
+    "SkillFTUE3",
+    "UnlockedMachineQuestFTUE",
+    "UnlockedMachineQuestMenuButtonFTUE",
+    "UnlockVanButtonFTUE",
+    "ShopFTUE",
+    "ShopButtonFTUE",
+    "SleeveShop",
+    "BrewLadderFTUE",
 };
 
 TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
@@ -157,12 +195,14 @@ TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
         if (line.text.starts_with(SHOWN)) shown.push_back(line.text.substr(SHOWN.size()));
         if (line.text.starts_with(CLOSED)) closed.insert(line.text.substr(CLOSED.size()));
     }
-    // A fresh profile starts with the tap and the hold of the belt.
-    for (const char* first : {"TapToMoveFTUE", "TapAndHoldToSpeedUpFTUE"})
-    {
-        EXPECT_NE(std::find(shown.begin(), shown.end(), first), shown.end()) << first << " never shown";
-        EXPECT_TRUE(closed.contains(first)) << first << " never closed";
-    }
+    for (const char* step : CAFE_ZERO_STEPS)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), step), shown.end()) << step << " never shown";
+    // Each shown once, whatever restarts came between.
+    for (const auto& step : shown)
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), step), 1) << step;
+    // The skill step unlocks the VIP offer, whose tab comes up.
+    EXPECT_TRUE(log.Contains("Enable Vip Buttons"));
+    EXPECT_TRUE(vipTabCameUp);
     for (const auto& step : shown)
     {
         EXPECT_TRUE(closed.contains(step) || stepsUpAtQuit.contains(step)) << step << " never closed";

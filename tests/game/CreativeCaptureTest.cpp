@@ -18,6 +18,7 @@
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST_F(CreativeCaptureTest, EachSwitchHasItsEffectInTheCafe)
     // The station's camera comes back with its page; its close-up is drawn over it.
     const auto* closeUp = creative->trackCloseUpCams[0]->GetComponent<engine::Camera>();
     EXPECT_TRUE(closeUp->isActiveAndEnabled());
-    EXPECT_GT(closeUp->depth(), Track(0).camera->GetComponent<engine::Camera>()->depth());
+    EXPECT_GT(closeUp->depth(), Track(0).camera->GetComponentInChildren<engine::Camera>()->depth());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->panEnabled);
     EXPECT_EQ(Prefs().GetInt("Shown FTUESwipeEnableFTUE"), 1);
 }
@@ -304,5 +305,29 @@ TEST_F(CreativeCaptureTest, HeldBeltsPushPiledCupsBack)
     track->speedingTrackUp = true;
     Step(1, 0.02f);
     EXPECT_LT(body->velocity().x, -1.f) << "pushed against the belt's run";
+}
+} // namespace
+
+namespace
+{
+// The café's own corner buttons and overlay, as the switches find them.
+TEST_F(CreativeCaptureTest, TheCafeHidesItsSettingsButtonAndShowsItsTapToMoveOverlay)
+{
+    StartCaptured({"disableSettingsUI", "showTapToMoveTutorial"});
+    CreativeManager* creative = CreativeManager::instance.Get();
+    ASSERT_NE(creative, nullptr);
+    engine::GameObject* hud = Tazzaroll::UIManager::instance->inGameUI.Get();
+    engine::GameObject* settings = testsupport::FindDeep(hud, "Settings Button");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->activeInHierarchy()) << "the settings button left with the corner buttons";
+    EXPECT_FALSE(testsupport::PressPoint(settings));
+
+    engine::GameObject* overlay = creative->tapToMoveTutorial.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->activeInHierarchy()) << "shown half a second after the switches took effect";
+    engine::InputSimulator().Tap({540.f, 600.f});
+    Step(2, DT);
+    EXPECT_FALSE(overlay->activeInHierarchy());
+    EXPECT_TRUE(hud->activeSelf());
 }
 } // namespace

@@ -263,7 +263,9 @@ TEST_F(CupStockTest, RestockAndInfiniteCupsVideosPayTheStocks)
     Step(1, DT);
     for (const auto& track : GameManagerInGame::instance->tracks)
         if (CupResourceController* each = track->GetCupCounter())
+        {
             EXPECT_TRUE(each->infiniteCups) << track->trackID;
+        }
 }
 
 // A restock menu's video button, created in the running café.

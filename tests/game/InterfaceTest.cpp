@@ -340,7 +340,10 @@ TEST_F(InterfaceTest, WithoutEffectsTheClaimCreditsAtOnce)
     {
         UI().ShowRewardPopUp(amount, type);
         UI().ClaimedReward();
-        if (type == Type::CoffeeCoin) EXPECT_EQ(manager.coffeeCoins->Value(), coins + 2);
+        if (type == Type::CoffeeCoin)
+        {
+            EXPECT_EQ(manager.coffeeCoins->Value(), coins + 2);
+        }
         StepSeconds(1.6, DT);
     }
     EXPECT_EQ(manager.coffeeCoins->Value(), coins + 2);

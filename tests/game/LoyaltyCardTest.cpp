@@ -153,7 +153,10 @@ TEST_F(LoyaltyCardTest, TheCashIsTheOfflineValueWithAFloorForNothingEarned)
         const int value = Offline().GetTotalEarningsValue(false);
         const int cash = ClaimStamp();
         EXPECT_EQ(cash, c.expected.value_or(value));
-        if (!c.expected) EXPECT_EQ(value, engine::Rounding::ToInt(240.f * Offline().moneyPerMinuteOffline));
+        if (!c.expected)
+        {
+            EXPECT_EQ(value, engine::Rounding::ToInt(240.f * Offline().moneyPerMinuteOffline));
+        }
         Card().MissOut();
     }
 }

@@ -124,7 +124,6 @@ TEST_F(MapTest, FirstShowingInTheFirstCafeCompletesItAndUnlocksTheNext)
     EXPECT_FALSE(ButtonsShown());
     const Vector3 origin = MapPosition();
     const Vector3 first = Marker(0).transform()->position();
-    const Vector3 second = Marker(1).transform()->position();
 
     // The zoom lands the marker where the map's origin stood, three times larger.
     RunTo(0.86);

@@ -373,7 +373,7 @@ TEST_F(QuestsCafeTest, StationAndMachineQuestsCountWithinTheirScope)
                                          q.machineType = Tazzaroll::Machine::MachineType::Blender;
                                      });
     QuestSlot& thisMachine = AddRow(Action::UnlockMachine, 1000, QuestSlot::DAILY,
-                                    [&track, machine](Quest& q)
+                                    [&track](Quest& q)
                                     {
                                         q.anyStation = false;
                                         q.stationRecipeType = track.recipeType;

@@ -21,6 +21,12 @@ using Tazzaroll::GameManagerInGame;
 class RestockScriptedPlayerTest : public testsupport::ScriptedGameTest
 {
 protected:
+    void SetUp() override
+    {
+        ScriptedGameTest::SetUp();
+        PastTheScreensTutorial();
+    }
+
     // Station 0's stock emptied down to `count`, the cash set to `cash`.
     static CupResourceController& Drain(int count, float cash)
     {

@@ -17,6 +17,12 @@ using Tazzaroll::GameManagerInGame;
 class ScriptedPlayerMapTest : public testsupport::ScriptedGameTest
 {
 protected:
+    void SetUp() override
+    {
+        ScriptedGameTest::SetUp();
+        PastTheScreensTutorial();
+    }
+
     void BootAndPlay(double seconds)
     {
         Boot();

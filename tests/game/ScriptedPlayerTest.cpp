@@ -15,6 +15,12 @@ namespace
 
 class ScriptedPlayerTest : public testsupport::ScriptedGameTest
 {
+protected:
+    void SetUp() override
+    {
+        ScriptedGameTest::SetUp();
+        PastTheScreensTutorial();
+    }
 };
 
 // The whole game, booted offline, played for a minute past the first tutorial steps (the tap,

@@ -11,6 +11,12 @@ namespace
 
 class ScriptedPlayerTipsTest : public testsupport::ScriptedGameTest
 {
+protected:
+    void SetUp() override
+    {
+        ScriptedGameTest::SetUp();
+        PastTheScreensTutorial();
+    }
 };
 
 // Twenty minutes of café 0: the tip meter fills from the sales, the player opens the tip screen,

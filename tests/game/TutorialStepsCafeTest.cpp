@@ -94,14 +94,23 @@ TEST_F(TutorialStepsCafeTest, StepsLiftTheirControlTakeTheControlsAndGiveThemBac
         EXPECT_FALSE(Controls());
         EXPECT_TRUE(control->activeInHierarchy());
         EXPECT_TRUE(Inside(control, step.ftueWindow.Get())) << "lifted above the step's window";
-        if (row.free) EXPECT_TRUE(row.free());
+        if (row.free)
+        {
+            EXPECT_TRUE(row.free());
+        }
 
         Tutorial().TryCloseFTUE(row.type);
         Step(1, DT);
         EXPECT_EQ(control->transform()->parent(), home) << "put back in its place";
         EXPECT_EQ(control->transform()->GetSiblingIndex(), index);
-        if (row.free) EXPECT_TRUE(row.free()) << "free mode stays on";
-        if (row.type != FTUEType::CupCounterFTUE) EXPECT_TRUE(Controls());
+        if (row.free)
+        {
+            EXPECT_TRUE(row.free()) << "free mode stays on";
+        }
+        if (row.type != FTUEType::CupCounterFTUE)
+        {
+            EXPECT_TRUE(Controls());
+        }
         // Each booster step activates the station bars' booster buttons of its kind.
         GameManagerInGame::instance->controlsActive = true;
     }
@@ -258,7 +267,10 @@ TEST_F(TutorialStepsCafeTest, TheTutorialsUnlockButtonBuysTheFirstMachine)
     EXPECT_FALSE(Up(FTUEType::UnlockMachineFTUE));
     EXPECT_TRUE(Controls());
     for (const auto& button : Track(0).stationMachineUnlocks)
-        if (!button->isUnlocked) EXPECT_TRUE(button->GetButtonGO()->activeSelf()) << "every buy button back";
+        if (!button->isUnlocked)
+        {
+            EXPECT_TRUE(button->GetButtonGO()->activeSelf()) << "every buy button back";
+        }
 }
 
 TEST_F(TutorialStepsCafeTest, AMachineBoughtWhileItsStepWaitsShowsTheOtherButtons)
@@ -274,7 +286,10 @@ TEST_F(TutorialStepsCafeTest, AMachineBoughtWhileItsStepWaitsShowsTheOtherButton
     EXPECT_EQ(Tutorial().ftuesToShowQueue.size(), 1u) << "the machine step left the queue";
     EXPECT_EQ(Prefs().GetInt(FTUEController::ShownKey(FTUEType::UnlockMachineFTUE)), 1);
     for (const auto& button : Track(0).stationMachineUnlocks)
-        if (!button->isUnlocked) EXPECT_TRUE(button->GetButtonGO()->activeSelf());
+        if (!button->isUnlocked)
+        {
+            EXPECT_TRUE(button->GetButtonGO()->activeSelf());
+        }
 }
 
 TEST_F(TutorialStepsCafeTest, CupCounterStepTakesTheLastShownCounterAndOnlyItsTapIsFree)

@@ -71,7 +71,10 @@ TEST_F(LeaderboardWidgetTest, RankSixteenScrollsAndFifteenJoinsTheLeaders)
         EXPECT_EQ(static_cast<int>(widget->m_cells.size()), widget->m_numCells);
         for (const auto& cell : widget->m_cells)
         {
-            if (cell && cell->gameObject()->activeSelf()) EXPECT_NE(cell->Rank, 16);
+            if (cell && cell->gameObject()->activeSelf())
+            {
+                EXPECT_NE(cell->Rank, 16);
+            }
         }
         engine::Destroy(widget->gameObject());
     }

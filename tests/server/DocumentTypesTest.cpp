@@ -332,7 +332,8 @@ TEST_F(BackendDocuments, EveryTypeReadsAndWritesItsTableForm)
     {
         std::unique_ptr<ServerObjectBase> object = c.make();
         ASSERT_NE(object, nullptr) << c.name;
-        EXPECT_EQ(std::type_index(typeid(*object)), c.type) << c.name;
+        const ServerObjectBase& made = *object;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.name;
         // The key table, in mapping order.
         EXPECT_EQ(object->GetMappings().Keys(), KeysOf(c.table)) << c.name;
         object->ParseResponse(c.table, true);
@@ -428,7 +429,8 @@ TEST_F(BackendDocuments, RegistryKnowsEveryFrameworkName)
         EXPECT_EQ(ServerObjectFactory::GetObjectType(type), std::optional<std::string>(name));
         const auto document = ServerObjectFactory::CreateInstance(name);
         ASSERT_NE(document, nullptr) << name;
-        EXPECT_EQ(std::type_index(typeid(*document)), type) << name;
+        const auto& made = *document;
+        EXPECT_EQ(std::type_index(typeid(made)), type) << name;
     }
     EXPECT_FALSE(ServerObjectFactory::GetObjectType(typeid(Requests::InventoryTransaction)).has_value());
 

@@ -25,12 +25,17 @@ std::string Cash(float value)
     return Tazzaroll::Recipe::PriceText(value);
 }
 
-void ReadQuests(PlayerState& state, const char* kind,
-                const std::vector<std::shared_ptr<Tazzaroll::Quest>>& quests)
+// Once the tutorial has shown the machine quest, its two quests leave the daily set at the next
+// start: they are not part of what must come back.
+void ReadQuests(PlayerState& state, const char* kind, const Tazzaroll::QuestsManager& manager,
+                const std::vector<std::shared_ptr<Tazzaroll::Quest>>& quests, bool tutorialQuestsDone)
 {
     for (std::size_t i = 0; i < quests.size(); ++i)
         if (const auto& quest = quests[i])
         {
+            if (tutorialQuestsDone &&
+                (quest == manager.unlockFirstStationFTUEQuest || quest == manager.unlockOneMachineFTUEQuest))
+                continue;
             std::ostringstream done;
             done << quest->name << " " << quest->amountDoneSoFar << "/"
                  << quest->amountTotalRequiredToComplete;
@@ -87,8 +92,10 @@ PlayerState ReadPlayerState(engine::Engine& engine)
             if (skill) state["skill " + skill->name] = std::to_string(skill->currentLevel);
     if (const auto* quests = Tazzaroll::QuestsManager::instance.Get())
     {
-        ReadQuests(state, "daily", quests->dailyQuests);
-        ReadQuests(state, "weekly", quests->weeklyQuests);
+        const bool tutorialQuestsDone =
+            prefs.GetInt(Tazzaroll::QuestsManager::KEY_SHOWN_UNLOCKED_MACHINE_QUEST_FTUE) == 1;
+        ReadQuests(state, "daily", *quests, quests->dailyQuests, tutorialQuestsDone);
+        ReadQuests(state, "weekly", *quests, quests->weeklyQuests, tutorialQuestsDone);
     }
     for (const auto& key : prefs.Keys())
         if (key.starts_with(Tazzaroll::FTUEController::KEY_SHOWN_FTUE_PREFIX))

@@ -2,7 +2,11 @@
 
 #include "app/BootScene.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/tutorial/FTUEController.h"
+#include "server/BackendAddresses.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +17,23 @@ namespace testsupport
 void ScriptedGameTest::Boot()
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    // Offline with an address, as a phone without a connection: the boot's settings wait runs
+    // its full length, the timing these plays were written against.
+    VTServer::BackendAddresses::Override("https://backend.invalid/", "https://backend.invalid/");
     tazzaroll::app::RegisterGame();
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
+}
+
+void ScriptedGameTest::PastTheScreensTutorial()
+{
+    using Type = Tazzaroll::FTUEController::FTUEType;
+    for (Type type :
+         {Type::UpgradeStationFTUE, Type::UpgradeLoopMultipliesPrice, Type::UpgradeMachine,
+          Type::UpgradeMachine2, Type::SaveUpToUnlockNewRecipes, Type::CompleteOrdersFTUE,
+          Type::QuestUnlockedFTUE, Type::ClaimFirstQuest, Type::SkillFTUE, Type::SkillFTUE2, Type::SkillFTUE3,
+          Type::UnlockedMachineQuestFTUE, Type::UnlockedMachineQuestMenuButtonFTUE, Type::ShopFTUE,
+          Type::ShopButtonFTUE, Type::BrewLadderFTUE})
+        engine::Engine::Instance().Prefs().SetInt(Tazzaroll::FTUEController::ShownKey(type), 1);
 }
 
 void ScriptedGameTest::ExpectNoErrors(const LogCapture& log)

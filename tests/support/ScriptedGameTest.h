@@ -16,6 +16,9 @@ protected:
     // Fails the test for every error logged, but for services that later work adds, which report
     // themselves missing.
     static void ExpectNoErrors(const LogCapture& log);
+    // A profile that has seen the tutorial steps the café asks for around its screens (upgrades,
+    // quests, skills, shop, brew ladder), for tests of other play that those steps would hold up.
+    static void PastTheScreensTutorial();
 };
 
 } // namespace testsupport

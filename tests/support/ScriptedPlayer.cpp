@@ -62,7 +62,8 @@ std::optional<engine::Vector2> CheapestAffordableButton()
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     const Tazzaroll::TrackSystem* track = manager ? manager->GetSelectedTrack() : nullptr;
     const engine::Camera* camera = engine::Camera::main();
-    if (!track || !camera) return std::nullopt;
+    // A station not bought yet is bought first.
+    if (!track || !camera || track->isLocked) return std::nullopt;
     std::vector<UnlockableMachineController*> buttons;
     for (const auto& button : track->stationMachineUnlocks)
         buttons.push_back(button.Get());
@@ -305,12 +306,26 @@ double ScriptedPlayer::Follow(const TutorialMove& move, float dt)
     return 0.0;
 }
 
+bool ScriptedPlayer::SwipeBackFromLockedStation(float dt)
+{
+    // On the page of a station the cash no longer pays for nothing sells: the player swipes back
+    // to the stations it has.
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    const Tazzaroll::TrackSystem* track = manager ? manager->GetSelectedTrack() : nullptr;
+    if (!track || !track->isLocked || !manager->controlsActive || !manager->panEnabled) return false;
+    constexpr int SWIPE_FRAMES = 6;
+    m_input.Drag(THUMB - SWIPE_HALF, THUMB + SWIPE_HALF, SWIPE_FRAMES, dt);
+    m_untilNext = GAPS[m_actions % (sizeof GAPS / sizeof GAPS[0])];
+    return true;
+}
+
 void ScriptedPlayer::Act(float dt)
 {
     std::optional<engine::Vector2> button =
         m_raceStep != RaceStep::None && m_raceStep != RaceStep::Done ? RaceAction() : std::nullopt;
     if (!button) button = InterfaceAction(m_actions, m_pressBoosters);
     if (!button && !SavingForNextCafe()) button = CheapestAffordableButton();
+    if (!button && SwipeBackFromLockedStation(dt)) return;
     const bool hold = !button && m_holdEvery > 0 && m_actions % m_holdEvery == 0;
     m_input.Press(button ? *button : THUMB);
     m_pressed = true;

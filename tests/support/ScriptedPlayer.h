@@ -65,6 +65,8 @@ private:
     double Follow(const TutorialMove& move, float dt);
     // Takes what the café offers, or taps or holds the belt.
     void Act(float dt);
+    // Swipes back from a station it cannot buy; false when it is on no such page.
+    bool SwipeBackFromLockedStation(float dt);
 
     engine::InputSimulator m_input;
     int m_holdEvery;

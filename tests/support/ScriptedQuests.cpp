@@ -1,7 +1,9 @@
 #include "support/ScriptedQuests.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/quests/LoyaltyCardController.h"
@@ -10,6 +12,7 @@
 #include "game/quests/QuestsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"
 
@@ -26,11 +29,21 @@ using Tazzaroll::QuestsManager;
 constexpr int CLAIMS_PER_VISIT = 2;
 constexpr int LOOK_EVERY = 20;
 
+// The tutorial's two quests are claimed when the tutorial points at them.
+bool LeftToTheTutorial(const QuestsManager& quests, const QuestSlot* slot)
+{
+    using Type = Tazzaroll::FTUEController::FTUEType;
+    const auto shown = [](Type type)
+    { return engine::Engine::Instance().Prefs().GetInt(Tazzaroll::FTUEController::ShownKey(type)) == 1; };
+    return (slot == quests.GetFTUEQuestSlot() && !shown(Type::ClaimFirstQuest)) ||
+           (slot == quests.GetUnlockMachineFTUEQuestSlot() && !shown(Type::UnlockedMachineQuestFTUE));
+}
+
 int ClaimableCount(const QuestsManager& quests)
 {
     int count = 0;
     for (const QuestSlot* slot : quests.LiveSlots())
-        if (slot->canClaim && !slot->questComplete) ++count;
+        if (slot->canClaim && !slot->questComplete && !LeftToTheTutorial(quests, slot)) ++count;
     return count;
 }
 
@@ -38,8 +51,8 @@ int ClaimableCount(const QuestsManager& quests)
 const QuestSlot* Claimable(const QuestsManager& quests, bool weekly)
 {
     for (const QuestSlot* slot : quests.LiveSlots())
-        if (slot->canClaim && !slot->questComplete && (slot->dailyOrWeekly == QuestSlot::WEEKLY) == weekly &&
-            slot->gameObject()->activeSelf())
+        if (slot->canClaim && !slot->questComplete && !LeftToTheTutorial(quests, slot) &&
+            (slot->dailyOrWeekly == QuestSlot::WEEKLY) == weekly && slot->gameObject()->activeSelf())
             return slot;
     return nullptr;
 }

@@ -24,7 +24,8 @@ void GameObjectExt::StripComponents(engine::GameObject* go, const std::vector<st
     std::vector<engine::Component*> doomed;
     for (const auto& component : go->components())
     {
-        const std::type_index type(typeid(*component));
+        const engine::Component& each = *component;
+        const std::type_index type(typeid(each));
         if (type == typeid(engine::Transform) || type == typeid(engine::RectTransform)) continue;
         if (std::find(toKeep.begin(), toKeep.end(), type) == toKeep.end()) doomed.push_back(component.get());
     }
