@@ -36,7 +36,7 @@ using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-constexpr int SMALL_FONT = 30;
+constexpr int SMALL_FONT = 26;
 constexpr engine::Color BUTTON_FACE(0.2f, 0.45f, 0.6f, 0.9f);
 
 engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
@@ -59,7 +59,8 @@ TimerController* Countdown(engine::Transform* button, engine::Transform* timers)
     auto* controller = front->AddComponent<TimerController>();
     auto* manager =
         GameObject::Create(button->gameObject()->name() + " Timer", timers)->AddComponent<TimerManager>();
-    manager->digitalTimer = Text("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f));
+    // In the middle, between the button's caption and its added time.
+    manager->digitalTimer = Text("Time Left", front->transform(), Vector2(160.f, 28.f), Vector2(0.f, 0.f));
     controller->_timerManager = manager;
     manager->_timerController = controller;
     front->SetActive(false);
@@ -112,9 +113,9 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
     {
         auto* button = object->AddComponent<AutoCupPurchase>();
         button->_trackUpgradesController = &bar;
-        button->cupsText = Text("Label", object->transform(), Vector2(170.f, 40.f), Vector2(0.f, 20.f));
+        button->cupsText = Text("Label", object->transform(), Vector2(170.f, 34.f), Vector2(0.f, 32.f));
         button->addTimeText =
-            Text("Add Time", object->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
+            Text("Add Time", object->transform(), Vector2(170.f, 34.f), Vector2(0.f, -32.f));
         button->m_rvButton = Child("Video", object->transform());
         button->m_rvIcon = Icons(button->m_rvButton.Get(), true, false)->rvVersion;
         button->addTimeRVButton = Child("Add Time Button", object->transform());
@@ -126,7 +127,7 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
         auto* button = object->AddComponent<LoopSpeedRV>();
         button->_trackUpgradesController = &bar;
         button->addMoreMinutesText =
-            Text("Add Time", object->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
+            Text("Add Time", object->transform(), Vector2(170.f, 34.f), Vector2(0.f, -32.f));
         button->m_rvButton = Child("Video", object->transform());
         button->m_rvIcon = Icons(button->m_rvButton.Get(), false, true)->rvVersion;
         button->addTimeRVButton = Child("Add Time Button", object->transform());

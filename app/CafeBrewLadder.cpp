@@ -121,9 +121,9 @@ BLRewardButtonController* RewardButton(const char* name, engine::Transform* row,
     reward->BgImage =
         SceneUi::Panel("Background", at, Vector2(90.f, 90.f), Vector2(-100.f, -20.f), REWARD_GRADIENT);
     reward->icon = SceneUi::Panel("Icon", at, Vector2(70.f, 70.f), Vector2(-100.f, -20.f), Color::white());
-    reward->rewardAmountText = Label("Amount", at, Vector2(200.f, 80.f), Vector2(50.f, -20.f), 44);
+    reward->rewardAmountText = Label("Amount", at, Vector2(180.f, 80.f), Vector2(30.f, -25.f), 44);
     reward->checkMark =
-        Label("Check Mark", at, Vector2(80.f, 80.f), Vector2(120.f, 40.f), 56, "v", CASH_COLOUR)
+        Label("Check Mark", at, Vector2(60.f, 60.f), Vector2(125.f, 45.f), 56, "v", CASH_COLOUR)
             ->gameObject();
     reward->checkMark->SetActive(false);
     reward->_canvasGroup = button->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -161,8 +161,9 @@ void BuildPanel(UIManager& ui, const BrewLadderValues& values)
     controller->freeClaimableColor = CLAIMABLE_COLOUR;
     controller->gradientFreeClaimableColor = CLAIMABLE_GRADIENT;
     controller->bgImageClaimableColor = CLAIMABLE_BACK;
-    controller->coinIcon = WindowParts::ColourSprite("Coffee Coin", COIN_COLOUR);
-    controller->moneyIcon = WindowParts::ColourSprite("Cash", CASH_COLOUR);
+    controller->coinIcon =
+        WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    controller->moneyIcon = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, CASH_COLOUR);
     controller->levelText = Label("Level", panel, Vector2(160.f, 110.f), Vector2(-360.f, 560.f), 72);
     controller->xpText = Label("XP", panel, Vector2(500.f, 60.f), Vector2(60.f, 590.f), 40);
     controller->brewLadderXPBar = Meter("XP Bar", panel, Vector2(500.f, 30.f), Vector2(60.f, 540.f));

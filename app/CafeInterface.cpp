@@ -19,6 +19,7 @@
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/shareddata/SharedEvent.h"
@@ -30,7 +31,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,6 +53,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tazzaroll::app
@@ -60,6 +65,8 @@ using SceneUi::OnUI;
 using SceneUi::Panel;
 using SceneUi::TapsUI;
 using WindowParts::ColourSprite;
+using WindowParts::Picture;
+using WindowParts::PictureSprite;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -81,6 +88,16 @@ constexpr Color AUTO_CUPS_COLOUR(0.3f, 0.7f, 0.8f, 1.f);
 constexpr Color INFINITE_CUPS_COLOUR(0.95f, 0.85f, 0.3f, 1.f);
 constexpr Color COUNTER_COLOUR(0.25f, 0.2f, 0.15f, 0.9f);
 constexpr const char* CASH_FORMAT = "#,0";
+// The HUD's bands, in reference units.
+constexpr float TOP_BAR_HEIGHT = 150.f;
+constexpr float BUTTON_ROW_HEIGHT = 120.f;
+constexpr float STATION_BAR_HEIGHT = 120.f;
+constexpr float BOOSTER_ROW_HEIGHT = 140.f;
+constexpr float HUD_MARGIN = 24.f;
+constexpr float UPGRADE_TAB_OVERHANG = 15.f;
+// The middle of the station's view between the HUD's bands, from the canvas's centre.
+constexpr float STATION_MIDDLE = -200.f;
+constexpr float HUD_SPACING = 12.f;
 
 // Keeps the scene's bindings to the shared values and events while the interface lives: the
 // values outlive the scene, so the listeners go with it.
@@ -198,12 +215,12 @@ void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindi
     ui.upgradeScreens.push_back(upgrade);
 
     engine::Image* purchase =
-        Panel("Purchase Screen", holder, Vector2(820.f, 420.f), Vector2(0.f, -560.f), PANEL_COLOUR);
+        Panel("Purchase Screen", holder, Vector2(720.f, 380.f), Vector2(0.f, STATION_MIDDLE), PANEL_COLOUR);
     ui.purchaseScreens.push_back(purchase->gameObject());
     ui.purchaseScreenTexts.push_back(
-        Label("Purchase Text", purchase->transform(), Vector2(780.f, 100.f), Vector2(0.f, 140.f), 60));
+        Label("Purchase Text", purchase->transform(), Vector2(680.f, 100.f), Vector2(0.f, 120.f), 60));
     ui.trackPurchasePriceText.push_back(
-        Label("Price", purchase->transform(), Vector2(780.f, 90.f), Vector2(0.f, 40.f), 54));
+        Label("Price", purchase->transform(), Vector2(680.f, 80.f), Vector2(0.f, 30.f), 54));
     engine::Button* buy =
         UIButton("Buy Button", purchase->transform(), Vector2(420.f, 130.f), Vector2(0.f, -110.f), "Buy", {});
     auto* check = buy->gameObject()->AddComponent<CheckPurchase>();
@@ -225,8 +242,8 @@ void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindi
     purchase->gameObject()->SetActive(false);
 
     engine::Image* map =
-        Panel("Open Map Screen", holder, Vector2(820.f, 200.f), Vector2(0.f, -560.f), PANEL_COLOUR);
-    Label("Text", map->transform(), Vector2(780.f, 160.f), Vector2(0.f, 0.f), 56)
+        Panel("Open Map Screen", holder, Vector2(720.f, 200.f), Vector2(0.f, STATION_MIDDLE), PANEL_COLOUR);
+    Label("Text", map->transform(), Vector2(680.f, 160.f), Vector2(0.f, 0.f), 56)
         ->SetText("Next café unlocked");
     map->gameObject()->SetActive(false);
     ui.openMapScreens.push_back(map->gameObject());
@@ -238,12 +255,12 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
     engine::Transform* panel = Parts::Frame(*root, Vector2(760.f, 720.f));
     ui.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
     ui.rewardPopUpImageIcon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
-    ui.coffeeCoinIcon = ColourSprite("Coffee Coin", COIN_COLOUR);
-    ui.cashIcon = ColourSprite("Cash", CASH_COLOUR);
+    ui.coffeeCoinIcon = PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR);
+    ui.cashIcon = PictureSprite("Cash", Picture::Cash, CASH_COLOUR);
     ui.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
     ui.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
     ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
-    ui.adPassIcon = ColourSprite("Ad Pass", AD_PASS_COLOUR);
+    ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
     ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
     ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
     ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
@@ -251,6 +268,136 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
              OnUI(&UIManager::ClaimedReward));
     root->SetActive(false);
     return root;
+}
+// A row of HUD controls side by side, laid out by its group so that a control shown later takes
+// its place in the row and the others move over.
+engine::RectTransform* Row(const char* name, engine::Transform* hud, bool top, float inset, float height,
+                           engine::TextAnchor alignment)
+{
+    engine::RectTransform* row = SceneUi::Band(engine::RectTransform::Create(name, hud), top, inset, height);
+    auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    group->SetSpacing(HUD_SPACING);
+    engine::RectOffset padding;
+    padding.left = padding.right = static_cast<int>(HUD_MARGIN);
+    group->SetPadding(padding);
+    group->SetChildAlignment(alignment);
+    return row;
+}
+
+engine::RectTransform* HudChild(engine::Transform* hud, const char* name)
+{
+    engine::Transform* child = hud->Find(name);
+    return child ? child->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void Into(engine::RectTransform* row, engine::RectTransform* control, Vector2 size)
+{
+    if (!control) return;
+    control->transform()->SetParent(row->transform(), false);
+    control->SetAnchorMin(Vector2(0.5f, 0.5f));
+    control->SetAnchorMax(Vector2(0.5f, 0.5f));
+    control->SetPivot(Vector2(0.5f, 0.5f));
+    control->SetSizeDelta(size);
+}
+
+// The HUD in bands at the screen's top and bottom, pinned to the canvas's edges, so that the
+// station between them shows whole on every screen shape: the balances, two rows of buttons with
+// the station's name and the shop, the upgrade panels; at the bottom the station's bar, the
+// boosters with the arrows to the next station at their sides, and the tip meter.
+void ArrangeHud(UIManager& ui)
+{
+    if (!ui.inGameUI) return;
+    engine::Transform* hud = ui.inGameUI->transform();
+
+    if (engine::RectTransform* bar = HudChild(hud, "Top Bar"))
+    {
+        SceneUi::Band(bar, true, 0.f, TOP_BAR_HEIGHT);
+        auto* group = bar->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        group->SetSpacing(HUD_SPACING * 2.f);
+        engine::RectOffset padding;
+        padding.left = static_cast<int>(HUD_MARGIN);
+        group->SetPadding(padding);
+        group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    }
+    float inset = TOP_BAR_HEIGHT + HUD_SPACING;
+    engine::RectTransform* first =
+        Row("Top Buttons", hud, true, inset, BUTTON_ROW_HEIGHT, engine::TextAnchor::MiddleLeft);
+    // The corner group holds the van, sleeve-shop and settings buttons: it takes its place in the
+    // row and lays them out side by side, sized to them.
+    engine::RectTransform* corner =
+        ui.cornerButtonsAnim ? ui.cornerButtonsAnim->gameObject()->GetComponent<engine::RectTransform>()
+                             : nullptr;
+    if (corner)
+    {
+        Into(first, corner, Vector2(0.f, BUTTON_ROW_HEIGHT));
+        auto* group = corner->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        group->SetSpacing(HUD_SPACING);
+        group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        corner->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+            engine::ContentSizeFitter::FitMode::PreferredSize);
+    }
+    for (const auto& [name, size] :
+         {std::pair{"Settings Button", Vector2(230.f, 100.f)}, std::pair{"Van Button", Vector2(170.f, 100.f)},
+          std::pair{"Sleeve Shop Button", Vector2(200.f, 100.f)}})
+    {
+        engine::RectTransform* button = HudChild(hud, name);
+        if (!button && corner)
+            if (engine::Transform* inside = corner->transform()->Find(name))
+                button = inside->gameObject()->GetComponent<engine::RectTransform>();
+        if (!button) continue;
+        Into(button->transform()->parent() == hud ? first : corner, button, size);
+    }
+    Into(first, HudChild(hud, "Skills Button"), Vector2(120.f, 110.f));
+    if (ui.shopButton)
+        if (auto* shop = ui.shopButton->GetComponent<engine::RectTransform>())
+        {
+            shop->SetSizeDelta(Vector2(200.f, 100.f));
+            SceneUi::Pin(shop, Vector2(1.f, 1.f), Vector2(-HUD_MARGIN, -inset - 10.f));
+        }
+    inset += BUTTON_ROW_HEIGHT + HUD_SPACING;
+    engine::RectTransform* second =
+        Row("Meta Buttons", hud, true, inset, BUTTON_ROW_HEIGHT, engine::TextAnchor::MiddleLeft);
+    Into(second, HudChild(hud, "Leaderboard Button"), Vector2(200.f, 120.f));
+    Into(second, HudChild(hud, "Home Button"), Vector2(200.f, 110.f));
+    Into(second, HudChild(hud, "Map Button"), Vector2(180.f, 100.f));
+    Into(second, HudChild(hud, "Brew Ladder Button"), Vector2(170.f, 120.f));
+    if (ui.m_stationNameText)
+        if (auto* name = ui.m_stationNameText->GetComponent<engine::RectTransform>())
+        {
+            name->SetSizeDelta(Vector2(420.f, BUTTON_ROW_HEIGHT));
+            SceneUi::Pin(name, Vector2(1.f, 1.f), Vector2(-HUD_MARGIN, -inset));
+            ui.m_stationNameText->SetFontSize(50);
+            // A caption: taps go through it to what lies under it.
+            ui.m_stationNameText->SetRaycastTarget(false);
+        }
+    inset += BUTTON_ROW_HEIGHT + HUD_SPACING;
+    if (engine::RectTransform* area = HudChild(hud, "Upgrade Area"))
+        // Its tabs stand out above its top.
+        SceneUi::Pin(area, Vector2(0.5f, 1.f), Vector2(0.f, -inset - UPGRADE_TAB_OVERHANG));
+
+    for (engine::Transform* child : hud->children())
+        if (child->gameObject()->name().starts_with("Station Bar "))
+            if (auto* bar = child->gameObject()->GetComponent<engine::RectTransform>())
+                SceneUi::Band(bar, false, 0.f, STATION_BAR_HEIGHT);
+    engine::RectTransform* boosters = Row("Booster Buttons", hud, false, STATION_BAR_HEIGHT + HUD_SPACING,
+                                          BOOSTER_ROW_HEIGHT, engine::TextAnchor::MiddleCenter);
+    for (const char* name : {"Global Auto Cups", "Global Speed Boost", "Earnings Booster", "VIP Tab"})
+        Into(boosters, HudChild(hud, name), Vector2(190.f, BOOSTER_ROW_HEIGHT));
+    if (engine::Transform* arrows = hud->Find("Next Station Arrows"))
+    {
+        const float y = STATION_BAR_HEIGHT + HUD_SPACING;
+        for (const auto& [name, corner, x] : {std::tuple{"Noti Left", Vector2(0.f, 0.f), 10.f},
+                                              std::tuple{"Noti Right", Vector2(1.f, 0.f), -10.f}})
+            if (engine::Transform* arrow = arrows->Find(name))
+            {
+                auto* rect = arrow->gameObject()->GetComponent<engine::RectTransform>();
+                rect->SetSizeDelta(Vector2(110.f, BOOSTER_ROW_HEIGHT));
+                SceneUi::Pin(rect, corner, Vector2(x, y));
+            }
+    }
+    if (engine::RectTransform* meter = HudChild(hud, "Tip Meter"))
+        SceneUi::Pin(meter, Vector2(0.5f, 0.f),
+                     Vector2(0.f, STATION_BAR_HEIGHT + BOOSTER_ROW_HEIGHT + 2.f * HUD_SPACING));
 }
 } // namespace
 
@@ -277,6 +424,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    // The whole phone layout shows on every screen shape; the longer side gives the bands room.
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     engine::Transform* canvasRoot = canvas->transform();
 
     // HUD: balances, station name, pages, bars and arrows.
@@ -287,17 +436,19 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
             ->transform();
     engine::Image* cashIcon =
         Panel("Money Icon", top, Vector2(90.f, 90.f), Vector2(-470.f, 0.f), Color::white());
-    cashIcon->SetSprite(ColourSprite("Cash", CASH_COLOUR));
+    cashIcon->SetSprite(PictureSprite("Cash", Picture::Cash, CASH_COLOUR));
     ui->moneyIcon = cashIcon->gameObject();
     ui->m_moneyIconImage = cashIcon;
     ui->m_eventCurrencySprite = ColourSprite("Event Currency", EVENT_CURRENCY_COLOUR);
-    engine::Text* cash = Label("Cash", top, Vector2(420.f, 100.f), Vector2(-220.f, 0.f), 64, LIGHT_TEXT);
-    Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), COIN_COLOUR);
+    engine::Text* cash = Label("Cash", top, Vector2(340.f, 100.f), Vector2(-220.f, 0.f), 64, LIGHT_TEXT);
+    Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), Color::white())
+        ->SetSprite(PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR));
     engine::Text* coins =
-        Label("Coffee Coins", top, Vector2(200.f, 100.f), Vector2(210.f, 0.f), 56, LIGHT_TEXT);
+        Label("Coffee Coins", top, Vector2(170.f, 100.f), Vector2(210.f, 0.f), 56, LIGHT_TEXT);
     GameObject* adPasses =
         Parts::Box("Ad Pass Counter", top, Vector2(200.f, 100.f), Vector2(420.f, 0.f))->gameObject();
-    Panel("Icon", adPasses->transform(), Vector2(60.f, 60.f), Vector2(-60.f, 0.f), AD_PASS_COLOUR);
+    Panel("Icon", adPasses->transform(), Vector2(70.f, 70.f), Vector2(-60.f, 0.f), Color::white())
+        ->SetSprite(PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR));
     engine::Text* passes =
         Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
     ui->adPassCounter = adPasses;
@@ -325,10 +476,10 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
                 ->gameObject();
         controller->rvButtonContainer = boosters;
         controller->autoCupsButton =
-            Parts::Box("Auto Cups", boosters->transform(), Vector2(180.f, 90.f), Vector2(-100.f, 0.f))
+            Parts::Box("Auto Cups", boosters->transform(), Vector2(180.f, 100.f), Vector2(-100.f, 0.f))
                 ->gameObject();
         controller->loopSpeedRVButton =
-            Parts::Box("Loop Speed", boosters->transform(), Vector2(180.f, 90.f), Vector2(100.f, 0.f))
+            Parts::Box("Loop Speed", boosters->transform(), Vector2(180.f, 100.f), Vector2(100.f, 0.f))
                 ->gameObject();
         controller->m_questButton =
             Parts::Box("Quests", bar->transform(), Vector2(180.f, 90.f), Vector2(-420.f, 0.f))->gameObject();
@@ -420,6 +571,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildCafeSkills(root, *ui, content);
     BuildCafeTutorial(root, *ui, content);
     DressCafeInterface(root, *ui);
+    ArrangeHud(*ui);
     OrderCafeWindows(*ui);
     uiObject->SetActive(true);
 }

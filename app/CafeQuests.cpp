@@ -38,7 +38,6 @@ namespace tazzaroll::app
 namespace
 {
 using SceneUi::While;
-using WindowParts::ColourSprite;
 using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
@@ -55,6 +54,9 @@ constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color DOT_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color TAB_COLOUR(0.9f, 0.8f, 0.6f, 1.f);
+constexpr Color TAB_OPEN_COLOUR(1.f, 0.97f, 0.9f, 1.f);
+constexpr Color CLAIMABLE_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
+constexpr Color WAITING_COLOUR(0.7f, 0.68f, 0.64f, 1.f);
 constexpr Color CUP_COLOUR(0.55f, 0.4f, 0.3f, 1.f);
 constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 const Vector2 ROW_SIZE{900.f, 150.f};
@@ -72,6 +74,36 @@ engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 si
 }
 
 // An animator of one idle state with the parameters its owner sets.
+// Draws the state a control's animator holds in one flag: a claim button claimable or still
+// waiting, a page tab open or closed.
+class FlagLook : public engine::Behaviour
+{
+    ENGINE_COMPONENT(FlagLook, "Tazzaroll.App.FlagLook")
+public:
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Image> face;
+    std::string flag;
+    Color on, off;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!animator || !face) return;
+        const Color colour = animator->GetBool(flag) ? on : off;
+        if (face->color() != colour) face->SetColor(colour);
+    }
+};
+
+void AddFlagLook(engine::Animator& animator, const char* flag, Color on, Color off)
+{
+    auto* look = animator.gameObject()->AddComponent<FlagLook>();
+    look->animator = &animator;
+    look->face = animator.gameObject()->GetComponent<engine::Image>();
+    look->flag = flag;
+    look->on = on;
+    look->off = off;
+}
+
 engine::Animator* AnimatorWith(GameObject& object, std::initializer_list<const char*> bools,
                                std::initializer_list<const char*> triggers)
 {
@@ -112,13 +144,14 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
     slot->rewardAmountIcon = SceneUi::Panel("Reward Icon", row->transform(), Vector2(50.f, 50.f),
                                             Vector2(200.f, 35.f), Color::white());
     slot->rewardAmountText =
-        Label("Reward", row->transform(), Vector2(140.f, 50.f), Vector2(290.f, 35.f), 36);
+        Label("Reward", row->transform(), Vector2(130.f, 50.f), Vector2(300.f, 35.f), 36);
     slot->coinPicture = std::move(coin);
     slot->moneyPicture = std::move(cash);
     engine::Button* claim = UIButton("Claim Button", row->transform(), Vector2(200.f, 80.f),
                                      Vector2(330.f, -30.f), "Claim", While(slot, &QuestSlot::ClaimReward));
     slot->claimButton = claim;
     slot->claimButtonAnim = AnimatorWith(*claim->gameObject(), {QuestSlot::ANIM_ENOUGH_CASH}, {});
+    AddFlagLook(*slot->claimButtonAnim, QuestSlot::ANIM_ENOUGH_CASH, CLAIMABLE_COLOUR, WAITING_COLOUR);
     return slot;
 }
 
@@ -126,7 +159,7 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
 engine::ScrollRect* BuildPage(const char* name, engine::Transform* panel,
                               engine::Ref<engine::Transform>& container)
 {
-    engine::RectTransform* viewport = Parts::Box(name, panel, Vector2(920.f, 1040.f), Vector2(0.f, -80.f));
+    engine::RectTransform* viewport = Parts::Box(name, panel, Vector2(920.f, 980.f), Vector2(0.f, -110.f));
     engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->transform());
     content->SetAnchorMin(Vector2(0.f, 1.f));
     content->SetAnchorMax(Vector2(1.f, 1.f));
@@ -175,8 +208,8 @@ void BuildRedraw(engine::Transform* panel, const char* what, QuestsManager& ques
 
 void BuildQuestScreen(engine::Transform* panel, QuestsManager& quests, UIManager& ui)
 {
-    auto coin = ColourSprite("Coffee Coin", COIN_COLOUR);
-    auto cash = ColourSprite("Cash", CASH_COLOUR);
+    auto coin = WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    auto cash = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, CASH_COLOUR);
     quests.header =
         Label("Header", panel, Vector2(600.f, 80.f), Vector2(0.f, 580.f), 52, QuestsManager::DAILY_HEADER);
     engine::Button* daily = UIButton("Daily Tab", panel, Vector2(300.f, 100.f), Vector2(-200.f, 470.f),
@@ -188,6 +221,8 @@ void BuildQuestScreen(engine::Transform* panel, QuestsManager& quests, UIManager
     quests.weeklyTab = weekly->gameObject();
     quests.dailyTabAnim = AnimatorWith(*daily->gameObject(), {QuestsManager::ANIM_OPEN}, {});
     quests.weeklyTabAnim = AnimatorWith(*weekly->gameObject(), {QuestsManager::ANIM_OPEN}, {});
+    AddFlagLook(*quests.dailyTabAnim, QuestsManager::ANIM_OPEN, TAB_OPEN_COLOUR, TAB_COLOUR);
+    AddFlagLook(*quests.weeklyTabAnim, QuestsManager::ANIM_OPEN, TAB_OPEN_COLOUR, TAB_COLOUR);
     quests.finishedQuestIconNotiDailyTab = Dot("Dot", daily->transform(), Vector2(135.f, 35.f));
     quests.finishedQuestIconNotiWeeklyTab = Dot("Dot", weekly->transform(), Vector2(135.f, 35.f));
 

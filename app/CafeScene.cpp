@@ -11,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
@@ -91,12 +93,40 @@ GameObject* Child(const std::string& name, GameObject& parent, const Vector3& lo
     return child;
 }
 
+// The café's views are framed for a 9:16 phone: on a narrower screen the camera widens its vertical
+// view so that the station keeps its width on the screen; on a wider one it keeps the framed height.
+class KeepViewWidth : public engine::Behaviour
+{
+    ENGINE_COMPONENT(KeepViewWidth, "Tazzaroll.App.KeepViewWidth")
+public:
+    static constexpr float FRAMED_ASPECT = 9.f / 16.f;
+    float framedFieldOfView = 60.f;
+
+    void LateUpdate() override
+    {
+        auto* camera = GetComponent<engine::Camera>();
+        const float width = static_cast<float>(engine::Screen::width());
+        const float height = static_cast<float>(engine::Screen::height());
+        if (!camera || !(width > 0.f) || !(height > 0.f)) return;
+        const float aspect = width / height;
+        float fov = framedFieldOfView;
+        if (aspect < FRAMED_ASPECT)
+        {
+            const float halfWidth =
+                std::tan(framedFieldOfView * 0.5f * engine::Mathf::Deg2Rad) * FRAMED_ASPECT;
+            fov = 2.f * std::atan(halfWidth / aspect) * engine::Mathf::Rad2Deg;
+        }
+        if (camera->fieldOfView() != fov) camera->SetFieldOfView(fov);
+    }
+};
+
 GameObject* CameraObject(const std::string& name, GameObject& parent, const Vector3& position,
                          const Vector3& euler)
 {
     GameObject* object = Child(name, parent, position);
     object->transform()->SetLocalRotation(engine::Quaternion::Euler(euler));
-    object->AddComponent<engine::Camera>();
+    const float fieldOfView = object->AddComponent<engine::Camera>()->fieldOfView();
+    object->AddComponent<KeepViewWidth>()->framedFieldOfView = fieldOfView;
     // The one camera switched on is the one taps are cast from.
     object->SetTag(engine::Camera::kMainCameraTag);
     object->SetActive(false);

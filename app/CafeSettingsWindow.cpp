@@ -43,9 +43,9 @@ engine::Button* Switch(engine::Transform* panel, const std::string& name, float 
                        engine::Ref<GameObject>& on, engine::Ref<GameObject>& off)
 {
     engine::Button* button =
-        UIButton(name + " Switch", panel, Vector2(700.f, 140.f), Vector2(0.f, y), name, {}, SWITCH_COLOUR);
-    if (auto* caption = button->gameObject()->GetComponentInChildren<engine::Text>())
-        caption->transform()->SetLocalPosition(engine::Vector3(-120.f, 0.f, 0.f));
+        UIButton(name + " Switch", panel, Vector2(700.f, 140.f), Vector2(0.f, y), "", {}, SWITCH_COLOUR);
+    // The caption on the left, the switch's state on the right.
+    Label("Caption", button->transform(), Vector2(420.f, 100.f), Vector2(-120.f, 0.f), 44, name);
     on = Label("On", button->transform(), Vector2(160.f, 100.f), Vector2(230.f, 0.f), 48, "ON", ON_COLOUR)
              ->gameObject();
     off = Label("Off", button->transform(), Vector2(160.f, 100.f), Vector2(230.f, 0.f), 48, "OFF", OFF_COLOUR)
@@ -63,7 +63,7 @@ void BuildCafeSettingsWindow(GameObject& root, UIManager& ui)
     GameObject* window = nullptr;
     engine::Transform* panel = WindowParts::Window("Settings Window", parent, Vector2(860.f, 1100.f), window);
     auto* settings = window->AddComponent<SettingsManager>();
-    Label("Title", panel, Vector2(600.f, 120.f), Vector2(0.f, 450.f), 72, "Settings");
+    Label("Title", panel, Vector2(500.f, 120.f), Vector2(0.f, 450.f), 72, "Settings");
     UIButton("Close Button", panel, Vector2(140.f, 110.f), Vector2(340.f, 450.f), "X",
              OnSettings(&SettingsManager::CloseSettings, settings), BUTTON_COLOUR);
     Switch(panel, "Sound", 250.f, ui.soundOn, ui.soundOff)

@@ -132,9 +132,9 @@ SkillUpgradeButtonController* Row(engine::Transform* list, int index, const std:
     row->m_skill = skill;
     row->m_button = button;
     Label("Name", at, Vector2(340.f, 100.f), Vector2(-260.f, 0.f), 38, skill->name)->SetRaycastTarget(false);
-    row->leftValue = Label("Current", at, Vector2(170.f, 90.f), Vector2(10.f, 0.f), 38);
-    Label("Arrow", at, Vector2(50.f, 90.f), Vector2(110.f, 0.f), 38, ">")->SetRaycastTarget(false);
-    row->rightValue = Label("Next", at, Vector2(170.f, 90.f), Vector2(210.f, 0.f), 38);
+    row->leftValue = Label("Current", at, Vector2(150.f, 90.f), Vector2(0.f, 0.f), 38);
+    Label("Arrow", at, Vector2(50.f, 90.f), Vector2(105.f, 0.f), 38, ">")->SetRaycastTarget(false);
+    row->rightValue = Label("Next", at, Vector2(150.f, 90.f), Vector2(210.f, 0.f), 38);
     row->m_costBg = SceneUi::Panel("Cost", at, Vector2(150.f, 100.f), Vector2(370.f, 0.f), AFFORD_COLOUR);
     row->m_canAffordBgColor = AFFORD_COLOUR;
     row->m_cannotAffordBgColor = CANNOT_AFFORD_COLOUR;
@@ -273,7 +273,7 @@ void BuildCafeSkills(GameObject& root, UIManager& ui, const CafeContent* content
 
     GameObject* window = nullptr;
     engine::Transform* panel = WindowParts::Window("Skills Window", canvas->transform(), PANEL_SIZE, window);
-    Label("Title", panel, Vector2(600.f, 110.f), Vector2(0.f, 700.f), 64, "Skills");
+    Label("Title", panel, Vector2(480.f, 110.f), Vector2(0.f, 700.f), 64, "Skills");
     if (content)
     {
         int index = 0;

@@ -107,7 +107,8 @@ SleevePurchaseButton* BuildSleeveButton(engine::Transform* grid, const SleeveRec
                                          Vector2(-70.f, 0.f), Color::white());
     button->m_rvIconImage = icon;
     button->m_rvSprite = WindowParts::ColourSprite("Video", VIDEO_COLOUR);
-    button->m_skipRvSprite = WindowParts::ColourSprite("Ad Pass", AD_PASS_COLOUR);
+    button->m_skipRvSprite =
+        WindowParts::PictureSprite("Ad Pass", WindowParts::Picture::AdPass, AD_PASS_COLOUR);
     button->m_rvIconColor = Color(0.9f, 0.9f, 1.f, 1.f);
     button->rvsLeftToClaimText =
         Label("RVs", video->transform(), Vector2(140.f, 60.f), Vector2(30.f, 0.f), 34, "", LIGHT_TEXT);

@@ -32,7 +32,6 @@ namespace tazzaroll::app
 namespace
 {
 using SceneUi::OnUI;
-using WindowParts::ColourSprite;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -116,6 +115,7 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
 {
     engine::Image* back =
         SceneUi::Panel("Wheel Back", screen, Vector2(540.f, 540.f), Vector2(0.f, 120.f), BACK_LAYER);
+    back->SetSprite(WindowParts::PictureSprite("Wheel Rim", WindowParts::Picture::Disc, Color::white()));
     gold.backLayers.push_back(back);
     gold.backLayerGoldenColors.push_back(BACK_LAYER_GOLD);
     engine::RectTransform* turning = Parts::Box("Wheel", screen, Vector2(470.f, 470.f), Vector2(0.f, 120.f));
@@ -128,8 +128,10 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
     wheel.itemsTextSize = 30;
     wheel.textSize = Vector2(110.f, 44.f);
     wheel.itemsIconPosition = 200.f;
-    wheel.circleSprite = ColourSprite("Wheel Circle", Color::white());
-    wheel.pinSprite = ColourSprite("Wheel Pin", Color::white());
+    // Round slices: each a radial fill of a disc.
+    wheel.circleSprite =
+        WindowParts::PictureSprite("Wheel Circle", WindowParts::Picture::Disc, Color::white());
+    wheel.pinSprite = WindowParts::PictureSprite("Wheel Pin", WindowParts::Picture::Disc, Color::white());
     engine::Image* handle =
         SceneUi::Panel("Handle", screen, Vector2(40.f, 80.f), Vector2(0.f, 400.f), HANDLE_COLOUR);
     wheel.handle = handle->transform();
@@ -144,8 +146,9 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
     wheel.spinSpeed = data->spinSpeed;
     wheel.minSpinSpeed = data->minSpinSpeed;
     wheel.items = std::move(data->items);
-    const auto coin = ColourSprite("Wheel Coffee Coin", COIN_COLOUR);
-    const auto cash = ColourSprite("Wheel Cash", CASH_COLOUR);
+    const auto coin =
+        WindowParts::PictureSprite("Wheel Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    const auto cash = WindowParts::PictureSprite("Wheel Cash", WindowParts::Picture::Cash, CASH_COLOUR);
     for (SpinWheelManager::SpinItem& item : wheel.items)
         item.icon = item.IsCoffeeCoin() ? coin : cash;
     wheel.AutoGenerateSpin();
@@ -202,7 +205,7 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     banner->SetActive(false);
     gold->bannerGO = banner;
     gold->text =
-        Caption("Hint", at, Vector2(900.f, 80.f), Vector2(0.f, -200.f), 44, "Spin for a tip")->gameObject();
+        Caption("Hint", at, Vector2(900.f, 60.f), Vector2(0.f, -250.f), 44, "Spin for a tip")->gameObject();
 
     GameObject* wheelObject =
         Parts::Box("Spin Wheel", at, Vector2(1.f, 1.f), Vector2(0.f, 0.f))->gameObject();
@@ -210,24 +213,25 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     wheel->_convertToGoldVariation = gold;
     BuildWheel(at, *wheel, *gold);
     const engine::Ref<SampleProjectSpinManager> spinner(wheel);
-    wheel->startButton = TipButton("Spin Button", at, Vector2(360.f, 130.f), Vector2(0.f, -330.f), "Spin",
+    wheel->startButton = TipButton("Spin Button", at, Vector2(360.f, 130.f), Vector2(0.f, -360.f), "Spin",
                                    [spinner]
                                    {
                                        if (spinner) spinner->OnSpinButtonClick();
                                    });
 
-    GameObject* prize = Parts::Box("Prize", at, Vector2(600.f, 110.f), Vector2(0.f, -470.f))->gameObject();
+    GameObject* prize = Parts::Box("Prize", at, Vector2(600.f, 110.f), Vector2(0.f, -500.f))->gameObject();
     wheel->moneyIcon =
         SceneUi::Panel("Icon", prize->transform(), Vector2(90.f, 90.f), Vector2(-170.f, 0.f), Color::white());
     wheel->priceText =
         Caption("Amount", prize->transform(), Vector2(360.f, 100.f), Vector2(60.f, 0.f), 64, "");
     wheel->priceTextGO = prize;
-    wheel->coinIconSprite = ColourSprite("Prize Coffee Coin", COIN_COLOUR);
-    wheel->cashIconSprite = ColourSprite("Prize Cash", CASH_COLOUR);
+    wheel->coinIconSprite =
+        WindowParts::PictureSprite("Prize Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    wheel->cashIconSprite = WindowParts::PictureSprite("Prize Cash", WindowParts::Picture::Cash, CASH_COLOUR);
     prize->SetActive(false);
 
     GameObject* offer =
-        Parts::Box("Spin Again", at, Vector2(900.f, 300.f), Vector2(0.f, -650.f))->gameObject();
+        Parts::Box("Spin Again", at, Vector2(900.f, 300.f), Vector2(0.f, -690.f))->gameObject();
     TipButton("Watch Button", offer->transform(), Vector2(420.f, 130.f), Vector2(-220.f, 0.f), "Spin again",
               [spinner]
               {

@@ -232,7 +232,7 @@ GameObject* BuildBarTemplate(engine::Transform* parent)
     GameObject* object = button->gameObject();
     engine::Transform* at = button->transform();
     auto* bar = object->AddComponent<MachineUpgradeButtonController>();
-    bar->nameText.push_back(Label("Name", at, Vector2(140.f, 44.f), Vector2(0.f, 68.f), 17));
+    bar->nameText.push_back(Label("Name", at, Vector2(110.f, 40.f), Vector2(12.f, 70.f), 17));
     bar->levelText.push_back(Label("Level", at, Vector2(140.f, 40.f), Vector2(0.f, 30.f), 26));
     bar->amountAddedPerOrderText.push_back(
         Label("Per Order", at, Vector2(140.f, 40.f), Vector2(0.f, -10.f), 20));

@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tazzaroll::app::WindowParts
 {
 namespace
@@ -44,6 +47,8 @@ engine::Canvas* WindowCanvas(const char* name, engine::Transform* parent, int so
     auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    // The whole phone layout shows on every screen shape.
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     return canvas;
 }
 
@@ -74,6 +79,86 @@ std::shared_ptr<const engine::Sprite> ColourSprite(const std::string& name, engi
     constexpr int SIZE = 4;
     auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
     texture->SetPixels(std::vector<engine::Color>(SIZE * SIZE, colour));
+    texture->Apply();
+    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
+        texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
+    if (sprite) sprite->SetName(name);
+    return sprite;
+}
+
+namespace
+{
+engine::Color Shade(engine::Color colour, float factor)
+{
+    return engine::Color(std::min(colour.r * factor, 1.f), std::min(colour.g * factor, 1.f),
+                         std::min(colour.b * factor, 1.f), colour.a);
+}
+
+// The colour of the picture at (x, y), both -0.5..0.5 with y up; clear outside it.
+engine::Color PicturePixel(Picture picture, engine::Color colour, float x, float y, float pixel)
+{
+    const engine::Color clear(0.f, 0.f, 0.f, 0.f);
+    // Coverage of an edge at signed distance d (inside positive), smoothed over a pixel.
+    const auto cover = [pixel](float d) { return std::clamp(d / pixel + 0.5f, 0.f, 1.f); };
+    const auto with = [](engine::Color c, float alpha)
+    {
+        c.a *= alpha;
+        return c;
+    };
+    const float r = std::sqrt(x * x + y * y);
+    switch (picture)
+    {
+    case Picture::Disc:
+        return with(colour, cover(0.48f - r));
+    case Picture::CoffeeCoin:
+    {
+        engine::Color c = colour;
+        if (r > 0.36f && r < 0.42f) c = Shade(colour, 0.7f);
+        // A bean, tilted, with its slit.
+        const float u = x * 0.87f - y * 0.5f, v = x * 0.5f + y * 0.87f;
+        if ((u * u) / (0.14f * 0.14f) + (v * v) / (0.22f * 0.22f) <= 1.f)
+            c = std::fabs(u - 0.03f * std::sin(v * 18.f)) < 0.025f ? Shade(colour, 1.3f)
+                                                                   : Shade(colour, 0.55f);
+        return with(c, cover(0.48f - r));
+    }
+    case Picture::Cash:
+    {
+        const float dx = 0.46f - std::fabs(x), dy = 0.28f - std::fabs(y);
+        if (dx < 0.f || dy < 0.f) return with(colour, cover(std::min(dx, dy)));
+        if (std::min(dx, dy) < 0.05f) return Shade(colour, 0.7f);
+        if (r < 0.15f) return r > 0.11f ? Shade(colour, 0.7f) : Shade(colour, 1.35f);
+        return colour;
+    }
+    case Picture::AdPass:
+    {
+        const float dx = 0.46f - std::fabs(x), dy = 0.26f - std::fabs(y);
+        const float notch = std::sqrt((std::fabs(x) - 0.46f) * (std::fabs(x) - 0.46f) + y * y) - 0.1f;
+        const float inside = std::min(std::min(dx, dy), notch);
+        if (inside < 0.f) return with(colour, cover(inside));
+        // The perforation, and a play sign on the larger part.
+        if (std::fabs(x - 0.2f) < 0.015f && std::fmod(y + 1.f, 0.08f) < 0.04f) return Shade(colour, 1.4f);
+        const float px = x + 0.12f;
+        if (px > -0.08f && px < 0.1f && std::fabs(y) < (0.1f - px) * 0.6f) return engine::Color::white();
+        return colour;
+    }
+    }
+    return clear;
+}
+} // namespace
+
+std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Picture picture,
+                                                    engine::Color colour)
+{
+    // Fine enough for the tip wheel's edge at a phone's size.
+    constexpr int SIZE = 128;
+    auto texture = std::make_shared<engine::Texture2D>(SIZE, SIZE);
+    std::vector<engine::Color> pixels(SIZE * SIZE);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x)
+            pixels[static_cast<std::size_t>(y) * SIZE + x] =
+                PicturePixel(picture, colour, (static_cast<float>(x) + 0.5f) / SIZE - 0.5f,
+                             (static_cast<float>(y) + 0.5f) / SIZE - 0.5f, 1.f / SIZE);
+    texture->SetPixels(pixels);
     texture->Apply();
     std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
         texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));

@@ -36,6 +36,18 @@ engine::Button* UIButton(const std::string& name, engine::Transform* parent, eng
                          engine::Color colour);
 // A plain sprite of one colour, named for what it shows.
 std::shared_ptr<const engine::Sprite> ColourSprite(const std::string& name, engine::Color colour);
+// Pictures drawn in one colour and its shades, clear around them: a disc, a coffee coin (a coin
+// with its rim and a bean), a banknote (with its border and middle medallion), an ad pass (a
+// ticket with notched sides, a play sign and a perforation).
+enum class Picture
+{
+    Disc,
+    CoffeeCoin,
+    Cash,
+    AdPass,
+};
+std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Picture picture,
+                                                    engine::Color colour);
 // A full-screen dimmed window, hidden, with a centred panel; answers the panel.
 engine::Transform* Window(const char* name, engine::Transform* parent, engine::Vector2 panelSize,
                           engine::GameObject*& window);

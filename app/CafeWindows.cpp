@@ -47,7 +47,7 @@ engine::Transform* BuildWindow(engine::Transform* parent, const char* name, cons
 {
     GameObject* root = engine::RectTransform::Create(name, parent)->gameObject();
     engine::Transform* panel = Parts::Frame(*root, WINDOW_PANEL_SIZE);
-    Label("Title", panel, Vector2(760.f, 110.f), Vector2(0.f, 680.f), 64, title);
+    Label("Title", panel, Vector2(620.f, 110.f), Vector2(0.f, 680.f), 64, title);
     engine::Button* button = Parts::Button("Close Button", panel, Vector2(110.f, 110.f),
                                            Vector2(410.f, 680.f), nullptr, SceneUi::TapsUI);
     button->onClick.AddListener(OnUI(close));

@@ -4,6 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine
@@ -30,6 +31,11 @@ void CanvasScaler::SetMatchWidthOrHeight(float match)
     m_match = Mathf::Clamp01(match);
     RectTransform::RectInputsChanged();
 }
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode)
+{
+    m_screenMatch = mode;
+    RectTransform::RectInputsChanged();
+}
 void CanvasScaler::OnEnable()
 {
     RectTransform::RectInputsChanged();
@@ -47,6 +53,8 @@ float CanvasScaler::ComputeScaleFactor() const
     const float height = static_cast<float>(Screen::height());
     if (width <= 0.f || height <= 0.f || m_referenceResolution.x <= 0.f || m_referenceResolution.y <= 0.f)
         return 1.f;
+    if (m_screenMatch == ScreenMatchMode::Expand)
+        return std::min(width / m_referenceResolution.x, height / m_referenceResolution.y);
     const float logWidth = std::log2(width / m_referenceResolution.x);
     const float logHeight = std::log2(height / m_referenceResolution.y);
     return std::exp2(Mathf::Lerp(logWidth, logHeight, m_match));

@@ -18,6 +18,15 @@ public:
         ScaleWithScreenSize,
     };
 
+    // How ScaleWithScreenSize fits the reference resolution to the screen: by the match below,
+    // or by the smaller factor of the two axes, so that the canvas holds the whole reference
+    // rectangle and grows along the screen's longer side (Expand).
+    enum class ScreenMatchMode
+    {
+        MatchWidthOrHeight,
+        Expand,
+    };
+
     ScaleMode uiScaleMode() const { return m_mode; }
     void SetUiScaleMode(ScaleMode mode);
     // The factor of ConstantPixelSize; non-positive values count as 1.
@@ -27,6 +36,8 @@ public:
     void SetReferenceResolution(Vector2 resolution);
     float matchWidthOrHeight() const { return m_match; }
     void SetMatchWidthOrHeight(float match);
+    ScreenMatchMode screenMatchMode() const { return m_screenMatch; }
+    void SetScreenMatchMode(ScreenMatchMode mode);
 
     // The factor for the current screen; 1 while disabled or when the screen or the
     // reference resolution is degenerate.
@@ -40,6 +51,7 @@ private:
     float m_scaleFactor = 1.f;
     Vector2 m_referenceResolution{800.f, 600.f};
     float m_match = 0.f;
+    ScreenMatchMode m_screenMatch = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 } // namespace engine

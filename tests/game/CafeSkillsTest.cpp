@@ -46,7 +46,7 @@ protected:
 
     UIManager& UI() { return *UIManager::instance; }
     SkillsController& Skills() { return *UI()._skillsController; }
-    engine::GameObject* HudButton() { return testsupport::ChildAt(UI().inGameUI.Get(), "Skills Button"); }
+    engine::GameObject* HudButton() { return testsupport::FindDeep(UI().inGameUI.Get(), "Skills Button"); }
     engine::GameObject* Window() { return Skills().skillUpgradePopup->transform()->parent()->gameObject(); }
     engine::GameObject* Row(const std::string& name)
     {

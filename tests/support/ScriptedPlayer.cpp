@@ -167,7 +167,8 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
                 !line->m_isLockedForCurrentTrack && !Covered(line->gameObject()))
                 consider(line->gameObject(), 0, line->price);
     const int page = manager.GetSelectedTrackNo();
-    // Bars scrolled out of the list's view cannot be pressed.
+    // Bars scrolled out of the list's view cannot be pressed, and are not gone after while the
+    // other tab shows (their rectangles stand where the list left them).
     const auto* view = machines->m_scrollRect
                            ? machines->m_scrollRect->gameObject()->GetComponent<engine::RectTransform>()
                            : nullptr;
@@ -177,8 +178,7 @@ std::optional<engine::Vector2> UpgradeAction(const Tazzaroll::UIManager& ui,
             const auto* rect = bar->gameObject()->GetComponent<engine::RectTransform>();
             const engine::Rect area = rect ? rect->worldRect() : engine::Rect();
             const engine::Vector2 centre(area.x + area.width / 2.f, area.y + area.height / 2.f);
-            if (bar->gameObject()->activeInHierarchy() && view && !view->worldRect().Contains(centre))
-                continue;
+            if (view && !view->worldRect().Contains(centre)) continue;
             // Nor can one that another control lies over.
             if (Covered(bar->gameObject())) continue;
             consider(bar->gameObject(), 1, bar->nextUpgradePrice);
@@ -255,7 +255,6 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
     if (!ui || !manager || manager->loadingGame || ui->RewardPopUpShowing()) return std::nullopt;
     const engine::GameObject* popup = nullptr;
     if (const auto* shown = engine::FindObjectOfType<LeaderboardPopup>()) popup = shown->gameObject();
-    const engine::GameObject* hud = ui->inGameUI.Get();
     switch (m_raceStep)
     {
     case RaceStep::Enter:
@@ -272,12 +271,12 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
                 if (auto at = PressPoint(ChildAt(popup, step))) return at;
             return std::nullopt;
         }
-        return PressPoint(ChildAt(hud, "Leaderboard Button"));
+        return PressPoint(ui->m_leaderboardButton.Get());
     case RaceStep::PlayEvent:
         if (m_raceClock < m_eventSeconds) return std::nullopt;
         m_raceStep = RaceStep::LookAtRank;
         m_raceClock = 0.0;
-        return PressPoint(ChildAt(hud, "Leaderboard Button"));
+        return PressPoint(ui->m_leaderboardButton.Get());
     case RaceStep::LookAtRank:
         // The ranking sets itself up a second after the popup opens; it is read for a while.
         if (!popup || m_raceClock < 4.0) return std::nullopt;
@@ -290,7 +289,7 @@ std::optional<engine::Vector2> ScriptedPlayer::RaceAction()
             return std::nullopt;
         }
         if (popup) return std::nullopt;
-        return PressPoint(ChildAt(hud, "Home Button"));
+        return PressPoint(ui->m_leaderboardHomeButton ? ui->m_leaderboardHomeButton->gameObject() : nullptr);
     default:
         return std::nullopt;
     }
