@@ -209,7 +209,8 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
                 if (UIManager* current = UIManager::instance.Get()) current->OpenVipScreen();
             });
     tab->vipTab->SetActive(false);
-    ui._vipTabButtons.push_back(tab);
+    Tazzaroll::VipCashBooster::Views views = ui.vip().views();
+    views._vipTabButtons.push_back(tab);
 
     // Dimmed over the whole screen, as every window, so that nothing under it takes a tap.
     GameObject* screen = engine::RectTransform::Create("VIP Screen", canvas)->gameObject();
@@ -226,7 +227,8 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
     Parts::Button("No Thanks", panel, Vector2(400.f, 100.f), Vector2(0.f, -260.f), nullptr,
                   onUI(&UIManager::CloseCashBoosterNoReward));
     screen->SetActive(false);
-    ui.rvCashBoostScreen = screen;
+    views.rvCashBoostScreen = screen;
+    ui.vip().Attach(std::move(views));
 }
 
 void BuildShopOffers(UIManager& ui)

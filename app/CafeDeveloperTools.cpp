@@ -248,7 +248,7 @@ public:
         if (const Tazzaroll::UIManager* ui = Tazzaroll::UIManager::instance.Get())
         {
             creative->inGameUI = ui->inGameUI;
-            if (ui->tipMeter) creative->tipBar = ui->tipMeter->gameObject();
+            if (ui->tips().views().tipMeter) creative->tipBar = ui->tips().views().tipMeter->gameObject();
             if (ui->cornerButtonsAnim) creative->cornerButtons = ui->cornerButtonsAnim->gameObject();
         }
         creativeObject->SetActive(true);

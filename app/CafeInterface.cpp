@@ -249,25 +249,29 @@ void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindi
     ui.openMapScreens.push_back(map->gameObject());
 }
 
-GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
+void BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
 {
     GameObject* root = engine::RectTransform::Create("Reward Pop Up", parent)->gameObject();
     engine::Transform* panel = Parts::Frame(*root, Vector2(760.f, 720.f));
-    ui.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
-    ui.rewardPopUpImageIcon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
-    ui.coffeeCoinIcon = PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR);
-    ui.cashIcon = PictureSprite("Cash", Picture::Cash, CASH_COLOUR);
-    ui.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
-    ui.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
-    ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
-    ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
-    ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
-    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
-    ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
+    Tazzaroll::RewardPopUp::Views views;
+    views.rewardPopup = root;
+    views.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
+    views.rewardPopUpImageIcon =
+        Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
+    views.coffeeCoinIcon = PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR);
+    views.cashIcon = PictureSprite("Cash", Picture::Cash, CASH_COLOUR);
+    views.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
+    views.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
+    views.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
+    views.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
+    views.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
+    views.coinInfoText =
+        Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
+    views.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
     UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
              OnUI(&UIManager::ClaimedReward));
     root->SetActive(false);
-    return root;
+    ui.rewards().Attach(std::move(views));
 }
 // A row of HUD controls side by side, laid out by its group so that a control shown later takes
 // its place in the row and the others move over.
@@ -510,7 +514,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildLeaderboardHud(hud->transform(), *ui);
 
     // The reward pop-up lies above the HUD and shows also while the HUD is hidden.
-    ui->rewardPopup = BuildRewardPopUp(canvasRoot, *ui);
+    BuildRewardPopUp(canvasRoot, *ui);
 
     // The front canvas, above everything, where flying icons go.
     auto* front = engine::RectTransform::Create("In Front Canvas", root.transform())

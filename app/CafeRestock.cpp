@@ -12,6 +12,7 @@
 #include "game/ui/UIManager.h"
 
 #include <functional>
+#include <utility>
 
 namespace tazzaroll::app
 {
@@ -74,7 +75,8 @@ protected:
     {
         if (!strip || !ui) return;
         const auto up = [](const engine::Ref<GameObject>& menu) { return menu && menu->activeSelf(); };
-        const bool shown = up(ui->restockCupMenuClicked) || up(ui->restockCupMenuLow);
+        const auto& menus = ui->restockMenus().views();
+        const bool shown = up(menus.restockCupMenuClicked) || up(menus.restockCupMenuLow);
         if (strip->activeSelf() != shown) strip->SetActive(shown);
     }
 };
@@ -157,24 +159,25 @@ void BuildCafeRestock(UIManager& ui)
                DECLINE_COLOUR);
         return menu;
     };
+    Tazzaroll::RestockMenus::Views views;
     Icons icons;
-    ui.restockCupMenuClicked = paidMenu("Restock Cup Menu", "Restock", "Buy", icons);
-    ui.hotCupRestock = icons.hotCup;
-    ui.iceCupRestock = icons.iceCup;
-    ui.plateRestock = icons.plate;
-    ui.bowlRestock = icons.bowl;
-    ui.restockCupMenuLow = paidMenu("Restock Cup Menu Low", "Running low on cups", "Buy cups", icons);
-    ui.hotCupRestockLow = icons.hotCup;
-    ui.iceCupRestockLow = icons.iceCup;
-    ui.plateRestockLow = icons.plate;
-    ui.bowlRestockLow = icons.bowl;
+    views.restockCupMenuClicked = paidMenu("Restock Cup Menu", "Restock", "Buy", icons);
+    views.hotCupRestock = icons.hotCup;
+    views.iceCupRestock = icons.iceCup;
+    views.plateRestock = icons.plate;
+    views.bowlRestock = icons.bowl;
+    views.restockCupMenuLow = paidMenu("Restock Cup Menu Low", "Running low on cups", "Buy cups", icons);
+    views.hotCupRestockLow = icons.hotCup;
+    views.iceCupRestockLow = icons.iceCup;
+    views.plateRestockLow = icons.plate;
+    views.bowlRestockLow = icons.bowl;
 
     GameObject* free = nullptr;
     engine::Transform* panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock", FREE_MENU_SIZE);
     Text("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 20.f), 44)->SetText("Your first refill is on us");
     Button("Claim Button", panel, Vector2(0.f, -130.f), "Claim", OnUI(&UIManager::FreeRestockCupsClaim),
            CASH_COLOUR);
-    ui.restockCupMenuFree = free;
+    views.restockCupMenuFree = free;
 
     // Created last, so it draws over the menus.
     GameObject* holder = engine::RectTransform::Create("Restock Info", canvas)->gameObject();
@@ -184,9 +187,11 @@ void BuildCafeRestock(UIManager& ui)
         Parts::Box("Strip", holder->transform(), Vector2(800.f, 180.f), Vector2(0.f, 40.f))->gameObject();
     strip->SetActive(false);
     info->strip = strip;
-    ui.restockTextWithCupCount =
+    views.restockTextWithCupCount =
         Text("Cup Count", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, 40.f), 52);
-    ui.priceToRestockText = Text("Price", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, -40.f), 52);
+    views.priceToRestockText =
+        Text("Price", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, -40.f), 52);
+    ui.restockMenus().Attach(std::move(views));
 }
 
 } // namespace tazzaroll::app

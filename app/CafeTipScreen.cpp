@@ -22,6 +22,8 @@
 #include "game/ui/SceneGlue.h"
 #include "game/ui/UIManager.h"
 
+#include <utility>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,8 +82,10 @@ std::shared_ptr<const engine::AnimatorController> TipAnimations()
         built->name = "TipScreen";
         built->AddState("Idle", 1.f, true);
         built->AddState("Closing", CLOSE_SECONDS);
-        built->AddParameter(UIManager::ANIM_METER_FULL, engine::AnimatorControllerParameterType::Bool);
-        built->AddParameter(UIManager::ANIM_CLOSE, engine::AnimatorControllerParameterType::Trigger);
+        built->AddParameter(Tazzaroll::TipMeter::ANIM_METER_FULL,
+                            engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter(Tazzaroll::TipMeter::ANIM_CLOSE,
+                            engine::AnimatorControllerParameterType::Trigger);
         return built;
     }();
     return controller;
@@ -97,17 +101,19 @@ void BuildTipMeter(engine::Transform* hud, UIManager& ui)
         SceneUi::Panel("Tip Meter", holder, Vector2(560.f, 70.f), Vector2(0.f, -290.f), METER_BACK);
     auto* meter = back->gameObject()->AddComponent<engine::Animator>();
     meter->SetController(TipAnimations());
-    ui.tipMeter = meter;
+    Tazzaroll::TipMeter::Views views = ui.tips().views();
+    views.tipMeter = meter;
     engine::Image* fill =
         SceneUi::Panel("Fill", back->transform(), Vector2(400.f, 44.f), Vector2(-60.f, 0.f), METER_FILL);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.f);
-    ui.tipMeterFill = fill;
+    views.tipMeterFill = fill;
     engine::Button* open = TipButton("Tip Meter Button", back->transform(), Vector2(130.f, 64.f),
                                      Vector2(210.f, 0.f), "Tips", OnUI(&UIManager::ShowTipScreen));
     open->SetEnabled(false);
-    ui.tipMeterButton = open;
+    views.tipMeterButton = open;
+    ui.tips().Attach(std::move(views));
 }
 
 // The wheel's slices from the data, their graphics built by the wheel's own tool.
@@ -185,14 +191,16 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     engine::RectTransform* screenRect = Parts::Stretch(engine::RectTransform::Create("Tip Screen", canvas));
     GameObject* screen = screenRect->gameObject();
     // Under the reward pop-up, which shows above every window.
-    if (ui.rewardPopup && ui.rewardPopup->transform()->parent() == canvas)
-        screen->transform()->SetSiblingIndex(ui.rewardPopup->transform()->GetSiblingIndex());
+    if (ui.rewardPopup() && ui.rewardPopup()->transform()->parent() == canvas)
+        screen->transform()->SetSiblingIndex(ui.rewardPopup()->transform()->GetSiblingIndex());
     screen->SetActive(false);
     screen->AddComponent<engine::Image>()->SetColor(DIM);
     auto* anim = screen->AddComponent<engine::Animator>();
     anim->SetController(TipAnimations());
-    ui.tipScreen = screen;
-    ui.spinScreenAnim = anim;
+    Tazzaroll::TipMeter::Views views = ui.tips().views();
+    views.tipScreen = screen;
+    views.spinScreenAnim = anim;
+    ui.tips().Attach(std::move(views));
     engine::Transform* at = screen->transform();
     Caption("Title", at, Vector2(900.f, 120.f), Vector2(0.f, 560.f), 72, "Tips!");
 

@@ -103,11 +103,11 @@ void OrderCafeWindows(UIManager& ui)
     Order(ui.vanDecorationMeta.Get(), "Back Button");
     Order(ui.loyaltyCardWindow.Get(), "Miss Out Button");
     if (ui.offlineEarningsController) Order(ui.offlineEarningsController->window.Get(), "Collect Button");
-    Order(ui.tipScreen.Get(), "No Thanks Button");
-    Order(ui.rvCashBoostScreen.Get(), "No Thanks");
-    Order(ui.restockCupMenuClicked.Get(), CLOSE);
-    Order(ui.restockCupMenuLow.Get(), CLOSE);
-    Order(ui.restockCupMenuFree.Get(), "Claim Button");
+    Order(ui.tips().views().tipScreen.Get(), "No Thanks Button");
+    Order(ui.vip().views().rvCashBoostScreen.Get(), "No Thanks");
+    Order(ui.restockMenus().views().restockCupMenuClicked.Get(), CLOSE);
+    Order(ui.restockMenus().views().restockCupMenuLow.Get(), CLOSE);
+    Order(ui.restockMenus().views().restockCupMenuFree.Get(), "Claim Button");
     if (SkillsController* skills = ui._skillsController.Get())
     {
         if (engine::Transform* window = skills->transform()->Find("Skills Window"))
@@ -115,7 +115,7 @@ void OrderCafeWindows(UIManager& ui)
         Order(skills->skillUpgradePopup.Get(), CLOSE);
     }
     // The reward pop-up's claim is its only way out; the purchase overlay waits for the store.
-    Order(ui.rewardPopup.Get(), "Claim Button");
+    Order(ui.rewardPopup(), "Claim Button");
     Order(ui.loadingScreen.Get(), "");
 }
 

@@ -125,7 +125,7 @@ void CupResourceController::DecreaseResourceByOne()
     const float threshold = Settings() ? Settings()->GetCupTriggerThreshold() : DEFAULT_TRIGGER_THRESHOLD;
     UIManager* ui = UIManager::instance.Get();
     if (threshold * static_cast<float>(maxResourceCount) >= static_cast<float>(resourceCount) &&
-        !(ui && ui->restockMenuOpen) && !alreadyAskedResourceLow)
+        !(ui && ui->restockMenuOpen()) && !alreadyAskedResourceLow)
     {
         alreadyAskedResourceLow = true;
         const TrackSystem* track = GetTrackSystem();

@@ -589,7 +589,7 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
     }
     if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::SwipeEnableFTUE) &&
         totalMoneyEarnedEver > amountOfMoneyAccruedToTriggerNextStationFTUE &&
-        !(UI() && UI()->restockMenuOpen))
+        !(UI() && UI()->restockMenuOpen()))
         tutorial->TryShowFTUE(FTUEController::FTUEType::SwipeEnableFTUE);
 }
 

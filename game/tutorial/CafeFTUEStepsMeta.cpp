@@ -120,9 +120,9 @@ bool CafeFTUESteps::SetUpMetaStep(FTUEToShow& step)
     {
     case FTUEType::TipBarFTUE:
         SetControls(false);
-        if (ui && ui->tipMeter && tutorial.tipScreenFTUE)
+        if (ui && ui->tips().views().tipMeter && tutorial.tipScreenFTUE)
             tutorial.CreatePlaceholderForFTUE(tutorial.tipScreenFTUE->transform(),
-                                              ui->tipMeter->gameObject());
+                                              ui->tips().views().tipMeter->gameObject());
         return true;
     case FTUEType::QuestUnlockedFTUE:
     case FTUEType::UnlockedMachineQuestMenuButtonFTUE:
@@ -240,7 +240,8 @@ bool CafeFTUESteps::CleanUpMetaStep(FTUEToShow& step)
     switch (step.FtueType)
     {
     case FTUEType::TipBarFTUE:
-        if (ui && ui->tipMeter) tutorial.PutBackLiftedControl(step, ui->tipMeter->gameObject());
+        if (ui && ui->tips().views().tipMeter)
+            tutorial.PutBackLiftedControl(step, ui->tips().views().tipMeter->gameObject());
         SetControls(true);
         return true;
     case FTUEType::QuestUnlockedFTUE:

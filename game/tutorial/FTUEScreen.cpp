@@ -23,14 +23,14 @@ FTUEScreenState CafeFTUEScreen::Read() const
     if (const UIManager* ui = UIManager::instance.Get())
     {
         state.sleeveShopUp = ui->sleeveShopUp;
-        state.vipScreenUp = ui->vipScreenUp;
+        state.vipScreenUp = ui->vipScreenUp();
         state.offlineEarningsUp = ui->offlineEarningsUp;
         state.loyaltyCardUp = ui->loyaltyCardWindowIsUp;
-        state.restockMenuOpen = ui->restockMenuOpen;
+        state.restockMenuOpen = ui->restockMenuOpen();
         state.brewLadderUp = ui->brewLadderWindowUp;
         state.machineUpgradePanelUp = ui->machineUpgradePanelUp;
         state.rewardPopUpUp =
-            ui->RewardPopUpShowing() || (ui->rewardPopup && ui->rewardPopup->activeInHierarchy());
+            ui->RewardPopUpShowing() || (ui->rewardPopup() && ui->rewardPopup()->activeInHierarchy());
     }
     if (const auto* capture = DebugConsole::CreativeManager::instance.Get())
         state.tutorialDisabled = capture->disableTutorial;

@@ -3,11 +3,16 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/ui/RestockMenus.h"
+#include "game/ui/RewardPopUp.h"
+#include "game/ui/TipMeter.h"
+#include "game/ui/VipCashBooster.h"
 
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -54,7 +59,6 @@ public:
     static constexpr const char* ANIM_FLAVOURTEXT_OUTRO = "FlavourText-Outro";
 
     // Keys of the preference store read or written here.
-    static constexpr const char* KEY_TIP_METER = "TipMeter";
     static constexpr const char* KEY_CURRENT_DATE = "Current Date";
     static constexpr const char* KEY_LAST_LOGIN = "LAST_LOGIN";
     static constexpr const char* KEY_SHOWED_SHOP_FTUE = "ShowedShopFTUE";
@@ -65,17 +69,8 @@ public:
     static constexpr const char* FINISHED_CAFE_OPENED_MAP_SUFFIX = " Finished Cafe opened map";
     static constexpr const char* NEW_STORE_TEXT = "New Store";
 
-    // The kinds of reward the pop-up hands out: cash, coffee coins and ad passes are credited by
-    // the claim; the booster kinds announce a booster the caller grants itself.
-    enum class RewardPopUpType
-    {
-        CoffeeCoin = 0,
-        Cash = 1,
-        FastBelt = 2,
-        AutoCups = 3,
-        InfiniteCups = 4,
-        AdPass = 5,
-    };
+    // The kinds of reward the pop-up hands out (its own part, below).
+    using RewardPopUpType = RewardPopUp::RewardPopUpType;
 
     // The fly-to-HUD effects that pay a claimed currency reward (each credits its amount itself).
     // The scene's effects manager installs itself here while it lives.
@@ -170,24 +165,17 @@ public:
     // Loading overlay.
     engine::Ref<engine::GameObject> loadingScreen;
 
-    // Tip meter and tip screen: every sale fills the meter; a full one lights its button, which
-    // opens the tip screen with the spin wheel. Each opening in a café slows the next filling.
-    static constexpr const char* ANIM_METER_FULL = "Meter Full";
-    static constexpr const char* ANIM_CLOSE = "Close";
-    engine::Ref<engine::Animator> tipMeter;
-    engine::Ref<engine::Image> tipMeterFill;
-    engine::Ref<engine::Button> tipMeterButton;
-    engine::Ref<engine::GameObject> tipScreen;
-    engine::Ref<engine::Animator> spinScreenAnim;
-    bool spinScreenUp = false;
-    void AddToTipMeter(float cashAmount);
-    void CheckTipMeter();
-    void TipMeterReady();
-    void ResetTipMeter();
-    void ShowTipScreen();
-    void CloseTipScreen();
-    int GetTimesSpinScreenHasBeenUp() const;
-    void SetTimesSpinScreenHasBeenUp(int amount);
+    // Tip meter and tip screen (their own part).
+    TipMeter& tips() { return m_tipMeter; }
+    const TipMeter& tips() const { return m_tipMeter; }
+    void AddToTipMeter(float cashAmount) { m_tipMeter.AddToTipMeter(cashAmount); }
+    void CheckTipMeter() { m_tipMeter.CheckTipMeter(); }
+    void TipMeterReady() { m_tipMeter.TipMeterReady(); }
+    void ResetTipMeter() { m_tipMeter.ResetTipMeter(); }
+    void ShowTipScreen() { m_tipMeter.ShowTipScreen(); }
+    void CloseTipScreen() { m_tipMeter.CloseTipScreen(); }
+    int GetTimesSpinScreenHasBeenUp() const { return m_tipMeter.GetTimesSpinScreenHasBeenUp(); }
+    void SetTimesSpinScreenHasBeenUp(int amount) { m_tipMeter.SetTimesSpinScreenHasBeenUp(amount); }
 
     // Map and van.
     engine::Ref<engine::GameObject> mapUIButton;
@@ -197,23 +185,11 @@ public:
     engine::Ref<engine::GameObject> vanButton;
     bool vanUnlocked = false;
 
-    // Reward pop-up: the dialog, its parts, the icons and the pending reward.
-    engine::Ref<engine::GameObject> rewardPopup;
-    engine::Ref<engine::Image> rewardPopUpImageIcon;
-    engine::Ref<engine::Text> rewardPopUpText;
-    engine::Ref<engine::Text> rewardTitle;
-    engine::Ref<engine::GameObject> coinInfoText;
-    engine::Ref<engine::Animator> rewardPopUpAnim;
-    std::shared_ptr<const engine::Sprite> coffeeCoinIcon;
-    std::shared_ptr<const engine::Sprite> cashIcon;
-    std::shared_ptr<const engine::Sprite> fastBeltIcon;
-    std::shared_ptr<const engine::Sprite> autoCupsIcon;
-    std::shared_ptr<const engine::Sprite> infiniteCupsIcon;
-    std::shared_ptr<const engine::Sprite> adPassIcon;
-    engine::Vector3 originalRewardIconScale{1.f, 1.f, 1.f};
-    std::function<void()> claimedReward;
-    int rewardAmount = 0;
-    RewardPopUpType rewardPopUpType = RewardPopUpType::CoffeeCoin;
+    // Reward pop-up (its own part).
+    RewardPopUp& rewards() { return m_rewardPopUp; }
+    const RewardPopUp& rewards() const { return m_rewardPopUp; }
+    // The dialog: the tutorial queue holds back while it is active.
+    engine::GameObject* rewardPopup() const { return m_rewardPopUp.views().rewardPopup.Get(); }
 
     // Every station's speed booster button.
     std::vector<engine::Ref<LoopSpeedRV>> loopSpeedRvs;
@@ -229,41 +205,31 @@ public:
     void SetSoundUI(bool on);
     void SetHapticsUI(bool on);
 
-    // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
-    static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
-    static constexpr const char* AFTER_CASH_BOOSTER_LOCATION = "afterCashBooster";
-    engine::Ref<engine::GameObject> rvCashBoostScreen;
-    bool vipScreenUp = false;
-    std::vector<engine::Ref<VIPTabButton>> _vipTabButtons;
-    bool vipTabEnabled = false;
-    float vipTabResetTimer = 0.f;
-    float vipTabResetTimeStep = 120.f;
+    // VIP cash booster (its own part).
+    VipCashBooster& vip() { return m_vip; }
+    const VipCashBooster& vip() const { return m_vip; }
+    // The VIP screen is up: the tutorial queue waits while it is.
+    bool vipScreenUp() const { return m_vip.vipScreenUp(); }
+    // The VIP tabs are on: a tab that wakes shows itself only then.
+    bool vipTabEnabled() const { return m_vip.vipTabEnabled(); }
 
-    // Restock menus: the paid one (from the cup counter), the low-stock one and the free first
-    // restock. Count, price, refill and icons all concern restockMenuStationID.
-    static constexpr const char* RESTOCK_TEXT_PREFIX = "Restock ";
-    engine::Ref<engine::GameObject> restockCupMenuClicked;
-    engine::Ref<engine::GameObject> restockCupMenuLow;
-    engine::Ref<engine::GameObject> restockCupMenuFree;
-    int restockMenuStationID = -1;
-    engine::Ref<engine::Text> restockTextWithCupCount;
-    engine::Ref<engine::Text> priceToRestockText;
-    engine::Ref<engine::GameObject> iceCupRestock, hotCupRestock, plateRestock, bowlRestock;
-    engine::Ref<engine::GameObject> iceCupRestockLow, hotCupRestockLow, plateRestockLow, bowlRestockLow;
-    bool restockMenuOpen = false;
-    int lastCupCount = 0;
+    // Restock menus (their own part): the operations stay here, where every caller finds them.
+    RestockMenus& restockMenus() { return m_restockMenus; }
+    const RestockMenus& restockMenus() const { return m_restockMenus; }
+    // One of the menus is up: the cup stock and the in-game manager hold back while it is.
+    bool restockMenuOpen() const { return m_restockMenus.restockMenuOpen(); }
     void OpenRestockCupMenuLow(int trackID);
-    void OpenRestockCupMenuClicked(int trackID);
-    void OpenFreeRestockMenu(int trackID);
-    void SetRestockIconsAndInfo();
-    int GetRestockCupCount() const;
-    float GetRestockPrice() const;
-    void CloseRestockCupMenus();
-    void DeclineRestockCup();
-    void TryPayToRestockCups();
-    void WatchRestockCupRV();
-    void RestockRVSuccessful();
-    void FreeRestockCupsClaim();
+    void OpenRestockCupMenuClicked(int trackID) { m_restockMenus.OpenRestockCupMenuClicked(trackID); }
+    void OpenFreeRestockMenu(int trackID) { m_restockMenus.OpenFreeRestockMenu(trackID); }
+    void SetRestockIconsAndInfo() { m_restockMenus.SetRestockIconsAndInfo(); }
+    int GetRestockCupCount() const { return m_restockMenus.GetRestockCupCount(); }
+    float GetRestockPrice() const { return m_restockMenus.GetRestockPrice(); }
+    void CloseRestockCupMenus() { m_restockMenus.CloseRestockCupMenus(); }
+    void DeclineRestockCup() { m_restockMenus.DeclineRestockCup(); }
+    void TryPayToRestockCups() { m_restockMenus.TryPayToRestockCups(); }
+    void WatchRestockCupRV() { m_restockMenus.WatchRestockCupRV(); }
+    void RestockRVSuccessful() { m_restockMenus.RestockRVSuccessful(); }
+    void FreeRestockCupsClaim() { m_restockMenus.FreeRestockCupsClaim(); }
 
     // Map, finished-café, van, quest and brew-ladder windows.
     // The quest screen's pages: the quests controller installs itself in `_questsManager` while
@@ -382,29 +348,33 @@ public:
     void SetLoopSpeedRVNotFree();
 
     // VIP cash booster.
-    void EnableVIPTabButton();
-    void EnableVipTabButton();
-    void DisableVIPButtons();
-    void OpenVipScreen();
-    void ShowRVCashBooster();
-    void ClickedRVCashBooster();
-    void GiveCashBoosterReward();
-    void CloseCashBoosterNoReward();
+    void EnableVIPTabButton() { m_vip.EnableVIPTabButton(); }
+    void EnableVipTabButton() { m_vip.EnableVipTabButton(); }
+    void DisableVIPButtons() { m_vip.DisableVIPButtons(); }
+    void OpenVipScreen() { m_vip.OpenVipScreen(); }
+    void ShowRVCashBooster() { m_vip.ShowRVCashBooster(); }
+    void ClickedRVCashBooster() { m_vip.ShowRVCashBooster(); }
+    void GiveCashBoosterReward() { m_vip.GiveCashBoosterReward(); }
+    void CloseCashBoosterNoReward() { m_vip.CloseCashBoosterNoReward(); }
 
     // The pre-game check: the loyalty card of a new day, else the offline earnings.
     void PreGameCheck();
 
-    // Reward pop-up. A reward asked for while another is showing waits its turn and is shown
-    // once the one before has closed; each dialog takes one claim.
-    // `claimedRewardMethod` runs once the dialog has closed after its claim; `onClaim` at the claim
-    // itself, before the reward is credited (for a record that must not trail the credit).
+    // Reward pop-up: one dialog at a time, later ones wait their turn.
     void ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                         std::function<void()> claimedRewardMethod = {}, std::function<void()> onClaim = {});
-    void ClaimedReward();
+                         std::function<void()> claimedRewardMethod = {}, std::function<void()> onClaim = {})
+    {
+        m_rewardPopUp.ShowRewardPopUp(amount, newRewardPopUpType, std::move(claimedRewardMethod),
+                                      std::move(onClaim));
+    }
+    void ClaimedReward() { m_rewardPopUp.ClaimedReward(); }
     // Whether a reward dialog is up or closing.
-    bool RewardPopUpShowing() const { return m_rewardShowing; }
-    std::size_t RewardsWaiting() const { return m_waitingRewards.size(); }
-    static const char* RewardPopUpTypeName(RewardPopUpType type);
+    bool RewardPopUpShowing() const { return m_rewardPopUp.Showing(); }
+    std::size_t RewardsWaiting() const { return m_rewardPopUp.Waiting(); }
+    static const char* RewardPopUpTypeName(RewardPopUpType type)
+    {
+        return RewardPopUp::RewardPopUpTypeName(type);
+    }
 
 protected:
     void Awake() override;
@@ -414,38 +384,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    // While a restock menu is up, rewrites its texts when the count or the station changed.
-    void RefreshRestockTexts();
-    void WriteRestockTexts(int count);
-    int RestockStationID() const;
-    int m_restockTextsStationID = -1;
-    engine::Routine EnableTipMeterButton();
-    // The machine-upgrade panel covers the tip meter's place while it is up.
-    void ShowTipMeterParent(bool shown);
-    engine::Routine FinishClosingTipScreen();
-    engine::Routine EnableVipTabsAfterDelay();
-    bool m_vipCooldownRead = false;
-
-    struct PendingReward
-    {
-        int amount = 0;
-        RewardPopUpType type = RewardPopUpType::CoffeeCoin;
-        std::function<void()> claimed;
-        std::function<void()> onClaim;
-    };
-
-    void PresentReward(PendingReward reward);
-    engine::Routine WaitAndInvokeAction(bool wait);
     engine::Routine PreGameScreens();
     engine::Routine StartTutorial();
     engine::Routine SleeveShopFTUE();
     bool AnyBlockingWindowUp() const { return offlineEarningsUp || loyaltyCardWindowIsUp; }
 
-    bool m_rewardShowing = false;
-    bool m_claimTaken = false;
-    // Run by the claim of the dialog up, before its credit.
-    std::function<void()> m_onClaim;
-    std::deque<PendingReward> m_waitingRewards;
+    RestockMenus m_restockMenus;
+    TipMeter m_tipMeter{*this, inGameUI};
+    VipCashBooster m_vip{*this};
+    RewardPopUp m_rewardPopUp{*this};
 };
 
 } // namespace Tazzaroll

@@ -244,7 +244,7 @@ TEST_F(MapTest, NextCafeButtonMovesOnAndTheLastCafeHasNone)
     {
         SCOPED_TRACE(c.level);
         Prefs().DeleteAll();
-        Prefs().SetFloat(UIManager::KEY_TIP_METER, 0.6f);
+        Prefs().SetFloat(Tazzaroll::TipMeter::KEY_TIP_METER, 0.6f);
         StartAt(c.level);
         UI().OpenMap();
         StepSeconds(7.5, MAP_DT);
@@ -259,7 +259,7 @@ TEST_F(MapTest, NextCafeButtonMovesOnAndTheLastCafeHasNone)
         EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.level);
         StepSeconds(0.2, MAP_DT);
         EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.level + 1);
-        EXPECT_EQ(Prefs().GetFloat(UIManager::KEY_TIP_METER), 0.f);
+        EXPECT_EQ(Prefs().GetFloat(Tazzaroll::TipMeter::KEY_TIP_METER), 0.f);
     }
 }
 

@@ -60,16 +60,19 @@ TEST_F(TutorialCafeTest, TheCafesScreenAnswersFromItsManagerInterfaceAndCaptureS
          &FTUEScreenState::introCamRunning},
         {"currentlySwiping", [&](bool on) { manager.currentlySwiping = on; }, &FTUEScreenState::swiping},
         {"sleeveShopUp", [&](bool on) { ui.sleeveShopUp = on; }, &FTUEScreenState::sleeveShopUp},
-        {"vipScreenUp", [&](bool on) { ui.vipScreenUp = on; }, &FTUEScreenState::vipScreenUp},
+        {"vipScreenUp", [&](bool on) { on ? ui.OpenVipScreen() : ui.CloseCashBoosterNoReward(); },
+         &FTUEScreenState::vipScreenUp},
         {"offlineEarningsUp", [&](bool on) { ui.offlineEarningsUp = on; },
          &FTUEScreenState::offlineEarningsUp},
         {"loyaltyCardWindowIsUp", [&](bool on) { ui.loyaltyCardWindowIsUp = on; },
          &FTUEScreenState::loyaltyCardUp},
-        {"restockMenuOpen", [&](bool on) { ui.restockMenuOpen = on; }, &FTUEScreenState::restockMenuOpen},
+        {"restockMenuOpen",
+         [&](bool on) { on ? ui.OpenRestockCupMenuClicked(0) : ui.CloseRestockCupMenus(); },
+         &FTUEScreenState::restockMenuOpen},
         {"brewLadderWindowUp", [&](bool on) { ui.brewLadderWindowUp = on; }, &FTUEScreenState::brewLadderUp},
         {"machineUpgradePanelUp", [&](bool on) { ui.machineUpgradePanelUp = on; },
          &FTUEScreenState::machineUpgradePanelUp},
-        {"reward pop-up", [&](bool on) { ui.rewardPopup->SetActive(on); }, &FTUEScreenState::rewardPopUpUp},
+        {"reward pop-up", [&](bool on) { ui.rewardPopup()->SetActive(on); }, &FTUEScreenState::rewardPopUpUp},
     };
     for (const Row& row : rows)
     {

@@ -98,7 +98,7 @@ TEST_F(TutorialStepsMetaTest, EachStepLiftsItsControlAndPutsItBack)
     UIManager& ui = UI();
     const auto corner = [&] { return tutorial.cornerButtonContainer->GetBool("Open"); };
     const std::vector<Row> rows{
-        {Type::TipBarFTUE, [&] { return ui.tipMeter->gameObject(); },
+        {Type::TipBarFTUE, [&] { return ui.tips().views().tipMeter->gameObject(); },
          [&] { return tutorial.tipScreenFTUE.Get(); }, true, true, [] {}, [] {}},
         {Type::UnlockVanButtonFTUE, [&] { return ui.vanButton.Get(); },
          [&] { return tutorial.vanFTUEWindow.Get(); }, true, false,
@@ -175,14 +175,14 @@ TEST_F(TutorialStepsMetaTest, EachStepLiftsItsControlAndPutsItBack)
 TEST_F(TutorialStepsMetaTest, TheFullTipMeterShowsItsStepAndTheTipScreenClosesIt)
 {
     StartCafePastIntro();
-    UI().tipMeterFill->SetFillAmount(0.95f);
+    UI().tips().views().tipMeterFill->SetFillAmount(0.95f);
     UI().CheckTipMeter();
     ASSERT_TRUE(Up(Type::TipBarFTUE));
     PastLift();
     UI().ShowTipScreen();
     EXPECT_FALSE(Up(Type::TipBarFTUE));
     EXPECT_FALSE(Manager().controlsActive);
-    EXPECT_TRUE(UI().spinScreenUp);
+    EXPECT_TRUE(UI().tips().spinScreenUp());
 }
 
 TEST_F(TutorialStepsMetaTest, TheShopStepsAdPerkIconFollowsTheAdsSwitchWhenItShows)
@@ -334,7 +334,7 @@ TEST_F(TutorialStepsMetaTest, TheSkillStepsFollowTheSkillsScreen)
 
     tutorial.TryCloseFTUE(Type::SkillFTUE);
     EXPECT_EQ(opener->transform()->parent(), hud->transform());
-    EXPECT_EQ(Prefs().GetInt(UIManager::KEY_VIP_BUTTON_UNLOCKED), 1);
+    EXPECT_EQ(Prefs().GetInt(Tazzaroll::VipCashBooster::KEY_VIP_BUTTON_UNLOCKED), 1);
     ASSERT_TRUE(Up(Type::SkillFTUE2));
     PastLift();
     EXPECT_TRUE(skillButtons[0]->enabled()) << "only the first skill can be picked";

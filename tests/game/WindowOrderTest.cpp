@@ -122,12 +122,13 @@ std::vector<WindowCase> Windows()
         {"loyalty card", [](UIManager& ui) { ui.ShowLoyaltyCardForTheDay(); },
          object(&UIManager::loyaltyCardWindow)},
         {"restock", [](UIManager& ui) { ui.OpenRestockCupMenuClicked(0); },
-         object(&UIManager::restockCupMenuClicked)},
-        {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); }, object(&UIManager::rvCashBoostScreen)},
+         [](UIManager& ui) { return ui.restockMenus().views().restockCupMenuClicked.Get(); }},
+        {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); },
+         [](UIManager& ui) { return ui.vip().views().rvCashBoostScreen.Get(); }},
         {"finished café", [](UIManager& ui) { ui.OpenFinishedCafePopup(); },
          object(&UIManager::finishedCafePopUp)},
         {"reward", [](UIManager& ui) { ui.ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); },
-         object(&UIManager::rewardPopup)},
+         [](UIManager& ui) { return ui.rewardPopup(); }},
     };
 }
 
@@ -215,8 +216,8 @@ TEST_F(WindowOrderTest, ThePopUpAWindowOpensLiesAboveItAndTheControlsWaitForBoth
     // A reward over the shop: claimed, the shop is still up and keeps the controls.
     UI().ShowRewardPopUp(5, UIManager::RewardPopUpType::Cash);
     Step(3, DT);
-    ExpectOnlyReachable(UI().rewardPopup.Get());
-    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().rewardPopup.Get(), "Panel/Claim Button")));
+    ExpectOnlyReachable(UI().rewardPopup());
+    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().rewardPopup(), "Panel/Claim Button")));
     Step(60, DT);
     EXPECT_TRUE(UI().ShopController->IsOpen());
     EXPECT_FALSE(Tazzaroll::GameManagerInGame::instance->controlsActive) << "the shop is still up";

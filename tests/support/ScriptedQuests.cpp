@@ -79,7 +79,7 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
             ChildAt(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
     }
     if (action % LOOK_EVERY != 0 || ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
-    if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen) return std::nullopt;
+    if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen()) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
     return bar ? PressPoint(bar->m_questButton.Get()) : std::nullopt;
 }
