@@ -153,7 +153,7 @@ StarController* Star(engine::Transform* row)
 
 void BuildPanel(UIManager& ui, const BrewLadderValues& values)
 {
-    engine::Transform* panel = ui.brewLadderWindowPanel.Get();
+    engine::Transform* panel = ui.metaWindows().views().brewLadderWindowPanel.Get();
     auto* controller = panel->gameObject()->AddComponent<BrewLadderPanelController>();
     controller->_canvasGroup = panel->gameObject()->AddComponent<engine::CanvasGroup>();
     controller->scrollTargetOffset = values.scrollTargetOffset;
@@ -265,7 +265,7 @@ void BuildCafeBrewLadder(GameObject& root, UIManager& ui)
     holder->SetActive(true);
 
     BuildHudButton(ui);
-    if (ui.brewLadderWindowPanel)
+    if (ui.metaWindows().views().brewLadderWindowPanel)
         BuildPanel(ui, *values);
     else
         engine::Log::Error("The brew ladder has no window to fill");

@@ -177,8 +177,8 @@ GameObject* BuildFinishedCafePopUp(engine::Transform* windows)
 void BuildCafeMap(GameObject& root, engine::Transform* windows, UIManager& ui, const CafeContent* content,
                   const MetaContent& meta)
 {
-    ui.mapScreen = BuildMapScreen(windows, content, meta);
-    ui.finishedCafePopUp = BuildFinishedCafePopUp(windows);
+    ui.metaWindows().views().mapScreen = BuildMapScreen(windows, content, meta);
+    ui.metaWindows().views().finishedCafePopUp = BuildFinishedCafePopUp(windows);
     DressUnlockEffect(root, meta);
 
     // The HUD's map button, shown once the next café is bought.
@@ -193,7 +193,7 @@ void BuildCafeMap(GameObject& root, engine::Transform* windows, UIManager& ui, c
             if (OpenMap* handler = target.Get()) handler->OpenMapButtonPress();
         });
     button->gameObject()->SetActive(false);
-    ui.mapUIButton = button->gameObject();
+    ui.metaWindows().views().mapUIButton = button->gameObject();
 }
 
 } // namespace tazzaroll::app

@@ -345,7 +345,8 @@ void BuildCafeQuests(GameObject& root, UIManager& ui)
     auto* spent = holder->AddComponent<CheckSpentCashForQuests>();
     spent->cash = engine::SharedFloat::Load(CafeValuePaths::CASH);
 
-    if (engine::Transform* panel = ui.questScreenPanel.Get()) BuildQuestScreen(panel, *quests, ui);
+    if (engine::Transform* panel = ui.metaWindows().views().questScreenPanel.Get())
+        BuildQuestScreen(panel, *quests, ui);
     holder->SetActive(true);
 
     BuildOfflineEarnings(root, canvas->transform(), ui, data.get());

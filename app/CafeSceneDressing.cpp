@@ -233,7 +233,7 @@ void PlaceCornerButtons(UIManager& ui)
     auto* animator = corner->AddComponent<engine::Animator>();
     animator->SetController(controller);
     ui.cornerButtonsAnim = animator;
-    std::vector<GameObject*> buttons{ui.vanButton.Get(), ui.sleeveShopButton.Get()};
+    std::vector<GameObject*> buttons{ui.metaWindows().views().vanButton.Get(), ui.sleeveShopButton.Get()};
     if (engine::Transform* settings = hud->Find("Settings Button")) buttons.push_back(settings->gameObject());
     // Only buttons placed straight on the HUD move; the container covers the HUD exactly, so
     // they keep their places.
@@ -321,8 +321,8 @@ void PlaceGoldenFlavourText(UIManager& ui)
 // The van camera's background follows the kind of choice the player picks.
 void PlaceVanSkies(UIManager& ui)
 {
-    GameObject* camera = ui.vanCam.Get();
-    if (!camera || !ui.vanDecorationMeta) return;
+    GameObject* camera = ui.metaWindows().views().vanCam.Get();
+    if (!camera || !ui.metaWindows().views().vanDecorationMeta) return;
     auto* sky = camera->AddComponent<SetCameraColor>();
     sky->cam = camera->GetComponent<engine::Camera>();
     const auto material = [](const char* name, Color colour)
@@ -338,7 +338,7 @@ void PlaceVanSkies(UIManager& ui)
     const engine::Ref<SetCameraColor> held(sky);
     const auto bind = [&](const char* name, void (SetCameraColor::*operation)())
     {
-        if (GameObject* choice = FindDeep(ui.vanDecorationMeta->transform(), name))
+        if (GameObject* choice = FindDeep(ui.metaWindows().views().vanDecorationMeta->transform(), name))
             if (auto* button = choice->GetComponent<engine::Button>())
                 button->onClick.AddListener(
                     [held, operation]

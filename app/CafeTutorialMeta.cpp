@@ -91,7 +91,7 @@ void BuildQuestSteps(const TutorialParts& parts)
     tutorial.claimQuestFTUEScreen = claim;
 
     // The quest screen's close controls, which the quest steps hold off.
-    if (engine::Transform* panel = ui.questScreenPanel.Get())
+    if (engine::Transform* panel = ui.metaWindows().views().questScreenPanel.Get())
         if (engine::Transform* close = panel->Find("Close Button"))
             if (auto* button = close->gameObject()->GetComponent<engine::Button>())
                 ui.closeQuestScreenButtons.emplace_back(button);
@@ -158,7 +158,7 @@ void BuildTutorialMetaSteps(const TutorialParts& parts)
 
     // The van step's window is the van's own tutorial window too.
     tutorial.vanFTUEWindow = StepWindow(parts, FTUEType::UnlockVanButtonFTUE, true);
-    ui.vanFTUEWindow = tutorial.vanFTUEWindow;
+    ui.metaWindows().views().vanFTUEWindow = tutorial.vanFTUEWindow;
 
     GameObject* shop = StepWindow(parts, FTUEType::ShopFTUE, false);
     tutorial.shopPopUpFTUEAdPerkIcon =

@@ -272,8 +272,8 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
     // Set up at the start, so that the van wears its decorations and the dot can ask at once.
     screen->AddComponent<StartHidden>();
     screen->SetActive(true);
-    ui.vanDecorationMeta = screen;
-    ui.vanCam = van->VanCamera();
+    ui.metaWindows().views().vanDecorationMeta = screen;
+    ui.metaWindows().views().vanCam = van->VanCamera();
 
     // The HUD's van button and its dot.
     if (!ui.inGameUI) return;
@@ -295,7 +295,7 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
     binding->dot = check;
     binding->Bind();
     // The central UI shows it once the van is unlocked; the van tutorial step lifts it.
-    ui.vanButton = button->gameObject();
+    ui.metaWindows().views().vanButton = button->gameObject();
 }
 
 } // namespace tazzaroll::app

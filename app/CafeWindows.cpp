@@ -96,11 +96,11 @@ void OrderCafeWindows(UIManager& ui)
         Order(shop, CLOSE, ui.ShopController ? ui.ShopController->_canvasGroup.Get() : nullptr);
     Order(ui.sleeveShop.Get(), CLOSE);
     Order(ui.settingsWindow.Get(), CLOSE);
-    Order(ui.questScreen.Get(), CLOSE);
-    Order(ui.brewLadderWindow.Get(), CLOSE);
-    Order(ui.mapScreen.Get(), CLOSE);
-    Order(ui.finishedCafePopUp.Get(), "Stay Button");
-    Order(ui.vanDecorationMeta.Get(), "Back Button");
+    Order(ui.metaWindows().views().questScreen.Get(), CLOSE);
+    Order(ui.metaWindows().views().brewLadderWindow.Get(), CLOSE);
+    Order(ui.metaWindows().views().mapScreen.Get(), CLOSE);
+    Order(ui.metaWindows().views().finishedCafePopUp.Get(), "Stay Button");
+    Order(ui.metaWindows().views().vanDecorationMeta.Get(), "Back Button");
     Order(ui.loyaltyCardWindow.Get(), "Miss Out Button");
     if (ui.offlineEarningsController) Order(ui.offlineEarningsController->window.Get(), "Collect Button");
     Order(ui.tips().views().tipScreen.Get(), "No Thanks Button");
@@ -123,10 +123,12 @@ void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* conten
 {
     auto* canvas = WindowParts::WindowCanvas("Windows Canvas", root.transform(), WINDOWS_SORTING_ORDER);
 
-    ui.questScreenPanel = BuildWindow(canvas->transform(), "Quest Screen", "Quests",
-                                      &UIManager::CloseQuestScreen, ui.questScreen);
-    ui.brewLadderWindowPanel = BuildWindow(canvas->transform(), "Brew Ladder Window", "Brew Ladder",
-                                           &UIManager::CloseBrewLadderWindow, ui.brewLadderWindow);
+    ui.metaWindows().views().questScreenPanel =
+        BuildWindow(canvas->transform(), "Quest Screen", "Quests", &UIManager::CloseQuestScreen,
+                    ui.metaWindows().views().questScreen);
+    ui.metaWindows().views().brewLadderWindowPanel =
+        BuildWindow(canvas->transform(), "Brew Ladder Window", "Brew Ladder",
+                    &UIManager::CloseBrewLadderWindow, ui.metaWindows().views().brewLadderWindow);
     WireQuestButtons(ui);
 
     std::string error;

@@ -125,14 +125,13 @@ void QuestsManager::Awake()
 void QuestsManager::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
-    if (UIManager* ui = UIManager::instance.Get(); ui && ui->_questsManager == this)
-        ui->_questsManager = nullptr;
+    if (UIManager* ui = UIManager::instance.Get()) ui->metaWindows().ClearQuestPages(this);
 }
 
 void QuestsManager::Start()
 {
     // The central UI opens the quest screen on the page shown last.
-    if (UIManager* ui = UIManager::instance.Get()) ui->_questsManager = this;
+    if (UIManager* ui = UIManager::instance.Get()) ui->metaWindows().SetQuestPages(this);
     for (const auto& placeholder : placeholderQuestSlots)
         Show(placeholder, false);
     const engine::DateTime last = GetLastLoggedInDate();

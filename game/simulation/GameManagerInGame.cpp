@@ -496,7 +496,8 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
             page = i;
             break;
         }
-    if (alreadyPurchasedNextCafe || (UI() && UI()->purchasedNextCafeAlready)) page = LevelStationCount;
+    if (alreadyPurchasedNextCafe || (UI() && UI()->metaWindows().purchasedNextCafeAlready()))
+        page = LevelStationCount;
     if (startStation >= 0 && startStation < static_cast<int>(tracks.size()) && tracks[startStation] &&
         !tracks[startStation]->isLocked)
         page = startStation;

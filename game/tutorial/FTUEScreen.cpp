@@ -27,7 +27,7 @@ FTUEScreenState CafeFTUEScreen::Read() const
         state.offlineEarningsUp = ui->offlineEarningsUp;
         state.loyaltyCardUp = ui->loyaltyCardWindowIsUp;
         state.restockMenuOpen = ui->restockMenuOpen();
-        state.brewLadderUp = ui->brewLadderWindowUp;
+        state.brewLadderUp = ui->brewLadderWindowUp();
         state.machineUpgradePanelUp = ui->machineUpgradePanelUp;
         state.rewardPopUpUp =
             ui->RewardPopUpShowing() || (ui->rewardPopup() && ui->rewardPopup()->activeInHierarchy());

@@ -201,7 +201,6 @@ void UIManager::Awake()
 
     sleeveShopUnlocked = ShownFTUE("SleeveShop");
     shopUnlocked = IsOne(KEY_SHOWED_SHOP_FTUE);
-    vanUnlocked = IsOne(KEY_VAN_UNLOCKED);
     m_isLeaderboardUnlocked = ShownFTUE("LeaderboardFTUE");
 
     finishedAutoCupsFTUE = ShownFTUE("AutoCupFTUE") || ShownFTUE("AutoCupsGlobalFTUE");
@@ -209,7 +208,7 @@ void UIManager::Awake()
     if (finishedAutoCupsFTUE && !finishedSpeedBoostFTUE) readyToShowSpeedBoostFTUE = true;
 
     Show(shopButton, true);
-    Show(vanButton, vanUnlocked);
+    m_metaWindows.ShowUnlockedButtons();
     Show(sleeveShopButton, sleeveShopUnlocked);
     Show(m_leaderboardButton, m_isLeaderboardUnlocked);
 
@@ -240,13 +239,8 @@ void UIManager::Start()
 {
     const GameManagerInGame* manager = Manager();
     const int levelNo = EventCafe() ? GameManagerInGame::EVENT_LEVEL_NUMBER : manager ? manager->levelNo : 0;
-    const std::string level = std::to_string(levelNo);
-    if (Prefs().HasKey(level + FINISHED_CAFE_SUFFIX) ||
-        Prefs().HasKey(level + FINISHED_CAFE_OPENED_MAP_SUFFIX))
+    if (m_metaWindows.TakeFinishedCafe(levelNo))
     {
-        engine::Log::Info("Already purchased cafe");
-        purchasedNextCafeAlready = true;
-        Show(mapUIButton, true);
         ShowAt(purchaseScreens, StationCount(), false);
         if (GameManagerInGame* owner = Manager()) owner->SetAlreadyPurchasedNextCafe();
     }
@@ -566,16 +560,6 @@ void UIManager::CloseLoyaltyCardWindow()
     Show(inGameUI, true);
     if (GameManagerInGame* manager = Manager())
         manager->controlsActive = !AnotherWindowUp(loyaltyCardWindow.Get());
-}
-
-void UIManager::ShowFinishedCafeScreen()
-{
-    if (showedFinishedCafeScreenBefore) return;
-    showedFinishedCafeScreenBefore = true;
-    engine::Log::Info("Café ", Manager() ? Manager()->levelNo : 0, " finished");
-    Show(finishedCafePopUp, true);
-    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
-        events->SendLevelEndEvent();
 }
 
 void UIManager::ShowPurchaseLoadingScreen()

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/ui/MetaWindows.h"
 #include "game/ui/RestockMenus.h"
 #include "game/ui/RewardPopUp.h"
 #include "game/ui/TipMeter.h"
@@ -62,11 +63,8 @@ public:
     static constexpr const char* KEY_CURRENT_DATE = "Current Date";
     static constexpr const char* KEY_LAST_LOGIN = "LAST_LOGIN";
     static constexpr const char* KEY_SHOWED_SHOP_FTUE = "ShowedShopFTUE";
-    static constexpr const char* KEY_VAN_UNLOCKED = "Van Unlocked";
     static constexpr const char* KEY_PURCHASE_AD_PASSES_BEFORE = "Purchase Ad Passes Before";
     static constexpr const char* KEY_SHOWED_QUEST_FTUE = "Showed Quest FTUE";
-    static constexpr const char* FINISHED_CAFE_SUFFIX = " Finished Cafe";
-    static constexpr const char* FINISHED_CAFE_OPENED_MAP_SUFFIX = " Finished Cafe opened map";
     static constexpr const char* NEW_STORE_TEXT = "New Store";
 
     // The kinds of reward the pop-up hands out (its own part, below).
@@ -177,14 +175,6 @@ public:
     int GetTimesSpinScreenHasBeenUp() const { return m_tipMeter.GetTimesSpinScreenHasBeenUp(); }
     void SetTimesSpinScreenHasBeenUp(int amount) { m_tipMeter.SetTimesSpinScreenHasBeenUp(amount); }
 
-    // Map and van.
-    engine::Ref<engine::GameObject> mapUIButton;
-    bool purchasedNextCafeAlready = false;
-    engine::Ref<engine::GameObject> finishedCafePopUp;
-    bool showedFinishedCafeScreenBefore = false;
-    engine::Ref<engine::GameObject> vanButton;
-    bool vanUnlocked = false;
-
     // Reward pop-up (its own part).
     RewardPopUp& rewards() { return m_rewardPopUp; }
     const RewardPopUp& rewards() const { return m_rewardPopUp; }
@@ -231,49 +221,29 @@ public:
     void RestockRVSuccessful() { m_restockMenus.RestockRVSuccessful(); }
     void FreeRestockCupsClaim() { m_restockMenus.FreeRestockCupsClaim(); }
 
-    // Map, finished-café, van, quest and brew-ladder windows.
-    // The quest screen's pages: the quests controller installs itself in `_questsManager` while
-    // it lives (and clears it when it goes); without it the screen opens on no page.
-    class IQuestPages
-    {
-    public:
-        // The weekly page when the weekly one was shown last, else the daily page.
-        virtual void OpenCurrentPage() = 0;
-
-    protected:
-        ~IQuestPages() = default;
-    };
-    IQuestPages* _questsManager = nullptr;
-    engine::Ref<engine::GameObject> questScreen;
-    engine::Ref<engine::GameObject> brewLadderWindow;
-    bool brewLadderWindowUp = false;
-    // The windows' panels, where the quest and brew-ladder builders put their contents.
-    engine::Ref<engine::Transform> questScreenPanel;
-    engine::Ref<engine::Transform> brewLadderWindowPanel;
-    static constexpr const char* KEY_SHOWN_VAN_FTUE = "Shown FTUEShowVanFTUE";
-    static constexpr const char* KEY_SHOWN_MACHINE_QUEST_FTUE = "Shown FTUEUnlockedMachineQuestFTUE";
-    engine::Ref<engine::GameObject> mapScreen;
-    engine::Ref<engine::GameObject> vanDecorationMeta;
-    // The game camera the van screen switched off, given back when it closes.
-    engine::Ref<engine::GameObject> gameCam;
-    engine::Ref<engine::GameObject> vanCam;
-    engine::Ref<engine::GameObject> vanFTUEWindow;
-    bool justShowedVanFTUE = false;
-    void OpenMap();
-    void CloseMap();
-    void OpenFinishedCafePopup();
-    void CloseNewCafePopup();
-    void DeclinedGoToNextCafe();
-    void OpenVanDecorationMeta();
-    void CloseVanDecorationMeta();
+    // Map, finished-café, van, quest and brew-ladder windows (their own part).
+    using IQuestPages = MetaWindows::IQuestPages;
+    MetaWindows& metaWindows() { return m_metaWindows; }
+    const MetaWindows& metaWindows() const { return m_metaWindows; }
+    // The brew-ladder window is up: the tutorial queue waits while it is.
+    bool brewLadderWindowUp() const { return m_metaWindows.brewLadderWindowUp(); }
+    // The HUD's van button, which the van tutorial lifts.
+    engine::GameObject* vanButton() const { return m_metaWindows.views().vanButton.Get(); }
+    void OpenMap() { m_metaWindows.OpenMap(); }
+    void CloseMap() { m_metaWindows.CloseMap(); }
+    void OpenFinishedCafePopup() { m_metaWindows.OpenFinishedCafePopup(); }
+    void CloseNewCafePopup() { m_metaWindows.CloseNewCafePopup(); }
+    void DeclinedGoToNextCafe() { m_metaWindows.DeclinedGoToNextCafe(); }
+    void OpenVanDecorationMeta() { m_metaWindows.OpenVanDecorationMeta(); }
+    void CloseVanDecorationMeta() { m_metaWindows.CloseVanDecorationMeta(); }
     void CloseVanFTUE();
     void ShowVanFTUE();
     void TestVanFTUE();
-    void TestQuestToVanFTUE();
-    void OpenQuestScreen();
-    void CloseQuestScreen();
-    void OpenBrewLadderWindow();
-    void CloseBrewLadderWindow();
+    void TestQuestToVanFTUE() { m_metaWindows.TestQuestToVanFTUE(); }
+    void OpenQuestScreen() { m_metaWindows.OpenQuestScreen(); }
+    void CloseQuestScreen() { m_metaWindows.CloseQuestScreen(); }
+    void OpenBrewLadderWindow() { m_metaWindows.OpenBrewLadderWindow(); }
+    void CloseBrewLadderWindow() { m_metaWindows.CloseBrewLadderWindow(); }
 
     // Tutorial steps of the screens around the café (UIManagerTutorialMeta.cpp): the quest
     // screen's close controls, which the quest steps hold off while a tutorial quest is claimed.
@@ -312,7 +282,7 @@ public:
     void ShowLoyaltyCardForTheDay();
     void CloseLoyaltyCardWindow();
     // Once per level load: the congratulation pop-up and the level-end event.
-    void ShowFinishedCafeScreen();
+    void ShowFinishedCafeScreen() { m_metaWindows.ShowFinishedCafeScreen(); }
     void ShowPurchaseLoadingScreen();
     void HidePurchaseLoadingScreen();
     void ClosePurchaseLoadingScreen();
@@ -393,6 +363,7 @@ private:
     TipMeter m_tipMeter{*this, inGameUI};
     VipCashBooster m_vip{*this};
     RewardPopUp m_rewardPopUp{*this};
+    MetaWindows m_metaWindows{inGameUI};
 };
 
 } // namespace Tazzaroll

@@ -80,7 +80,9 @@ void UIManager::PlacedCup()
         if (cupsPlacedThisSession >= CUPS_BEFORE_AUTO_CUPS_STEP) ShowAutoCupsRVFTUE();
         return;
     }
-    if (!readyToShowSpeedBoostFTUE || (questScreen && questScreen->activeSelf())) return;
+    if (!readyToShowSpeedBoostFTUE ||
+        (m_metaWindows.views().questScreen && m_metaWindows.views().questScreen->activeSelf()))
+        return;
     if (engine::Engine::Instance().Prefs().GetInt(FTUEController::ShownKey(FTUEType::RVLoopSpeedFTUE)) == 1)
         readyToShowSpeedBoostFTUE = false;
     else if (cupsPlacedThisSession >= CUPS_BEFORE_LOOP_SPEED_STEP)

@@ -53,7 +53,10 @@ protected:
     static UIManager& UI() { return *UIManager::instance; }
     static BrewLadderPanelController& Panel()
     {
-        return *UI().brewLadderWindowPanel->gameObject()->GetComponent<BrewLadderPanelController>();
+        return *UI().metaWindows()
+                    .views()
+                    .brewLadderWindowPanel->gameObject()
+                    ->GetComponent<BrewLadderPanelController>();
     }
     static BrewLadderButtonController& HudButton()
     {
@@ -444,7 +447,7 @@ TEST_F(BrewLadderTest, PanelFollowsEveryRecipeAndClosingRefreshesTheHud)
     Ladder().updateXPEvent.Add([&] { ++refreshed; });
     Close();
     EXPECT_EQ(refreshed, 1);
-    EXPECT_FALSE(UI().brewLadderWindowUp);
+    EXPECT_FALSE(UI().brewLadderWindowUp());
     EXPECT_TRUE(manager.controlsActive);
 }
 

@@ -483,7 +483,7 @@ TEST_F(InterfaceTest, CafeFinishedBeforeStartsOnTheNextCafePage)
 {
     Prefs().SetString("0 Finished Cafe", "true");
     auto& manager = StartCafePastIntro();
-    EXPECT_TRUE(UI().purchasedNextCafeAlready);
+    EXPECT_TRUE(UI().metaWindows().purchasedNextCafeAlready());
     EXPECT_TRUE(manager.alreadyPurchasedNextCafe);
     EXPECT_EQ(manager.pageNo->Value(), 4);
     EXPECT_FALSE(UI().purchaseScreens[4]->activeInHierarchy());
@@ -496,7 +496,7 @@ TEST_F(InterfaceTest, EventCafeIsNotTheFinishedNormalCafe)
     Prefs().SetString("0 Finished Cafe", "true");
     Prefs().SetInt(GameManagerInGame::KEY_LOAD_EVENT_LEVEL, 1);
     auto& manager = StartCafePastIntro();
-    EXPECT_FALSE(UI().purchasedNextCafeAlready);
+    EXPECT_FALSE(UI().metaWindows().purchasedNextCafeAlready());
     EXPECT_LT(manager.pageNo->Value(), manager.LevelStationCount);
 }
 

@@ -54,7 +54,10 @@ protected:
     static constexpr float MAP_DT = 1.f / 200.f;
 
     UIManager& UI() { return *UIManager::instance; }
-    MapScreenController& Map() { return *UI().mapScreen->GetComponent<MapScreenController>(); }
+    MapScreenController& Map()
+    {
+        return *UI().metaWindows().views().mapScreen->GetComponent<MapScreenController>();
+    }
     LocationMarker& Marker(int cafe) { return *Map()._locationMarkers[cafe]; }
     Vector3 MapPosition() { return Map().map->transform()->position(); }
     float MapScale() { return Map().map->transform()->localScale().x; }
@@ -107,7 +110,7 @@ protected:
         map->nextLevelButton = GameObject::Create("Next", screen->transform());
         map->nextLevelButton->SetActive(false);
         map->continentName = GameObject::Create("Name", screen->transform())->AddComponent<engine::Text>();
-        UI().mapScreen = screen;
+        UI().metaWindows().views().mapScreen = screen;
         return *map;
     }
 
@@ -293,14 +296,14 @@ TEST_F(MapTest, OnlyCompletedCafesAndTheNextOneTakeATap)
         Prefs().DeleteAll();
         Prefs().SetInt(
             Tazzaroll::FTUEController::ShownKey(Tazzaroll::FTUEController::FTUEType::TapToMoveFTUE), 1);
-        Prefs().SetString(std::to_string(current) + UIManager::FINISHED_CAFE_SUFFIX, "True");
+        Prefs().SetString(std::to_string(current) + Tazzaroll::MetaWindows::FINISHED_CAFE_SUFFIX, "True");
         StartAt(current);
         engine::InputSimulator input;
-        const auto mapButton = testsupport::ReachablePressPoint(UI().mapUIButton.Get());
+        const auto mapButton = testsupport::ReachablePressPoint(UI().metaWindows().views().mapUIButton.Get());
         ASSERT_TRUE(mapButton) << "the HUD's map button cannot be pressed";
         input.Tap(*mapButton);
         Step(3, MAP_DT);
-        ASSERT_TRUE(UI().mapScreen->activeSelf());
+        ASSERT_TRUE(UI().metaWindows().views().mapScreen->activeSelf());
         StepSeconds(7.5, MAP_DT);
         ASSERT_TRUE(ButtonsShown());
         // Where the marker shows, pressable or not.

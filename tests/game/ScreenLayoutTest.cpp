@@ -416,10 +416,10 @@ TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
         {"skills",
          [] { return testsupport::FindDeep(engine::GameObject::Find("Level-Cafe-Root"), "Skills Window"); },
          hudButton("Skills Button"), [] {}},
-        {"quests", [] { return UI().questScreen.Get(); },
+        {"quests", [] { return UI().metaWindows().views().questScreen.Get(); },
          [this, bar] { Tap(bar()->m_questButton.Get(), "quest button"); }, [] { UI().CloseQuestScreen(); }},
-        {"brew ladder", [] { return UI().brewLadderWindow.Get(); }, [] { UI().OpenBrewLadderWindow(); },
-         [] { UI().CloseBrewLadderWindow(); }},
+        {"brew ladder", [] { return UI().metaWindows().views().brewLadderWindow.Get(); },
+         [] { UI().OpenBrewLadderWindow(); }, [] { UI().CloseBrewLadderWindow(); }},
         // Offline the shop answers with the framework's information pop-up.
         {"shop",
          []
@@ -440,7 +440,8 @@ TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
         {"restock", [] { return UI().restockMenus().views().restockCupMenuClicked.Get(); },
          [] { UI().OpenRestockCupMenuClicked(GameManagerInGame::instance->GetSelectedTrackNo()); },
          [] { UI().CloseRestockCupMenus(); }},
-        {"map", [] { return UI().mapScreen.Get(); }, [] { UI().OpenMap(); }, [] { UI().CloseMap(); }},
+        {"map", [] { return UI().metaWindows().views().mapScreen.Get(); }, [] { UI().OpenMap(); },
+         [] { UI().CloseMap(); }},
     };
     for (const Window& w : windows)
     {

@@ -114,11 +114,13 @@ std::vector<WindowCase> Windows()
     { return [field](UIManager& ui) { return (ui.*field).Get(); }; };
     return {
         {"settings", [](UIManager& ui) { ui.OpenSettingsWindow(); }, object(&UIManager::settingsWindow)},
-        {"quests", [](UIManager& ui) { ui.OpenQuestScreen(); }, object(&UIManager::questScreen)},
+        {"quests", [](UIManager& ui) { ui.OpenQuestScreen(); },
+         [](UIManager& ui) { return ui.metaWindows().views().questScreen.Get(); }},
         {"brew ladder", [](UIManager& ui) { ui.OpenBrewLadderWindow(); },
-         object(&UIManager::brewLadderWindow)},
+         [](UIManager& ui) { return ui.metaWindows().views().brewLadderWindow.Get(); }},
         {"sleeve shop", [](UIManager& ui) { ui.OpenSleeveShop(); }, object(&UIManager::sleeveShop)},
-        {"map", [](UIManager& ui) { ui.OpenMap(); }, object(&UIManager::mapScreen)},
+        {"map", [](UIManager& ui) { ui.OpenMap(); },
+         [](UIManager& ui) { return ui.metaWindows().views().mapScreen.Get(); }},
         {"loyalty card", [](UIManager& ui) { ui.ShowLoyaltyCardForTheDay(); },
          object(&UIManager::loyaltyCardWindow)},
         {"restock", [](UIManager& ui) { ui.OpenRestockCupMenuClicked(0); },
@@ -126,7 +128,7 @@ std::vector<WindowCase> Windows()
         {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); },
          [](UIManager& ui) { return ui.vip().views().rvCashBoostScreen.Get(); }},
         {"finished café", [](UIManager& ui) { ui.OpenFinishedCafePopup(); },
-         object(&UIManager::finishedCafePopUp)},
+         [](UIManager& ui) { return ui.metaWindows().views().finishedCafePopUp.Get(); }},
         {"reward", [](UIManager& ui) { ui.ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); },
          [](UIManager& ui) { return ui.rewardPopup(); }},
     };
@@ -262,18 +264,19 @@ TEST_F(WindowOrderTest, TheBackKeyClosesTheTopmostWindowOnly)
     Step(2, DT);
     UI().OpenBrewLadderWindow();
     Step(2, DT);
-    ASSERT_TRUE(UI().questScreen->activeSelf() && UI().brewLadderWindow->activeSelf());
-    EXPECT_EQ(ScreenWindow::Topmost()->gameObject(), UI().brewLadderWindow.Get());
+    ASSERT_TRUE(UI().metaWindows().views().questScreen->activeSelf() &&
+                UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_EQ(ScreenWindow::Topmost()->gameObject(), UI().metaWindows().views().brewLadderWindow.Get());
 
     m_input.Key(engine::KeyCode::Escape);
     Step(3, DT);
-    EXPECT_FALSE(UI().brewLadderWindow->activeSelf());
-    EXPECT_TRUE(UI().questScreen->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_FALSE(Tazzaroll::GameManagerInGame::instance->controlsActive) << "the quests are still up";
 
     m_input.Key(engine::KeyCode::Escape);
     Step(3, DT);
-    EXPECT_FALSE(UI().questScreen->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_TRUE(UI().inGameUI->activeInHierarchy());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
 

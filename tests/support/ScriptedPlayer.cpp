@@ -104,7 +104,7 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
                     : PressPoint(ChildAt(shop->gameObject(), "Panel/Close Button"));
     // Coins that buy a van decoration go to the van.
     if (auto* van = Tazzaroll::VanDecorationMetaController::instance.Get();
-        van && ui.vanUnlocked && van->GetOptionAvailable())
+        van && ui.metaWindows().vanUnlocked() && van->GetOptionAvailable())
         return std::nullopt;
     if (best && manager.controlsActive) return PressPoint(ui.shopButton.Get());
     return std::nullopt;
