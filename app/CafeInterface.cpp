@@ -418,8 +418,8 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     auto* bindings = uiObject->AddComponent<InterfaceBindings>();
     if (content)
     {
-        ui->tapAndholdFtueTimeOut = content->tuning.tapAndholdFtueTimeOut;
-        ui->shownUnlockMachineFTUE = content->tuning.shownUnlockMachineFTUE;
+        ui->tutorialHooks().Configure(content->tuning.tapAndholdFtueTimeOut,
+                                      content->tuning.shownUnlockMachineFTUE);
         ui->lastCafeNextCafeText = content->tuning.lastCafeNextCafeText;
     }
 

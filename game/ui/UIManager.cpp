@@ -203,9 +203,7 @@ void UIManager::Awake()
     shopUnlocked = IsOne(KEY_SHOWED_SHOP_FTUE);
     m_isLeaderboardUnlocked = ShownFTUE("LeaderboardFTUE");
 
-    finishedAutoCupsFTUE = ShownFTUE("AutoCupFTUE") || ShownFTUE("AutoCupsGlobalFTUE");
-    finishedSpeedBoostFTUE = ShownFTUE("RVLoopSpeedFTUE") || ShownFTUE("RVLoopSpeedGlobalFTUE");
-    if (finishedAutoCupsFTUE && !finishedSpeedBoostFTUE) readyToShowSpeedBoostFTUE = true;
+    m_tutorialHooks.ReadShownSteps();
 
     Show(shopButton, true);
     m_metaWindows.ShowUnlockedButtons();
@@ -628,8 +626,8 @@ void UIManager::CheckForPermanentRvBoostStatus()
     const auto* gameplay = Gameplay();
     const bool autoCupsGlobal = gameplay && gameplay->autoCupsGlobalEnabled;
     const bool speedBoostGlobal = gameplay && gameplay->speedBoostGlobablEnabled;
-    Show(m_globalAutoCupsButton, autoCupsGlobal && finishedAutoCupsFTUE);
-    Show(m_globalSpeedBoostButton, speedBoostGlobal && finishedSpeedBoostFTUE);
+    Show(m_globalAutoCupsButton, autoCupsGlobal && m_tutorialHooks.finishedAutoCupsFTUE());
+    Show(m_globalSpeedBoostButton, speedBoostGlobal && m_tutorialHooks.finishedSpeedBoostFTUE());
     if (gameplay && gameplay->permanentRvBoostVisibility) return;
 
     const auto forEachStation = [this](void (TrackSystem::*apply)())
@@ -711,11 +709,10 @@ engine::Routine UIManager::StartTutorial()
     }
 }
 
-void UIManager::FinishedAutoCupFTUE()
+void UIManager::PlacedCup()
 {
-    finishedAutoCupsFTUE = true;
-    cupsPlacedThisSession = 0;
-    readyToShowSpeedBoostFTUE = true;
+    const engine::GameObject* quests = m_metaWindows.views().questScreen.Get();
+    m_tutorialHooks.PlacedCup(AnyBlockingWindowUp(), quests && quests->activeSelf());
 }
 
 void UIManager::EnableUpgradeMachineButtons()

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/ui/CafeTutorialHooks.h"
 #include "game/ui/MetaWindows.h"
 #include "game/ui/RestockMenus.h"
 #include "game/ui/RewardPopUp.h"
@@ -124,17 +125,9 @@ public:
     // Shown on the next café's page of the last café of the list, which sells nothing.
     std::string lastCafeNextCafeText;
 
-    // Tutorial state.
-    bool finishedAutoCupsFTUE = false;
-    bool finishedSpeedBoostFTUE = false;
-    bool readyToShowSpeedBoostFTUE = false;
-    int cupsPlacedThisSession = 0;
-    float tapAndHoldFTUETimer = 0.f;
-    float tapAndholdFtueTimeOut = 5.f;
-    float tapAndholdFTUETimeOutTimer = 0.f;
-    bool shownUnlockMachineFTUE = false;
-    engine::Ref<engine::GameObject> unlockMachineButtonForFTUE;
-    engine::Ref<engine::GameObject> placeholderFTUEButton;
+    // The café's own tutorial steps (their own part).
+    CafeTutorialHooks& tutorialHooks() { return m_tutorialHooks; }
+    const CafeTutorialHooks& tutorialHooks() const { return m_tutorialHooks; }
     std::shared_ptr<engine::SharedEvent<>> showQuestButtonFTUE;
     engine::Ref<SkillsController> _skillsController;
 
@@ -302,17 +295,17 @@ public:
     // Tutorial hooks.
     void InitializeTutorial();
     void PlacedCup();
-    void FinishedAutoCupFTUE();
+    void FinishedAutoCupFTUE() { m_tutorialHooks.FinishedAutoCupFTUE(); }
     void EnableUpgradeMachineButtons();
     void ShowSleeveShopFTUE();
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
     // The café's own tutorial steps (UIManagerTutorialCafe.cpp).
-    void TutorialCafeFrame();
-    void ShowAutoCupsRVFTUE();
-    void CheckForLoopSpeedFTUEType();
-    void CloseUpgradeStationFTUE();
-    void CheckSeenUnlockMachingFTUE();
+    void TutorialCafeFrame() { m_tutorialHooks.TutorialCafeFrame(RewardPopUpShowing()); }
+    void ShowAutoCupsRVFTUE() { m_tutorialHooks.ShowAutoCupsRVFTUE(); }
+    void CheckForLoopSpeedFTUEType() { m_tutorialHooks.CheckForLoopSpeedFTUEType(); }
+    void CloseUpgradeStationFTUE() { m_tutorialHooks.CloseUpgradeStationFTUE(); }
+    void CheckSeenUnlockMachingFTUE() { m_tutorialHooks.CheckSeenUnlockMachingFTUE(); }
 
     // Boosters.
     void SetLoopSpeedRVNotFree();
@@ -364,6 +357,7 @@ private:
     VipCashBooster m_vip{*this};
     RewardPopUp m_rewardPopUp{*this};
     MetaWindows m_metaWindows{inGameUI};
+    CafeTutorialHooks m_tutorialHooks;
 };
 
 } // namespace Tazzaroll
