@@ -147,8 +147,8 @@ void GameManagerInGame::SetContent(std::shared_ptr<const CafeContent> data)
     m_infinityCafePriceData = content->m_infinityCafePriceData;
     amountOfMoneyAccruedToTriggerNextStationFTUE =
         content->tuning.amountOfMoneyAccruedToTriggerNextStationFTUE;
-    basePricePerCupToRestock = content->tuning.basePricePerCupToRestock;
-    multiplierForPriceBasedOnTrackStationID = content->tuning.multiplierForPriceBasedOnTrackStationID;
+    m_cupStock.SetRestockPricing(content->tuning.basePricePerCupToRestock,
+                                 content->tuning.multiplierForPriceBasedOnTrackStationID);
     maxAnimationSpeed = content->tuning.maxAnimationSpeed;
     soundEnabled = content->tuning.soundEnabled;
     hapticsEnabled = content->tuning.hapticsEnabled;
@@ -1102,15 +1102,6 @@ void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
     Prefs().SetInt(KEY_PERMANENT_FAST_BELT, 1);
     Prefs().Save();
     OnPermanentBoosterBought(false);
-}
-
-void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()
-{
-    Prefs().SetInt(KEY_PERMANENT_INFINITE_CUPS, 1);
-    for (const auto& track : tracks)
-        if (CupResourceController* stock = track ? track->GetCupCounter() : nullptr;
-            stock && stock->gameObject()->activeInHierarchy())
-            stock->CheckPermanentInfiniteCupsUnlocked();
 }
 
 std::shared_ptr<const LevelData> GameManagerInGame::GetCurrentLevelData() const

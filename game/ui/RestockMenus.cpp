@@ -143,8 +143,8 @@ float RestockMenus::GetRestockPrice() const
     const int trackID = RestockStationID();
     if (!manager || trackID < 0) return 0.f;
     const int count = GetRestockCupCount();
-    return (manager->basePricePerCupToRestock * static_cast<float>(count)) *
-           (static_cast<float>(trackID + 1) * manager->multiplierForPriceBasedOnTrackStationID);
+    return (manager->basePricePerCupToRestock() * static_cast<float>(count)) *
+           (static_cast<float>(trackID + 1) * manager->multiplierForPriceBasedOnTrackStationID());
 }
 
 void RestockMenus::WriteRestockTexts(int count)

@@ -53,8 +53,7 @@ protected:
 
     void Price(float base, float multiplier)
     {
-        GameManagerInGame::instance->basePricePerCupToRestock = base;
-        GameManagerInGame::instance->multiplierForPriceBasedOnTrackStationID = multiplier;
+        GameManagerInGame::instance->cupStock().SetRestockPricing(base, multiplier);
     }
 
     void TakeDownTo(CupResourceController& stock, int count)
