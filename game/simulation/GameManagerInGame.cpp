@@ -16,8 +16,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/events/GameEventManager.h"
 #include "game/events/GameplayEvents.h"
-#include "game/leaderboard/LeaderboardContent.h"
-#include "game/leaderboard/RaceSettings.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
@@ -69,7 +67,6 @@ constexpr float MACHINE_CHECK_DELAY = 0.1f;
 constexpr int UPGRADE_MACHINES_FTUE_AT = 3;
 constexpr float SWIPE_GUARD_SECONDS = 0.3f;
 constexpr float NEXT_CAFE_UNLOCK_DELAY = 0.1f;
-constexpr int DEFAULT_PLAYER_RANK = 100;
 constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
 constexpr float RATING_DELAY = 2.f;
 // Coffee coins of the race's first three places.
@@ -224,7 +221,7 @@ void GameManagerInGame::Awake()
         VTCore::Vantoro::PlaySFX(&audio->AudioSoundList()->ambience, 0, true, true, nullptr, AMBIENCE_CHANNEL,
                                  1.f);
 
-    IsEventActive = prefs.GetInt(KEY_LEADERBOARD_EVENT_STARTED, 0) == 1;
+    m_race.ReadStarted();
 }
 
 void GameManagerInGame::OnDestroy()
@@ -910,72 +907,6 @@ void GameManagerInGame::ReturnToNormalGameplayLevel()
     levelNo = Prefs().GetInt(KEY_CURRENT_LEVEL);
     playerPrefsSuffix = " Level " + std::to_string(levelNo);
     Restart();
-}
-
-void GameManagerInGame::SaveTimeStampForEventAnalytics(bool eventOpened)
-{
-    const int now = static_cast<int>(engine::Time::realtimeSinceStartup());
-    if (eventOpened)
-        Prefs().SetInt(EVENT_PLAYTIME_KEY, now);
-    else
-    {
-        // The stamp is the running time of an earlier launch after a restart: nothing to add then.
-        const int difference = now - Prefs().GetInt(EVENT_PLAYTIME_KEY, 0);
-        if (difference > 0)
-            Prefs().SetInt(TOTAL_EVENT_PLAYTIME_KEY,
-                           Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0) + difference);
-    }
-    Prefs().Save();
-}
-
-void GameManagerInGame::CheckForLeaderboardEventReward()
-{
-    const int rank = Zirodadu::Core() ? VTCore::Vantoro::GetInt(KEY_PLAYER_RANK, DEFAULT_PLAYER_RANK)
-                                      : DEFAULT_PLAYER_RANK;
-    const int claimed = Prefs().GetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
-    if (rank > 3 || claimed != 0) return;
-    SaveTimeStampForEventAnalytics(false);
-    // The follow-up gives the controls back too: nothing else would after this reward.
-    const auto race = LeaderboardContent::Get();
-    if (UIManager* ui = UI(); ui && rank >= 1 && race)
-        ui->ShowRewardPopUp(race->PrizeForPlace(rank), UIManager::RewardPopUpType::CoffeeCoin,
-                            [this]
-                            {
-                                OnLeaderboardRewardClaimed();
-                                controlsActive = true;
-                            });
-    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
-        events->SendLeaderboardRaceRewardsEvent(
-            rank, static_cast<int>(Prefs().GetFloat(EVENT_TOTAL_CASH_ANALYTICS_KEY, 0.f)),
-            Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0));
-}
-
-void GameManagerInGame::CheckForLeaderboardFtue()
-{
-    UIManager* ui = UI();
-    engine::GameObject* button = ui ? ui->LeaderboardButton() : nullptr;
-    if (!RaceSettings::Read().enabled)
-    {
-        if (button) button->SetActive(false);
-        return;
-    }
-    if (levelNo == 1)
-    {
-        FTUEController* tutorial = FTUEController::instance.Get();
-        if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::LeaderboardFTUE))
-        {
-            tutorial->TryShowFTUE(FTUEController::FTUEType::LeaderboardFTUE);
-            return;
-        }
-    }
-    if (levelNo >= 2 && button) button->SetActive(true);
-}
-
-void GameManagerInGame::OnLeaderboardRewardClaimed()
-{
-    Prefs().SetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
-    Prefs().SetFloat(EVENT_LEVEL_CURRENCY, 0.f);
-    Prefs().Save();
 }
 
 // ---- switches ---------------------------------------------------------------------------------

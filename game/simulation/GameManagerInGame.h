@@ -7,6 +7,7 @@
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/Component.h"
 #include "game/simulation/CafeCupStock.h"
+#include "game/simulation/CafeRace.h"
 #include "game/simulation/LevelData.h"
 
 #include <cstdint>
@@ -127,9 +128,6 @@ public:
     bool alreadyPurchasedNextCafe = false;
     bool soundEnabled = true;
     bool hapticsEnabled = true;
-    bool IsEventActive = false;
-    float EventDurationLeft = 0.f;
-    std::string EventTimeSpan;
     bool IsEarningsRvActive = false;
 
     // Progress and timing.
@@ -197,11 +195,21 @@ public:
     void LoadEventLevel();
     void ReturnToNormalGameplayLevel();
     void UpdateMoneyDataForEventLevel();
-    void SaveTimeStampForEventAnalytics(bool eventOpened);
+    // The leaderboard race (its own part): whether it runs and its time left, which the race
+    // writes and the race's screens read.
+    CafeRace& race() { return m_race; }
+    const CafeRace& race() const { return m_race; }
+    bool IsEventActive() const { return m_race.IsEventActive(); }
+    float EventDurationLeft() const { return m_race.EventDurationLeft(); }
+    const std::string& EventTimeSpan() const { return m_race.EventTimeSpan(); }
+    void SaveTimeStampForEventAnalytics(bool eventOpened)
+    {
+        m_race.SaveTimeStampForEventAnalytics(eventOpened);
+    }
     // The HUD race button: hidden while the race is switched off, shown from café 2 on.
-    void CheckForLeaderboardFtue();
-    void CheckForLeaderboardEventReward();
-    void OnLeaderboardRewardClaimed();
+    void CheckForLeaderboardFtue() { m_race.CheckForLeaderboardFtue(); }
+    void CheckForLeaderboardEventReward() { m_race.CheckForLeaderboardEventReward(); }
+    void OnLeaderboardRewardClaimed() { m_race.OnLeaderboardRewardClaimed(); }
 
     // Switches.
     void SetSound(bool on);
@@ -290,6 +298,7 @@ private:
     engine::EventToken m_adFailedToken;
     int m_swipingRoutines = 0;
     CafeCupStock m_cupStock{*this};
+    CafeRace m_race{*this};
 };
 
 } // namespace Tazzaroll
