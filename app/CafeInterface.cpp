@@ -262,7 +262,7 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
     ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
     ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
     ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
-    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
+    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 70.f), Vector2(0.f, -150.f), 36)->gameObject();
     ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
     UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
              OnUI(&UIManager::ClaimedReward));
@@ -395,7 +395,9 @@ void ArrangeHud(UIManager& ui)
                 SceneUi::Pin(rect, corner, Vector2(x, y));
             }
     }
-    if (engine::RectTransform* meter = HudChild(hud, "Tip Meter"))
+    // The meter stands in a holder of its own, stretched over the HUD.
+    engine::Transform* meterHolder = hud->Find("Tip Meter Holder");
+    if (engine::RectTransform* meter = meterHolder ? HudChild(meterHolder, "Tip Meter") : nullptr)
         SceneUi::Pin(meter, Vector2(0.5f, 0.f),
                      Vector2(0.f, STATION_BAR_HEIGHT + BOOSTER_ROW_HEIGHT + 2.f * HUD_SPACING));
 }
