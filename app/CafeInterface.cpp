@@ -19,6 +19,7 @@
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "core/ui/ScreenSafeAreaScaler.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
@@ -395,7 +396,8 @@ void ArrangeHud(UIManager& ui)
                 SceneUi::Pin(rect, corner, Vector2(x, y));
             }
     }
-    if (engine::RectTransform* meter = HudChild(hud, "Tip Meter"))
+    // The meter stands in its own holder (hidden with the machine-upgrade panel).
+    if (engine::RectTransform* meter = HudChild(hud, "Tip Meter Holder/Tip Meter"))
         SceneUi::Pin(meter, Vector2(0.5f, 0.f),
                      Vector2(0.f, STATION_BAR_HEIGHT + BOOSTER_ROW_HEIGHT + 2.f * HUD_SPACING));
 }
@@ -431,6 +433,13 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     // HUD: balances, station name, pages, bars and arrows.
     GameObject* hud = Stretched("In Game UI", canvasRoot)->gameObject();
     ui->inGameUI = hud;
+    // The HUD keeps to the safe area and leaves the bottom banner its strip, so that the bottom
+    // band's controls stay in reach while a banner shows. Its values are set before it wakes.
+    hud->SetActive(false);
+    auto* safeArea = hud->AddComponent<VTCore::ScreenSafeAreaScaler>();
+    safeArea->m_adjustBottomToBanners = true;
+    safeArea->m_adjustToBannersDynamically = true;
+    hud->SetActive(true);
     engine::Transform* top =
         Panel("Top Bar", hud->transform(), Vector2(1080.f, 150.f), Vector2(0.f, 885.f), BAR_COLOUR)
             ->transform();

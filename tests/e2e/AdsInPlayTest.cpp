@@ -53,8 +53,9 @@ const std::map<std::string, double> LOCATION_COOLDOWN = {
     {"Upgraded_Machine", 120.0}, {"postSpinWheel", 60.0},        {"afterCashBooster", 60.0},
     {"afterRestockCups", 60.0},  {"Brew_Ladder_Level_Up", 60.0}, {"New_Cafe", 0.0},
 };
-const std::string BOOSTER_STARTED[] = {"Auto cups booster started", "Speed booster started",
-                                       "Global auto cups booster started", "Global speed booster started"};
+const std::string BOOSTER_STARTED[] = {"Auto cups booster started",        "Speed booster started",
+                                       "Global auto cups booster started", "Global speed booster started",
+                                       "Golden cups booster started",      "Earnings booster started"};
 
 struct Shown
 {
@@ -102,9 +103,8 @@ protected:
             },
             this);
         // The moments an interstitial ended on the SDK's side, shown to its end or not.
-        Sdk::OnInterstitialHiddenEvent.Add([this](const std::string&, Sdk::AdInfoArg)
-                                           { interstitialEnds.push_back(Now()); },
-                                           this);
+        Sdk::OnInterstitialHiddenEvent.Add(
+            [this](const std::string&, Sdk::AdInfoArg) { interstitialEnds.push_back(Now()); }, this);
         Sdk::OnInterstitialAdFailedToDisplayEvent.Add(
             [this](const std::string&, const Sdk::ErrorInfo&, Sdk::AdInfoArg)
             { interstitialEnds.push_back(Now()); },
@@ -166,7 +166,8 @@ protected:
         for (std::size_t i = linesSeen; i < log.lines().size(); ++i)
         {
             const std::string& text = log.lines()[i].text;
-            for (const char* step : {"AutoCupFTUE", "RVLoopSpeedFTUE", "AutoCupsGlobalFTUE", "RVLoopSpeedGlobalFTUE"})
+            for (const char* step :
+                 {"AutoCupFTUE", "RVLoopSpeedFTUE", "AutoCupsGlobalFTUE", "RVLoopSpeedGlobalFTUE"})
                 if (text == std::string("Tutorial step closed: ") + step) freeUse = true;
             for (const auto& start : BOOSTER_STARTED)
                 if (text.starts_with(start)) ++started;
@@ -367,9 +368,10 @@ TEST_P(UnfinishedAdsInPlayTest, AVideoNotWatchedToItsEndPaysNothingAndNoIntersti
     ExpectNoErrors(log);
 }
 
-INSTANTIATE_TEST_SUITE_P(, UnfinishedAdsInPlayTest,
-                         ::testing::Values(UnfinishedAds{Sdk::ShowOutcome::Skipped, "Skipped", true, "skipped", false},
-                                           UnfinishedAds{Sdk::ShowOutcome::Failed, "Failed", false, "failed", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , UnfinishedAdsInPlayTest,
+    ::testing::Values(UnfinishedAds{Sdk::ShowOutcome::Skipped, "Skipped", true, "skipped", false},
+                      UnfinishedAds{Sdk::ShowOutcome::Failed, "Failed", false, "failed", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

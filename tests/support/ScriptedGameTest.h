@@ -14,9 +14,8 @@ class ScriptedGameTest : public EngineTest
 protected:
     // Registers the game and loads its first scene, with no network; the ad-mediation stand-in
     // fills its ad units or not, and ends each ad it shows as `mediationShow` says.
-    static void Boot(bool mediationFill = false,
-                     platform::ads::MediationSdk::ShowOutcome mediationShow =
-                         platform::ads::MediationSdk::ShowOutcome::Finished);
+    static void Boot(bool mediationFill = false, platform::ads::MediationSdk::ShowOutcome mediationShow =
+                                                     platform::ads::MediationSdk::ShowOutcome::Finished);
     void TearDown() override;
     // Fails the test for every error logged, but for services that later work adds, which report
     // themselves missing.
