@@ -8,6 +8,7 @@
 #include "analytics/providers/AnalyticProviderLocalStorage.h"
 #include "core/boot/Bootstrap.h"
 #include "core/facade/Vantoro.h"
+#include "core/time/TimeUtils.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -19,10 +20,12 @@
 #include "platform/attribution/TrakkoSdk.h"
 #include "platform/device/DeviceProfile.h"
 #include "support/LogCapture.h"
+#include "support/PackagedSettings.h"
 #include "support/SaleAudit.h"
 #include "support/ScriptedControls.h"
 #include "support/ScriptedGameTest.h"
 #include "support/ScriptedPlayer.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,8 @@ struct Shown
 {
     std::string location;
     double at = 0.0;
+    // The same moment on the date the analytics events carry.
+    std::int64_t epochMillis = 0;
 };
 
 class AdsInPlayTest : public testsupport::ScriptedGameTest
@@ -92,7 +97,7 @@ protected:
     {
         VTAds::AdEvents::InterstitialAdShown.Add(
             [this](const std::string& location) {
-                interstitials.push_back({location, Now()});
+                interstitials.push_back({location, Now(), VTCore::TimeUtils::GetEpochTimeMills()});
             },
             this);
         VTAds::AdEvents::RewardAdShown.Add(
@@ -175,6 +180,12 @@ protected:
         linesSeen = log.lines().size();
         (freeUse ? freeBoosters : paidBoosters) += started;
     }
+    engine::EngineOptions Options() override
+    {
+        engine::EngineOptions options = ScriptedGameTest::Options();
+        if (!resources.empty()) options.resourcesDirectory = resources;
+        return options;
+    }
     static bool CafeRunning()
     {
         const auto* manager = GameManagerInGame::instance.Get();
@@ -195,6 +206,23 @@ protected:
                                               [&](const auto& line)
                                               { return line.text.starts_with(start); }));
     }
+    static double Number(const VTCore::VariantTable& event, const char* key)
+    {
+        const VTCore::Variant* value = event.Find(key);
+        EXPECT_TRUE(value) << key << " missing";
+        return value ? value->AsDouble(-1.0) : -1.0;
+    }
+    std::vector<VTCore::VariantTable> StoredEvents(const std::string& name)
+    {
+        VTAnalytics::Analytics::AnalyticProviderLocalStorage store;
+        store.Initialise();
+        std::vector<VTCore::VariantTable> found;
+        for (const auto& event : store.GetAllEvents(false))
+            if (const auto* type = event.Find("event_info_type");
+                type && type->IsString() && type->AsString() == name)
+                found.push_back(event);
+        return found;
+    }
     std::vector<std::string> StoredEventNames()
     {
         VTAnalytics::Analytics::AnalyticProviderLocalStorage store;
@@ -207,6 +235,9 @@ protected:
     }
 
     testsupport::LogCapture log;
+    // Packaged resources in place of the shipped ones, for a launch with other settings.
+    std::filesystem::path resources;
+    testsupport::TempDir packaged{"tazzaroll-resources"};
     std::vector<Shown> interstitials;
     std::vector<double> rewards;
     int boostersAtReward = -1;
@@ -298,6 +329,67 @@ TEST_F(AdsInPlayTest, WithoutFillNoAdShowsTheVideoIsSaidUnavailableAndNothingIsP
     const std::vector<std::string> stored = StoredEventNames();
     EXPECT_NE(std::find(stored.begin(), stored.end(), "no_fill"), stored.end());
     EXPECT_GE(lowestCash, 0.f);
+    ExpectNoErrors(log);
+}
+
+TEST_F(AdsInPlayTest, TheAdaptivePolicyShowsAnInterstitialWhereThePlayersScoreReachesItsTurnsThreshold)
+{
+    // The shipped settings keep the adaptive policy off; this launch's switch it on, with a
+    // threshold past the first reached placement that the score reaches only later in the session.
+    VTCore::Variant settings = testsupport::ShippedSettings();
+    VTCore::Variant& ads = settings["adSettings"];
+    ASSERT_FALSE(ads["enableMetricAdaptiveAdSystem"].AsBool(true)) << "the shipped settings switch it on";
+    ads["enableMetricAdaptiveAdSystem"] = VTCore::Variant(true);
+    const std::vector<double> thresholds = {0.2, 0.9};
+    VTCore::Variant::List list;
+    for (const double threshold : thresholds)
+        list.emplace_back(threshold);
+    VTCore::Variant::List* rows = ads["interstitialLocationSettings"].TryGetList();
+    ASSERT_TRUE(rows && !rows->empty());
+    for (VTCore::Variant& row : *rows)
+        row["impressionsThreshold"] = VTCore::Variant(list);
+    testsupport::PackageResourcesWithSettings(settings, packaged.path());
+    resources = packaged.path();
+    RestartEngine();
+    ::unsetenv(VTAds::AdsProviderMediation::SDK_KEY_VARIABLE);
+    VTCore::Bootstrap::SetNetworkTimeServer("127.0.0.1", 9);
+    Play(true);
+    if (HasFatalFailure()) return;
+
+    const auto opportunities = StoredEvents("ad_interstitial_opportunity");
+    ASSERT_FALSE(opportunities.empty()) << "no placement was reached";
+    ASSERT_FALSE(interstitials.empty()) << "no interstitial was shown in " << PLAY_SECONDS << " s";
+    // Each reached placement is weighed against its turn's threshold (scaled up when no ad is
+    // ready); each interstitial shown follows a reached placement whose score reached it.
+    int refused = 0;
+    for (std::size_t i = 0; i < opportunities.size(); ++i)
+    {
+        const auto& event = opportunities[i];
+        SCOPED_TRACE("placement " + std::to_string(i + 1));
+        const double score = Number(event, "app_ad_player_score");
+        const double threshold = Number(event, "app_ad_threshold_value");
+        const double turn = thresholds[std::min(i, thresholds.size() - 1)];
+        EXPECT_TRUE(std::abs(threshold - turn) < 1e-6 || std::abs(threshold - turn * 1.5) < 1e-6)
+            << threshold;
+        EXPECT_GE(score, 0.0);
+        EXPECT_LE(score, 1.0);
+        if (score < threshold) ++refused;
+    }
+    for (const Shown& shown : interstitials)
+    {
+        SCOPED_TRACE(shown.location + " at " + std::to_string(shown.at));
+        const VTCore::VariantTable* weighed = nullptr;
+        for (const auto& event : opportunities)
+            if (Number(event, "event_info_created") <= static_cast<double>(shown.epochMillis))
+                weighed = &event;
+        ASSERT_NE(weighed, nullptr);
+        const VTCore::Variant* location = weighed->Find("app_ad_location");
+        EXPECT_EQ(location ? location->AsString() : "", shown.location);
+        EXPECT_GE(Number(*weighed, "app_ad_player_score"), Number(*weighed, "app_ad_threshold_value"));
+    }
+    EXPECT_GT(refused, 0) << "the score never fell short";
+    EXPECT_LT(interstitials.front().at, FIRST_BOOT_START_DELAY)
+        << "the first interstitial waited for the fixed policy's start delay";
     ExpectNoErrors(log);
 }
 
