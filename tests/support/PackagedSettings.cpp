@@ -12,8 +12,6 @@
 
 namespace testsupport
 {
-namespace
-{
 VTCore::Variant ShippedCache()
 {
     std::ifstream in(std::string(TAZZAROLL_RESOURCES_DIR) + "/../tools/cache/initial_cache.json",
@@ -24,7 +22,6 @@ VTCore::Variant ShippedCache()
     EXPECT_TRUE(parsed && cache.IsTable()) << "the packaged cache's source does not read";
     return cache;
 }
-} // namespace
 
 VTCore::Variant ShippedSettings()
 {
@@ -33,11 +30,16 @@ VTCore::Variant ShippedSettings()
 
 void PackageResourcesWithSettings(const VTCore::Variant& settings, const std::filesystem::path& folder)
 {
+    VTCore::Variant cache = ShippedCache();
+    cache["cached_objects"]["settings"] = settings;
+    PackageResourcesWithCache(cache, folder);
+}
+
+void PackageResourcesWithCache(const VTCore::Variant& cache, const std::filesystem::path& folder)
+{
     namespace fs = std::filesystem;
     fs::remove_all(folder);
     fs::copy(TAZZAROLL_RESOURCES_DIR, folder, fs::copy_options::recursive);
-    VTCore::Variant cache = ShippedCache();
-    cache["cached_objects"]["settings"] = settings;
     const std::optional<std::string> text = VTCore::JsonSerializer::JsonEncode(cache);
     ASSERT_TRUE(text);
     VTServer::FrameworkObjectTypes::Register();
