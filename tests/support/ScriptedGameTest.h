@@ -12,8 +12,9 @@ class LogCapture;
 class ScriptedGameTest : public EngineTest
 {
 protected:
-    // Registers the game and loads its first scene, with no network; the ad-mediation stand-in
-    // fills its ad units or not, and ends each ad it shows as `mediationShow` says.
+    // Registers the game and loads its first scene, with no network and, as the shipped game
+    // starts, no backend address (the settings wait ends at once); the ad-mediation stand-in fills
+    // its ad units or not, and ends each ad it shows as `mediationShow` says.
     static void Boot(bool mediationFill = false, platform::ads::MediationSdk::ShowOutcome mediationShow =
                                                      platform::ads::MediationSdk::ShowOutcome::Finished);
     void TearDown() override;
