@@ -330,8 +330,15 @@ TEST_F(TutorialStepsCafeTest, SwipeStepComesPastItsCashAndEndsWithASwipeToTheNex
     EXPECT_FALSE(HudShown());
     Step(2, DT);
 
-    // A quick stroke towards the left shows the next page.
-    input.Drag(middle + engine::Vector2(250.f, 0.f), middle - engine::Vector2(250.f, 0.f), 6, DT);
+    // The player strokes the way the step's instruction says; that stroke shows the next page.
+    const engine::Transform* instruction =
+        Tutorial().GetFTUE(FTUEType::SwipeEnableFTUE)->ftueWindow->transform()->Find("Instruction");
+    ASSERT_TRUE(instruction);
+    const std::string said = instruction->gameObject()->GetComponent<engine::Text>()->text();
+    const bool left = said.find("left") != std::string::npos;
+    ASSERT_NE(left, said.find("right") != std::string::npos) << "one direction named: " << said;
+    const engine::Vector2 half(left ? 250.f : -250.f, 0.f);
+    input.Drag(middle + half, middle - half, 6, DT);
     EXPECT_FALSE(Up(FTUEType::SwipeEnableFTUE));
     EXPECT_EQ(manager.pageNo->Value(), 1);
     EXPECT_TRUE(HudShown());
