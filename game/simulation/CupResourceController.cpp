@@ -163,6 +163,11 @@ void CupResourceController::OpenRestockMenuClicked()
         ui->OpenRestockCupMenuClicked(trackID);
 }
 
+void CupResourceController::ResumeRefill()
+{
+    if (m_initialised && resourceCount < maxResourceCount) StartTimer();
+}
+
 void CupResourceController::CupTaken()
 {
     StartTimer();
@@ -177,7 +182,7 @@ engine::Behaviour* CupResourceController::TimerHost()
 void CupResourceController::StartTimer()
 {
     engine::Behaviour* host = TimerHost();
-    if (timerActive || !host->gameObject()->activeInHierarchy()) return;
+    if (timerActive || !host->isActiveAndEnabled()) return;
     timerActive = true;
     host->StartCoroutine(Timer(this));
 }

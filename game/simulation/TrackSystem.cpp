@@ -128,6 +128,12 @@ void TrackSystem::Start()
     SetAnimsSpeed();
 }
 
+void TrackSystem::OnEnable()
+{
+    // Bought, the station refills the cups its stock is short of.
+    if (CupResourceController* stock = GetCupCounter()) stock->ResumeRefill();
+}
+
 // ---- each frame -------------------------------------------------------------------------------
 
 void TrackSystem::Update()

@@ -305,3 +305,23 @@ TEST_F(CupStockTest, RestockButtonOffersInfiniteCupsWhereSwitchedOn)
 }
 
 } // namespace
+
+TEST_F(CupStockTest, StockOfAStationNotBoughtRefillsOnceItIsBought)
+{
+    // Station 1 starts short of cups (a count kept from an earlier run); it is not bought.
+    Prefs().SetInt(CupResourceController::CountKey(0, 1), 50);
+    testsupport::LogCapture log;
+    auto& manager = StartCafePastIntro();
+    auto& stock = Stock(1);
+    ASSERT_TRUE(Track(1).isLocked);
+    ASSERT_EQ(stock.resourceCount, 50);
+    stock.DecreaseResourceByOne();
+    StepSeconds(3.0, DT);
+    EXPECT_EQ(stock.resourceCount, 49) << "no refill runs on a disabled station";
+
+    manager.money->SetValue(1e6f);
+    manager.PurchaseTrack(1);
+    StepSeconds(3.0, DT);
+    EXPECT_GT(stock.resourceCount, 49);
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
+}

@@ -179,6 +179,8 @@ TEST_F(LockedStationTest, ItsBuyPadsAndUpgradeLinesTakeNoCashUntilItIsBought)
     Tap(*at);
     EXPECT_TRUE(bought.front()->isUnlocked);
     EXPECT_TRUE(log.Contains("Bought "));
+    // Nothing ran on the disabled station meanwhile.
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
 }
 
 } // namespace
