@@ -320,6 +320,32 @@ TEST_F(TutorialStepsCafeTest, CupCounterStepTakesTheLastShownCounterAndOnlyItsTa
     EXPECT_FALSE(UI().restockCupMenuFree->activeSelf());
 }
 
+// A stock that runs low under a window (the auto cups go on placing dishes) waits with its step
+// until the window is gone and the counter shows: lifting a hidden counter would leave the dim with
+// nothing to press.
+TEST_F(TutorialStepsCafeTest, CupCounterStepWaitsUntilTheCounterShows)
+{
+    Prefs().SetInt(FTUEController::ShownKey(FTUEType::TapAndHoldToSpeedUpFTUE), 1);
+    auto& manager = StartCafePastIntro();
+    auto& stock = *Bar().cupCounter;
+    UI().OpenQuestScreen();
+    Step(2, DT);
+    ASSERT_FALSE(Controls());
+    while (!stock.alreadyAskedResourceLow && stock.resourceCount > 0)
+        stock.DecreaseResourceByOne();
+    Step(3, DT);
+    EXPECT_FALSE(Up(FTUEType::CupCounterFTUE)) << "not over the quest screen";
+    EXPECT_NE(Prefs().GetInt(Tazzaroll::CupResourceController::KEY_SHOWN_RESTOCK_TAP), 1);
+
+    UI().CloseQuestScreen();
+    Step(3, DT);
+    ASSERT_TRUE(Up(FTUEType::CupCounterFTUE));
+    EXPECT_EQ(Tutorial().cupCounterButton.Get(), stock.gameObject());
+    Step(2, DT);
+    EXPECT_TRUE(Inside(stock.gameObject(), Tutorial().cupCounterFTUE.Get()));
+    EXPECT_FALSE(manager.controlsActive);
+}
+
 TEST_F(TutorialStepsCafeTest, SwipeStepComesPastItsCashAndEndsWithASwipeToTheNextPage)
 {
     auto& manager = StartCafePastIntro();
