@@ -59,7 +59,7 @@ TEST_F(CupStockTest, AuthoredStockOnEveryStation)
 {
     StartCafePastIntro();
     auto& stock = Stock();
-    EXPECT_FLOAT_EQ(stock.amountCupsSpawnedPerSecond, 0.75f);
+    EXPECT_FLOAT_EQ(stock.amountCupsSpawnedPerSecond, 0.4f);
     EXPECT_EQ(stock.maxResourceCount, 60);
     // The first dish of the spawner took a cup; the refill brings it back on the café clock.
     EXPECT_EQ(stock.resourceCount, 60);
@@ -158,7 +158,9 @@ TEST_F(CupStockTest, StoredStockStandsAtTheStartUntilItsFirstRefill)
     auto& stock = Stock();
     EXPECT_EQ(stock.resourceCount, 40);
     EXPECT_TRUE(stock.timerActive);
-    StepSeconds(1.2, DT);
+    // The first cup comes one refill period (at the authored rate) after the start.
+    const double period = 1.0 / stock.amountCupsSpawnedPerSecond;
+    StepSeconds(period - 0.15, DT);
     EXPECT_EQ(stock.resourceCount, 40);
     StepSeconds(0.3, DT);
     EXPECT_EQ(stock.resourceCount, 41);
@@ -174,12 +176,13 @@ TEST_F(CupStockTest, OneRefillTimerPerStockAtTheAuthoredRate)
     stock.CupTaken();
     stock.CupTaken();
     EXPECT_TRUE(stock.timerActive);
-    // One cup per 1 / 0.75 s, however often a cup was taken.
-    StepSeconds(1.2, DT);
+    // One cup per refill period at the authored rate, however often a cup was taken.
+    const double period = 1.0 / stock.amountCupsSpawnedPerSecond;
+    StepSeconds(period - 0.15, DT);
     EXPECT_EQ(stock.resourceCount, 9);
     StepSeconds(0.3, DT);
     EXPECT_EQ(stock.resourceCount, 10);
-    StepSeconds(1.33, DT);
+    StepSeconds(period, DT);
     EXPECT_EQ(stock.resourceCount, 11);
 }
 
