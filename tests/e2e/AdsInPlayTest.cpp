@@ -186,11 +186,6 @@ protected:
         if (!resources.empty()) options.resourcesDirectory = resources;
         return options;
     }
-    static bool CafeRunning()
-    {
-        const auto* manager = GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance;
-    }
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
     int BoostersStarted() const
     {

@@ -68,20 +68,11 @@ protected:
         player = std::make_unique<testsupport::ScriptedPlayer>();
     }
 
-    static bool CafeRunning()
-    {
-        const auto* manager = GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance;
-    }
-
     // As a phone does when the player leaves the app and it is closed: focus goes, the app pauses
     // for a frame, then the quit sequence; the engine ends and a new one starts on the profile.
     void QuitAndStartAgain()
     {
-        Engine().SetApplicationFocus(false);
-        Engine().SetApplicationPause(true);
-        Engine().Tick(DT);
-        Engine().RequestQuit();
+        QuitAsAPhoneDoes(DT);
         const testsupport::PlayerState before = testsupport::ReadPlayerState(Engine());
         // A step up when the app closes counts as shown and never closes.
         if (const auto* tutorial = FTUEController::instance.Get();
