@@ -31,6 +31,9 @@ FTUEScreenState CafeFTUEScreen::Read() const
         state.machineUpgradePanelUp = ui->machineUpgradePanelUp;
         state.rewardPopUpUp =
             ui->RewardPopUpShowing() || (ui->rewardPopup() && ui->rewardPopup()->activeInHierarchy());
+        const MetaWindows::Views& windows = ui->metaWindows().views();
+        state.mapScreenUp = (windows.finishedCafePopUp && windows.finishedCafePopUp->activeInHierarchy()) ||
+                            (windows.mapScreen && windows.mapScreen->activeInHierarchy());
     }
     if (const auto* capture = DebugConsole::CreativeManager::instance.Get())
         state.tutorialDisabled = capture->disableTutorial;

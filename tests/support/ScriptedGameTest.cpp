@@ -5,9 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
+#include "game/ui/UIManager.h"
 #include "platform/ads/MediationSdk.h"
-#include "server/BackendAddresses.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,11 @@
 namespace testsupport
 {
 
-void ScriptedGameTest::Boot(bool mediationFill)
+void ScriptedGameTest::Boot(bool mediationFill, platform::ads::MediationSdk::ShowOutcome mediationShow)
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    // Offline with an address, as a phone without a connection: the boot's settings wait runs
-    // its full length, the timing these plays were written against.
-    VTServer::BackendAddresses::Override("https://backend.invalid/", "https://backend.invalid/");
     // The mediation stand-in behaves as the command line has it: by default no ad unit fills.
-    platform::ads::MediationSdk::SetRunDefaults(mediationFill,
-                                                platform::ads::MediationSdk::ShowOutcome::Finished);
+    platform::ads::MediationSdk::SetRunDefaults(mediationFill, mediationShow);
     tazzaroll::app::RegisterGame();
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
 }
@@ -51,6 +48,21 @@ void ScriptedGameTest::ExpectNoErrors(const LogCapture& log)
     for (const auto& line : log.lines())
         if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
             ADD_FAILURE() << line.text;
+}
+
+bool ScriptedGameTest::CafeRunning()
+{
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    return manager && !manager->tracks.empty() && manager->money && manager->coffeeCoins &&
+           Tazzaroll::UIManager::instance;
+}
+
+void ScriptedGameTest::QuitAsAPhoneDoes(float dt)
+{
+    Engine().SetApplicationFocus(false);
+    Engine().SetApplicationPause(true);
+    Engine().Tick(dt);
+    Engine().RequestQuit();
 }
 
 } // namespace testsupport
