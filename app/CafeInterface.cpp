@@ -46,7 +46,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckPurchase.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/SceneUtilities.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>

@@ -35,9 +35,10 @@
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/AudioGlue.h"
 #include "game/ui/CupUpgradePanelController.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/EventRelays.h"
 #include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UpdateTextBaseOnIntScriptableData.h"
 #include "services/animation/AnimatorHelper.h"
 
 #include <cmath>

@@ -36,7 +36,7 @@
 #include "game/simulation/StartOnRandomFrame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/SpriteButton.h"
 
 #include <algorithm>
 #include <cmath>

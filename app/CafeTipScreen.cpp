@@ -19,7 +19,7 @@
 #include "game/progression/RVManager.h"
 #include "game/spinwheel/SampleProjectSpinManager.h"
 #include "game/spinwheel/SpinWheelData.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/ConvertToGoldVariation.h"
 #include "game/ui/UIManager.h"
 
 #include <functional>

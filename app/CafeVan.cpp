@@ -27,8 +27,8 @@
 #include "game/meta/SetSkinVan.h"
 #include "game/meta/UpgradeVanOption.h"
 #include "game/meta/VanDecorationMetaController.h"
-#include "game/ui/SceneGlue.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/VanUICanvasHelper.h"
 
 #include <array>
 #include <functional>
