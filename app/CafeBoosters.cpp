@@ -78,7 +78,8 @@ engine::Button* Clickable(GameObject* object)
 }
 
 // The click of a button whose component may be gone.
-template <typename T> void OnClick(GameObject* object, T* component, void (T::*operation)())
+template <typename T, typename Owner>
+void OnClick(GameObject* object, T* component, void (Owner::*operation)())
 {
     engine::Button* button = Clickable(object);
     engine::Ref<T> target(component);
