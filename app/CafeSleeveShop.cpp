@@ -135,7 +135,8 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     engine::Transform* parent =
         ui.inGameUI && ui.inGameUI->transform()->parent()
             ? ui.inGameUI->transform()->parent()
-            : WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), 0)->transform();
+            : WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), SceneUi::SortingOrder::HUD)
+                  ->transform();
 
     GameObject* window = nullptr;
     engine::Transform* panel = WindowParts::Window("Sleeve Shop", parent, Vector2(960.f, 1560.f), window);

@@ -39,6 +39,8 @@ inline const engine::Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 // The canvases' drawing order, from the bottom up.
 namespace SortingOrder
 {
+// The café's HUD, and a window that lies beside it on its canvas.
+constexpr int HUD = 0;
 // The developer console's opener: above the HUD, whose top bar would take its taps, and under
 // every window's dim.
 constexpr int DEVELOPER_OPENER = 1;
