@@ -43,8 +43,8 @@ void LoopSpeedRVGlobal::RequestVideo()
 
 bool LoopSpeedRVGlobal::StoreKeys(std::string& running, std::string& minutesLeft)
 {
-    running = KEY_ACTIVE;
-    minutesLeft = KEY_TIMER_LEFT;
+    running = "Global Speed Booster Active";
+    minutesLeft = "Global Speed Boost Timer Left";
     return true;
 }
 

@@ -15,9 +15,6 @@ class LoopSpeedRVGlobal : public SpeedBooster
 {
     ENGINE_COMPONENT(LoopSpeedRVGlobal, "Tazzaroll.LoopSpeedRVGlobal")
 public:
-    static constexpr const char* KEY_ACTIVE = "Global Speed Booster Active";
-    static constexpr const char* KEY_TIMER_LEFT = "Global Speed Boost Timer Left";
-
     engine::Ref<engine::GameObject> freeButton;
     bool m_permanentBoostVisibility = false;
 
