@@ -20,6 +20,7 @@
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "core/ui/ScreenSafeAreaScaler.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
@@ -208,7 +209,7 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
     ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, Palette::kBlue);
     ui.rewardPopUpText = SceneUi::Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
     ui.coinInfoText =
-        SceneUi::Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
+        SceneUi::Label("Coin Info", panel, Vector2(700.f, 70.f), Vector2(0.f, -150.f), 36)->gameObject();
     ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
     SceneUi::UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
                       OnUI(&UIManager::ClaimedReward), Palette::kOrange, 48);
@@ -378,6 +379,13 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     // HUD: balances, station name, pages, bars and arrows.
     GameObject* hud = Stretched("In Game UI", canvasRoot)->gameObject();
     ui->inGameUI = hud;
+    // The HUD keeps to the safe area and leaves the bottom banner its strip, so that the bottom
+    // band's controls stay in reach while a banner shows. Its values are set before it wakes.
+    hud->SetActive(false);
+    auto* safeArea = hud->AddComponent<VTCore::ScreenSafeAreaScaler>();
+    safeArea->m_adjustBottomToBanners = true;
+    safeArea->m_adjustToBannersDynamically = true;
+    hud->SetActive(true);
     engine::Transform* top =
         Panel("Top Bar", hud->transform(), Vector2(1080.f, 150.f), Vector2(0.f, 885.f), BAR_COLOUR)
             ->transform();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+
 namespace engine
 {
 class GameObject;

@@ -55,6 +55,11 @@ const Vector2 BUTTON_SIZE{120.f, 110.f};
 const Vector2 BUTTON_POSITION{-475.f, -420.f};
 
 constexpr Color BUTTON_COLOUR(0.55f, 0.4f, 0.85f, 1.f);
+// The coffee coin as the balance shows it: a coin with its bean.
+std::shared_ptr<const engine::Sprite> CoinPicture()
+{
+    return WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
+}
 constexpr Color AFFORD_COLOUR(0.45f, 0.75f, 0.4f, 1.f);
 constexpr Color CANNOT_AFFORD_COLOUR(0.6f, 0.55f, 0.5f, 1.f);
 constexpr Color CLOSE_COLOUR(0.8f, 0.35f, 0.3f, 1.f);
@@ -131,9 +136,10 @@ SkillUpgradeButtonController* Row(engine::Transform* list, int index, const std:
     row->m_costBg = SceneUi::Panel("Cost", at, Vector2(150.f, 100.f), Vector2(370.f, 0.f), AFFORD_COLOUR);
     row->m_canAffordBgColor = AFFORD_COLOUR;
     row->m_cannotAffordBgColor = CANNOT_AFFORD_COLOUR;
-    row->m_coffeeCoinIcon = SceneUi::Panel("Coin Icon", row->m_costBg->transform(), Vector2(40.f, 40.f),
-                                           Vector2(-45.f, 0.f), Palette::kAmber)
-                                ->gameObject();
+    engine::Image* rowCoin = SceneUi::Panel("Coin Icon", row->m_costBg->transform(), Vector2(40.f, 40.f),
+                                            Vector2(-45.f, 0.f), engine::Color::white());
+    rowCoin->SetSprite(CoinPicture());
+    row->m_coffeeCoinIcon = rowCoin->gameObject();
     row->upgradePrice = Label("Price", row->m_costBg->transform(), Vector2(90.f, 80.f), Vector2(25.f, 0.f),
                               38, {}, Palette::kWhite);
     row->m_coffeeCoinPrice = row->upgradePrice;
@@ -179,7 +185,8 @@ void BuildPopup(engine::Transform* window, SkillsController& skills)
     animator->SetController(PurchaseButtonStates());
     skills.purchaseSkillButton = animator;
     engine::Image* coin = SceneUi::Panel("Coin Icon", purchase->transform(), Vector2(60.f, 60.f),
-                                         Vector2(-90.f, 0.f), Palette::kAmber);
+                                         Vector2(-90.f, 0.f), engine::Color::white());
+    coin->SetSprite(CoinPicture());
     coin->SetRaycastTarget(false);
     skills.m_coffeeCoinIcon = coin->gameObject();
     skills.coffeeCoinPrice = Label("Price", purchase->transform(), Vector2(200.f, 100.f), Vector2(40.f, 0.f),

@@ -2,6 +2,7 @@
 
 #include "app/CafePalette.h"
 #include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
 
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
@@ -50,10 +51,20 @@ using Tazzaroll::UI::Upgrades::UpgradeButton;
 namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr Color TAB_DEFAULT(0.7f, 0.62f, 0.5f, 1.f);
+// Pale, so that the banknote shows on the buy colour as on the grey of a price out of reach.
+constexpr Color BANKNOTE_COLOUR(0.85f, 0.95f, 0.8f, 1.f);
 constexpr Color MAXED(0.95f, 0.75f, 0.2f, 1.f);
 constexpr Color LOCKED(0.45f, 0.42f, 0.4f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
 constexpr float BAR_WIDTH = 150.f;
+
+// The cash a price is paid in: a banknote.
+engine::Image* CashIcon(engine::Transform* parent, Vector2 size, Vector2 position)
+{
+    engine::Image* icon = Panel("Cash Icon", parent, size, position, Color::white());
+    icon->SetSprite(WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, BANKNOTE_COLOUR));
+    return icon;
+}
 
 // A tap on the interface, which the belt under it must not take.
 // The looks of a line or a bar, as states of its animator that tint its background: the scene's
@@ -178,8 +189,7 @@ UpgradeButton* BuildLine(engine::Transform* parent, const UpgradeLineRecord& rec
     line->levelText = SceneUi::Label("Level", at, Vector2(size.x - 20.f, 50.f), Vector2(0.f, 0.f), 40);
     line->priceText =
         SceneUi::Label("Price", at, Vector2(size.x - 80.f, 50.f), Vector2(20.f, -size.y / 2 + 35.f), 40);
-    line->m_cashIcon = Panel("Cash Icon", at, Vector2(40.f, 40.f),
-                             Vector2(-size.x / 2 + 40.f, -size.y / 2 + 35.f), Palette::kGreen);
+    line->m_cashIcon = CashIcon(at, Vector2(40.f, 40.f), Vector2(-size.x / 2 + 40.f, -size.y / 2 + 35.f));
     AddLooks(*button->gameObject(), button->GetComponent<engine::Image>(),
              {{UpgradeButton::ANIM_DEFAULT, Palette::kGreen},
               {UpgradeButton::ANIM_DISABLED, Palette::kGrey},
@@ -224,8 +234,7 @@ GameObject* BuildBarTemplate(engine::Transform* parent)
     bar->m_costBg = Panel("Cost", at, Vector2(136.f, 56.f), Vector2(0.f, -62.f), Palette::kGrey);
     bar->priceText.push_back(
         SceneUi::Label("Price", bar->m_costBg->transform(), Vector2(96.f, 50.f), Vector2(16.f, 0.f), 26));
-    bar->m_cashIcon.push_back(Panel("Cash Icon", bar->m_costBg->transform(), Vector2(28.f, 28.f),
-                                    Vector2(-50.f, 0.f), Palette::kGreen));
+    bar->m_cashIcon.push_back(CashIcon(bar->m_costBg->transform(), Vector2(28.f, 28.f), Vector2(-50.f, 0.f)));
     // Tinted like the strip until the machine's icon is set.
     bar->machineSprite = Panel("Icon", at, Vector2(24.f, 24.f), Vector2(-58.f, 90.f), TAB_DEFAULT);
     bar->m_canAffordBgColor = Palette::kGreen;

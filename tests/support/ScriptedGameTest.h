@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads/MediationSdk.h"
 #include "support/EngineTest.h"
 
 namespace testsupport
@@ -13,8 +14,9 @@ class ScriptedGameTest : public EngineTest
 protected:
     // Registers the game and loads its first scene, with no network and, as the shipped game
     // starts, no backend address (the settings wait ends at once); the ad-mediation stand-in fills
-    // its ad units or not.
-    static void Boot(bool mediationFill = false);
+    // its ad units or not, and ends each ad it shows as `mediationShow` says.
+    static void Boot(bool mediationFill = false, platform::ads::MediationSdk::ShowOutcome mediationShow =
+                                                     platform::ads::MediationSdk::ShowOutcome::Finished);
     void TearDown() override;
     // Fails the test for every error logged, but for services that later work adds, which report
     // themselves missing.
@@ -22,6 +24,12 @@ protected:
     // A profile that has seen the tutorial steps the café asks for around its screens (upgrades,
     // quests, skills, shop, brew ladder), for tests of other play that those steps would hold up.
     static void PastTheScreensTutorial();
+    // Whether the café's scene runs: the in-game manager with its stations and balances, and the
+    // interface.
+    static bool CafeRunning();
+    // As a phone closes the app: focus goes, the app pauses for a frame of `dt`, then the quit
+    // sequence runs.
+    void QuitAsAPhoneDoes(float dt);
 };
 
 } // namespace testsupport
