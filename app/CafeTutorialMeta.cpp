@@ -127,7 +127,7 @@ void BuildAdPassStep(const TutorialParts& parts)
     GameObject* window = StepWindow(parts, FTUEType::AdPassFTUE, true);
     auto* controller = window->AddComponent<Tazzaroll::AdPassFTUEWindowController>();
     const engine::Ref<Tazzaroll::AdPassFTUEWindowController> held(controller);
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Deny Button", window->transform(), Vector2(320.f, 120.f), Vector2(-180.f, 0.f), "Later",
         [held]
         {
@@ -135,7 +135,7 @@ void BuildAdPassStep(const TutorialParts& parts)
             if (auto* live = held.Get()) live->DenyAdPassPopUpFTUE();
         },
         BUTTON_COLOUR);
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Got It Button", window->transform(), Vector2(320.f, 120.f), Vector2(180.f, 0.f), "Got it",
         [held]
         {
@@ -166,7 +166,7 @@ void BuildTutorialMetaSteps(const TutorialParts& parts)
                        INDICATOR_COLOUR)
             ->gameObject();
     ui.shopFTUE = shop;
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Got It Button", shop->transform(), Vector2(320.f, 120.f), Vector2(0.f, 0.f), "Got it",
         []
         {

@@ -29,16 +29,14 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Label;
 using SceneUi::OnUI;
-using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-// Above the HUD; each window shown sorts itself above the ones shown before it.
-constexpr int WINDOWS_SORTING_ORDER = 4;
 const Vector2 WINDOW_PANEL_SIZE{960.f, 1500.f};
 
 // A dimmed full-screen window with a titled panel and a close control; answers the panel.
@@ -121,7 +119,8 @@ void OrderCafeWindows(UIManager& ui)
 
 void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = WindowParts::WindowCanvas("Windows Canvas", root.transform(), WINDOWS_SORTING_ORDER);
+    auto* canvas =
+        WindowParts::WindowCanvas("Windows Canvas", root.transform(), SceneUi::SortingOrder::WINDOWS);
 
     ui.metaWindows().views().questScreenPanel =
         BuildWindow(canvas->transform(), "Quest Screen", "Quests", &UIManager::CloseQuestScreen,

@@ -14,7 +14,7 @@
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
 #include "game/tutorial/FTUEController.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/AspectRatioDetector.h"
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"
 
