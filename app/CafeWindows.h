@@ -16,7 +16,7 @@ namespace tazzaroll::app
 
 // The meta windows on a canvas of their own above the HUD, hidden at the start: the quest screen
 // and the brew-ladder window (empty panels with their close controls, filled by the quest and
-// brew-ladder builders through `UIManager::questScreenPanel` and `brewLadderWindowPanel`), the
+// brew-ladder builders through the windows part's `questScreenPanel` and `brewLadderWindowPanel`), the
 // station bars' quest buttons, and the café map and the van of the packaged data.
 void BuildCafeWindows(engine::GameObject& root, Tazzaroll::UIManager& ui,
                       const Tazzaroll::CafeContent* content);

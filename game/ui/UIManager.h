@@ -300,7 +300,7 @@ public:
     void ShowSleeveShopFTUE();
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
-    // The café's own tutorial steps (UIManagerTutorialCafe.cpp).
+    // The café's own tutorial steps (their own part, above).
     void TutorialCafeFrame() { m_tutorialHooks.TutorialCafeFrame(RewardPopUpShowing()); }
     void ShowAutoCupsRVFTUE() { m_tutorialHooks.ShowAutoCupsRVFTUE(); }
     void CheckForLoopSpeedFTUEType() { m_tutorialHooks.CheckForLoopSpeedFTUEType(); }
