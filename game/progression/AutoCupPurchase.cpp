@@ -6,17 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/progression/TimerManager.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 #include <cmath>
 
 namespace Tazzaroll
@@ -136,8 +135,7 @@ void AutoCupPurchase::AutoCupsClicked()
     {
         SetAnimBool(buttonAnim, ANIM_FREE, false);
         isFree = false;
-        if (FTUEController* tutorial = FTUEController::instance.Get())
-            tutorial->TryCloseFTUE(FTUEController::FTUEType::AutoCupFTUE);
+        if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::AutoCupFTUE);
         RVSuccess();
         wasFTUE = true;
     }
@@ -153,8 +151,7 @@ void AutoCupPurchase::RVSuccess()
         AddMoreTimeToAutoCupBooster();
     else
         StartBooster();
-    if (ParticleManager* effects = ParticleManager::instance.Get())
-        effects->SpawnSmallConfetti(transform()->position());
+    if (ICafeEffects* effects = ICafeEffects::Current()) effects->SpawnSmallConfetti(transform()->position());
 }
 
 void AutoCupPurchase::StartBooster()
@@ -191,7 +188,7 @@ void AutoCupPurchase::AddMoreTimeToAutoCupBooster()
 void AutoCupPurchase::StopBooster()
 {
     if (wasFTUE)
-        if (UIManager* ui = UIManager::instance.Get()) ui->FinishedAutoCupFTUE();
+        if (IGameUi* ui = IGameUi::Current()) ui->FinishedAutoCupFTUE();
     TrackSystem* track = ResolveTrack();
     if (track)
     {

@@ -5,18 +5,17 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/progression/TimerManager.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 
 #include <cmath>
 
@@ -125,8 +124,7 @@ void AutoCupPurchaseGlobal::AutoCupsClicked()
     {
         SetAnimBool(buttonAnim, ANIM_FREE, false);
         isFree = false;
-        if (FTUEController* tutorial = FTUEController::instance.Get())
-            tutorial->TryCloseFTUE(FTUEController::FTUEType::AutoCupsGlobalFTUE);
+        if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::AutoCupsGlobalFTUE);
         RVSuccess();
         wasFTUE = true;
     }
@@ -142,8 +140,7 @@ void AutoCupPurchaseGlobal::RVSuccess()
         AddMoreTimeToAutoCupBooster();
     else
         StartBooster();
-    if (ParticleManager* effects = ParticleManager::instance.Get())
-        effects->SpawnSmallConfetti(transform()->position());
+    if (ICafeEffects* effects = ICafeEffects::Current()) effects->SpawnSmallConfetti(transform()->position());
 }
 
 void AutoCupPurchaseGlobal::EachStation(bool on)
@@ -190,7 +187,7 @@ void AutoCupPurchaseGlobal::AddMoreTimeToAutoCupBooster()
 void AutoCupPurchaseGlobal::StopBooster()
 {
     if (wasFTUE)
-        if (UIManager* ui = UIManager::instance.Get()) ui->FinishedAutoCupFTUE();
+        if (IGameUi* ui = IGameUi::Current()) ui->FinishedAutoCupFTUE();
     Prefs().SetInt(KEY_ACTIVE, 0);
     EachStation(false);
     Show(autoCupsRVButton, true);

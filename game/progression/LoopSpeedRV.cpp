@@ -7,17 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/progression/TimerManager.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 
 #include <cmath>
 
@@ -114,10 +113,9 @@ void LoopSpeedRV::TryRV()
     if (isFree)
     {
         RVSuccess();
-        if (UIManager* ui = UIManager::instance.Get()) ui->SetLoopSpeedRVNotFree();
+        if (IGameUi* ui = IGameUi::Current()) ui->SetLoopSpeedRVNotFree();
         SetNotFree();
-        if (FTUEController* tutorial = FTUEController::instance.Get())
-            tutorial->TryCloseFTUE(FTUEController::FTUEType::RVLoopSpeedFTUE);
+        if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::RVLoopSpeedFTUE);
     }
     else if (m_isPermanentlyActive)
         RVSuccess();
@@ -135,7 +133,7 @@ void LoopSpeedRV::RVSuccess()
         AddMoreTimeToSpeedBooster();
     else
         StartSpeedBooster();
-    if (ParticleManager* effects = ParticleManager::instance.Get())
+    if (ICafeEffects* effects = ICafeEffects::Current())
         effects->SpawnLoopSpeedRVActivatedFX(confettiSpawnPos ? confettiSpawnPos->position()
                                                               : transform()->position());
 }

@@ -7,15 +7,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/progression/TimerManager.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
+#include "game/simulation/Tutorial.h"
 
 #include <cmath>
 
@@ -80,8 +80,8 @@ void LoopSpeedRVGlobal::TryRV()
     {
         SetNotFree();
         RVSuccess();
-        if (FTUEController* tutorial = FTUEController::instance.Get())
-            tutorial->TryCloseFTUE(FTUEController::FTUEType::RVLoopSpeedGlobalFTUE);
+        if (ITutorial* tutorial = ITutorial::Current())
+            tutorial->TryCloseFTUE(FTUEType::RVLoopSpeedGlobalFTUE);
     }
     else if (m_isPermanentlyActive)
         RVSuccess();
@@ -95,7 +95,7 @@ void LoopSpeedRVGlobal::RVSuccess()
         AddMoreTimeToSpeedBooster();
     else
         StartSpeedBooster();
-    if (ParticleManager* effects = ParticleManager::instance.Get())
+    if (ICafeEffects* effects = ICafeEffects::Current())
         effects->SpawnLoopSpeedRVActivatedFX(confettiSpawnPos ? confettiSpawnPos->position()
                                                               : transform()->position());
 }

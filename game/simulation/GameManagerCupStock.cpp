@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/UIManager.h"
 
 namespace Tazzaroll
 {
@@ -24,7 +24,7 @@ void GameManagerInGame::RefillCups(int trackID)
             engine::Log::Info("Cup stock of station ", track->trackID, " restocked to ", stock->resourceCount,
                               "/", stock->maxResourceCount);
     }
-    if (UIManager* ui = UIManager::instance.Get()) ui->CloseRestockCupMenus();
+    if (IGameUi* ui = IGameUi::Current()) ui->CloseRestockCupMenus();
 }
 
 void GameManagerInGame::PurchasedCupResource()

@@ -16,7 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/simulation/GameManagerInGame.h"
 
 #include <string>

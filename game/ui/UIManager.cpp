@@ -1,6 +1,6 @@
 #include "game/ui/UIManager.h"
 
-#include "game/quests/LocalDates.h"
+#include "game/simulation/LocalDates.h"
 
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
@@ -20,14 +20,14 @@
 #include "engine/ui/Text.h"
 #include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ScreenWindow.h"
 #include "game/ui/ShopController.h"
@@ -51,13 +51,12 @@ engine::Ref<UIManager> UIManager::instance;
 
 namespace
 {
-UIManager::IRewardEffects* s_rewardEffects = nullptr;
 
 const bool s_resetRegistered = (engine::Engine::AddResetHook(
                                     []
                                     {
                                         UIManager::instance = nullptr;
-                                        s_rewardEffects = nullptr;
+                                        IRewardEffects::Install(nullptr);
                                     }),
                                 true);
 
@@ -184,17 +183,17 @@ void CreditWithoutEffects(UIManager::RewardPopUpType type, int amount)
 
 void UIManager::SetRewardEffects(IRewardEffects* effects)
 {
-    s_rewardEffects = effects;
+    IRewardEffects::Install(effects);
 }
 
 void UIManager::ClearRewardEffects(const IRewardEffects* effects)
 {
-    if (s_rewardEffects == effects) s_rewardEffects = nullptr;
+    IRewardEffects::Uninstall(effects);
 }
 
 UIManager::IRewardEffects* UIManager::RewardEffects()
 {
-    return s_rewardEffects;
+    return IRewardEffects::Current();
 }
 
 engine::GameObject* UIManager::GlobalAutoCupsButton() const
@@ -218,6 +217,8 @@ void UIManager::Awake()
 {
     (void)s_resetRegistered;
     instance = this;
+    IGameUi::Install(this, this);
+    IAdBreakRewardPopUp::Install(this, this);
     if (tipMeterFill) tipMeterFill->SetFillAmount(Prefs().GetFloat(KEY_TIP_METER, 0.f));
 
     sleeveShopUnlocked = ShownFTUE("SleeveShop");
@@ -289,6 +290,8 @@ void UIManager::Start()
 void UIManager::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
+    IGameUi::Uninstall(this);
+    IAdBreakRewardPopUp::Uninstall(this);
 }
 
 engine::Routine UIManager::PreGameScreens()
@@ -329,6 +332,44 @@ void UIManager::PreGameCheck()
 TrackUpgradesController* UIManager::GetSelectedTrackController() const
 {
     return At(trackUpgradeControllers, Page());
+}
+
+TrackUpgradesController* UIManager::StationBar(int trackID) const
+{
+    return At(trackUpgradeControllers, trackID);
+}
+
+void UIManager::ShowInGameUI()
+{
+    if (inGameUI) inGameUI->SetActive(true);
+}
+
+int UIManager::StationPrice(int trackNo) const
+{
+    const CheckPurchase* button = At(trackUnlockPurchaseControllers, trackNo);
+    return button ? button->cost : 0;
+}
+
+void UIManager::SetStationPageLocked(int page, bool locked)
+{
+    ShowAt(upgradeScreens, page, !locked);
+    ShowAt(purchaseScreens, page, locked);
+    if (CheckPurchase* button = At(trackUnlockPurchaseControllers, page)) button->alreadyPurchased = !locked;
+}
+
+void UIManager::HidePurchaseScreen(int page)
+{
+    ShowAt(purchaseScreens, page, false);
+}
+
+void UIManager::SetStationButtonBought(int page)
+{
+    if (CheckPurchase* button = At(trackUnlockPurchaseControllers, page)) button->alreadyPurchased = true;
+}
+
+void UIManager::ShowOpenMapScreen(int page)
+{
+    ShowAt(openMapScreens, page, true);
 }
 
 void UIManager::UpdateStationName(int currentTrackIndex)
@@ -547,8 +588,7 @@ void UIManager::OpenSleeveShop()
         manager->controlsActive = false;
         manager->panEnabled = false;
     }
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::SleeveShop);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::SleeveShop);
 }
 
 void UIManager::CloseSleeveShop()
@@ -704,18 +744,15 @@ void UIManager::InitializeTutorial()
 
 engine::Routine UIManager::StartTutorial()
 {
-    FTUEController* tutorial = FTUEController::instance.Get();
+    ITutorial* tutorial = ITutorial::Current();
     bool stepTakesOver = false;
-    if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::TapToMoveFTUE))
+    if (tutorial && !tutorial->CheckShownFTUE(FTUEType::TapToMoveFTUE))
     {
         co_yield engine::WaitForSeconds{TAP_TO_MOVE_DELAY};
-        tutorial = FTUEController::instance.Get();
-        if (tutorial) tutorial->TryShowFTUE(FTUEController::FTUEType::TapToMoveFTUE);
+        tutorial = ITutorial::Current();
+        if (tutorial) tutorial->TryShowFTUE(FTUEType::TapToMoveFTUE);
         // The step switches the controls on and later the HUD.
-        stepTakesOver =
-            tutorial && std::any_of(tutorial->ftuesToShowQueue.begin(), tutorial->ftuesToShowQueue.end(),
-                                    [](const FTUEController::FTUEToShow* step)
-                                    { return step->FtueType == FTUEController::FTUEType::TapToMoveFTUE; });
+        stepTakesOver = tutorial && tutorial->IsFTUEQueued(FTUEType::TapToMoveFTUE);
     }
     // Without the step (seen before, or refused) the controls come on here, unless a window that
     // owns the screen is up.
@@ -851,7 +888,7 @@ void UIManager::ClaimedReward()
     if (auto onClaim = std::exchange(m_onClaim, nullptr)) onClaim();
 
     bool wait = true;
-    IRewardEffects* effects = s_rewardEffects;
+    IRewardEffects* effects = IRewardEffects::Current();
     switch (rewardPopUpType)
     {
     case RewardPopUpType::CoffeeCoin:

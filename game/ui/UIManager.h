@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/ads/AdBreakReward.h"
+#include "game/simulation/GameUi.h"
 
 #include <deque>
 #include <functional>
@@ -46,7 +48,7 @@ class UpgradeMachinePanelController;
 // reward pop-up. It alone opens and closes the windows, and while one is up it switches the
 // in-game manager's control flags off so that taps, holds and swipes do not reach the belts;
 // closing gives them back. The last operation wins: open windows are not counted.
-class UIManager : public engine::Behaviour
+class UIManager : public engine::Behaviour, public IGameUi, public IAdBreakRewardPopUp
 {
     ENGINE_COMPONENT(UIManager, "Tazzaroll.UIManager")
 public:
@@ -65,30 +67,11 @@ public:
     static constexpr const char* FINISHED_CAFE_OPENED_MAP_SUFFIX = " Finished Cafe opened map";
     static constexpr const char* NEW_STORE_TEXT = "New Store";
 
-    // The kinds of reward the pop-up hands out: cash, coffee coins and ad passes are credited by
-    // the claim; the booster kinds announce a booster the caller grants itself.
-    enum class RewardPopUpType
-    {
-        CoffeeCoin = 0,
-        Cash = 1,
-        FastBelt = 2,
-        AutoCups = 3,
-        InfiniteCups = 4,
-        AdPass = 5,
-    };
-
-    // The fly-to-HUD effects that pay a claimed currency reward (each credits its amount itself).
-    // The scene's effects manager installs itself here while it lives.
-    class IRewardEffects
-    {
-    public:
-        virtual void SpawnCashUIFX(int amount) = 0;
-        virtual void SpawnCoffeeCoinUIFX(int amount) = 0;
-        virtual void SpawnAdPassUIFX(int amount) = 0;
-
-    protected:
-        ~IRewardEffects() = default;
-    };
+    // The reward kinds, the effects that pay a reward and the quest pages belong to the game's
+    // view of this interface (game/simulation/GameUi.h).
+    using RewardPopUpType = Tazzaroll::RewardPopUpType;
+    using IRewardEffects = Tazzaroll::IRewardEffects;
+    using IQuestPages = Tazzaroll::IQuestPages;
     static void SetRewardEffects(IRewardEffects* effects);
     static void ClearRewardEffects(const IRewardEffects* effects);
     static IRewardEffects* RewardEffects();
@@ -112,7 +95,7 @@ public:
     bool m_isLeaderboardUnlocked = false;
     engine::GameObject* GlobalAutoCupsButton() const;
     engine::GameObject* GlobalSpeedBoostButton() const;
-    engine::GameObject* LeaderboardButton() const;
+    engine::GameObject* LeaderboardButton() const override;
 
     // Station bars and pages; the page arrays are indexed by page (the station index, the
     // station count for the next café's page).
@@ -180,7 +163,7 @@ public:
     engine::Ref<engine::GameObject> tipScreen;
     engine::Ref<engine::Animator> spinScreenAnim;
     bool spinScreenUp = false;
-    void AddToTipMeter(float cashAmount);
+    void AddToTipMeter(float cashAmount) override;
     void CheckTipMeter();
     void TipMeterReady();
     void ResetTipMeter();
@@ -226,8 +209,8 @@ public:
     engine::Ref<engine::GameObject> hapticsOff;
     void OpenSettingsWindow();
     void CloseSettingsWindow();
-    void SetSoundUI(bool on);
-    void SetHapticsUI(bool on);
+    void SetSoundUI(bool on) override;
+    void SetHapticsUI(bool on) override;
 
     // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
     static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
@@ -252,31 +235,22 @@ public:
     engine::Ref<engine::GameObject> iceCupRestockLow, hotCupRestockLow, plateRestockLow, bowlRestockLow;
     bool restockMenuOpen = false;
     int lastCupCount = 0;
-    void OpenRestockCupMenuLow(int trackID);
-    void OpenRestockCupMenuClicked(int trackID);
-    void OpenFreeRestockMenu(int trackID);
+    void OpenRestockCupMenuLow(int trackID) override;
+    void OpenRestockCupMenuClicked(int trackID) override;
+    void OpenFreeRestockMenu(int trackID) override;
     void SetRestockIconsAndInfo();
     int GetRestockCupCount() const;
     float GetRestockPrice() const;
-    void CloseRestockCupMenus();
+    void CloseRestockCupMenus() override;
     void DeclineRestockCup();
     void TryPayToRestockCups();
-    void WatchRestockCupRV();
-    void RestockRVSuccessful();
+    void WatchRestockCupRV() override;
+    void RestockRVSuccessful() override;
     void FreeRestockCupsClaim();
 
     // Map, finished-café, van, quest and brew-ladder windows.
-    // The quest screen's pages: the quests controller installs itself in `_questsManager` while
-    // it lives (and clears it when it goes); without it the screen opens on no page.
-    class IQuestPages
-    {
-    public:
-        // The weekly page when the weekly one was shown last, else the daily page.
-        virtual void OpenCurrentPage() = 0;
-
-    protected:
-        ~IQuestPages() = default;
-    };
+    // The quest screen's pages: the quests controller installs itself here while it lives (and
+    // clears it when it goes); without it the screen opens on no page.
     IQuestPages* _questsManager = nullptr;
     engine::Ref<engine::GameObject> questScreen;
     engine::Ref<engine::GameObject> brewLadderWindow;
@@ -301,7 +275,7 @@ public:
     void OpenVanDecorationMeta();
     void CloseVanDecorationMeta();
     void CloseVanFTUE();
-    void ShowVanFTUE();
+    void ShowVanFTUE() override;
     void TestVanFTUE();
     void TestQuestToVanFTUE();
     void OpenQuestScreen();
@@ -320,20 +294,32 @@ public:
 
     // Station bars and pages.
     TrackUpgradesController* GetSelectedTrackController() const;
-    void UpdateStationName(int currentTrackIndex);
-    void ToggleScrollableUI(bool show);
-    void SetPurchaseScreenTexts();
+    void ShowInGameUI() override;
+    int StationPrice(int trackNo) const override;
+    void SetStationPageLocked(int page, bool locked) override;
+    void HidePurchaseScreen(int page) override;
+    void SetStationButtonBought(int page) override;
+    void ShowOpenMapScreen(int page) override;
+    bool PurchasedNextCafeAlready() const override { return purchasedNextCafeAlready; }
+    TrackUpgradesController* StationBar(int trackID) const override;
+    bool RestockMenuOpen() const override { return restockMenuOpen; }
+    void SetOfflineEarningsUp(bool up) override { offlineEarningsUp = up; }
+    IQuestPages* QuestPages() const override { return _questsManager; }
+    void SetQuestPages(IQuestPages* pages) override { _questsManager = pages; }
+    void UpdateStationName(int currentTrackIndex) override;
+    void ToggleScrollableUI(bool show) override;
+    void SetPurchaseScreenTexts() override;
     void SetPageNoUI();
     void SetPurchaseTrackPrices();
     void ClickedNextUnlockableNotiRight();
     void ClickedNextUnlockableNotiLeft();
     void GoToNextUnlockableStationRight();
     void GoToNextUnlockableStationLeft();
-    void OpenedMachineUpgradeWindow();
-    void ClosedMachineUpgradeWindow();
+    void OpenedMachineUpgradeWindow() override;
+    void ClosedMachineUpgradeWindow() override;
     // A station bought or a machine unlocked: the machine-upgrade panel shows it.
-    void OnNewStationPurchased(int trackIndex);
-    void OnNewMachineUnlocked();
+    void OnNewStationPurchased(int trackIndex) override;
+    void OnNewMachineUnlocked() override;
 
     // Windows.
     // Whether a window other than `closing` (and what lies inside it) is up: a window's close
@@ -344,9 +330,9 @@ public:
     void OpenSleeveShop();
     void CloseSleeveShop();
     void ShowLoyaltyCardForTheDay();
-    void CloseLoyaltyCardWindow();
+    void CloseLoyaltyCardWindow() override;
     // Once per level load: the congratulation pop-up and the level-end event.
-    void ShowFinishedCafeScreen();
+    void ShowFinishedCafeScreen() override;
     void ShowPurchaseLoadingScreen();
     void HidePurchaseLoadingScreen();
     void ClosePurchaseLoadingScreen();
@@ -356,30 +342,30 @@ public:
     // HUD.
     void SetMoneyIconBasedOnLevelType();
     void ToggleCornerButtons();
-    float SyncEnoughCashNotiAnimations() const;
+    float SyncEnoughCashNotiAnimations() const override;
     void ShowGoldenFlavourText();
     void CheckForGlobalRvButtons();
     void EnableGlobalRvButtons(bool autoCups, bool speedBoost);
     void CheckForPermanentRvBoostStatus();
-    void OnLocalPermanentUpgradesUnlocked();
+    void OnLocalPermanentUpgradesUnlocked() override;
 
     // Tutorial hooks.
-    void InitializeTutorial();
-    void PlacedCup();
-    void FinishedAutoCupFTUE();
-    void EnableUpgradeMachineButtons();
-    void ShowSleeveShopFTUE();
+    void InitializeTutorial() override;
+    void PlacedCup() override;
+    void FinishedAutoCupFTUE() override;
+    void EnableUpgradeMachineButtons() override;
+    void ShowSleeveShopFTUE() override;
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
     // The café's own tutorial steps (UIManagerTutorialCafe.cpp).
     void TutorialCafeFrame();
     void ShowAutoCupsRVFTUE();
     void CheckForLoopSpeedFTUEType();
-    void CloseUpgradeStationFTUE();
-    void CheckSeenUnlockMachingFTUE();
+    void CloseUpgradeStationFTUE() override;
+    void CheckSeenUnlockMachingFTUE() override;
 
     // Boosters.
-    void SetLoopSpeedRVNotFree();
+    void SetLoopSpeedRVNotFree() override;
 
     // VIP cash booster.
     void EnableVIPTabButton();
@@ -388,8 +374,8 @@ public:
     void OpenVipScreen();
     void ShowRVCashBooster();
     void ClickedRVCashBooster();
-    void GiveCashBoosterReward();
-    void CloseCashBoosterNoReward();
+    void GiveCashBoosterReward() override;
+    void CloseCashBoosterNoReward() override;
 
     // The pre-game check: the loyalty card of a new day, else the offline earnings.
     void PreGameCheck();
@@ -399,8 +385,11 @@ public:
     // `claimedRewardMethod` runs once the dialog has closed after its claim; `onClaim` at the claim
     // itself, before the reward is credited (for a record that must not trail the credit).
     void ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                         std::function<void()> claimedRewardMethod = {}, std::function<void()> onClaim = {});
+                         std::function<void()> claimedRewardMethod = {},
+                         std::function<void()> onClaim = {}) override;
     void ClaimedReward();
+    // An ad break's cash reward.
+    void ShowCashRewardPopUp(int amount) override { ShowRewardPopUp(amount, RewardPopUpType::Cash); }
     // Whether a reward dialog is up or closing.
     bool RewardPopUpShowing() const { return m_rewardShowing; }
     std::size_t RewardsWaiting() const { return m_waitingRewards.size(); }

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/UIManager.h"
 
 namespace Tazzaroll
@@ -61,8 +61,7 @@ void UIManager::CheckTipMeter()
 
 void UIManager::TipMeterReady()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryShowFTUE(FTUEController::FTUEType::TipBarFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryShowFTUE(FTUEType::TipBarFTUE);
     StartCoroutine(EnableTipMeterButton());
 }
 
@@ -97,8 +96,7 @@ void UIManager::ShowTipScreen()
     spinScreenUp = true;
     if (tipScreen) tipScreen->SetActive(true);
     ResetTipMeter();
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::TipBarFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::TipBarFTUE);
     SetTipControls(false);
     if (inGameUI) inGameUI->SetActive(false);
     const int openings = GetTimesSpinScreenHasBeenUp() + 1;

@@ -9,7 +9,7 @@
 #include "game/progression/BoosterSupport.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/UIManager.h"
 
 #include <memory>
@@ -18,31 +18,30 @@ namespace Tazzaroll
 {
 namespace
 {
-using FTUEType = FTUEController::FTUEType;
 
 constexpr float HOLD_TO_CLOSE_SECONDS = 1.5f;
 constexpr int CUPS_BEFORE_AUTO_CUPS_STEP = 15;
 constexpr int CUPS_BEFORE_LOOP_SPEED_STEP = 5;
 
-FTUEController* Tutorial()
+ITutorial* Tutorial()
 {
-    return FTUEController::instance.Get();
+    return ITutorial::Current();
 }
 
 bool StepUp(FTUEType type)
 {
-    const FTUEController* tutorial = Tutorial();
+    const ITutorial* tutorial = Tutorial();
     return tutorial && tutorial->IsFTUEUp(type);
 }
 
 void Request(FTUEType type)
 {
-    if (FTUEController* tutorial = Tutorial()) tutorial->TryShowFTUE(type);
+    if (ITutorial* tutorial = Tutorial()) tutorial->TryShowFTUE(type);
 }
 
 void Close(FTUEType type)
 {
-    if (FTUEController* tutorial = Tutorial()) tutorial->TryCloseFTUE(type);
+    if (ITutorial* tutorial = Tutorial()) tutorial->TryCloseFTUE(type);
 }
 
 bool TutorialsOff()
@@ -81,7 +80,7 @@ void UIManager::PlacedCup()
         return;
     }
     if (!readyToShowSpeedBoostFTUE || (questScreen && questScreen->activeSelf())) return;
-    if (engine::Engine::Instance().Prefs().GetInt(FTUEController::ShownKey(FTUEType::RVLoopSpeedFTUE)) == 1)
+    if (engine::Engine::Instance().Prefs().GetInt(ShownFTUEKey(FTUEType::RVLoopSpeedFTUE)) == 1)
         readyToShowSpeedBoostFTUE = false;
     else if (cupsPlacedThisSession >= CUPS_BEFORE_LOOP_SPEED_STEP)
         CheckForLoopSpeedFTUEType();
