@@ -395,7 +395,8 @@ void ArrangeHud(UIManager& ui)
                 SceneUi::Pin(rect, corner, Vector2(x, y));
             }
     }
-    if (engine::RectTransform* meter = HudChild(hud, "Tip Meter"))
+    // The meter stands in a stretched holder of its own, so it pins as a child of the HUD would.
+    if (engine::RectTransform* meter = HudChild(hud, "Tip Meter Holder/Tip Meter"))
         SceneUi::Pin(meter, Vector2(0.5f, 0.f),
                      Vector2(0.f, STATION_BAR_HEIGHT + BOOSTER_ROW_HEIGHT + 2.f * HUD_SPACING));
 }

@@ -1,3 +1,4 @@
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include "core/save/buckets/BucketUseStats.h"
@@ -27,65 +28,8 @@ namespace
 {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The game's executable, run as a person at a terminal runs it.
-class Child
-{
-public:
-    Child(std::vector<std::string> args, const fs::path& output)
-    {
-        args.insert(args.begin(), TAZZAROLL_EXECUTABLE);
-        m_pid = ::fork();
-        if (m_pid == 0)
-        {
-            const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, STDOUT_FILENO);
-            ::dup2(fd, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (std::string& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-    }
-    ~Child()
-    {
-        if (m_pid > 0 && !m_status)
-        {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    pid_t pid() const { return m_pid; }
-
-    // The exit code, or none when the child did not exit by itself within the time.
-    std::optional<int> Wait(std::chrono::milliseconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!m_status && std::chrono::steady_clock::now() < end)
-        {
-            int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
-                m_status = status;
-            else
-                std::this_thread::sleep_for(10ms);
-        }
-        if (!m_status || !WIFEXITED(*m_status)) return std::nullopt;
-        return WEXITSTATUS(*m_status);
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::GameProcess;
+using testsupport::ReadAll;
 
 bool WaitForFile(const fs::path& path, std::chrono::milliseconds limit)
 {
@@ -104,7 +48,7 @@ TEST(CommandLineTest, AHeadlessRunBootsWithTheStorePricedAndExitsCleanly)
 {
     testsupport::TempDir dir;
     const fs::path output = dir / "output.txt";
-    Child child({"--data-dir", (dir / "profile").string(), "--headless", "--seconds", "30"}, output);
+    GameProcess child({"--data-dir", (dir / "profile").string(), "--headless", "--seconds", "30"}, output);
     const std::optional<int> code = child.Wait(60s);
     ASSERT_TRUE(code) << ReadAll(output);
     EXPECT_EQ(*code, 0) << ReadAll(output);
@@ -125,7 +69,7 @@ TEST(CommandLineTest, InterruptAndTerminateRunTheQuitSequenceAndSaveTheSession)
         testsupport::TempDir dir;
         const fs::path profile = dir / "profile";
         const fs::path output = dir / "output.txt";
-        Child child({"--data-dir", profile.string(), "--realtime", "--seconds", "600"}, output);
+        GameProcess child({"--data-dir", profile.string(), "--realtime", "--seconds", "600"}, output);
         // The store file appears once the engine exists, after the handlers are in place.
         ASSERT_TRUE(WaitForFile(profile / "prefs.db", 20s)) << ReadAll(output);
         std::this_thread::sleep_for(200ms);
@@ -148,7 +92,7 @@ TEST(CommandLineTest, AProfileLockedByAnotherProcessRunsWithoutSavingOverIt)
     const fs::path profile = dir / "profile";
     const fs::path output = dir / "output.txt";
     {
-        Child first({"--data-dir", profile.string(), "--seconds", "1"}, output);
+        GameProcess first({"--data-dir", profile.string(), "--seconds", "1"}, output);
         ASSERT_EQ(first.Wait(60s), 0) << ReadAll(output);
     }
     const fs::path file = profile / "prefs.db";
@@ -157,7 +101,7 @@ TEST(CommandLineTest, AProfileLockedByAnotherProcessRunsWithoutSavingOverIt)
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    Child locked({"--data-dir", profile.string(), "--seconds", "1"}, output);
+    GameProcess locked({"--data-dir", profile.string(), "--seconds", "1"}, output);
     const std::optional<int> code = locked.Wait(60s);
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
@@ -203,7 +147,7 @@ TEST(CommandLineTest, UnusableOptionsAreOnePlainErrorBeforeTheBoot)
         std::vector<std::string> args = c.args;
         if (c.args[0] != "--data-dir") args.insert(args.begin(), {"--data-dir", profile.string()});
         const fs::path output = dir / "output.txt";
-        Child child(args, output);
+        GameProcess child(args, output);
         const std::optional<int> code = child.Wait(20s);
         ASSERT_TRUE(code);
         EXPECT_NE(*code, 0);
@@ -231,7 +175,7 @@ Ran RunProgram(std::vector<std::string> args, const fs::path& profile, const fs:
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("XDG_RUNTIME_DIR");
-    Child child(args, output);
+    GameProcess child(args, output);
     Ran ran;
     ran.code = child.Wait(60s);
     ran.output = ReadAll(output);

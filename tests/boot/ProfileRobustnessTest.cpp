@@ -1,5 +1,6 @@
 // The player's profile as the game's executable leaves it, met from outside the process: killed
 // without warning, with a key file gone, with folders and a huge file where its files belong.
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include "core/save/buckets/BucketUseStats.h"
@@ -28,71 +29,8 @@ namespace
 {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The game's executable in a process of its own, its output in a file; killed if still running
-// at the end.
-class Child
-{
-public:
-    Child(std::vector<std::string> args, const fs::path& output, mode_t umask = 022)
-    {
-        args.insert(args.begin(), TAZZAROLL_EXECUTABLE);
-        m_pid = ::fork();
-        if (m_pid == 0)
-        {
-            ::umask(umask);
-            const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, STDOUT_FILENO);
-            ::dup2(fd, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (std::string& arg : args)
-                argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-    }
-    ~Child()
-    {
-        if (m_pid > 0 && !m_status) Kill();
-    }
-
-    void Kill()
-    {
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_status = status;
-    }
-
-    bool Running()
-    {
-        int status = 0;
-        if (m_status || ::waitpid(m_pid, &status, WNOHANG) != m_pid) return !m_status;
-        m_status = status;
-        return false;
-    }
-
-    // The exit code, or none when the child did not exit by itself within the time.
-    std::optional<int> Wait(std::chrono::milliseconds limit)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (Running() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(10ms);
-        if (!m_status || !WIFEXITED(*m_status)) return std::nullopt;
-        return WEXITSTATUS(*m_status);
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::GameProcess;
+using testsupport::ReadAll;
 
 // The text under the key in the store file, as another process sees it now; empty when absent.
 std::string StoredOnDisk(const fs::path& file, const std::string& key)
@@ -120,7 +58,7 @@ std::string StoredOnDisk(const fs::path& file, const std::string& key)
 // A run on the profile that boots until the main scene is active, then quits.
 void RunBriefly(const fs::path& profile, const fs::path& output)
 {
-    Child run({"--data-dir", profile.string()}, output);
+    GameProcess run({"--data-dir", profile.string()}, output);
     ASSERT_EQ(run.Wait(60s), 0) << ReadAll(output);
 }
 
@@ -154,7 +92,7 @@ TEST(ProfileRobustnessTest, AProcessKilledInPlayKeepsWhatItPlayedUpToTheLastHalf
         // the device clock) in the store as it plays; the boot stores it once, so a later moment
         // on disk is play saved while playing. Then the process is killed outright.
         // A week of play: it is still playing whenever the test looks.
-        Child child({"--data-dir", profile.string(), "--seconds", "604800"}, output);
+        GameProcess child({"--data-dir", profile.string(), "--seconds", "604800"}, output);
         const fs::path store = profile / "prefs.db";
         const std::string moment = "LAST_LOGIN_TIME_MANAGER";
         const auto end = std::chrono::steady_clock::now() + 20s;
@@ -217,7 +155,7 @@ TEST(ProfileRobustnessTest, TheProfileIsTheUsersAloneWhateverTheUmask)
     for (const mode_t umask : {mode_t{022}, mode_t{0}})
     {
         SCOPED_TRACE("umask " + std::to_string(umask));
-        Child run({"--data-dir", profile.string(), "--seconds", "1"}, output, umask);
+        GameProcess run({"--data-dir", profile.string(), "--seconds", "1"}, output, umask);
         ASSERT_EQ(run.Wait(60s), 0) << ReadAll(output);
         struct stat info = {};
         ASSERT_EQ(::stat(profile.c_str(), &info), 0);

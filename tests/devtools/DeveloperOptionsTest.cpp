@@ -1,16 +1,11 @@
 #include "app/DeveloperOptions.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -60,26 +55,10 @@ struct ProgramRun
 
 ProgramRun RunProgram(std::vector<std::string> args, const std::string& outputFile)
 {
-    args.insert(args.begin(), TAZZAROLL_EXECUTABLE);
-    const pid_t pid = ::fork();
-    if (pid == 0)
-    {
-        const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(fd, STDOUT_FILENO);
-        ::dup2(fd, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::ifstream in(outputFile);
+    testsupport::GameProcess process(std::move(args), outputFile);
     ProgramRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output.assign(std::istreambuf_iterator<char>(in), {});
+    run.exitCode = process.Wait(std::chrono::minutes(10)).value_or(-1);
+    run.output = testsupport::ReadAll(outputFile);
     return run;
 }
 

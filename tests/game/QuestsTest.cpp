@@ -477,11 +477,15 @@ TEST_F(QuestsCafeTest, TutorialQuestsPayOnceAndStayAwayOnTheNextDays)
     {
         SCOPED_TRACE(claimBoth ? "both claimed" : "the first claimed");
         Prefs().DeleteAll();
-        // No tutorial step comes up over the quest screen; the quests' own step is not asked for.
+        // No tutorial step comes up over the quest screen; the quests' own step is not asked for
+        // (the café asks for it on the quest screen only after its menu-button step, and showing
+        // it marks the tutorial quests as done).
         using Tutorial = Tazzaroll::FTUEController;
         for (int type = 0; type < Tutorial::FTUE_TYPE_COUNT; ++type)
-            if (static_cast<Tutorial::FTUEType>(type) != Tutorial::FTUEType::UnlockedMachineQuestFTUE)
-                Prefs().SetInt(Tutorial::ShownKey(static_cast<Tutorial::FTUEType>(type)), 1);
+            if (const auto step = static_cast<Tutorial::FTUEType>(type);
+                step != Tutorial::FTUEType::UnlockedMachineQuestFTUE &&
+                step != Tutorial::FTUEType::UnlockedMachineQuestMenuButtonFTUE)
+                Prefs().SetInt(Tutorial::ShownKey(step), 1);
         m_clock.SetNow(TUESDAY_NOON);
         StartCafePastIntro();
         Tazzaroll::TrackSystem& track = Track(0);

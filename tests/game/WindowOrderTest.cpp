@@ -227,7 +227,7 @@ TEST_F(WindowOrderTest, ThePopUpAWindowOpensLiesAboveItAndTheControlsWaitForBoth
 
 TEST_F(WindowOrderTest, TheSkillsWindowAndTheUpgradePopUpItOpensTakeTheirTurns)
 {
-    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().inGameUI.Get(), "Skills Button")));
+    ASSERT_TRUE(Tap(testsupport::FindDeep(UI().inGameUI.Get(), "Skills Button")));
     ScreenWindow* skills = ScreenWindow::Topmost();
     ASSERT_TRUE(skills);
     EXPECT_EQ(skills->gameObject()->name(), "Skills Window");
