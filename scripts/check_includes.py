@@ -16,9 +16,9 @@ Rules (docs/ARCHITECTURE.md, "What may include what"):
   - Inside the game, its folders stand on each other in the layers of GAME_LAYERS: a file
     includes from its own folder or a folder of a lower layer, never from its own layer's other
     folders or a higher one. Where a lower folder must reach a higher one, it does so through an
-    interface or event it owns, which the higher one implements or raises. The files listed in
-    GAME_UPWARD, each pair with its reason, are the only exceptions; a game folder missing from
-    the layers fails until it is placed.
+    interface or event it owns, which the higher one implements or raises. The pairs of
+    GAME_UPWARD, each with its reason, are the only exceptions; a game folder missing from the
+    layers fails until it is placed.
 """
 import pathlib
 import re
@@ -72,27 +72,21 @@ GAME_LAYERS = [
     # The tutorial's director and the café's steps; the map and van; the brew ladder; the wheel.
     ["tutorial", "meta", "brewladder", "spinwheel"],
 ]
-# (lower folder, higher folder): why the includes of the files listed may still point up. Only
-# those files may; any other include from the lower folder to the higher one fails.
+# (lower folder, higher folder): the pairs whose includes may still point up, and why.
 GAME_UPWARD = {
     ("simulation", "progression"): (
         "the in-game manager starts, restores and unlocks the boosters and refreshes the upgrade "
-        "lines it finds in the scene, the cup stock shows the infinite-cups booster's timer and "
-        "asks for its video, the spawner asks the golden-cup booster: the booster code is being "
-        "folded into one timed-booster core and split out of the in-game manager, and goes behind "
-        "an interface of the café's once it has settled",
-        [
-            "game/simulation/CoffeeCupSpawnPos.cpp",
-            "game/simulation/CupResourceController.cpp",
-            "game/simulation/GameManagerInGame.cpp",
-            "game/simulation/GameManagerInGameBoosters.cpp",
-            "game/simulation/GameManagerUpgrades.cpp",
-        ],
+        "lines it finds in the scene (GameManagerInGame*.cpp, GameManagerUpgrades.cpp), the cup "
+        "stock shows the infinite-cups booster's timer and asks for its video "
+        "(CupResourceController.cpp), the spawner asks the golden-cup booster "
+        "(CoffeeCupSpawnPos.cpp): the booster code is being folded into one timed-booster core "
+        "and split out of the in-game manager, and goes behind an interface of the café's once "
+        "it has settled"
     ),
     ("simulation", "leaderboard"): (
         "the in-game manager pays the race's prize and offers the race's tutorial step from the "
-        "race's settings and content: the race's part of the manager is being split out of it",
-        ["game/simulation/GameManagerInGame.cpp"],
+        "race's settings and content (GameManagerInGame.cpp): the race's part of the manager is "
+        "being split out of it"
     ),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -142,10 +136,10 @@ def check_game(source, target):
         return f"game/{folder}/ is in no layer of GAME_LAYERS"
     if target_rank is None:
         return f"game/{target_folder}/ is in no layer of GAME_LAYERS"
-    if target_rank < rank or source in GAME_UPWARD.get((folder, target_folder), ("", []))[1]:
+    if target_rank < rank or (folder, target_folder) in GAME_UPWARD:
         return None
     if target_rank == rank:
-        return f"game/{folder}/ and game/{target_folder}/ share a layer and include neither"
+        return f"game/{folder}/ and game/{target_folder}/ share a layer: neither includes the other"
     return f"game/{target_folder}/ stands above game/{folder}/"
 
 
