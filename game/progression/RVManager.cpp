@@ -98,12 +98,14 @@ void RVManager::OnDestroy()
 
 void RVManager::InstallReceiver(RVType type, IRewardReceiver* receiver, const engine::Object* owner)
 {
-    s_receivers[static_cast<std::size_t>(type)].Install(receiver, owner);
+    if (const auto index = static_cast<std::size_t>(type); index < s_receivers.size())
+        s_receivers[index].Install(receiver, owner);
 }
 
 void RVManager::UninstallReceiver(RVType type, const IRewardReceiver* receiver)
 {
-    s_receivers[static_cast<std::size_t>(type)].Uninstall(receiver);
+    if (const auto index = static_cast<std::size_t>(type); index < s_receivers.size())
+        s_receivers[index].Uninstall(receiver);
 }
 
 RVManager::IRewardReceiver* RVManager::Receiver(RVType type)
