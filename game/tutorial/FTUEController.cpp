@@ -109,7 +109,7 @@ void FTUEController::AddFTUEToQueue(FTUEToShow& ftueToShow, bool setToTopOfQueue
         ftuesToShowQueue.push_back(&ftueToShow);
     if (AnyUp()) return;
     const FTUEScreenState s = Screen();
-    if (!s.introCamRunning && !s.offlineEarningsUp && !s.loyaltyCardUp && !s.rewardPopUpUp)
+    if (!s.introCamRunning && !s.offlineEarningsUp && !s.loyaltyCardUp && !s.rewardPopUpUp && !s.mapScreenUp)
         ShowFTUE(ftueToShow);
     else
         StartCoroutine(WaitAndShowNextFTUE());
@@ -185,11 +185,11 @@ engine::Routine FTUEController::WaitAndShowNextFTUE()
         [](const FTUEScreenState& s, const FTUEController&) { return s.vanDecorationOpen; },
         [](const FTUEScreenState& s, const FTUEController&) { return s.sleeveShopUp; },
         [](const FTUEScreenState& s, const FTUEController&) { return s.vipScreenUp; },
-        // The reward pop-up blocks here too, so that no step comes up over it.
+        // The reward pop-up and the map block here too, so that no step comes up over them.
         [](const FTUEScreenState& s, const FTUEController&)
         {
             return s.introCamRunning || s.offlineEarningsUp || s.loyaltyCardUp || s.restockMenuOpen ||
-                   s.swiping || s.rewardPopUpUp;
+                   s.swiping || s.rewardPopUpUp || s.mapScreenUp;
         },
         [](const FTUEScreenState& s, const FTUEController&) { return s.brewLadderUp; },
         [](const FTUEScreenState& s, const FTUEController& c) {

@@ -31,6 +31,8 @@ FTUEScreenState CafeFTUEScreen::Read() const
         state.machineUpgradePanelUp = ui->machineUpgradePanelUp;
         state.rewardPopUpUp =
             ui->RewardPopUpShowing() || (ui->rewardPopup && ui->rewardPopup->activeInHierarchy());
+        state.mapScreenUp = (ui->finishedCafePopUp && ui->finishedCafePopUp->activeInHierarchy()) ||
+                            (ui->mapScreen && ui->mapScreen->activeInHierarchy());
     }
     if (const auto* capture = DebugConsole::CreativeManager::instance.Get())
         state.tutorialDisabled = capture->disableTutorial;

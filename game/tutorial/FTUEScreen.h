@@ -18,6 +18,9 @@ struct FTUEScreenState
     bool brewLadderUp = false;
     bool machineUpgradePanelUp = false;
     bool rewardPopUpUp = false;
+    // The finished-café pop-up or the map is up: a step over them would take the player's
+    // presses (and the café's HUD) away from the way on to the next café.
+    bool mapScreenUp = false;
     // The trackID of the selected station, -1 without one.
     int selectedTrackID = -1;
     // The marketing-capture switches ask for no tutorial at all.

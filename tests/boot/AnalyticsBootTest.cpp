@@ -17,7 +17,8 @@ using VTCore::Zirodadu;
 
 // Phase one makes the analytics manager behind the facade; on a first boot without settings the
 // first document decides the upload and the install event waits for it.
-TEST_F(BootTest, AFirstBootDecidesTheUploadAtTheFirstSettings)
+// Needs the settings request pending, so that a document can come first.
+TEST_F(SettingsWaitBootTest, AFirstBootDecidesTheUploadAtTheFirstSettings)
 {
     Boot();
     auto* analytics = Boots()->analyticsManager();
@@ -42,7 +43,8 @@ TEST_F(BootTest, AFirstBootDecidesTheUploadAtTheFirstSettings)
 
 // Losing focus suspends the providers before the session ends and is flushed; regaining it
 // resumes them before the new session starts; quitting suspends, then flushes.
-TEST_F(BootTest, PauseAndQuitReachTheAnalyticsInTheirOrder)
+// Needs the settings request pending, so that the install event waits for the first event.
+TEST_F(SettingsWaitBootTest, PauseAndQuitReachTheAnalyticsInTheirOrder)
 {
     Boot();
     StepSeconds(3.0);

@@ -31,8 +31,8 @@ namespace boottest
 {
 
 // The game's own first scene on a fresh engine, offline (as a device without a connection, so
-// that nothing reaches the network) but with a backend address, so that the settings wait runs
-// as on a phone, with the "game_loaded" reports recorded.
+// that nothing reaches the network) and, as the shipped game starts, without a backend address,
+// with the "game_loaded" reports recorded.
 class BootTest : public testsupport::EngineTest
 {
 protected:
@@ -125,8 +125,9 @@ protected:
     }
 
     static constexpr const char* kAddress = "https://backend.invalid/";
-    // Cleared before a boot: a run without --backend, whose settings cannot come.
-    bool withBackendAddress = true;
+    // Set before a boot: a backend that cannot be reached, so the settings request stays pending
+    // and the settings wait runs its length. Without, the request fails at once (no --backend).
+    bool withBackendAddress = false;
     std::vector<std::string> gameLoaded;
     std::vector<testsupport::RecordedEvent> analyticsEvents;
     // Registered with the boot's analytics manager by Boot.
@@ -141,6 +142,14 @@ private:
     }
 
     settingstest::Answers m_answers;
+};
+
+// The same boot with a backend address that cannot be reached, as on a phone without a
+// connection: for tests of the settings wait and of what waits for the first settings document.
+class SettingsWaitBootTest : public BootTest
+{
+protected:
+    SettingsWaitBootTest() { withBackendAddress = true; }
 };
 
 } // namespace boottest

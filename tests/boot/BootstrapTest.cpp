@@ -39,6 +39,7 @@
 namespace
 {
 using boottest::BootTest;
+using boottest::SettingsWaitBootTest;
 using VTCore::Bootstrap;
 using VTCore::Zirodadu;
 using VTCore::Events::CoreEvents;
@@ -234,7 +235,8 @@ TEST_F(BootTest, TheStartUpQueueOpensAfterTheSplashAndRunsByPriority)
 
 // The boot's steps, its pause fan-out and its quit sequence, in the order they ran, as the boot
 // traces them; managers that do not exist yet (ads, store) have no step of their own.
-TEST_F(BootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
+// Needs the settings wait, which parts the two phases by frames.
+TEST_F(SettingsWaitBootTest, PhasesPauseAndQuitRunInTheirFixedOrder)
 {
     testsupport::LogCapture log;
     const auto steps = [&]

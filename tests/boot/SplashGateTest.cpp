@@ -16,10 +16,12 @@
 namespace
 {
 using boottest::BootTest;
+using boottest::SettingsWaitBootTest;
 using VTCore::Events::CoreEvents;
 using VTGameCore::LoadGame::VTLoadGameSettings;
 
-TEST_F(BootTest, TheSettingsWaitDecidesWhenTheMainSceneStartsLoading)
+// The tests with an address test the settings wait itself.
+TEST_F(SettingsWaitBootTest, TheSettingsWaitDecidesWhenTheMainSceneStartsLoading)
 {
     struct Case
     {
@@ -88,7 +90,7 @@ TEST_F(BootTest, WithoutABackendAddressTheSettingsWaitEndsAtOnce)
 }
 
 // The document the last run kept in the backend cache file decides a later boot's wait.
-TEST_F(BootTest, ALaterBootWaitsAsTheCachedDocumentSays)
+TEST_F(SettingsWaitBootTest, ALaterBootWaitsAsTheCachedDocumentSays)
 {
     struct Case
     {
@@ -117,7 +119,7 @@ TEST_F(BootTest, ALaterBootWaitsAsTheCachedDocumentSays)
     }
 }
 
-TEST_F(BootTest, ASlowFrameCountsAsAThirtiethOfASecond)
+TEST_F(SettingsWaitBootTest, ASlowFrameCountsAsAThirtiethOfASecond)
 {
     Boot();
     Step(1, 0.5f);
@@ -128,7 +130,7 @@ TEST_F(BootTest, ASlowFrameCountsAsAThirtiethOfASecond)
     EXPECT_FLOAT_EQ(wait->timeRemaining(), 10.f - 4 * 0.033333335f);
 }
 
-TEST_F(BootTest, ADocumentArrivingFirstStartsTheLoadOnceAndTheSplashStillHoldsIt)
+TEST_F(SettingsWaitBootTest, ADocumentArrivingFirstStartsTheLoadOnceAndTheSplashStillHoldsIt)
 {
     Boot();
     StepSeconds(1.0);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/LocationMarker.h"
 #include "game/meta/MapScreenController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"
 
@@ -273,6 +274,40 @@ TEST_F(MapTest, AMarkerGoesToItsCafeAtOnce)
     ASSERT_TRUE(Marker(1).locationButton->interactable());
     Marker(1).locationButton->onClick.Invoke();
     EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), 1);
+}
+
+// A tutorial step the café asks for while the finished-café pop-up or the map shows (the belts
+// sell on behind them) waits until the player is back in the café: over them it would take the
+// presses that lead on to the next café.
+TEST_F(MapTest, ATutorialStepWaitsWhileTheFinishedCafeAndTheMapShow)
+{
+    using Tutorial = Tazzaroll::FTUEController;
+    constexpr Tutorial::FTUEType STEP = Tutorial::FTUEType::TipBarFTUE;
+    StartAt(0);
+    Tutorial& tutorial = *Tutorial::instance;
+    engine::InputSimulator input;
+    UI().OpenFinishedCafePopup();
+    tutorial.TryShowFTUE(STEP);
+    Step(2, DT);
+    EXPECT_FALSE(tutorial.IsFTUEUp(STEP)) << "up over the finished-café pop-up";
+
+    const auto goToMap = testsupport::ReachablePressPoint(
+        testsupport::ChildAt(UI().finishedCafePopUp.Get(), "Panel/Go To Map Button"));
+    ASSERT_TRUE(goToMap) << "the pop-up's map button cannot be pressed";
+    input.Tap(*goToMap);
+    Step(2, DT);
+    ASSERT_TRUE(UI().mapScreen->activeInHierarchy());
+    StepSeconds(7.5, MAP_DT);
+    EXPECT_FALSE(tutorial.IsFTUEUp(STEP)) << "up over the map";
+    ASSERT_TRUE(ButtonsShown());
+
+    const auto back =
+        testsupport::ReachablePressPoint(testsupport::ChildAt(Map().mapUIButtons.Get(), "Close Button"));
+    ASSERT_TRUE(back) << "the map's back button cannot be pressed";
+    input.Tap(*back);
+    Step(2, DT);
+    EXPECT_FALSE(UI().mapScreen->activeInHierarchy());
+    EXPECT_TRUE(tutorial.IsFTUEUp(STEP)) << "the step waits on after the map closed";
 }
 
 // The map as a player opens it: the HUD's map button once the next café is bought, then a tap

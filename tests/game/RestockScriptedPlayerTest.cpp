@@ -83,6 +83,10 @@ TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
     // Long enough for a quest visit the player may be in the middle of to end as well (the first
     // machine's van step leaves several quests to claim).
     player.Play(Engine(), 30.0);
+    // A screen the player went to meanwhile (the tip wheel, whose spin takes a while) is left
+    // first: its window holds the controls until then.
+    for (int second = 0; second < 20 && Tazzaroll::UIManager::AnotherWindowUp(nullptr); ++second)
+        player.Play(Engine(), 1.0);
     EXPECT_TRUE(LoggedSince(log, before, "Open restock menu low"));
     EXPECT_FALSE(Tazzaroll::UIManager::instance->restockMenuOpen) << "declined";
     EXPECT_TRUE(stock.alreadyAskedResourceLow);

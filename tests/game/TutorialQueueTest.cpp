@@ -124,6 +124,7 @@ TEST_F(TutorialQueueTest, AWaitingStepGoesUpAtTheEndOfTheFrameTheScreenClears)
         {"brew ladder", [](FTUEScreenState& s, bool on) { s.brewLadderUp = on; }, true},
         {"machine panel", [](FTUEScreenState& s, bool on) { s.machineUpgradePanelUp = on; }, true},
         {"reward pop-up", [](FTUEScreenState& s, bool on) { s.rewardPopUpUp = on; }, false},
+        {"map screen", [](FTUEScreenState& s, bool on) { s.mapScreenUp = on; }, false},
     };
     for (const Row& row : rows)
     {
@@ -132,7 +133,8 @@ TEST_F(TutorialQueueTest, AWaitingStepGoesUpAtTheEndOfTheFrameTheScreenClears)
         screen.state = {};
         MakeController();
 
-        // Asked with no step up: only the intro, the two morning windows and the pop-up hold it.
+        // Asked with no step up: only the intro, the two morning windows, the pop-up and the map
+        // hold it.
         row.set(screen.state, true);
         controller->TryShowFTUE(Type::ShopFTUE);
         EXPECT_EQ(controller->IsFTUEUp(Type::ShopFTUE), row.shownAtOnceOnAFreeQueue);

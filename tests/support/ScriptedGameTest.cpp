@@ -7,7 +7,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/tutorial/FTUEController.h"
 #include "platform/ads/MediationSdk.h"
-#include "server/BackendAddresses.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +17,6 @@ namespace testsupport
 void ScriptedGameTest::Boot(bool mediationFill)
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    // Offline with an address, as a phone without a connection: the boot's settings wait runs
-    // its full length, the timing these plays were written against.
-    VTServer::BackendAddresses::Override("https://backend.invalid/", "https://backend.invalid/");
     // The mediation stand-in behaves as the command line has it: by default no ad unit fills.
     platform::ads::MediationSdk::SetRunDefaults(mediationFill,
                                                 platform::ads::MediationSdk::ShowOutcome::Finished);

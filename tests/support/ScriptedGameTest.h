@@ -11,8 +11,9 @@ class LogCapture;
 class ScriptedGameTest : public EngineTest
 {
 protected:
-    // Registers the game and loads its first scene, with no network; the ad-mediation stand-in
-    // fills its ad units or not.
+    // Registers the game and loads its first scene, with no network and, as the shipped game
+    // starts, no backend address (the settings wait ends at once); the ad-mediation stand-in fills
+    // its ad units or not.
     static void Boot(bool mediationFill = false);
     void TearDown() override;
     // Fails the test for every error logged, but for services that later work adds, which report
