@@ -1,5 +1,7 @@
 #include "app/CafeBoosters.h"
 
+#include "app/CafeWindowParts.h"
+
 #include "analytics/RewardAdOfferedTrigger.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +40,8 @@ namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr int SMALL_FONT = 26;
 constexpr engine::Color BUTTON_FACE(0.2f, 0.45f, 0.6f, 0.9f);
+constexpr engine::Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
+constexpr float AD_PASS_ICON_SIZE = 44.f;
 
 engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
 {
@@ -103,7 +107,22 @@ RVOrSkipItIcon* Icons(GameObject* video, bool autoCups, bool speed)
     icon->m_isAutoCupsButton = autoCups;
     icon->m_isSpeedBoostButton = speed;
     icon->rvVersion = Child("Video Icon", video->transform());
-    icon->skipItVersion = Child("Ad Pass Icon", video->transform());
+    // With ad passes the booster takes one instead of a video: its ticket shows in the button's
+    // corner, clear of its texts.
+    GameObject* pass = Child("Ad Pass Icon", video->transform());
+    if (auto* rect = pass->GetComponent<engine::RectTransform>())
+    {
+        const Vector2 size = video->GetComponent<engine::RectTransform>()
+                                 ? video->GetComponent<engine::RectTransform>()->sizeDelta()
+                                 : Vector2(0.f, 0.f);
+        rect->SetSizeDelta(Vector2(AD_PASS_ICON_SIZE, AD_PASS_ICON_SIZE));
+        rect->SetAnchoredPosition(
+            Vector2(size.x / 2.f - AD_PASS_ICON_SIZE / 2.f, size.y / 2.f - AD_PASS_ICON_SIZE / 2.f));
+    }
+    auto* ticket = pass->AddComponent<engine::Image>();
+    ticket->SetSprite(WindowParts::PictureSprite("Ad Pass", WindowParts::Picture::AdPass, AD_PASS_COLOUR));
+    ticket->SetRaycastTarget(false);
+    icon->skipItVersion = pass;
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include "app/CafeInterface.h"
 
+#include "ads/popups/BannerBackgroundScaler.h"
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
 #include "app/CafeQuests.h"
@@ -19,6 +20,7 @@
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "core/ui/ScreenSafeAreaScaler.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
 #include "engine/packages/formats/NumberFormat.h"
@@ -262,7 +264,7 @@ GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
     ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
     ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
     ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
-    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 80.f), Vector2(0.f, -140.f), 36)->gameObject();
+    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 70.f), Vector2(0.f, -150.f), 36)->gameObject();
     ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
     UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
              OnUI(&UIManager::ClaimedReward));
@@ -402,6 +404,24 @@ void ArrangeHud(UIManager& ui)
 }
 } // namespace
 
+void HudAboveBanner::LateUpdate()
+{
+    // The banner's background stands behind it at the screen's bottom, shown while it shows.
+    if (!m_banner)
+        if (const auto* background = engine::FindObjectOfType<VTAds::BannerBackgroundScaler>(true))
+            m_banner = background->gameObject();
+    float inset = 0.f;
+    const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    if (const GameObject* banner = m_banner.Get(); banner && banner->activeInHierarchy() && canvas)
+        if (const auto* rect = banner->GetComponent<engine::RectTransform>();
+            rect && canvas->scaleFactor() > 0.f)
+            inset = rect->worldRect().height / canvas->scaleFactor();
+    if (inset == m_inset) return;
+    m_inset = inset;
+    if (auto* hud = gameObject()->GetComponent<engine::RectTransform>())
+        hud->SetOffsetMin(Vector2(hud->offsetMin().x, inset));
+}
+
 void BuildCafeInterface(GameObject& root, const CafeContent* content)
 {
     GameObject* events = GameObject::Create("EventSystem", root.transform());
@@ -431,7 +451,15 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
 
     // HUD: balances, station name, pages, bars and arrows.
     GameObject* hud = Stretched("In Game UI", canvasRoot)->gameObject();
+    hud->AddComponent<HudAboveBanner>();
     ui->inGameUI = hud;
+    // The HUD keeps to the safe area and leaves the bottom banner its strip, so that the bottom
+    // band's controls stay in reach while a banner shows. Its values are set before it wakes.
+    hud->SetActive(false);
+    auto* safeArea = hud->AddComponent<VTCore::ScreenSafeAreaScaler>();
+    safeArea->m_adjustBottomToBanners = true;
+    safeArea->m_adjustToBannersDynamically = true;
+    hud->SetActive(true);
     engine::Transform* top =
         Panel("Top Bar", hud->transform(), Vector2(1080.f, 150.f), Vector2(0.f, 885.f), BAR_COLOUR)
             ->transform();

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tazzaroll::app
 {
@@ -59,6 +60,10 @@ constexpr Color TAB_OPEN_COLOUR(1.f, 0.97f, 0.9f, 1.f);
 constexpr Color CLAIMABLE_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color WAITING_COLOUR(0.7f, 0.68f, 0.64f, 1.f);
 constexpr Color CUP_COLOUR(0.55f, 0.4f, 0.3f, 1.f);
+constexpr Color CUP_STAMPED_COLOUR(0.35f, 0.22f, 0.15f, 1.f);
+constexpr Color STAMP_COLOUR(0.85f, 0.2f, 0.2f, 0.9f);
+constexpr const char* CUP_EMPTY = "Empty";
+constexpr const char* CUP_STAMPED = "Stamped";
 constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 const Vector2 ROW_SIZE{900.f, 150.f};
 constexpr float ROW_SPACING = 16.f;
@@ -118,6 +123,45 @@ engine::Animator* AnimatorWith(GameObject& object, std::initializer_list<const c
     animator->SetController(std::move(controller));
     return animator;
 }
+
+// A day cup's animations: empty until stamped; "Stamp" presses the stamp, "StampedAlready" shows
+// it pressed on an earlier day, "UnStamp" clears it for a card that starts again.
+std::shared_ptr<const engine::AnimatorController> DayCupAnimations()
+{
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "DayCup";
+    controller->AddState(CUP_EMPTY, 1.f, true);
+    controller->AddState(CUP_STAMPED, 1.f, true);
+    for (const char* trigger : {DayCupController::TRIGGER_STAMP, DayCupController::TRIGGER_STAMPED_ALREADY,
+                                DayCupController::TRIGGER_UNSTAMP})
+    {
+        controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+        const bool clears = std::string_view(trigger) == DayCupController::TRIGGER_UNSTAMP;
+        controller->AddTransition("", clears ? CUP_EMPTY : CUP_STAMPED)
+            .conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.f});
+    }
+    return controller;
+}
+
+// Draws the state a day cup's animator is in: its stamp pressed on it, or the plain cup.
+class StampLook : public engine::Behaviour
+{
+    ENGINE_COMPONENT(StampLook, "Tazzaroll.App.StampLook")
+public:
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Image> face;
+    engine::Ref<GameObject> stamp;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!animator) return;
+        const bool stamped = animator->GetCurrentAnimatorStateInfo(0).IsName(CUP_STAMPED);
+        if (stamp && stamp->activeSelf() != stamped) stamp->SetActive(stamped);
+        const Color colour = stamped ? CUP_STAMPED_COLOUR : CUP_COLOUR;
+        if (face && face->color() != colour) face->SetColor(colour);
+    }
+};
 
 GameObject* Dot(const char* name, engine::Transform* parent, Vector2 position)
 {
@@ -300,19 +344,28 @@ void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const Progressio
     Label("Title", panel, Vector2(800.f, 100.f), Vector2(0.f, 310.f), 56, "Loyalty Card");
     auto* controller = window->AddComponent<LoyaltyCardController>();
     controller->card = Parts::Box("Card", panel, Vector2(860.f, 240.f), Vector2(0.f, 100.f))->transform();
+    const auto stampPicture = WindowParts::PictureSprite("Stamp", WindowParts::Picture::Stamp, STAMP_COLOUR);
     for (int i = 0; i < LoyaltyCardController::DAY_CUPS; ++i)
     {
         engine::Image* cup =
             SceneUi::Panel(("Day Cup " + std::to_string(i)).c_str(), controller->card.Get(),
                            Vector2(140.f, 180.f), Vector2(-340.f + 170.f * i, 0.f), CUP_COLOUR);
-        Label("Day", cup->transform(), Vector2(130.f, 60.f), Vector2(0.f, 0.f), 36,
+        Label("Day", cup->transform(), Vector2(130.f, 50.f), Vector2(0.f, 55.f), 32,
               "Day " + std::to_string(i + 1))
             ->SetColor(Color::white());
+        engine::Image* stamp = SceneUi::Panel("Stamp", cup->transform(), Vector2(110.f, 110.f),
+                                              Vector2(0.f, -25.f), Color::white());
+        stamp->SetSprite(stampPicture);
+        stamp->SetRaycastTarget(false);
+        stamp->gameObject()->SetActive(false);
         auto* day = cup->gameObject()->AddComponent<DayCupController>();
         day->_loyaltyCardController = controller;
-        day->anim = AnimatorWith(*cup->gameObject(), {},
-                                 {DayCupController::TRIGGER_STAMP, DayCupController::TRIGGER_STAMPED_ALREADY,
-                                  DayCupController::TRIGGER_UNSTAMP});
+        day->anim = cup->gameObject()->AddComponent<engine::Animator>();
+        day->anim->SetController(DayCupAnimations());
+        auto* look = cup->gameObject()->AddComponent<StampLook>();
+        look->animator = day->anim;
+        look->face = cup;
+        look->stamp = stamp->gameObject();
         controller->dayCups.emplace_back(day);
     }
     if (data) controller->coffeeCoinRewardsPerDayStreak = data->coffeeCoinRewardsPerDayStreak;

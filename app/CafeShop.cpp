@@ -583,10 +583,11 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     // Templates wait under an inactive object; the pool hands out active copies.
     GameObject* templates = GameObject::Create("Effect Templates", holder->transform());
     templates->SetActive(false);
-    const auto icon = [&](const char* name, Color colour)
+    const auto icon = [&](const char* name, WindowParts::Picture picture, Color colour)
     {
         engine::Image* image =
-            Panel(name, templates->transform(), Vector2(64.f, 64.f), Vector2(0.f, 0.f), colour);
+            Panel(name, templates->transform(), Vector2(64.f, 64.f), Vector2(0.f, 0.f), Color::white());
+        image->SetSprite(WindowParts::PictureSprite(name, picture, colour));
         image->SetRaycastTarget(false);
         return image->gameObject();
     };
@@ -610,9 +611,9 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     };
 
     auto* effects = holder->AddComponent<ParticleManager>();
-    effects->cashUIFX = icon("Cash Icon", CASH_COLOUR);
-    effects->coffeeCoinUIFX = icon("Coffee Coin Icon", COIN_COLOUR);
-    effects->addPassUIFX = icon("Ad Pass Icon", AD_PASS_COLOUR);
+    effects->cashUIFX = icon("Cash Icon", WindowParts::Picture::Cash, CASH_COLOUR);
+    effects->coffeeCoinUIFX = icon("Coffee Coin Icon", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    effects->addPassUIFX = icon("Ad Pass Icon", WindowParts::Picture::AdPass, AD_PASS_COLOUR);
     effects->cashCircleRadius = 150.f;
     effects->plusCashEffect = popUp("Plus Cash", CASH_COLOUR);
     effects->m_goldenCashEffect = popUp("Golden Cash", COIN_COLOUR);

@@ -58,6 +58,12 @@ const Vector2 BUTTON_POSITION{-475.f, -420.f};
 constexpr Color BUTTON_COLOUR(0.55f, 0.4f, 0.85f, 1.f);
 constexpr Color ROW_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
 constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
+
+// The coffee coin as the balance shows it: a coin with its bean.
+std::shared_ptr<const engine::Sprite> CoinPicture()
+{
+    return WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+}
 constexpr Color AFFORD_COLOUR(0.45f, 0.75f, 0.4f, 1.f);
 constexpr Color CANNOT_AFFORD_COLOUR(0.6f, 0.55f, 0.5f, 1.f);
 constexpr Color UPGRADE_AVAILABLE_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
@@ -138,9 +144,10 @@ SkillUpgradeButtonController* Row(engine::Transform* list, int index, const std:
     row->m_costBg = SceneUi::Panel("Cost", at, Vector2(150.f, 100.f), Vector2(370.f, 0.f), AFFORD_COLOUR);
     row->m_canAffordBgColor = AFFORD_COLOUR;
     row->m_cannotAffordBgColor = CANNOT_AFFORD_COLOUR;
-    row->m_coffeeCoinIcon = SceneUi::Panel("Coin Icon", row->m_costBg->transform(), Vector2(40.f, 40.f),
-                                           Vector2(-45.f, 0.f), COIN_COLOUR)
-                                ->gameObject();
+    engine::Image* rowCoin = SceneUi::Panel("Coin Icon", row->m_costBg->transform(), Vector2(40.f, 40.f),
+                                            Vector2(-45.f, 0.f), engine::Color::white());
+    rowCoin->SetSprite(CoinPicture());
+    row->m_coffeeCoinIcon = rowCoin->gameObject();
     row->upgradePrice = Label("Price", row->m_costBg->transform(), Vector2(90.f, 80.f), Vector2(25.f, 0.f),
                               38, {}, LIGHT_TEXT);
     row->m_coffeeCoinPrice = row->upgradePrice;
@@ -186,7 +193,8 @@ void BuildPopup(engine::Transform* window, SkillsController& skills)
     animator->SetController(PurchaseButtonStates());
     skills.purchaseSkillButton = animator;
     engine::Image* coin = SceneUi::Panel("Coin Icon", purchase->transform(), Vector2(60.f, 60.f),
-                                         Vector2(-90.f, 0.f), COIN_COLOUR);
+                                         Vector2(-90.f, 0.f), engine::Color::white());
+    coin->SetSprite(CoinPicture());
     coin->SetRaycastTarget(false);
     skills.m_coffeeCoinIcon = coin->gameObject();
     skills.coffeeCoinPrice =

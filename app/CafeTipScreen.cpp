@@ -50,6 +50,8 @@ constexpr Color BACK_LAYER_GOLD(0.75f, 0.55f, 0.1f, 1.f);
 constexpr Color HANDLE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 constexpr float CLOSE_SECONDS = 0.7f;
+// The wheel's centre: its pointer stands clear of the bonus banner above it.
+constexpr float WHEEL_Y = 90.f;
 
 engine::Text* Caption(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                       int fontSize, const std::string& text)
@@ -114,11 +116,12 @@ void BuildTipMeter(engine::Transform* hud, UIManager& ui)
 void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, ConvertToGoldVariation& gold)
 {
     engine::Image* back =
-        SceneUi::Panel("Wheel Back", screen, Vector2(540.f, 540.f), Vector2(0.f, 120.f), BACK_LAYER);
+        SceneUi::Panel("Wheel Back", screen, Vector2(540.f, 540.f), Vector2(0.f, WHEEL_Y), BACK_LAYER);
     back->SetSprite(WindowParts::PictureSprite("Wheel Rim", WindowParts::Picture::Disc, Color::white()));
     gold.backLayers.push_back(back);
     gold.backLayerGoldenColors.push_back(BACK_LAYER_GOLD);
-    engine::RectTransform* turning = Parts::Box("Wheel", screen, Vector2(470.f, 470.f), Vector2(0.f, 120.f));
+    engine::RectTransform* turning =
+        Parts::Box("Wheel", screen, Vector2(470.f, 470.f), Vector2(0.f, WHEEL_Y));
     wheel.wheel = turning->transform();
     wheel.autoGenerateParent = turning->transform();
     // The display draws a turned rectangle by its bounds, so the wheel goes without the bars
@@ -133,7 +136,7 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
         WindowParts::PictureSprite("Wheel Circle", WindowParts::Picture::Disc, Color::white());
     wheel.pinSprite = WindowParts::PictureSprite("Wheel Pin", WindowParts::Picture::Disc, Color::white());
     engine::Image* handle =
-        SceneUi::Panel("Handle", screen, Vector2(40.f, 80.f), Vector2(0.f, 400.f), HANDLE_COLOUR);
+        SceneUi::Panel("Handle", screen, Vector2(40.f, 80.f), Vector2(0.f, WHEEL_Y + 280.f), HANDLE_COLOUR);
     wheel.handle = handle->transform();
 
     std::string error;

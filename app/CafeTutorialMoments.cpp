@@ -2,9 +2,11 @@
 // each at the first moment its text fits and closes it when the player did what it points at.
 #include "app/CafeTutorial.h"
 
+#include "engine/core/Engine.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/brewladder/BrewLadderButtonController.h"
 #include "game/progression/MachineUpgradeButtonController.h"
 #include "game/progression/SkillsController.h"
@@ -12,6 +14,7 @@
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/quests/QuestSlot.h"
 #include "game/quests/QuestsManager.h"
+#include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
@@ -137,11 +140,18 @@ void TutorialMoments::UpgradeMoments(FTUEController& tutorial, UIManager& ui, Ga
         }
 }
 
-// A station to save up for comes into view; completing orders is how.
+// A station to save up for comes into view; completing orders is how. A stock that ran low while
+// its counter was hidden or a window was up asks for the restock step once the counter shows.
 void TutorialMoments::StationMoments(GameManagerInGame& manager)
 {
     const UIManager* ui = UIManager::instance.Get();
     if (!manager.controlsActive || !ui || ui->RewardPopUpShowing()) return;
+    if (!Seen(FTUEType::CupCounterFTUE) && engine::Engine::Instance().Prefs().GetInt(
+                                               Tazzaroll::CupResourceController::KEY_SHOWN_RESTOCK_TAP) != 1)
+        if (const Tazzaroll::TrackUpgradesController* bar = ui->GetSelectedTrackController())
+            if (const Tazzaroll::CupResourceController* stock = bar->cupCounter.Get();
+                stock && stock->alreadyAskedResourceLow && Shown(stock->gameObject()))
+                Ask(FTUEType::CupCounterFTUE);
     if (!Seen(FTUEType::SaveUpToUnlockNewRecipes))
         if (const Tazzaroll::TrackSystem* track = manager.GetSelectedTrack(); track && track->isLocked)
             Ask(FTUEType::SaveUpToUnlockNewRecipes);

@@ -1,6 +1,7 @@
 #include "app/CafeUpgradePanels.h"
 
 #include "app/CafeScene.h"
+#include "app/CafeWindowParts.h"
 
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
@@ -52,6 +53,8 @@ constexpr Color AREA_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
 constexpr Color TAB_ACTIVE(1.f, 0.97f, 0.9f, 1.f);
 constexpr Color TAB_DEFAULT(0.7f, 0.62f, 0.5f, 1.f);
 constexpr Color CAN_BUY(0.3f, 0.75f, 0.3f, 1.f);
+// Pale, so that the banknote shows on the buy colour as on the grey of a price out of reach.
+constexpr Color BANKNOTE_COLOUR(0.85f, 0.95f, 0.8f, 1.f);
 constexpr Color CANNOT_BUY(0.6f, 0.6f, 0.6f, 1.f);
 constexpr Color MAXED(0.95f, 0.75f, 0.2f, 1.f);
 constexpr Color LOCKED(0.45f, 0.42f, 0.4f, 1.f);
@@ -59,6 +62,14 @@ constexpr Color FILL(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color DARK_TEXT(0.15f, 0.1f, 0.05f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
 constexpr float BAR_WIDTH = 150.f;
+
+// The cash a price is paid in: a banknote.
+engine::Image* CashIcon(engine::Transform* parent, Vector2 size, Vector2 position)
+{
+    engine::Image* icon = Panel("Cash Icon", parent, size, position, Color::white());
+    icon->SetSprite(WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, BANKNOTE_COLOUR));
+    return icon;
+}
 
 engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
                     const std::string& text = {})
@@ -193,8 +204,7 @@ UpgradeButton* BuildLine(engine::Transform* parent, const UpgradeLineRecord& rec
     if (captionOut) *captionOut = caption;
     line->levelText = Label("Level", at, Vector2(size.x - 20.f, 50.f), Vector2(0.f, 0.f), 40);
     line->priceText = Label("Price", at, Vector2(size.x - 80.f, 50.f), Vector2(20.f, -size.y / 2 + 35.f), 40);
-    line->m_cashIcon =
-        Panel("Cash Icon", at, Vector2(40.f, 40.f), Vector2(-size.x / 2 + 40.f, -size.y / 2 + 35.f), CAN_BUY);
+    line->m_cashIcon = CashIcon(at, Vector2(40.f, 40.f), Vector2(-size.x / 2 + 40.f, -size.y / 2 + 35.f));
     AddLooks(*button->gameObject(), button->GetComponent<engine::Image>(),
              {{UpgradeButton::ANIM_DEFAULT, CAN_BUY},
               {UpgradeButton::ANIM_DISABLED, CANNOT_BUY},
@@ -239,8 +249,7 @@ GameObject* BuildBarTemplate(engine::Transform* parent)
     bar->m_costBg = Panel("Cost", at, Vector2(136.f, 56.f), Vector2(0.f, -62.f), CANNOT_BUY);
     bar->priceText.push_back(
         Label("Price", bar->m_costBg->transform(), Vector2(96.f, 50.f), Vector2(16.f, 0.f), 26));
-    bar->m_cashIcon.push_back(
-        Panel("Cash Icon", bar->m_costBg->transform(), Vector2(28.f, 28.f), Vector2(-50.f, 0.f), CAN_BUY));
+    bar->m_cashIcon.push_back(CashIcon(bar->m_costBg->transform(), Vector2(28.f, 28.f), Vector2(-50.f, 0.f)));
     // Tinted like the strip until the machine's icon is set.
     bar->machineSprite = Panel("Icon", at, Vector2(24.f, 24.f), Vector2(-58.f, 90.f), TAB_DEFAULT);
     bar->m_canAffordBgColor = CAN_BUY;

@@ -141,6 +141,20 @@ engine::Color PicturePixel(Picture picture, engine::Color colour, float x, float
         if (px > -0.08f && px < 0.1f && std::fabs(y) < (0.1f - px) * 0.6f) return engine::Color::white();
         return colour;
     }
+    case Picture::Stamp:
+    {
+        // Distance from (x, y) to the segment a-b.
+        const auto segment = [x, y](float ax, float ay, float bx, float by)
+        {
+            const float dx = bx - ax, dy = by - ay;
+            const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+            return std::hypot(x - ax - t * dx, y - ay - t * dy);
+        };
+        const float ring = 0.05f - std::fabs(r - 0.41f);
+        const float tick =
+            0.06f - std::min(segment(-0.22f, 0.f, -0.06f, -0.17f), segment(-0.06f, -0.17f, 0.24f, 0.2f));
+        return with(colour, cover(std::max(ring, tick)));
+    }
     }
     return clear;
 }

@@ -45,6 +45,8 @@ enum class Picture
     CoffeeCoin,
     Cash,
     AdPass,
+    // A round ink stamp with a tick, as pressed on a loyalty card's cup.
+    Stamp,
 };
 std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Picture picture,
                                                     engine::Color colour);

@@ -4,6 +4,7 @@
 //   station's camera, as a player sees it page by page, and through the café camera of the intro;
 // - a synthetic busy café (four stations with full cup loops, machines, belts, price labels,
 //   particles and a HUD) with a denser case.
+// Each timed frame follows a step of the engine, so that the belts and cups have moved as in play.
 // With TAZZAROLL_BENCH_SHOT=DIR each case's frame is also written there as a PNG, to look at.
 #include "ScratchDir.h"
 #include "app/CafeScene.h"
@@ -222,15 +223,21 @@ struct Scene
     }
 };
 
-// Draws the current frame until the benchmark has its figure.
-void DrawFrames(benchmark::State& state, const std::string& shotName)
+// Draws frame after frame of the running scene until the benchmark has its figure; only the
+// drawing is timed, each frame after the engine has moved the scene on by `dt`.
+void DrawFrames(benchmark::State& state, const std::string& shotName, Engine& engine, float dt)
 {
     display::FrameRenderer renderer;
     renderer.Render(); // glyphs and layouts cached, as after the first frame
     if (const char* dir = std::getenv("TAZZAROLL_BENCH_SHOT"))
         renderer.SaveScreenshot(std::filesystem::path(dir) / (shotName + ".png"));
     for (auto _ : state)
+    {
+        state.PauseTiming();
+        engine.Tick(dt);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(renderer.Render().pixels());
+    }
 }
 
 // Café 0 as the game builds it, everything bought and the belts full.
@@ -285,7 +292,8 @@ void BM_DrawRealCafe(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
     RealCafe cafe(page);
-    DrawFrames(state, page < 0 ? "real-cafe-overview" : "real-cafe-station-" + std::to_string(page));
+    DrawFrames(state, page < 0 ? "real-cafe-overview" : "real-cafe-station-" + std::to_string(page),
+               *cafe.engine, RealCafe::DT);
     state.counters["dishes"] = static_cast<double>(cafe.dishes);
 }
 // 0 .. 3: the camera of that station (black coffee, bagels, iced coffee, bubble tea); -1: the
@@ -300,7 +308,7 @@ BENCHMARK(BM_DrawRealCafe)
 void BM_DrawBusyCafe(benchmark::State& state)
 {
     Scene scene(static_cast<int>(state.range(0)));
-    DrawFrames(state, "synthetic-" + std::to_string(state.range(0)));
+    DrawFrames(state, "synthetic-" + std::to_string(state.range(0)), *scene.engine, 1.0f / 60.0f);
 }
 // 14 dishes fill a loop of the café's data (1.2 u apart on 16.7 u); 36 is a denser stress case.
 BENCHMARK(BM_DrawBusyCafe)

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace engine::display
 {
@@ -124,9 +126,30 @@ void SceneDrawer::Draw(RenderTarget& target)
     // the cache: each camera's clear, its opaque triangles, then its see-through ones back to
     // front.
     const int bands = (target.height() + RenderTarget::kBandRows - 1) / RenderTarget::kBandRows;
+    const int width = target.width();
+    if (m_keptWidth != width || m_keptHeight != target.height())
+    {
+        m_kept.assign(static_cast<size_t>(width) * static_cast<size_t>(target.height()), 0u);
+        m_keptWidth = width;
+        m_keptHeight = target.height();
+        m_bandInputs.assign(static_cast<size_t>(bands), {});
+        m_bandKept.assign(static_cast<size_t>(bands), false);
+    }
     for (int b = 0; b < bands; ++b)
     {
         const int top = b * RenderTarget::kBandRows;
+        const int rows = std::min(RenderTarget::kBandRows, target.height() - top);
+        const size_t first = static_cast<size_t>(top) * static_cast<size_t>(width);
+        const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(width);
+        // What lies under the passes is the same each frame (the renderer's black, or the first
+        // camera's clear of the whole screen), so equal inputs give equal pixels.
+        BandInputs(m_passes, passes, b, top, width, m_inputs);
+        const auto band = static_cast<size_t>(b);
+        if (m_bandKept[band] && m_inputs == m_bandInputs[band])
+        {
+            std::copy_n(m_kept.data() + first, count, target.pixels() + first);
+            continue;
+        }
         target.BeginBand(top);
         for (size_t p = 0; p < passes; ++p)
         {
@@ -148,6 +171,41 @@ void SceneDrawer::Draw(RenderTarget& target)
                 raster::Triangle(target, band, t.v[0], t.v[1], t.v[2], t.color, false);
             }
         }
+        std::copy_n(target.pixels() + first, count, m_kept.data() + first);
+        m_bandInputs[band].swap(m_inputs);
+        m_bandKept[band] = true;
+    }
+}
+
+void SceneDrawer::BandInputs(const std::vector<Pass>& passes, size_t count, int band, int top, int width,
+                             std::vector<unsigned char>& out) const
+{
+    static_assert(std::is_trivially_copyable_v<ScreenTriangle>);
+    // Sized first and filled by copies: the inputs of a band run to thousands of triangles.
+    const auto b = static_cast<size_t>(band);
+    size_t size = 0;
+    for (size_t p = 0; p < count; ++p)
+        size += sizeof(PixelRect) + sizeof(CameraClearFlags) + sizeof(uint32_t) + 2 * sizeof(size_t) +
+                (passes[p].opaqueBins[b].size() + passes[p].deferredBins[b].size()) * sizeof(ScreenTriangle);
+    out.resize(size);
+    unsigned char* at = out.data();
+    const auto put = [&at](const auto& value)
+    {
+        std::memcpy(at, &value, sizeof(value));
+        at += sizeof(value);
+    };
+    for (size_t p = 0; p < count; ++p)
+    {
+        const Pass& pass = passes[p];
+        put(pass.view.clip.Intersect(PixelRect{0, top, width, top + RenderTarget::kBandRows}));
+        put(pass.flags);
+        put(pass.clearColor);
+        put(pass.opaqueBins[b].size());
+        for (uint32_t i : pass.opaqueBins[b])
+            put(pass.opaque[i]);
+        put(pass.deferredBins[b].size());
+        for (uint32_t i : pass.deferredBins[b])
+            put(pass.deferred[i]);
     }
 }
 

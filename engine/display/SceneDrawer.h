@@ -100,8 +100,19 @@ private:
     // The camera's triangles into `pass`; false when it shows nothing.
     bool Collect(RenderTarget& target, Camera& camera, Pass& pass);
 
+    // What went into one band of rows: its clears and triangles, pass by pass.
+    void BandInputs(const std::vector<Pass>& passes, size_t count, int band, int top, int width,
+                    std::vector<unsigned char>& out) const;
+
     std::vector<Ordered> m_order;
     std::vector<Pass> m_passes;
+    // The last frame's 3-D view, band by band with what made it: a band whose inputs are the same
+    // again gets its pixels back instead of being drawn anew, as an idle café's sky and floor.
+    std::vector<uint32_t> m_kept;
+    int m_keptWidth = 0, m_keptHeight = 0;
+    std::vector<std::vector<unsigned char>> m_bandInputs;
+    std::vector<bool> m_bandKept;
+    std::vector<unsigned char> m_inputs;
     Pass* m_pass = nullptr; // the one being collected
     std::vector<Vector3> m_world;
     std::vector<Vector4> m_clip;

@@ -55,8 +55,8 @@ void CupUpgradePanelController::RefreshButtonDataOnSwipe(int trackindex)
 
 void CupUpgradePanelController::OnTrackPurchased()
 {
-    for (const auto& button : m_upgradeButtons)
-        if (button) button->SetCanPurchase();
+    // Every refresh of the machines panel comes here: a station not bought stays locked.
+    SetButtonStatesBasedOnTrackSystem();
 }
 
 TrackSystem* CupUpgradePanelController::GetTrackSystem() const

@@ -19,6 +19,7 @@
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/GameUi.h"
+#include "game/simulation/Machine.h"
 #include "game/simulation/QuestProgress.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
@@ -127,7 +128,7 @@ void MachineUpgradeButtonController::UpdateBar()
         UpdateText();
         MaxOut();
     }
-    else if (machineToUpgrade && machineToUpgrade->gameObject()->activeInHierarchy())
+    else if (machineToUpgrade && machineToUpgrade->gameObject()->activeInHierarchy() && !OnLockedStation())
     {
         locked = false;
         SetPrice();
@@ -214,9 +215,20 @@ float MachineUpgradeButtonController::GetAmountAddedPerMachine() const
     return std::nearbyint(x) / 10.f;
 }
 
+bool MachineUpgradeButtonController::OnLockedStation() const
+{
+    const Machine* machine = machineToUpgrade.Get();
+    if (!machine) return false;
+    const TrackSystem* station = machine->_trackSystem
+                                     ? machine->_trackSystem.Get()
+                                     : machine->gameObject()->GetComponentInParent<TrackSystem>(true);
+    return station && station->isLocked;
+}
+
 void MachineUpgradeButtonController::TryPurchaseUpgrade()
 {
-    if (maxedOut || locked) return;
+    // The free machines of a station not bought yet stand there, but are not the player's.
+    if (maxedOut || locked || OnLockedStation()) return;
     if (GameManagerInGame* manager = Manager()) manager->tappingUIButtons = true;
     if (m_panelController) m_panelController->DisableFtueOnUpgrade();
     if (setFree)
@@ -264,7 +276,7 @@ void MachineUpgradeButtonController::UpgradeMachine()
 bool MachineUpgradeButtonController::CanUpgrade() const
 {
     if (!Manager()) return false;
-    return nextUpgradePrice <= Cash() && !locked && !maxedOut;
+    return nextUpgradePrice <= Cash() && !locked && !maxedOut && !OnLockedStation();
 }
 
 void MachineUpgradeButtonController::Play(const char* animation)

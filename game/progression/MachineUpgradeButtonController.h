@@ -75,6 +75,8 @@ public:
     void TryPurchaseUpgrade();
     void UpgradeMachine();
     bool CanUpgrade() const;
+    // The bar's machine stands on a station the player has not bought.
+    bool OnLockedStation() const;
 
 protected:
     void Awake() override;

@@ -48,6 +48,13 @@ int LevelNo(const GameManagerInGame* manager)
     return manager ? manager->levelNo : 0;
 }
 
+// The lines upgrade the station in view, which must be the player's.
+bool OnLockedStation(const GameManagerInGame* manager)
+{
+    const TrackSystem* station = manager ? manager->GetSelectedTrack() : nullptr;
+    return station && station->isLocked;
+}
+
 // The coffee coin of a maxed line flies to the HUD, which credits it; without the effects it is
 // credited at once.
 void GrantCoffeeCoin()
@@ -140,7 +147,8 @@ void UpgradeButton::CheckHasEnoughMoney()
 
 bool UpgradeButton::CheckCanPurchase() const
 {
-    if (maxedOut || m_isLockedForCurrentTrack) return false;
+    if (maxedOut || m_isLockedForCurrentTrack || OnLockedStation(GameManagerInGame::instance.Get()))
+        return false;
     if (currentLevel < 0 || currentLevel >= TableLength() || !cash) return false;
     return cash->Value() >= static_cast<float>(pricePerLevel[static_cast<std::size_t>(currentLevel)]);
 }
@@ -149,7 +157,7 @@ void UpgradeButton::TryToUpgrade()
 {
     GameManagerInGame* manager = GameManagerInGame::instance.Get();
     if (manager) manager->tappingUIButtons = true;
-    if (maxedOut || m_isLockedForCurrentTrack || !cash) return;
+    if (maxedOut || m_isLockedForCurrentTrack || OnLockedStation(manager) || !cash) return;
     if (cash->Value() < price) return;
     Prefs().SetInt(KEY_UPGRADE_STATION_FTUE_SHOWN, 1);
     const float paid = price;

@@ -133,8 +133,11 @@ void CupResourceController::DecreaseResourceByOne()
                           maxResourceCount);
         OpenRestockMenuLow(track ? track->trackID : 0);
         SetPulsing(true);
+        // The step lifts the counter on screen: asked for while no window hides this one, else
+        // the café asks for it once the counter shows again (app/CafeTutorialMoments.cpp).
         if (ITutorial* tutorial = ITutorial::Current();
-            tutorial && Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) != 1)
+            tutorial && Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) != 1 && gameObject()->activeInHierarchy() &&
+            manager->controlsActive)
             tutorial->TryShowFTUE(FTUEType::CupCounterFTUE);
     }
     if (!timerActive) StartTimer();
@@ -163,6 +166,11 @@ void CupResourceController::OpenRestockMenuClicked()
         ui->OpenRestockCupMenuClicked(trackID);
 }
 
+void CupResourceController::ResumeRefill()
+{
+    if (m_initialised && resourceCount < maxResourceCount) StartTimer();
+}
+
 void CupResourceController::CupTaken()
 {
     StartTimer();
@@ -177,7 +185,7 @@ engine::Behaviour* CupResourceController::TimerHost()
 void CupResourceController::StartTimer()
 {
     engine::Behaviour* host = TimerHost();
-    if (timerActive || !host->gameObject()->activeInHierarchy()) return;
+    if (timerActive || !host->isActiveAndEnabled()) return;
     timerActive = true;
     host->StartCoroutine(Timer(this));
 }

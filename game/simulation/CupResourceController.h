@@ -77,13 +77,17 @@ public:
     // The first-frame setup, run at most once: the bars of unselected stations stay hidden, yet
     // their spawners read the stock from the start.
     void Initialise();
+    // Starts the refill a stock short of cups waits for: its station could not run one while it
+    // was disabled (not bought yet).
+    void ResumeRefill();
 
 protected:
     void Start() override;
 
 private:
     // Starts the refill unless one already runs: a second routine would raise the same fill and
-    // double the rate. It runs on the station, which stays active while its bar is hidden.
+    // double the rate. It runs on the station, which stays active while its bar is hidden; a
+    // station not bought is disabled and runs none.
     void StartTimer();
     engine::Behaviour* TimerHost();
     bool m_initialised = false;

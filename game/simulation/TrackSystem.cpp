@@ -128,6 +128,12 @@ void TrackSystem::Start()
     SetAnimsSpeed();
 }
 
+void TrackSystem::OnEnable()
+{
+    // Bought, the station refills the cups its stock is short of.
+    if (CupResourceController* stock = GetCupCounter()) stock->ResumeRefill();
+}
+
 // ---- each frame -------------------------------------------------------------------------------
 
 void TrackSystem::Update()
@@ -393,6 +399,12 @@ void TrackSystem::SetLocked(bool locked)
     if (unlockedVersion) unlockedVersion->SetActive(!locked);
     if (customerSystem) customerSystem->SetEnabled(!locked);
     isLocked = locked;
+    // The buy buttons offer their machines once the station is the player's, and not before.
+    for (const auto& button : stationMachineUnlocks)
+        if (button) button->CheckEnoughCash();
+    if (_trackSystemInWorldHUD)
+        for (const auto& button : _trackSystemInWorldHUD->cupSpawnUnlocks)
+            if (button) button->CheckEnoughCash();
 }
 
 void TrackSystem::UpdateIncomeUpgradeLevel()

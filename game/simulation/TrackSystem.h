@@ -185,6 +185,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

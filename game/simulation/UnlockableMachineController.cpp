@@ -113,10 +113,18 @@ void UnlockableMachineController::SetPrice(float newCost)
     CheckEnoughCash();
 }
 
+bool UnlockableMachineController::OnBoughtStation() const
+{
+    // Asked before the first frame too (prices are set when the station is built).
+    const TrackSystem* station =
+        trackSystem ? trackSystem.Get() : gameObject()->GetComponentInParent<TrackSystem>(true);
+    return !station || !station->isLocked;
+}
+
 void UnlockableMachineController::CheckEnoughCash()
 {
     const float cash = money ? money->Value() : 0.f;
-    const bool affordable = cash > 0.f && cash >= static_cast<float>(cost);
+    const bool affordable = OnBoughtStation() && cash > 0.f && cash >= static_cast<float>(cost);
     if (buttonImage) buttonImage->SetColor(affordable ? buttonWithCashColor : buttonNotEnoughCashColor);
     if (m_unlockButtonCollider) m_unlockButtonCollider->SetEnabled(affordable);
     if (affordable)
@@ -133,7 +141,7 @@ bool UnlockableMachineController::CanBeTapped() const
 void UnlockableMachineController::TryPurchaseMachine()
 {
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->tappingUIButtons = true;
-    if (!money || money->Value() < static_cast<float>(cost)) return;
+    if (!OnBoughtStation() || !money || money->Value() < static_cast<float>(cost)) return;
     money->SetValue(money->Value() - static_cast<float>(cost));
     const Machine* machine =
         machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>(true) : nullptr;

@@ -64,8 +64,10 @@ public:
     void CheckCreativeSettings();
     engine::GameObject* GetButtonGO() const { return buttonGO.Get(); }
     int GetCost() const { return cost; }
-    // Whether the button can be tapped now: locked, shown and affordable.
+    // Whether the button can be tapped now: locked, shown, on a bought station and affordable.
     bool CanBeTapped() const;
+    // Machines are bought only on a station the player owns.
+    bool OnBoughtStation() const;
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/progression/SkillsManager.h"
 #include "game/settings/Skill.h"
+#include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
@@ -105,10 +106,11 @@ protected:
 };
 
 // The steps café 0 brings to this player. Not among them: the swipe step, which the arrow to an
-// affordable station makes unnecessary before the earnings that ask for it; the cup-counter step,
-// as the belt takes cups no faster than the stock refills, however quickly it is tapped; the ad-pass step,
-// which follows a rewarded video, and no video plays offline; the global booster steps, for boosters the
-// settings keep per station; the race step, which belongs to café 1.
+// affordable station makes unnecessary before the earnings that ask for it; the ad-pass step, which
+// follows a rewarded video, and no video plays offline; the global booster steps, for boosters the
+// settings keep per station; the race step, which belongs to café 1. The cup-counter step comes when
+// a station with its spawners bought (or under the auto-cups booster) makes dishes faster than its
+// stock refills.
 const char* const CAFE_ZERO_STEPS[] = {
     "TapToMoveFTUE",
     "TapAndHoldToSpeedUpFTUE",
@@ -134,6 +136,7 @@ const char* const CAFE_ZERO_STEPS[] = {
     "ShopButtonFTUE",
     "SleeveShop",
     "BrewLadderFTUE",
+    "CupCounterFTUE",
 };
 
 TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
@@ -208,6 +211,10 @@ TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
         EXPECT_TRUE(closed.contains(step) || stepsUpAtQuit.contains(step)) << step << " never closed";
         EXPECT_EQ(Engine().Prefs().GetInt(FTUEController::KEY_SHOWN_FTUE_PREFIX + step), 1) << step;
     }
+    // The stocks ran low and were restocked: free the first time, then from the low menu.
+    EXPECT_TRUE(log.Contains("Cup stock of station "));
+    EXPECT_EQ(Engine().Prefs().GetInt(Tazzaroll::CupResourceController::KEY_FINISHED_RESTOCK), 1);
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
     ExpectNoErrors(log);
 }
 

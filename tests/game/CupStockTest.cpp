@@ -59,7 +59,7 @@ TEST_F(CupStockTest, AuthoredStockOnEveryStation)
 {
     StartCafePastIntro();
     auto& stock = Stock();
-    EXPECT_FLOAT_EQ(stock.amountCupsSpawnedPerSecond, 0.75f);
+    EXPECT_FLOAT_EQ(stock.amountCupsSpawnedPerSecond, 0.4f);
     EXPECT_EQ(stock.maxResourceCount, 60);
     // The first dish of the spawner took a cup; the refill brings it back on the café clock.
     EXPECT_EQ(stock.resourceCount, 60);
@@ -158,7 +158,9 @@ TEST_F(CupStockTest, StoredStockStandsAtTheStartUntilItsFirstRefill)
     auto& stock = Stock();
     EXPECT_EQ(stock.resourceCount, 40);
     EXPECT_TRUE(stock.timerActive);
-    StepSeconds(1.2, DT);
+    // The first cup comes one refill period (at the authored rate) after the start.
+    const double period = 1.0 / stock.amountCupsSpawnedPerSecond;
+    StepSeconds(period - 0.15, DT);
     EXPECT_EQ(stock.resourceCount, 40);
     StepSeconds(0.3, DT);
     EXPECT_EQ(stock.resourceCount, 41);
@@ -174,12 +176,13 @@ TEST_F(CupStockTest, OneRefillTimerPerStockAtTheAuthoredRate)
     stock.CupTaken();
     stock.CupTaken();
     EXPECT_TRUE(stock.timerActive);
-    // One cup per 1 / 0.75 s, however often a cup was taken.
-    StepSeconds(1.2, DT);
+    // One cup per refill period at the authored rate, however often a cup was taken.
+    const double period = 1.0 / stock.amountCupsSpawnedPerSecond;
+    StepSeconds(period - 0.15, DT);
     EXPECT_EQ(stock.resourceCount, 9);
     StepSeconds(0.3, DT);
     EXPECT_EQ(stock.resourceCount, 10);
-    StepSeconds(1.33, DT);
+    StepSeconds(period, DT);
     EXPECT_EQ(stock.resourceCount, 11);
 }
 
@@ -305,3 +308,23 @@ TEST_F(CupStockTest, RestockButtonOffersInfiniteCupsWhereSwitchedOn)
 }
 
 } // namespace
+
+TEST_F(CupStockTest, StockOfAStationNotBoughtRefillsOnceItIsBought)
+{
+    // Station 1 starts short of cups (a count kept from an earlier run); it is not bought.
+    Prefs().SetInt(CupResourceController::CountKey(0, 1), 50);
+    testsupport::LogCapture log;
+    auto& manager = StartCafePastIntro();
+    auto& stock = Stock(1);
+    ASSERT_TRUE(Track(1).isLocked);
+    ASSERT_EQ(stock.resourceCount, 50);
+    stock.DecreaseResourceByOne();
+    StepSeconds(3.0, DT);
+    EXPECT_EQ(stock.resourceCount, 49) << "no refill runs on a disabled station";
+
+    manager.money->SetValue(1e6f);
+    manager.PurchaseTrack(1);
+    StepSeconds(3.0, DT);
+    EXPECT_GT(stock.resourceCount, 49);
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
+}

@@ -190,6 +190,7 @@ TEST_F(RestockMenuTest, LowPromptFromAnUnselectedStationRefillsThatStation)
     std::function<void(VTAds::VideoResult)> finish;
     rv->showRewardAd = [&finish](const std::string&, std::function<void(VTAds::VideoResult)> finished)
     { finish = std::move(finished); };
+    testsupport::LogCapture log;
     auto& selected = Stock(0, 20, 2);
     auto& other = Stock(1, 20, 3);
     // The selected station's menu was up before with as many missing cups.
@@ -221,6 +222,8 @@ TEST_F(RestockMenuTest, LowPromptFromAnUnselectedStationRefillsThatStation)
     EXPECT_EQ(selected.resourceCount, 2);
     EXPECT_FALSE(UI().restockMenuOpen);
     EXPECT_TRUE(manager.controlsActive);
+    // Station 1 is not bought: its stock waits for the purchase to refill, without a warning.
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
 }
 
 TEST_F(RestockMenuTest, FirstLowStockLeadsToTheFreeRestockThenToTheLowMenu)

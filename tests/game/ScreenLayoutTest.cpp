@@ -1,3 +1,4 @@
+#include "core/ui/PopUpBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSimulator.h"
@@ -7,6 +8,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,11 +18,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
-#include "game/ui/ShopController.h"
+#include "game/tutorial/FTUEController.h"
+#include "game/ui/ScreenWindow.h"
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"
 #include "support/ScriptedGameTest.h"
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +62,7 @@ struct Control
     std::string path;
     // Inside a scroll view, which shows only what its viewport holds.
     bool scrolled = false;
+    std::optional<engine::Rect> viewport;
     // A plain picture (no text, not pressed), on which others may be drawn: a bar's track under
     // its fill, a badge's back under its number.
     bool plain = false;
@@ -157,8 +163,9 @@ void Collect(const engine::Transform* node, const engine::Rect* viewport, bool w
         // A dish rides into and out of the view: only its label's overprints count.
         const bool moving =
             world && object->transform()->root()->gameObject()->name().ends_with("Dish(Clone)");
-        out.push_back(
-            {object, area, PathOf(object), viewport != nullptr || moving, IsPlainPicture(object), wheelPart});
+        out.push_back({object, area, PathOf(object), viewport != nullptr || moving,
+                       viewport ? std::optional<engine::Rect>(*viewport) : std::nullopt,
+                       IsPlainPicture(object), wheelPart});
         return;
     }
     for (const engine::Transform* child : node->children())
@@ -259,10 +266,10 @@ protected:
         return controls;
     }
 
-    bool InWindow(const engine::GameObject* object) const
+    static bool InWindow(const engine::GameObject* object)
     {
         for (const engine::Transform* t = object->transform(); t; t = t->parent())
-            if (m_windows.count(t->gameObject())) return true;
+            if (t->gameObject()->GetComponent<Tazzaroll::ScreenWindow>()) return true;
         return false;
     }
 
@@ -343,132 +350,242 @@ protected:
             ADD_FAILURE() << "world label: " << fault;
     }
 
-    void ExpectWindowLaidOut(const std::string& what, engine::GameObject* window)
+    // What lies on top: a framework popup (shown above every window), else the café's topmost
+    // window or pop-up; with the control that closes it.
+    static engine::GameObject* TopmostUp(engine::Button*& close)
     {
-        SCOPED_TRACE(what);
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->activeInHierarchy());
-        const auto controls = ControlsOf(window);
-        EXPECT_GT(controls.size(), 1u);
+        close = nullptr;
+        if (VTCore::PopUpBase::IsTherePopupActive())
+            for (VTCore::PopUpBase* popup : engine::FindObjectsOfType<VTCore::PopUpBase>())
+            {
+                engine::GameObject* root = popup->gameObject();
+                for (const char* name : {"OkayButton", "CloseButton"})
+                    if (engine::GameObject* button = testsupport::FindDeep(root, name))
+                        close = button->GetComponent<engine::Button>();
+                return root;
+            }
+        Tazzaroll::ScreenWindow* top = Tazzaroll::ScreenWindow::Topmost();
+        if (!top) return nullptr;
+        close = top->closeButton.Get();
+        return top->gameObject();
+    }
+
+    static bool Within(const engine::GameObject* object, const engine::GameObject* root)
+    {
+        for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject() == root) return true;
+        return false;
+    }
+
+    // Laid out without overlaps or cuts; every tap on the screen lands in it; each of its controls
+    // that shows whole, and its close control, takes a tap where it shows.
+    void ExpectLaidOutAndAlone(engine::GameObject* top, engine::Button* close)
+    {
+        const auto controls = ControlsOf(top);
+        EXPECT_FALSE(controls.empty());
         for (const std::string& fault : Faults(controls))
             ADD_FAILURE() << fault;
-    }
-
-    // A tap where the control shows uncovered, through the engine's input.
-    void Tap(engine::GameObject* control, const std::string& what)
-    {
-        const auto at = testsupport::ReachablePressPoint(control);
-        std::string over;
-        if (const auto centre = testsupport::PressPoint(control); centre && engine::EventSystem::current())
-            if (const auto hits = engine::EventSystem::current()->RaycastAll(*centre); !hits.empty())
-                over = PathOf(hits.front().gameObject.Get());
-        ASSERT_TRUE(at) << what << " cannot be pressed; on it lies " << over;
-        m_input.Tap(*at);
-        Step(3, 1.f / 30.f);
-    }
-
-    // Offline, a booster's video or the shop leaves the framework's information pop-up: closed by
-    // its okay button (pressed where it shows, else through the button itself, as the pop-up may
-    // lie under another canvas).
-    void CloseInfoPopUps()
-    {
-        for (int tries = 0; tries < 5; ++tries)
+        const auto* events = engine::EventSystem::current();
+        ASSERT_TRUE(events);
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        std::set<std::string> strays;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 16; ++y)
+            {
+                const auto hits =
+                    events->RaycastAll(engine::Vector2((x + 0.5f) * w / 9.f, (y + 0.5f) * h / 16.f));
+                const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+                if (!Within(hit, top)) strays.insert(hit ? PathOf(hit) : std::string("nothing"));
+            }
+        for (const std::string& stray : strays)
+            ADD_FAILURE() << stray << " takes a tap";
+        for (const Control& c : controls)
         {
-            engine::GameObject* info = testsupport::ShownInfoPopUp();
-            engine::GameObject* okay = info ? testsupport::FindDeep(info, "OkayButton") : nullptr;
-            if (!okay) return;
-            if (const auto at = testsupport::ReachablePressPoint(okay))
-                m_input.Tap(*at);
-            else if (auto* button = okay->GetComponent<engine::Button>())
-                button->onClick.Invoke();
-            StepSeconds(1.0, 1.f / 30.f);
+            const auto* selectable = c.object->GetComponent<engine::Selectable>();
+            if (!selectable || !selectable->IsInteractable() || (c.viewport && !Inside(c.area, *c.viewport)))
+                continue;
+            EXPECT_TRUE(testsupport::ReachablePressPoint(c.object)) << c.path << " cannot be pressed";
+        }
+        // The tip wheel's way out shows once it has been spun.
+        if (close && close->gameObject()->activeInHierarchy())
+        {
+            EXPECT_TRUE(testsupport::ReachablePressPoint(close->gameObject()))
+                << "its close control " << PathOf(close->gameObject()) << " cannot be pressed";
         }
     }
 
-    std::set<const engine::GameObject*> m_windows;
+    // A tap where the control shows uncovered, through the engine's input.
+    bool Tap(engine::GameObject* control, const std::string& what)
+    {
+        const auto at = control ? testsupport::ReachablePressPoint(control) : std::nullopt;
+        std::string over;
+        if (const auto centre = control ? testsupport::PressPoint(control) : std::nullopt;
+            centre && engine::EventSystem::current())
+            if (const auto hits = engine::EventSystem::current()->RaycastAll(*centre); !hits.empty())
+                over = PathOf(hits.front().gameObject.Get());
+        EXPECT_TRUE(at) << what << " cannot be pressed; on it lies " << over;
+        if (!at) return false;
+        m_input.Tap(*at);
+        Step(3, DT);
+        return true;
+    }
+
+    void AtEveryShape(const std::function<void()>& check)
+    {
+        for (const Shape& shape : SHAPES)
+        {
+            SCOPED_TRACE(shape.name);
+            engine::Screen::SetResolution(shape.width, shape.height);
+            Step(2, DT);
+            check();
+        }
+        engine::Screen::SetResolution(SHAPES[0].width, SHAPES[0].height);
+        Step(2, DT);
+    }
+
+    // From the top down, each window or pop-up up is looked at at every shape and closed by its
+    // close control, until nothing is up. A pop-up that offers more first is taken up on it once:
+    // the tip wheel is spun (its only way out), the loyalty card's extra stamp asked for.
+    void TourFromTheTop()
+    {
+        bool spun = false, stampAsked = false;
+        for (int step = 0; step < 10; ++step)
+        {
+            engine::Button* close = nullptr;
+            engine::GameObject* top = TopmostUp(close);
+            if (!top) return;
+            SCOPED_TRACE(PathOf(top));
+            AtEveryShape([&] { ExpectLaidOutAndAlone(top, close); });
+            if (engine::GameObject* spin = testsupport::FindDeep(top, "Spin Button");
+                !spun && spin && testsupport::ReachablePressPoint(spin))
+            {
+                spun = Tap(spin, "the spin button");
+                StepSeconds(15.0, DT);
+                continue;
+            }
+            if (engine::GameObject* video = testsupport::FindDeep(top, "Video Button");
+                m_stampVideo && !stampAsked && video && testsupport::ReachablePressPoint(video))
+            {
+                stampAsked = Tap(video, "the extra stamp's video button");
+                StepSeconds(1.0, DT);
+                EXPECT_TRUE(testsupport::ShownInfoPopUp()) << "offline the video says there is no connection";
+                continue;
+            }
+            ASSERT_TRUE(close) << PathOf(top) << " has no close control";
+            ASSERT_TRUE(Tap(close->gameObject(), "its close control"));
+            // A reward pop-up's callback comes 1.5 s after its claim and may show the next one.
+            StepSeconds(2.5, DT);
+        }
+        engine::Button* close = nullptr;
+        engine::GameObject* left = TopmostUp(close);
+        EXPECT_FALSE(left) << PathOf(left) << " is still up";
+    }
+
+    static constexpr float DT = 1.f / 30.f;
+    bool m_stampVideo = false;
     engine::InputSimulator m_input;
 };
 
 // A profile played for twenty minutes shows most of the HUD; at every phone shape nothing of it
-// overlaps, the screen's edge cuts nothing, the belt and the buy pads show clear of it, and each
-// window opened in turn is laid out the same way.
+// overlaps, the screen's edge cuts nothing, and the belt and the buy pads show clear of it. Each
+// window and pop-up, opened as the game opens it, is then looked at at every shape from the top
+// down: laid out the same way, the only thing a tap reaches, and closed by its close control.
 TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
 {
-    engine::Screen::SetResolution(720, 1280);
+    engine::Screen::SetResolution(SHAPES[0].width, SHAPES[0].height);
     Boot();
     testsupport::ScriptedPlayer player;
     player.Play(Engine(), 1200.0);
-    CloseInfoPopUps();
+    // No step of the tutorial comes up during the tour; the one the play left up is played out.
+    using Tazzaroll::FTUEController;
+    for (int step = 0; step < FTUEController::FTUE_TYPE_COUNT; ++step)
+        Engine().Prefs().SetInt(FTUEController::ShownKey(static_cast<FTUEController::FTUEType>(step)), 1);
+    const auto stepUp = []() -> FTUEController::FTUEToShow*
+    {
+        FTUEController* tutorial = FTUEController::instance.Get();
+        return tutorial && tutorial->currentFTUEUp && tutorial->currentFTUEUp->ftueUp
+                   ? tutorial->currentFTUEUp
+                   : nullptr;
+    };
+    for (int more = 0; more < 12 && stepUp(); ++more)
+        player.Play(Engine(), 5.0);
+    // A step that waits for what the play cannot give (coffee coins for a skill) is closed, and
+    // those queued behind it.
+    for (int closes = 0; closes < 8 && stepUp(); ++closes)
+    {
+        FTUEController::instance->TryCloseFTUE(stepUp()->FtueType);
+        StepSeconds(2.0, DT);
+    }
+    ASSERT_FALSE(stepUp());
+    TourFromTheTop();
+    ASSERT_TRUE(UI().inGameUI->activeInHierarchy());
 
+    AtEveryShape([this] { ExpectLaidOut("HUD"); });
+
+    const auto hudButton = [this](const char* name)
+    { return [this, name] { Tap(testsupport::FindDeep(UI().inGameUI.Get(), name), name); }; };
+    const auto station = [] { return GameManagerInGame::instance->GetSelectedTrackNo(); };
     struct Window
     {
         const char* name;
-        std::function<engine::GameObject*()> window;
-        std::function<void()> open, close;
+        std::function<void()> open;
     };
-    const auto hudButton = [this](const char* path)
-    { return [this, path] { Tap(testsupport::FindDeep(UI().inGameUI.Get(), path), path); }; };
-    const auto bar = []
-    { return UI().trackUpgradeControllers[GameManagerInGame::instance->GetSelectedTrackNo()]; };
     const std::vector<Window> windows = {
-        {"settings", [] { return UI().settingsWindow.Get(); }, hudButton("Settings Button"),
-         [] { UI().CloseSettingsWindow(); }},
-        {"skills",
-         [] { return testsupport::FindDeep(engine::GameObject::Find("Level-Cafe-Root"), "Skills Window"); },
-         hudButton("Skills Button"), [] {}},
-        {"quests", [] { return UI().questScreen.Get(); },
-         [this, bar] { Tap(bar()->m_questButton.Get(), "quest button"); }, [] { UI().CloseQuestScreen(); }},
-        {"brew ladder", [] { return UI().brewLadderWindow.Get(); }, [] { UI().OpenBrewLadderWindow(); },
-         [] { UI().CloseBrewLadderWindow(); }},
-        // Offline the shop answers with the framework's information pop-up.
-        {"shop",
-         []
+        // Offline settings and the shop open with the "no connection" pop-up above them.
+        {"settings", hudButton("Settings Button")},
+        {"shop", [this] { Tap(UI().shopButton.Get(), "the shop button"); }},
+        {"skills", hudButton("Skills Button")},
+        {"skill upgrade",
+         [this, hudButton]
          {
-             const bool open = UI().ShopController && UI().ShopController->IsOpen();
-             return open ? UI().shopWindow.Get() : testsupport::ShownInfoPopUp();
-         },
-         [this] { Tap(UI().shopButton.Get(), "shop button"); },
+             hudButton("Skills Button")();
+             engine::GameObject* skills =
+                 testsupport::FindDeep(UI().gameObject()->transform()->root()->gameObject(), "Skills Window");
+             ASSERT_TRUE(skills);
+             for (engine::Button* row : skills->GetComponentsInChildren<engine::Button>())
+                 if (row->gameObject()->name().rfind("Skill ", 0) == 0)
+                 {
+                     Tap(row->gameObject(), row->gameObject()->name());
+                     break;
+                 }
+         }},
+        {"quests", [this, station]
+         { Tap(UI().trackUpgradeControllers[station()]->m_questButton.Get(), "the quest button"); }},
+        {"brew ladder", [] { UI().OpenBrewLadderWindow(); }},
+        {"sleeve shop", [] { UI().OpenSleeveShop(); }},
+        {"tip screen", [] { UI().ShowTipScreen(); }},
+        {"restock", [station] { UI().OpenRestockCupMenuClicked(station()); }},
+        {"low-cups restock", [station] { UI().OpenRestockCupMenuLow(station()); }},
+        {"free restock", [station] { UI().OpenFreeRestockMenu(station()); }},
+        {"map", [] { UI().OpenMap(); }},
+        {"loyalty card",
          [this]
          {
-             CloseInfoPopUps();
-             if (UI().ShopController) UI().ShopController->CloseShop();
+             m_stampVideo = true;
+             UI().ShowLoyaltyCardForTheDay();
          }},
-        {"sleeve shop", [] { return UI().sleeveShop.Get(); }, [] { UI().OpenSleeveShop(); },
-         [] { UI().CloseSleeveShop(); }},
-        {"tip screen", [] { return UI().tipScreen.Get(); }, [] { UI().ShowTipScreen(); },
-         [] { UI().CloseTipScreen(); }},
-        {"restock", [] { return UI().restockCupMenuClicked.Get(); },
-         [] { UI().OpenRestockCupMenuClicked(GameManagerInGame::instance->GetSelectedTrackNo()); },
-         [] { UI().CloseRestockCupMenus(); }},
-        {"map", [] { return UI().mapScreen.Get(); }, [] { UI().OpenMap(); }, [] { UI().CloseMap(); }},
+        {"VIP", [] { UI().OpenVipScreen(); }},
+        {"finished café", [] { UI().OpenFinishedCafePopup(); }},
+        {"offline earnings", [] { UI().offlineEarningsController->TestOfflineEarnings(); }},
+        {"reward", [] { UI().ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); }},
     };
     for (const Window& w : windows)
     {
-        // The play may stop with a window open.
-        if (engine::GameObject* root = w.window(); root && root->activeInHierarchy()) w.close();
-        if (engine::GameObject* root = w.window()) m_windows.insert(root);
-    }
-    m_windows.insert(UI().shopWindow.Get());
-    StepSeconds(1.0, 1.f / 30.f);
-
-    for (const Shape& shape : SHAPES)
-    {
-        SCOPED_TRACE(shape.name);
-        engine::Screen::SetResolution(shape.width, shape.height);
-        Step(2, 1.f / 30.f);
-        ExpectLaidOut("HUD");
-        for (const Window& w : windows)
-        {
-            SCOPED_TRACE(w.name);
-            w.open();
-            StepSeconds(1.0, 1.f / 30.f);
-            engine::GameObject* window = w.window();
-            ExpectWindowLaidOut(w.name, window);
-            w.close();
-            // The shop hides by its canvas group and stays active.
-            if (window && window->activeSelf() && window != UI().shopWindow.Get()) window->SetActive(false);
-            StepSeconds(1.0, 1.f / 30.f);
-        }
+        SCOPED_TRACE(w.name);
+        w.open();
+        // Past the window's own intro (the map's unlock, the loyalty card's stamp and rewards).
+        StepSeconds(w.name == std::string("loyalty card") || w.name == std::string("map") ? 10.0 : 1.0, DT);
+        engine::Button* close = nullptr;
+        EXPECT_TRUE(TopmostUp(close)) << "nothing opened";
+        TourFromTheTop();
+        m_stampVideo = false;
+        EXPECT_TRUE(GameManagerInGame::instance->controlsActive) << "the controls are back";
+        EXPECT_TRUE(UI().inGameUI->activeInHierarchy()) << "the HUD is back";
+        // What a failed close left up would spoil the next case.
+        while (Tazzaroll::ScreenWindow* left = Tazzaroll::ScreenWindow::Topmost())
+            left->gameObject()->SetActive(false);
+        GameManagerInGame::instance->controlsActive = true;
     }
 }
 

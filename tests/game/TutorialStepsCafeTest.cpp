@@ -320,6 +320,32 @@ TEST_F(TutorialStepsCafeTest, CupCounterStepTakesTheLastShownCounterAndOnlyItsTa
     EXPECT_FALSE(UI().restockCupMenuFree->activeSelf());
 }
 
+// A stock that runs low under a window (the auto cups go on placing dishes) waits with its step
+// until the window is gone and the counter shows: lifting a hidden counter would leave the dim with
+// nothing to press.
+TEST_F(TutorialStepsCafeTest, CupCounterStepWaitsUntilTheCounterShows)
+{
+    Prefs().SetInt(FTUEController::ShownKey(FTUEType::TapAndHoldToSpeedUpFTUE), 1);
+    auto& manager = StartCafePastIntro();
+    auto& stock = *Bar().cupCounter;
+    UI().OpenQuestScreen();
+    Step(2, DT);
+    ASSERT_FALSE(Controls());
+    while (!stock.alreadyAskedResourceLow && stock.resourceCount > 0)
+        stock.DecreaseResourceByOne();
+    Step(3, DT);
+    EXPECT_FALSE(Up(FTUEType::CupCounterFTUE)) << "not over the quest screen";
+    EXPECT_NE(Prefs().GetInt(Tazzaroll::CupResourceController::KEY_SHOWN_RESTOCK_TAP), 1);
+
+    UI().CloseQuestScreen();
+    Step(3, DT);
+    ASSERT_TRUE(Up(FTUEType::CupCounterFTUE));
+    EXPECT_EQ(Tutorial().cupCounterButton.Get(), stock.gameObject());
+    Step(2, DT);
+    EXPECT_TRUE(Inside(stock.gameObject(), Tutorial().cupCounterFTUE.Get()));
+    EXPECT_FALSE(manager.controlsActive);
+}
+
 TEST_F(TutorialStepsCafeTest, SwipeStepComesPastItsCashAndEndsWithASwipeToTheNextPage)
 {
     auto& manager = StartCafePastIntro();
@@ -330,8 +356,15 @@ TEST_F(TutorialStepsCafeTest, SwipeStepComesPastItsCashAndEndsWithASwipeToTheNex
     EXPECT_FALSE(HudShown());
     Step(2, DT);
 
-    // A quick stroke towards the left shows the next page.
-    input.Drag(middle + engine::Vector2(250.f, 0.f), middle - engine::Vector2(250.f, 0.f), 6, DT);
+    // The player strokes the way the step's instruction says; that stroke shows the next page.
+    const engine::Transform* instruction =
+        Tutorial().GetFTUE(FTUEType::SwipeEnableFTUE)->ftueWindow->transform()->Find("Instruction");
+    ASSERT_TRUE(instruction);
+    const std::string said = instruction->gameObject()->GetComponent<engine::Text>()->text();
+    const bool left = said.find("left") != std::string::npos;
+    ASSERT_NE(left, said.find("right") != std::string::npos) << "one direction named: " << said;
+    const engine::Vector2 half(left ? 250.f : -250.f, 0.f);
+    input.Drag(middle + half, middle - half, 6, DT);
     EXPECT_FALSE(Up(FTUEType::SwipeEnableFTUE));
     EXPECT_EQ(manager.pageNo->Value(), 1);
     EXPECT_TRUE(HudShown());

@@ -9,6 +9,7 @@
 #include "game/leaderboard/EventTimer.h"
 #include "game/leaderboard/PopupEventEnd.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAnalytics.h"
@@ -110,6 +111,41 @@ TEST_F(RaceGameTest, ClaimedPlaceIsPaidAtTheNextCafeStart)
     EXPECT_FLOAT_EQ(Engine().Prefs().GetFloat(Tazzaroll::EventTimer::KEY_EVENT_LEVEL_MONEY, -1.f), 0.f);
     EXPECT_FLOAT_EQ(Engine().Prefs().GetFloat(Tazzaroll::EventTimer::KEY_EVENT_TOTAL_CASH), 900.f);
     ExpectNoErrors(log);
+}
+
+} // namespace
+
+namespace
+{
+
+// The race belongs to the second café: its first start there shows the race step, which lifts the
+// race button; the player presses it and the race starts.
+TEST_F(RaceGameTest, SecondCafeShowsTheRaceStepOnce)
+{
+    testsupport::LogCapture log;
+    Boot(1);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 40.0);
+    ASSERT_TRUE(log.Contains("Café built: "));
+    EXPECT_TRUE(log.Contains("Tutorial step shown: LeaderboardFTUE"));
+    EXPECT_TRUE(log.Contains("Tutorial step closed: LeaderboardFTUE"))
+        << "the lifted race button was pressed";
+    EXPECT_TRUE(log.Contains("Race started"));
+    EXPECT_EQ(Engine().Prefs().GetInt(
+                  Tazzaroll::FTUEController::ShownKey(Tazzaroll::FTUEController::FTUEType::LeaderboardFTUE)),
+              1);
+    ExpectNoErrors(log);
+}
+
+// The first café has no race, so no race step.
+TEST_F(RaceGameTest, FirstCafeHasNoRaceStep)
+{
+    testsupport::LogCapture log;
+    Boot(0);
+    testsupport::ScriptedPlayer player;
+    player.Play(Engine(), 40.0);
+    ASSERT_TRUE(log.Contains("Café built: Port Crema (level 0)"));
+    EXPECT_FALSE(log.Contains("Tutorial step shown: LeaderboardFTUE"));
 }
 
 } // namespace

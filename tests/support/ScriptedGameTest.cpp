@@ -14,12 +14,11 @@
 namespace testsupport
 {
 
-void ScriptedGameTest::Boot(bool mediationFill)
+void ScriptedGameTest::Boot(bool mediationFill, platform::ads::MediationSdk::ShowOutcome mediationShow)
 {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     // The mediation stand-in behaves as the command line has it: by default no ad unit fills.
-    platform::ads::MediationSdk::SetRunDefaults(mediationFill,
-                                                platform::ads::MediationSdk::ShowOutcome::Finished);
+    platform::ads::MediationSdk::SetRunDefaults(mediationFill, mediationShow);
     tazzaroll::app::RegisterGame();
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kFirstScene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads/MediationSdk.h"
 #include "support/EngineTest.h"
 
 namespace testsupport
@@ -13,8 +14,9 @@ class ScriptedGameTest : public EngineTest
 protected:
     // Registers the game and loads its first scene, with no network and, as the shipped game
     // starts, no backend address (the settings wait ends at once); the ad-mediation stand-in fills
-    // its ad units or not.
-    static void Boot(bool mediationFill = false);
+    // its ad units or not, and ends each ad it shows as `mediationShow` says.
+    static void Boot(bool mediationFill = false, platform::ads::MediationSdk::ShowOutcome mediationShow =
+                                                     platform::ads::MediationSdk::ShowOutcome::Finished);
     void TearDown() override;
     // Fails the test for every error logged, but for services that later work adds, which report
     // themselves missing.

@@ -29,12 +29,14 @@
 #include "game/progression/GoldCupRv.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/MachineUpgradeButtonController.h"
+#include "game/progression/SkillsController.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/PurchaseWithCoffeeCoins.h"
 #include "game/ui/ShopController.h"
@@ -203,6 +205,21 @@ std::optional<engine::Vector2> PopUpClose()
     return shown ? ReachablePressPoint(FindDeep(shown, "CloseButton")) : std::nullopt;
 }
 
+// The skills window left open once the tutorial's skill purchase is made: with nothing more to
+// buy there the player closes it, its upgrade pop-up first. The tutorial leads while a step is up.
+std::optional<engine::Vector2> SkillsWindowClose(const Tazzaroll::UIManager& ui)
+{
+    const Tazzaroll::SkillsController* skills = ui._skillsController.Get();
+    if (!skills) return std::nullopt;
+    if (const auto* tutorial = Tazzaroll::FTUEController::instance.Get();
+        tutorial && tutorial->currentFTUEUp && tutorial->currentFTUEUp->ftueUp)
+        return std::nullopt;
+    if (const engine::GameObject* popup = skills->skillUpgradePopup.Get();
+        popup && popup->activeInHierarchy())
+        return ReachablePressPoint(ChildAt(popup, "Panel/Close Button"));
+    return ReachablePressPoint(ChildAt(skills->gameObject(), "Skills Window/Panel/Close Button"));
+}
+
 // What the interface offers that a player takes at once: the claim of a reward, the coin
 // exchange, then a station or the next café that the cash pays for, on its page or behind the
 // arrow that points at it.
@@ -224,6 +241,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (auto at = TipScreenAction()) return at;
     if (auto at = LadderAndSleevesAction(action)) return at;
+    if (auto at = SkillsWindowClose(*ui)) return at;
     if (!manager->controlsActive) return std::nullopt;
     if (boosters && action % BOOSTER_EVERY == 0)
         if (auto at = BoosterAction(*ui)) return at;

@@ -97,6 +97,39 @@ TEST_F(FrameRendererTest, KnownSceneDrawsTheBoxTheFilledImageAndTheText)
     EXPECT_EQ(BrightPixels(frame, 0, 0, kWidth, 115), 0);
 }
 
+// The renderer keeps the rows whose 3-D view did not change from the last frame: a frame drawn over
+// the last one is pixel for pixel the one a fresh renderer draws, with what moved (a box, the
+// background, a picture of the interface over rows kept) in its new place and nothing left behind.
+TEST_F(FrameRendererTest, AFrameDrawnOverTheLastIsTheOneDrawnAfresh)
+{
+    Box("Still", {-3, 3, 0}, {1, 1, 1}, Color::green());
+    MeshRenderer* moving = Box("Moving", {2, -3, 0}, {2, 2, 2}, Color::red());
+    auto* image = Element("Badge", 5, 130, 30, 20)->gameObject()->AddComponent<Image>();
+    image->SetColor(Color::white());
+    Frame();
+
+    const auto same = [this](const char* what)
+    {
+        SCOPED_TRACE(what);
+        const display::RenderTarget& kept = Frame();
+        const std::vector<uint32_t> drawn(kept.pixels(), kept.pixels() + kept.width() * kept.height());
+        display::FrameRenderer fresh;
+        const display::RenderTarget& afresh = fresh.Render();
+        ASSERT_EQ(afresh.width() * afresh.height(), static_cast<int>(drawn.size()));
+        int differing = 0;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            differing += drawn[i] != afresh.pixels()[i];
+        EXPECT_EQ(differing, 0);
+    };
+    same("nothing changed");
+    moving->transform()->SetPosition({-2, -1, 0});
+    same("the box moved");
+    image->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(80.f, 10.f));
+    same("the picture moved over rows kept");
+    camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1.f));
+    same("the background changed");
+}
+
 TEST_F(FrameRendererTest, NearerSurfacesHideFartherOnesWhateverTheDrawOrder)
 {
     Box("Near", {0, 0, -3}, {1, 1, 1}, Color::green());

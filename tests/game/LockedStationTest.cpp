@@ -1,0 +1,186 @@
+// A station the player has not bought, reached as a player reaches it: its buy pads and upgrade
+// lines take no cash and store nothing, across a restart too; once bought, the same taps buy.
+#include "engine/core/Engine.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/packages/shareddata/SharedValue.h"
+#include "engine/physics/Collider.h"
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "game/progression/CupUpgradePanelController.h"
+#include "game/progression/UpgradeButton.h"
+#include "game/progression/UpgradeMachinePanelController.h"
+#include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/TrackSystem.h"
+#include "game/simulation/UnlockableMachineController.h"
+#include "game/tutorial/FTUEController.h"
+#include "game/ui/CheckPurchase.h"
+#include "game/ui/TabController.h"
+#include "game/ui/UIManager.h"
+#include "support/LogCapture.h"
+#include "support/PlayerState.h"
+#include "support/ScriptedControls.h"
+#include "support/ScriptedGameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+using Tazzaroll::FTUEController;
+using Tazzaroll::GameManagerInGame;
+using Tazzaroll::UnlockableMachineController;
+
+constexpr float DT = 1.f / 30.f;
+constexpr float CASH = 100000.f;
+const engine::Vector2 MIDDLE{540.f, 960.f};
+
+class LockedStationTest : public testsupport::ScriptedGameTest
+{
+protected:
+    void SetUp() override
+    {
+        ScriptedGameTest::SetUp();
+        PastTheScreensTutorial();
+        // Past the belt's first steps and the first machine, with swiping on.
+        for (auto type :
+             {FTUEController::FTUEType::TapToMoveFTUE, FTUEController::FTUEType::TapAndHoldToSpeedUpFTUE,
+              FTUEController::FTUEType::UnlockMachineFTUE, FTUEController::FTUEType::SwipeEnableFTUE,
+              FTUEController::FTUEType::AutoCupFTUE, FTUEController::FTUEType::RVLoopSpeedFTUE})
+            Prefs().SetInt(FTUEController::ShownKey(type), 1);
+    }
+
+    static engine::PreferenceStore& Prefs() { return engine::Engine::Instance().Prefs(); }
+
+    // Boots the game on the profile and steps past the splash and the café's intro.
+    void StartApp()
+    {
+        Boot();
+        for (double t = 0; t < 40.0 && !Running(); t += DT)
+            Engine().Tick(DT);
+        ASSERT_TRUE(Running());
+        StepSeconds(5.0, DT);
+    }
+
+    static bool Running()
+    {
+        const auto* manager = GameManagerInGame::instance.Get();
+        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance &&
+               manager->showedIntroCamAlready;
+    }
+
+    static GameManagerInGame& Manager() { return *GameManagerInGame::instance; }
+    static Tazzaroll::UIManager& UI() { return *Tazzaroll::UIManager::instance; }
+    static Tazzaroll::TrackSystem& Track(int index) { return *Manager().tracks[index]; }
+
+    // The station's buy pads that show, machines and cup spawners.
+    static std::vector<UnlockableMachineController*> Pads(int station)
+    {
+        std::vector<UnlockableMachineController*> pads;
+        for (const auto& pad : Track(station).stationMachineUnlocks)
+            if (pad && !pad->isUnlocked && pad->GetButtonGO()->activeInHierarchy()) pads.push_back(pad.Get());
+        for (const auto& pad : Track(station)._trackSystemInWorldHUD->cupSpawnUnlocks)
+            if (pad && !pad->isUnlocked && pad->GetButtonGO()->activeInHierarchy()) pads.push_back(pad.Get());
+        return pads;
+    }
+
+    // Where a pad shows on the screen.
+    static std::optional<engine::Vector2> OnScreen(const UnlockableMachineController& pad)
+    {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return std::nullopt;
+        const engine::Vector3 at =
+            camera->WorldToScreenPoint(pad.m_unlockButtonCollider->transform()->position());
+        if (at.z <= 0) return std::nullopt;
+        return engine::Vector2(at.x, at.y);
+    }
+
+    void Tap(engine::Vector2 at)
+    {
+        input.Tap(at);
+        StepSeconds(0.5, DT);
+    }
+
+    // Taps each upgrade line of the station tab, then the machines tab and its cup-speed line.
+    void TapTheUpgradeLines()
+    {
+        const auto tab = [](std::size_t index)
+        { return UI().m_tabController->m_tabTransforms[index]->gameObject(); };
+        for (int round = 0; round < 2; ++round)
+        {
+            if (auto at = testsupport::PressPoint(tab(1))) Tap(*at);
+            if (const auto* machines = UI().m_machineUpgradePanelController.Get())
+                if (engine::GameObject* line = machines->m_cupsSpawnDurationUpgradeButton.Get())
+                    if (auto at = testsupport::ReachablePressPoint(line)) Tap(*at);
+            if (auto at = testsupport::PressPoint(tab(0))) Tap(*at);
+            for (auto* line :
+                 UI().m_scrollablePanel->GetComponentsInChildren<Tazzaroll::UI::Upgrades::UpgradeButton>())
+                if (auto at = testsupport::ReachablePressPoint(line->gameObject())) Tap(*at);
+        }
+    }
+
+    engine::InputSimulator input;
+};
+
+TEST_F(LockedStationTest, ItsBuyPadsAndUpgradeLinesTakeNoCashUntilItIsBought)
+{
+    testsupport::LogCapture log;
+    StartApp();
+    if (HasFatalFailure()) return;
+    Manager().money->SetValue(CASH);
+    StepSeconds(0.5, DT);
+    // A stroke towards the left shows station 1, not bought yet.
+    input.Drag(MIDDLE + engine::Vector2(250.f, 0.f), MIDDLE - engine::Vector2(250.f, 0.f), 6, DT);
+    StepSeconds(1.0, DT);
+    ASSERT_EQ(Manager().GetSelectedTrackNo(), 1);
+    ASSERT_TRUE(Track(1).isLocked);
+
+    const std::vector<UnlockableMachineController*> pads = Pads(1);
+    ASSERT_FALSE(pads.empty());
+    for (const UnlockableMachineController* pad : pads)
+    {
+        EXPECT_FALSE(pad->CanBeTapped());
+        if (auto at = OnScreen(*pad)) Tap(*at);
+    }
+    TapTheUpgradeLines();
+    EXPECT_FLOAT_EQ(Manager().money->Value(), CASH);
+    EXPECT_FALSE(log.Contains("Bought "));
+    EXPECT_FALSE(log.Contains("Upgraded "));
+
+    // Nothing of it was stored: the profile reads the same after the app is quit and started.
+    Engine().RequestQuit();
+    const testsupport::PlayerState before = testsupport::ReadPlayerState(Engine());
+    RestartEngine();
+    StartApp();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(testsupport::Differences(before, testsupport::ReadPlayerState(Engine())), "");
+    EXPECT_FLOAT_EQ(Manager().money->Value(), CASH);
+    for (const auto& pad : Track(1).stationMachineUnlocks)
+        EXPECT_NE(Prefs().GetInt(pad->playerPrefsName), 1) << pad->playerPrefsName;
+
+    // Bought, the station's pads take the same taps.
+    input.Drag(MIDDLE + engine::Vector2(250.f, 0.f), MIDDLE - engine::Vector2(250.f, 0.f), 6, DT);
+    StepSeconds(1.0, DT);
+    ASSERT_EQ(Manager().GetSelectedTrackNo(), 1);
+    const auto buy = testsupport::ReachablePressPoint(UI().trackUnlockPurchaseControllers[1]->gameObject());
+    ASSERT_TRUE(buy);
+    Tap(*buy);
+    StepSeconds(2.0, DT);
+    ASSERT_FALSE(Track(1).isLocked);
+    const std::vector<UnlockableMachineController*> bought = Pads(1);
+    ASSERT_FALSE(bought.empty());
+    EXPECT_TRUE(bought.front()->CanBeTapped());
+    const auto at = OnScreen(*bought.front());
+    ASSERT_TRUE(at);
+    Tap(*at);
+    EXPECT_TRUE(bought.front()->isUnlocked);
+    EXPECT_TRUE(log.Contains("Bought "));
+    // Nothing ran on the disabled station meanwhile.
+    EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
+}
+
+} // namespace
