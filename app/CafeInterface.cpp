@@ -1,6 +1,5 @@
 #include "app/CafeInterface.h"
 
-#include "ads/popups/BannerBackgroundScaler.h"
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
 #include "app/CafeQuests.h"
@@ -404,24 +403,6 @@ void ArrangeHud(UIManager& ui)
 }
 } // namespace
 
-void HudAboveBanner::LateUpdate()
-{
-    // The banner's background stands behind it at the screen's bottom, shown while it shows.
-    if (!m_banner)
-        if (const auto* background = engine::FindObjectOfType<VTAds::BannerBackgroundScaler>(true))
-            m_banner = background->gameObject();
-    float inset = 0.f;
-    const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
-    if (const GameObject* banner = m_banner.Get(); banner && banner->activeInHierarchy() && canvas)
-        if (const auto* rect = banner->GetComponent<engine::RectTransform>();
-            rect && canvas->scaleFactor() > 0.f)
-            inset = rect->worldRect().height / canvas->scaleFactor();
-    if (inset == m_inset) return;
-    m_inset = inset;
-    if (auto* hud = gameObject()->GetComponent<engine::RectTransform>())
-        hud->SetOffsetMin(Vector2(hud->offsetMin().x, inset));
-}
-
 void BuildCafeInterface(GameObject& root, const CafeContent* content)
 {
     GameObject* events = GameObject::Create("EventSystem", root.transform());
@@ -451,7 +432,6 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
 
     // HUD: balances, station name, pages, bars and arrows.
     GameObject* hud = Stretched("In Game UI", canvasRoot)->gameObject();
-    hud->AddComponent<HudAboveBanner>();
     ui->inGameUI = hud;
     // The HUD keeps to the safe area and leaves the bottom banner its strip, so that the bottom
     // band's controls stay in reach while a banner shows. Its values are set before it wakes.

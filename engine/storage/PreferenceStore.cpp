@@ -318,14 +318,21 @@ ReadOutcome ReadFile(const fs::path& path, ValueMap& out, std::string& reason, i
     return ReadOutcome::Loaded;
 }
 
-// Renames the file (and its journal, if any) out of the way; answers the new name, empty on failure.
-fs::path MoveAside(const fs::path& path)
+// A free name beside the file to set it aside under, stamped with the time.
+std::string AsideName(const fs::path& path)
 {
     const std::string base =
         path.string() + std::string(kCorruptSuffix) + std::to_string(Clock::Current().NowMilliseconds());
     std::string target = base;
     for (int n = 1; Exists(target); ++n)
         target = base + "-" + std::to_string(n);
+    return target;
+}
+
+// Renames the file (and its journal, if any) out of the way; answers the new name, empty on failure.
+fs::path MoveAside(const fs::path& path)
+{
+    const std::string target = AsideName(path);
     if (std::rename(path.c_str(), target.c_str()) != 0)
     {
         Log::Error("PreferenceStore: could not move ", path.string(), " aside: ", std::strerror(errno));
@@ -396,11 +403,7 @@ bool ClearSlot(const fs::path& path)
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (ec || !fs::exists(status) || fs::is_regular_file(status)) return true;
-    const std::string base =
-        path.string() + std::string(kCorruptSuffix) + std::to_string(Clock::Current().NowMilliseconds());
-    std::string target = base;
-    for (int n = 1; Exists(target); ++n)
-        target = base + "-" + std::to_string(n);
+    const std::string target = AsideName(path);
     if (std::rename(path.c_str(), target.c_str()) != 0)
     {
         Log::Error("PreferenceStore: ", path.string(),

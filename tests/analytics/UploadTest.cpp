@@ -8,6 +8,7 @@
 #include "core/save/buckets/BucketAnalyticsProviderLocalStorage.h"
 #include "core/utils/VendorID.h"
 #include "platform/analytics/AnalyticsSdk.h"
+#include "support/JsonObjects.h"
 
 #include <algorithm>
 
@@ -23,46 +24,12 @@ using VTCore::Variant;
 
 constexpr std::int64_t NETWORK_TIME = 1'900'000'000'000;
 
-// The objects of a body of concatenated JSON objects; a body that is anything else fails.
-std::vector<VTCore::VariantTable> Objects(const std::string& body)
-{
-    std::vector<VTCore::VariantTable> objects;
-    std::size_t start = 0;
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < body.size(); ++i)
-    {
-        const char c = body[i];
-        if (inString)
-        {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && --depth == 0)
-        {
-            bool parsed = false;
-            const Variant value =
-                VTCore::JsonSerializer::JsonDecode(body.substr(start, i + 1 - start), parsed);
-            EXPECT_TRUE(parsed && value.IsTable()) << body;
-            objects.push_back(value.AsTable());
-            start = i + 1;
-        }
-    }
-    EXPECT_EQ(start, body.size()) << "not a run of objects: " << body;
-    return objects;
-}
+using testsupport::JsonObjects;
 
 std::vector<std::string> Names(const std::string& body)
 {
     std::vector<std::string> names;
-    for (const auto& object : Objects(body))
+    for (const auto& object : JsonObjects(body))
         names.emplace_back(object.Find("event_info_type")->AsString());
     return names;
 }
@@ -106,7 +73,7 @@ TEST_F(UploadTest, EventsArePostedInBatchesOfTheConfiguredCount)
 
     manager->FlushSession();
     ASSERT_TRUE(WaitForPosts(3));
-    const auto last = Objects(Posts()[2]);
+    const auto last = JsonObjects(Posts()[2]);
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0].Find("event_info_type")->AsString(), "e7");
     EXPECT_EQ(last[0].Find("game_player_id")->AsString(), "player-1");
@@ -126,7 +93,7 @@ TEST_F(UploadTest, WithoutABatchSizeEveryEventIsPostedAlone)
     std::vector<std::string> names;
     for (const std::string& body : Posts())
     {
-        ASSERT_EQ(Objects(body).size(), 1u);
+        ASSERT_EQ(JsonObjects(body).size(), 1u);
         names.push_back(Names(body)[0]);
     }
     std::sort(names.begin(), names.end());
@@ -188,7 +155,7 @@ TEST_F(UploadTest, EventsBeforeNetworkTimeAreParkedAcrossARestartAndSentWithADer
         const std::int64_t flushedAt = m_clock.NowMilliseconds();
         manager->FlushSession();
         ASSERT_TRUE(WaitForPosts(before + 1));
-        const auto sent = Objects(Posts()[before]);
+        const auto sent = JsonObjects(Posts()[before]);
         ASSERT_EQ(sent.size(), 3u);
         EXPECT_EQ(sent[0].Find("event_info_type")->AsString(), "late");
         for (std::size_t i = 1; i < 3; ++i)

@@ -186,11 +186,6 @@ protected:
         if (!resources.empty()) options.resourcesDirectory = resources;
         return options;
     }
-    static bool CafeRunning()
-    {
-        const auto* manager = GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance;
-    }
     static double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
     int BoostersStarted() const
     {
@@ -378,13 +373,14 @@ TEST_F(AdsInPlayTest, TheAdaptivePolicyShowsAnInterstitialWhereThePlayersScoreRe
     for (const Shown& shown : interstitials)
     {
         SCOPED_TRACE(shown.location + " at " + std::to_string(shown.at));
+        // Placements reached in one frame carry one date: the last of its location counts.
         const VTCore::VariantTable* weighed = nullptr;
         for (const auto& event : opportunities)
-            if (Number(event, "event_info_created") <= static_cast<double>(shown.epochMillis))
+            if (const VTCore::Variant* location = event.Find("app_ad_location");
+                Number(event, "event_info_created") <= static_cast<double>(shown.epochMillis) && location &&
+                location->AsString() == shown.location)
                 weighed = &event;
-        ASSERT_NE(weighed, nullptr);
-        const VTCore::Variant* location = weighed->Find("app_ad_location");
-        EXPECT_EQ(location ? location->AsString() : "", shown.location);
+        ASSERT_NE(weighed, nullptr) << "shown where no placement was reached";
         EXPECT_GE(Number(*weighed, "app_ad_player_score"), Number(*weighed, "app_ad_threshold_value"));
     }
     EXPECT_GT(refused, 0) << "the score never fell short";

@@ -15,6 +15,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/ads/MediationSdk.h"
 #include "server/BackendAddresses.h"
+#include "support/JsonObjects.h"
 #include "support/LocalUdpResponder.h"
 #include "support/LogCapture.h"
 #include "support/PackagedSettings.h"
@@ -49,41 +50,7 @@ constexpr std::int64_t NETWORK_AHEAD_MS = 3'600'000;
 // Seconds from 1900 to 1970, the network time's epoch to the device's.
 constexpr std::int64_t NTP_EPOCH_OFFSET_S = 2'208'988'800;
 
-// The objects of a body of concatenated JSON objects; a body that is anything else fails.
-std::vector<VariantTable> Objects(const std::string& body)
-{
-    std::vector<VariantTable> objects;
-    std::size_t start = 0;
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < body.size(); ++i)
-    {
-        const char c = body[i];
-        if (inString)
-        {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && --depth == 0)
-        {
-            bool parsed = false;
-            const Variant value =
-                VTCore::JsonSerializer::JsonDecode(body.substr(start, i + 1 - start), parsed);
-            EXPECT_TRUE(parsed && value.IsTable()) << body.substr(start, i + 1 - start);
-            if (parsed && value.IsTable()) objects.push_back(value.AsTable());
-            start = i + 1;
-        }
-    }
-    EXPECT_EQ(start, body.size()) << "not a run of objects: " << body.substr(start, 200);
-    return objects;
-}
+using testsupport::JsonObjects;
 
 // An event as its sender made it: its name and creation time on the device.
 std::pair<std::string, std::int64_t> Made(const VariantTable& event)
@@ -152,16 +119,8 @@ protected:
     }
     void Quit()
     {
-        Engine().SetApplicationFocus(false);
-        Engine().SetApplicationPause(true);
-        Engine().Tick(DT);
-        Engine().RequestQuit();
+        QuitAsAPhoneDoes(DT);
         RestartEngine();
-    }
-    static bool CafeRunning()
-    {
-        const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && Tazzaroll::UIManager::instance;
     }
     std::vector<VariantTable> Parked()
     {
@@ -212,7 +171,7 @@ TEST_F(AnalyticsInPlayTest, OfflineEventsWaitInTheLocalStoreAndOnlineTheyArePost
     for (std::size_t i = 0; i < posts.size(); ++i)
     {
         SCOPED_TRACE("post " + std::to_string(i + 1) + " of " + std::to_string(posts.size()));
-        const std::vector<VariantTable> events = Objects(posts[i]);
+        const std::vector<VariantTable> events = JsonObjects(posts[i]);
         // A batch goes when the settings' count is reached; only the flush at focus loss is smaller.
         if (i + 1 < posts.size())
         {

@@ -68,20 +68,11 @@ protected:
         player = std::make_unique<testsupport::ScriptedPlayer>();
     }
 
-    static bool CafeRunning()
-    {
-        const auto* manager = GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance;
-    }
-
     // As a phone does when the player leaves the app and it is closed: focus goes, the app pauses
     // for a frame, then the quit sequence; the engine ends and a new one starts on the profile.
     void QuitAndStartAgain()
     {
-        Engine().SetApplicationFocus(false);
-        Engine().SetApplicationPause(true);
-        Engine().Tick(DT);
-        Engine().RequestQuit();
+        QuitAsAPhoneDoes(DT);
         const testsupport::PlayerState before = testsupport::ReadPlayerState(Engine());
         // A step up when the app closes counts as shown and never closes.
         if (const auto* tutorial = FTUEController::instance.Get();
@@ -105,39 +96,28 @@ protected:
     bool vipTabCameUp = false;
 };
 
-// The steps café 0 brings to this player. Not among them: the swipe step, which the arrow to an
-// affordable station makes unnecessary before the earnings that ask for it; the ad-pass step, which
-// follows a rewarded video, and no video plays offline; the global booster steps, for boosters the
-// settings keep per station; the race step, which belongs to café 1. The cup-counter step comes when
-// a station with its spawners bought (or under the auto-cups booster) makes dishes faster than its
-// stock refills.
-const char* const CAFE_ZERO_STEPS[] = {
-    "TapToMoveFTUE",
-    "TapAndHoldToSpeedUpFTUE",
-    "TipBarFTUE",
-    "UpgradeStationFTUE",
-    "UnlockMachineFTUE",
-    "RVLoopSpeedFTUE",
-    "AutoCupFTUE",
-    "UpgradeLoopMultipliesPrice",
-    "UpgradeMachine",
-    "UpgradeMachine2",
-    "SaveUpToUnlockNewRecipes",
-    "CompleteOrdersFTUE",
-    "QuestUnlockedFTUE",
-    "ClaimFirstQuest",
-    "SkillFTUE",
-    "SkillFTUE2",
-    "SkillFTUE3",
-    "UnlockedMachineQuestFTUE",
-    "UnlockedMachineQuestMenuButtonFTUE",
-    "UnlockVanButtonFTUE",
-    "ShopFTUE",
-    "ShopButtonFTUE",
-    "SleeveShop",
-    "BrewLadderFTUE",
-    "CupCounterFTUE",
+// The steps café 0 brings to this player: every step but these. The swipe step: the arrow to an
+// affordable station makes it unnecessary before the earnings that ask for it. The ad-pass step:
+// it follows a rewarded video, and no video plays offline. The global booster steps: the settings
+// keep the boosters per station. The race step: it belongs to café 1. (The cup-counter step comes
+// when a station with its spawners bought, or under the auto-cups booster, makes dishes faster
+// than its stock refills.)
+const FTUEController::FTUEType NOT_IN_CAFE_ZERO[] = {
+    FTUEController::FTUEType::SwipeEnableFTUE,    FTUEController::FTUEType::AdPassFTUE,
+    FTUEController::FTUEType::AutoCupsGlobalFTUE, FTUEController::FTUEType::RVLoopSpeedGlobalFTUE,
+    FTUEController::FTUEType::LeaderboardFTUE,
 };
+
+std::vector<std::string> CafeZeroSteps()
+{
+    std::vector<std::string> steps;
+    for (int n = 0; n < FTUEController::FTUE_TYPE_COUNT; ++n)
+        if (const auto type = static_cast<FTUEController::FTUEType>(n);
+            std::find(std::begin(NOT_IN_CAFE_ZERO), std::end(NOT_IN_CAFE_ZERO), type) ==
+            std::end(NOT_IN_CAFE_ZERO))
+            steps.emplace_back(FTUEController::FTUETypeName(type));
+    return steps;
+}
 
 TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
 {
@@ -198,7 +178,7 @@ TEST_F(CafeZeroPlayTest, FreshProfileReachesCafeOneWithinSeventyFiveMinutes)
         if (line.text.starts_with(SHOWN)) shown.push_back(line.text.substr(SHOWN.size()));
         if (line.text.starts_with(CLOSED)) closed.insert(line.text.substr(CLOSED.size()));
     }
-    for (const char* step : CAFE_ZERO_STEPS)
+    for (const std::string& step : CafeZeroSteps())
         EXPECT_NE(std::find(shown.begin(), shown.end(), step), shown.end()) << step << " never shown";
     // Each shown once, whatever restarts came between.
     for (const auto& step : shown)

@@ -90,10 +90,7 @@ protected:
     }
     void Quit()
     {
-        Engine().SetApplicationFocus(false);
-        Engine().SetApplicationPause(true);
-        Engine().Tick(DT);
-        Engine().RequestQuit();
+        QuitAsAPhoneDoes(DT);
         RestartEngine();
     }
     void Run(double seconds)
@@ -108,11 +105,6 @@ protected:
                         << " cannot be pressed";
         finger.Tap(*at);
         Run(2.0);
-    }
-    static bool CafeRunning()
-    {
-        const auto* manager = GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && manager->coffeeCoins && Tazzaroll::UIManager::instance;
     }
     static int Coins() { return GameManagerInGame::instance->coffeeCoins->Value(); }
     static SpecialOfferPopup* Shown() { return engine::FindObjectOfType<SpecialOfferPopup>(); }

@@ -45,16 +45,8 @@ protected:
     }
     void Quit()
     {
-        Engine().SetApplicationFocus(false);
-        Engine().SetApplicationPause(true);
-        Engine().Tick(DT);
-        Engine().RequestQuit();
+        QuitAsAPhoneDoes(DT);
         RestartEngine();
-    }
-    static bool CafeRunning()
-    {
-        const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && Tazzaroll::UIManager::instance;
     }
 };
 

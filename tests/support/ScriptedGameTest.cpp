@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/simulation/GameManagerInGame.h"
 #include "game/tutorial/FTUEController.h"
+#include "game/ui/UIManager.h"
 #include "platform/ads/MediationSdk.h"
 #include "support/LogCapture.h"
 
@@ -46,6 +48,21 @@ void ScriptedGameTest::ExpectNoErrors(const LogCapture& log)
     for (const auto& line : log.lines())
         if (line.level == engine::LogLevel::Error && !line.text.ends_with("its manager is missing"))
             ADD_FAILURE() << line.text;
+}
+
+bool ScriptedGameTest::CafeRunning()
+{
+    const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
+    return manager && !manager->tracks.empty() && manager->money && manager->coffeeCoins &&
+           Tazzaroll::UIManager::instance;
+}
+
+void ScriptedGameTest::QuitAsAPhoneDoes(float dt)
+{
+    Engine().SetApplicationFocus(false);
+    Engine().SetApplicationPause(true);
+    Engine().Tick(dt);
+    Engine().RequestQuit();
 }
 
 } // namespace testsupport

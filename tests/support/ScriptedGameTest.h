@@ -24,6 +24,12 @@ protected:
     // A profile that has seen the tutorial steps the café asks for around its screens (upgrades,
     // quests, skills, shop, brew ladder), for tests of other play that those steps would hold up.
     static void PastTheScreensTutorial();
+    // Whether the café's scene runs: the in-game manager with its stations and balances, and the
+    // interface.
+    static bool CafeRunning();
+    // As a phone closes the app: focus goes, the app pauses for a frame of `dt`, then the quit
+    // sequence runs.
+    void QuitAsAPhoneDoes(float dt);
 };
 
 } // namespace testsupport
