@@ -4,6 +4,7 @@
 #include "ads/popups/BannerBackgroundScaler.h"
 #include "ads/popups/ClearInterstitialPopUp.h"
 #include "ads/systems/RewardAdBlocker.h"
+#include "app/CafePalette.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -21,15 +22,11 @@ namespace
 
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
+namespace Palette = tazzaroll::app::Palette;
 
 constexpr engine::Color kBlockerColour(0.f, 0.f, 0.f, 0.5f);
-constexpr engine::Color kSpinnerColour(1.f, 1.f, 1.f, 0.9f);
-constexpr engine::Color kClear(0.f, 0.f, 0.f, 0.f);
-constexpr engine::Color kCloseColour(0.2f, 0.2f, 0.2f, 0.8f);
 constexpr engine::Color kCoinColour(0.98f, 0.78f, 0.2f, 1.f);
 constexpr engine::Color kRewardColour(0.35f, 0.75f, 0.35f, 1.f);
-constexpr engine::Color kNoThanksColour(0.7f, 0.7f, 0.7f, 1.f);
-constexpr engine::Color kBannerBackColour(1.f, 1.f, 1.f, 1.f);
 constexpr float kBannerFallbackHeight = 150.f;
 constexpr Vector2 kBannerCloseSize{80.f, 80.f};
 
@@ -76,7 +73,7 @@ void AdPopUpPrefabs::BuildRewardAdBlocker(engine::GameObject& root)
     Parts::Box("Spinner", root.transform(), Vector2(160.f, 160.f), Vector2(0.f, 0.f))
         ->gameObject()
         ->AddComponent<engine::Image>()
-        ->SetColor(kSpinnerColour);
+        ->SetColor(Palette::kSheerWhite);
     root.AddComponent<VTAds::RewardAdBlocker>();
 }
 
@@ -85,7 +82,7 @@ void AdPopUpPrefabs::BuildClearInterstitialPopUp(engine::GameObject& root)
     // Invisible over the game; only its close button in the top corner shows, for an ad that
     // never comes.
     Parts::Stretch(engine::RectTransform::Require(&root));
-    root.AddComponent<engine::Image>()->SetColor(kClear);
+    root.AddComponent<engine::Image>()->SetColor(Palette::kClear);
     auto* popup = root.AddComponent<VTAds::ClearInterstitialPopUp>();
     engine::Ref<VTAds::ClearInterstitialPopUp> target(popup);
     engine::Button* close = Parts::Button(
@@ -94,7 +91,7 @@ void AdPopUpPrefabs::BuildClearInterstitialPopUp(engine::GameObject& root)
         {
             if (auto* shown = target.Get()) shown->OnClosePressed();
         },
-        kCloseColour);
+        Palette::kCloseGrey);
     auto* rect = close->gameObject()->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin(Vector2(1.f, 1.f));
     rect->SetAnchorMax(Vector2(1.f, 1.f));
@@ -135,7 +132,7 @@ void AdPopUpPrefabs::BuildAdBreakPopup(engine::GameObject& root)
 
     engine::Button* noThanks = Parts::Button(
         "NoThanksButton", panel, Vector2(420.f, 120.f), Vector2(0.f, -130.f), Keys::AdBreakPopup_NoThanks,
-        OnPopup(target, &AdBreakPopup::OnNoThanksButtonPressed), kNoThanksColour);
+        OnPopup(target, &AdBreakPopup::OnNoThanksButtonPressed), Palette::kLightGrey);
     popup->m_noThanksRewardText = ButtonValue(noThanks, Vector2(400.f, 50.f), Vector2(0.f, -35.f));
     popup->m_noThanksButton = noThanks->gameObject();
     noThanks->gameObject()->SetActive(false);
@@ -153,7 +150,7 @@ void AdPopUpPrefabs::BuildBannerBackground(engine::GameObject& root)
 {
     // Behind the banner at the bottom edge, as high as the banners.
     BottomStrip(engine::RectTransform::Require(&root), kBannerFallbackHeight);
-    root.AddComponent<engine::Image>()->SetColor(kBannerBackColour);
+    root.AddComponent<engine::Image>()->SetColor(Palette::kWhite);
     root.AddComponent<VTAds::BannerBackgroundScaler>();
 
     // The X at the banner's top right offers the no-ads product instead of closing; it shows only
@@ -167,7 +164,7 @@ void AdPopUpPrefabs::BuildBannerBackground(engine::GameObject& root)
         Parts::Box("CloseButtonBackground", corner->transform(), kBannerCloseSize, Vector2(0.f, 0.f))
             ->gameObject()
             ->AddComponent<engine::Image>();
-    background->SetColor(kCloseColour);
+    background->SetColor(Palette::kCloseGrey);
     auto* close = corner->gameObject()->AddComponent<TryCloseBannerPopUp>();
     engine::Ref<TryCloseBannerPopUp> target(close);
     engine::Button* button =
@@ -191,7 +188,7 @@ engine::GameObject* AdPopUpPrefabs::BuildNativeView(engine::Transform* parent)
 {
     engine::RectTransform* view = engine::RectTransform::Create("NativeAdView", parent);
     BottomStrip(view, 420.f);
-    view->gameObject()->AddComponent<engine::Image>()->SetColor(kBannerBackColour);
+    view->gameObject()->AddComponent<engine::Image>()->SetColor(Palette::kWhite);
     view->gameObject()->SetActive(false);
     return view->gameObject();
 }

@@ -5,6 +5,7 @@
 #include "app/FullScreenFadePopUpPrefab.h"
 #include "app/MarketPopUpPrefabs.h"
 #include "app/OfflineEarningsPopUpPrefab.h"
+#include "app/SceneUi.h"
 #include "app/StandInStore.h"
 
 #include "ads/popups/AdsInterface.h"
@@ -60,15 +61,13 @@ constexpr const char* kRewardCurrency = "coffee_coins";
 constexpr float kMutedVolume = -80.f;
 // Above the game scenes' canvases (their windows sort up to 9, the tutorial and the flying icons
 // at 10), so that a popup lies over the window that opened it.
-constexpr int CORE_CANVAS_SORTING_ORDER = 20;
 // The popups are laid out for a phone screen of this size and scaled to the screen.
-const engine::Vector2 CORE_CANVAS_REFERENCE{1080.f, 1920.f};
 
 void ScaleWithScreen(engine::Canvas& canvas)
 {
     auto* scaler = canvas.gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(CORE_CANVAS_REFERENCE);
+    scaler->SetReferenceResolution(SceneUi::REFERENCE_RESOLUTION);
 }
 
 engine::GameObject* Inactive(const char* name, engine::Transform* parent = nullptr)
@@ -145,7 +144,7 @@ void BuildBootScene(engine::Scene)
     auto* coreCanvas = engine::RectTransform::Create("CoreCanvas", uiRoot->transform())
                            ->gameObject()
                            ->AddComponent<engine::Canvas>();
-    coreCanvas->SetSortingOrder(CORE_CANVAS_SORTING_ORDER);
+    coreCanvas->SetSortingOrder(SceneUi::SortingOrder::CORE_CANVAS);
     ScaleWithScreen(*coreCanvas);
 
     // Templates sit under an inactive holder, so that only their copies run.
@@ -234,7 +233,7 @@ void BuildMainScene(engine::Scene)
     auto* canvas = engine::RectTransform::Create("MainCanvas", uiRoot->transform())
                        ->gameObject()
                        ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(CORE_CANVAS_SORTING_ORDER);
+    canvas->SetSortingOrder(SceneUi::SortingOrder::CORE_CANVAS);
     ScaleWithScreen(*canvas);
     auto* vantoroCanvas = uiRoot->AddComponent<VTCore::VantoroCanvas>();
     vantoroCanvas->m_canvas = canvas;

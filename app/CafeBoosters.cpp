@@ -3,6 +3,8 @@
 #include "app/CafeWindowParts.h"
 
 #include "analytics/RewardAdOfferedTrigger.h"
+#include "app/CafePalette.h"
+#include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -43,14 +45,6 @@ constexpr engine::Color BUTTON_FACE(0.2f, 0.45f, 0.6f, 0.9f);
 constexpr engine::Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr float AD_PASS_ICON_SIZE = 44.f;
 
-engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
-{
-    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(SMALL_FONT);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return text;
-}
-
 GameObject* Child(const char* name, engine::Transform* parent)
 {
     return Parts::Box(name, parent, Vector2(60.f, 60.f), Vector2(0.f, 0.f))->gameObject();
@@ -64,7 +58,8 @@ TimerController* Countdown(engine::Transform* button, engine::Transform* timers)
     auto* manager =
         GameObject::Create(button->gameObject()->name() + " Timer", timers)->AddComponent<TimerManager>();
     // In the middle, between the button's caption and its added time.
-    manager->digitalTimer = Text("Time Left", front->transform(), Vector2(160.f, 28.f), Vector2(0.f, 0.f));
+    manager->digitalTimer = SceneUi::Label("Time Left", front->transform(), Vector2(160.f, 28.f),
+                                           Vector2(0.f, 0.f), SMALL_FONT, {}, Palette::kWhite);
     controller->_timerManager = manager;
     manager->_timerController = controller;
     front->SetActive(false);
@@ -82,7 +77,8 @@ engine::Button* Clickable(GameObject* object)
 }
 
 // The click of a button whose component may be gone.
-template <typename T> void OnClick(GameObject* object, T* component, void (T::*operation)())
+template <typename T, typename Owner>
+void OnClick(GameObject* object, T* component, void (Owner::*operation)())
 {
     engine::Button* button = Clickable(object);
     engine::Ref<T> target(component);
@@ -132,9 +128,10 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
     {
         auto* button = object->AddComponent<AutoCupPurchase>();
         button->_trackUpgradesController = &bar;
-        button->cupsText = Text("Label", object->transform(), Vector2(170.f, 34.f), Vector2(0.f, 32.f));
-        button->addTimeText =
-            Text("Add Time", object->transform(), Vector2(170.f, 34.f), Vector2(0.f, -32.f));
+        button->cupsText = SceneUi::Label("Label", object->transform(), Vector2(170.f, 34.f),
+                                          Vector2(0.f, 32.f), SMALL_FONT, {}, Palette::kWhite);
+        button->addTimeText = SceneUi::Label("Add Time", object->transform(), Vector2(170.f, 34.f),
+                                             Vector2(0.f, -32.f), SMALL_FONT, {}, Palette::kWhite);
         button->m_rvButton = Child("Video", object->transform());
         button->m_rvIcon = Icons(button->m_rvButton.Get(), true, false)->rvVersion;
         button->addTimeRVButton = Child("Add Time Button", object->transform());
@@ -145,8 +142,8 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
     {
         auto* button = object->AddComponent<LoopSpeedRV>();
         button->_trackUpgradesController = &bar;
-        button->addMoreMinutesText =
-            Text("Add Time", object->transform(), Vector2(170.f, 34.f), Vector2(0.f, -32.f));
+        button->addMoreMinutesText = SceneUi::Label("Add Time", object->transform(), Vector2(170.f, 34.f),
+                                                    Vector2(0.f, -32.f), SMALL_FONT, {}, Palette::kWhite);
         button->m_rvButton = Child("Video", object->transform());
         button->m_rvIcon = Icons(button->m_rvButton.Get(), false, true)->rvVersion;
         button->addTimeRVButton = Child("Add Time Button", object->transform());
@@ -161,9 +158,10 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
     auto* goldCups = golden->AddComponent<GoldCupRv>();
     goldCups->m_trackUpgradesController = &bar;
     goldCups->m_rvButton = Clickable(golden);
-    goldCups->m_timeGiven = Text("Time Given", golden->transform(), Vector2(170.f, 40.f), Vector2(0.f, 20.f));
-    goldCups->m_timeElapsed =
-        Text("Time Left", golden->transform(), Vector2(170.f, 40.f), Vector2(0.f, -20.f));
+    goldCups->m_timeGiven = SceneUi::Label("Time Given", golden->transform(), Vector2(170.f, 40.f),
+                                           Vector2(0.f, 20.f), SMALL_FONT, {}, Palette::kWhite);
+    goldCups->m_timeElapsed = SceneUi::Label("Time Left", golden->transform(), Vector2(170.f, 40.f),
+                                             Vector2(0.f, -20.f), SMALL_FONT, {}, Palette::kWhite);
 }
 
 void BuildGlobalButtons(engine::Transform* hud, UIManager& ui, engine::Transform* timers)
@@ -171,9 +169,10 @@ void BuildGlobalButtons(engine::Transform* hud, UIManager& ui, engine::Transform
     GameObject* autoObject =
         Parts::Box("Global Auto Cups", hud, Vector2(200.f, 120.f), Vector2(420.f, 300.f))->gameObject();
     auto* autoCups = autoObject->AddComponent<AutoCupPurchaseGlobal>();
-    autoCups->cupsText = Text("Label", autoObject->transform(), Vector2(190.f, 40.f), Vector2(0.f, 30.f));
-    autoCups->addTimeText =
-        Text("Add Time", autoObject->transform(), Vector2(190.f, 40.f), Vector2(0.f, -30.f));
+    autoCups->cupsText = SceneUi::Label("Label", autoObject->transform(), Vector2(190.f, 40.f),
+                                        Vector2(0.f, 30.f), SMALL_FONT, {}, Palette::kWhite);
+    autoCups->addTimeText = SceneUi::Label("Add Time", autoObject->transform(), Vector2(190.f, 40.f),
+                                           Vector2(0.f, -30.f), SMALL_FONT, {}, Palette::kWhite);
     autoCups->m_rvButton = Child("Video", autoObject->transform());
     autoCups->m_rvIcon = Icons(autoCups->m_rvButton.Get(), true, false)->rvVersion;
     autoCups->autoCupsRVButton = Child("Video Button", autoObject->transform());
@@ -185,8 +184,8 @@ void BuildGlobalButtons(engine::Transform* hud, UIManager& ui, engine::Transform
     GameObject* speedObject =
         Parts::Box("Global Speed Boost", hud, Vector2(200.f, 120.f), Vector2(420.f, 160.f))->gameObject();
     auto* speed = speedObject->AddComponent<LoopSpeedRVGlobal>();
-    speed->addMoreMinutesText =
-        Text("Add Time", speedObject->transform(), Vector2(190.f, 40.f), Vector2(0.f, -30.f));
+    speed->addMoreMinutesText = SceneUi::Label("Add Time", speedObject->transform(), Vector2(190.f, 40.f),
+                                               Vector2(0.f, -30.f), SMALL_FONT, {}, Palette::kWhite);
     speed->m_rvButton = Child("Video", speedObject->transform());
     speed->m_rvIcon = Icons(speed->m_rvButton.Get(), false, true)->rvVersion;
     speed->freeButton = Child("Free", speedObject->transform());
@@ -204,11 +203,12 @@ void BuildEarnings(engine::Transform* hud)
     GameObject* object =
         Parts::Box("Earnings Booster", hud, Vector2(200.f, 140.f), Vector2(-420.f, 300.f))->gameObject();
     auto* earnings = object->AddComponent<EarningsRv>();
-    earnings->m_headerText = Text("Header", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, 45.f));
-    earnings->m_totalDurationText =
-        Text("Minutes", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, 0.f));
-    earnings->m_countdownTimerText =
-        Text("Time Left", object->transform(), Vector2(190.f, 40.f), Vector2(0.f, -45.f));
+    earnings->m_headerText = SceneUi::Label("Header", object->transform(), Vector2(190.f, 40.f),
+                                            Vector2(0.f, 45.f), SMALL_FONT, {}, Palette::kWhite);
+    earnings->m_totalDurationText = SceneUi::Label("Minutes", object->transform(), Vector2(190.f, 40.f),
+                                                   Vector2(0.f, 0.f), SMALL_FONT, {}, Palette::kWhite);
+    earnings->m_countdownTimerText = SceneUi::Label("Time Left", object->transform(), Vector2(190.f, 40.f),
+                                                    Vector2(0.f, -45.f), SMALL_FONT, {}, Palette::kWhite);
     earnings->m_rvButton = Clickable(object);
 }
 
@@ -218,9 +218,10 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
         Parts::Box("VIP Tab", hud, Vector2(200.f, 120.f), Vector2(-420.f, 140.f))->gameObject();
     auto* tab = tabObject->AddComponent<VIPTabButton>();
     tab->vipTab = Child("Tab", tabObject->transform());
-    tab->cashRewardText = Text("Cash", tab->vipTab->transform(), Vector2(190.f, 40.f), Vector2(0.f, 20.f));
-    tab->coffeeCoinRewardText =
-        Text("Coffee Coins", tab->vipTab->transform(), Vector2(190.f, 40.f), Vector2(0.f, -20.f));
+    tab->cashRewardText = SceneUi::Label("Cash", tab->vipTab->transform(), Vector2(190.f, 40.f),
+                                         Vector2(0.f, 20.f), SMALL_FONT, {}, Palette::kWhite);
+    tab->coffeeCoinRewardText = SceneUi::Label("Coffee Coins", tab->vipTab->transform(), Vector2(190.f, 40.f),
+                                               Vector2(0.f, -20.f), SMALL_FONT, {}, Palette::kWhite);
     Clickable(tab->vipTab.Get())
         ->onClick.AddListener(
             []
@@ -228,7 +229,8 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
                 if (UIManager* current = UIManager::instance.Get()) current->OpenVipScreen();
             });
     tab->vipTab->SetActive(false);
-    ui._vipTabButtons.push_back(tab);
+    Tazzaroll::VipCashBooster::Views views = ui.vip().views();
+    views._vipTabButtons.push_back(tab);
 
     // Dimmed over the whole screen, as every window, so that nothing under it takes a tap.
     GameObject* screen = engine::RectTransform::Create("VIP Screen", canvas)->gameObject();
@@ -245,7 +247,8 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
     Parts::Button("No Thanks", panel, Vector2(400.f, 100.f), Vector2(0.f, -260.f), nullptr,
                   onUI(&UIManager::CloseCashBoosterNoReward));
     screen->SetActive(false);
-    ui.rvCashBoostScreen = screen;
+    views.rvCashBoostScreen = screen;
+    ui.vip().Attach(std::move(views));
 }
 
 void BuildShopOffers(UIManager& ui)

@@ -1,5 +1,6 @@
 #include "app/CafeBrewLadder.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
@@ -35,27 +36,20 @@ using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using WindowParts::Label;
+using SceneUi::Label;
 namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr int ROWS = BrewLadderController::LEVELS_PER_TIER;
 constexpr float ROW_HEIGHT = 200.f;
 constexpr float VIEW_HEIGHT = 1000.f;
-constexpr Color BUTTON_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
-constexpr Color ROW_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
 constexpr Color REWARD_COLOUR(0.85f, 0.8f, 0.7f, 1.f);
-constexpr Color REWARD_GRADIENT(0.8f, 0.75f, 0.65f, 1.f);
 constexpr Color CLAIMABLE_COLOUR(0.96f, 0.75f, 0.3f, 1.f);
 constexpr Color CLAIMABLE_GRADIENT(1.f, 0.85f, 0.45f, 1.f);
 constexpr Color CLAIMABLE_BACK(1.f, 0.93f, 0.7f, 1.f);
 constexpr Color CLAIMED_COLOUR(0.6f, 0.75f, 0.55f, 1.f);
-constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color STAR_LIT(1.f, 0.8f, 0.1f, 1.f);
 constexpr Color STAR_DARK(0.5f, 0.5f, 0.5f, 1.f);
 constexpr Color METER_COLOUR(0.45f, 0.3f, 0.85f, 1.f);
-constexpr Color BADGE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
-constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 
 engine::Image* Meter(const char* name, engine::Transform* parent, Vector2 size, Vector2 position)
 {
@@ -117,13 +111,13 @@ BLRewardButtonController* RewardButton(const char* name, engine::Transform* row,
     engine::Transform* at = button->transform();
     reward->baseImage = button->gameObject()->GetComponent<engine::Image>();
     reward->gradient =
-        SceneUi::Panel("Gradient", at, Vector2(310.f, 60.f), Vector2(0.f, 50.f), REWARD_GRADIENT);
+        SceneUi::Panel("Gradient", at, Vector2(310.f, 60.f), Vector2(0.f, 50.f), Palette::kTaupe);
     reward->BgImage =
-        SceneUi::Panel("Background", at, Vector2(90.f, 90.f), Vector2(-100.f, -20.f), REWARD_GRADIENT);
+        SceneUi::Panel("Background", at, Vector2(90.f, 90.f), Vector2(-100.f, -20.f), Palette::kTaupe);
     reward->icon = SceneUi::Panel("Icon", at, Vector2(70.f, 70.f), Vector2(-100.f, -20.f), Color::white());
     reward->rewardAmountText = Label("Amount", at, Vector2(180.f, 80.f), Vector2(30.f, -25.f), 44);
     reward->checkMark =
-        Label("Check Mark", at, Vector2(60.f, 60.f), Vector2(125.f, 45.f), 56, "v", CASH_COLOUR)
+        Label("Check Mark", at, Vector2(60.f, 60.f), Vector2(125.f, 45.f), 56, "v", Palette::kGreen)
             ->gameObject();
     reward->checkMark->SetActive(false);
     reward->_canvasGroup = button->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -146,14 +140,14 @@ StarController* Star(engine::Transform* row)
             ->gameObject();
     star->reachedStar->SetActive(false);
     star->text = Label("Level", holder, Vector2(120.f, 80.f), Vector2(0.f, 0.f), 48);
-    star->textColorReached = WindowParts::kTextColour;
-    star->textColorNotReached = LIGHT_TEXT;
+    star->textColorReached = Palette::kInk;
+    star->textColorNotReached = Palette::kWhite;
     return star;
 }
 
 void BuildPanel(UIManager& ui, const BrewLadderValues& values)
 {
-    engine::Transform* panel = ui.brewLadderWindowPanel.Get();
+    engine::Transform* panel = ui.metaWindows().views().brewLadderWindowPanel.Get();
     auto* controller = panel->gameObject()->AddComponent<BrewLadderPanelController>();
     controller->_canvasGroup = panel->gameObject()->AddComponent<engine::CanvasGroup>();
     controller->scrollTargetOffset = values.scrollTargetOffset;
@@ -162,8 +156,8 @@ void BuildPanel(UIManager& ui, const BrewLadderValues& values)
     controller->gradientFreeClaimableColor = CLAIMABLE_GRADIENT;
     controller->bgImageClaimableColor = CLAIMABLE_BACK;
     controller->coinIcon =
-        WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
-    controller->moneyIcon = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, CASH_COLOUR);
+        WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
+    controller->moneyIcon = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, Palette::kGreen);
     controller->levelText = Label("Level", panel, Vector2(160.f, 110.f), Vector2(-360.f, 560.f), 72);
     controller->xpText = Label("XP", panel, Vector2(500.f, 60.f), Vector2(60.f, 590.f), 40);
     controller->brewLadderXPBar = Meter("XP Bar", panel, Vector2(500.f, 30.f), Vector2(60.f, 540.f));
@@ -203,7 +197,7 @@ void BuildPanel(UIManager& ui, const BrewLadderValues& values)
         row->SetPivot(Vector2(0.5f, 1.f));
         row->SetSizeDelta(Vector2(900.f, ROW_HEIGHT - 16.f));
         row->SetAnchoredPosition(Vector2(0.f, -ROW_HEIGHT * static_cast<float>(fromTop)));
-        row->gameObject()->AddComponent<engine::Image>()->SetColor(ROW_COLOUR);
+        row->gameObject()->AddComponent<engine::Image>()->SetColor(Palette::kSand);
         clipper->rows.emplace_back(row->gameObject()->AddComponent<engine::CanvasGroup>());
         controller->freeRewardButtons.emplace_back(RewardButton("Free Reward", row->transform(), -280.f));
         controller->starControllers.emplace_back(Star(row->transform()));
@@ -226,8 +220,8 @@ void BuildHudButton(UIManager& ui)
 {
     engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : nullptr;
     if (!hud) return;
-    engine::Button* button = WindowParts::UIButton("Brew Ladder Button", hud, Vector2(170.f, 140.f),
-                                                   Vector2(420.f, 470.f), "", {}, BUTTON_COLOUR);
+    engine::Button* button = SceneUi::UIButton("Brew Ladder Button", hud, Vector2(170.f, 140.f),
+                                               Vector2(420.f, 470.f), "", {}, Palette::kOrange);
     engine::Transform* at = button->transform();
     if (auto* caption = button->gameObject()->GetComponentInChildren<engine::Text>())
         caption->gameObject()->SetActive(false);
@@ -239,7 +233,7 @@ void BuildHudButton(UIManager& ui)
     controller->levelText = Label("Level", at, Vector2(150.f, 50.f), Vector2(20.f, 30.f), 34);
     controller->brewLadderMeter = Meter("Meter", at, Vector2(140.f, 20.f), Vector2(0.f, -40.f));
     controller->brewLadderLevelUpIcon =
-        SceneUi::Panel("Level Up", at, Vector2(36.f, 36.f), Vector2(70.f, 60.f), BADGE_COLOUR)->gameObject();
+        SceneUi::Panel("Level Up", at, Vector2(36.f, 36.f), Vector2(70.f, 60.f), Palette::kRed)->gameObject();
     controller->brewLadderLevelUpIcon->SetActive(false);
     button->onClick.AddListener(While(controller, &BrewLadderButtonController::ClickedBrewLadderButton));
     controller->CheckUnlockedBrewLadder();
@@ -265,7 +259,7 @@ void BuildCafeBrewLadder(GameObject& root, UIManager& ui)
     holder->SetActive(true);
 
     BuildHudButton(ui);
-    if (ui.brewLadderWindowPanel)
+    if (ui.metaWindows().views().brewLadderWindowPanel)
         BuildPanel(ui, *values);
     else
         engine::Log::Error("The brew ladder has no window to fill");

@@ -1,7 +1,9 @@
 #include "app/CafeDeveloperTools.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/DeveloperOptions.h"
+#include "app/SceneUi.h"
 #include "core/json/JsonSerializer.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "core/variant/Variant.h"
@@ -48,31 +50,13 @@ using Tazzaroll::DebugConsole::CreativeManager;
 namespace Parts = VTCore::PopupTemplateParts;
 namespace Console = Tazzaroll::DebugConsole;
 
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 const Vector2 PANEL_SIZE{900.f, 1500.f};
 const Vector2 ROW_SIZE{820.f, 120.f};
 constexpr Color PANEL_COLOUR(0.1f, 0.1f, 0.12f, 0.9f);
-constexpr Color FIELD_COLOUR(1.f, 1.f, 1.f, 0.9f);
-constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
-constexpr Color HIDDEN(0.f, 0.f, 0.f, 0.f);
-constexpr int CONSOLE_SORTING_ORDER = 20;
-// Above the HUD, whose top bar would take its taps, and under every window's dim.
-constexpr int OPENER_SORTING_ORDER = 1;
 // In the top-left corner of the screen, whatever its shape.
 const Vector2 OPENER_SIZE{120.f, 120.f};
-// Above the café's HUD and windows, as the footage shows it.
-constexpr int TAP_TO_MOVE_SORTING_ORDER = 30;
 constexpr const char* UI_HIDDEN_VALUE = "Cafe/Values/UIHidden";
 constexpr const char* INTRO_BEGAN_EVENT = "Cafe/Events/IntroBegan";
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize)
-{
-    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(LIGHT_TEXT);
-    return text;
-}
 
 // A row's root has the row's size, so that the console's layout group places it.
 void RowRoot(GameObject& root)
@@ -86,7 +70,8 @@ void BuildCommandButton(GameObject& root)
     RowRoot(root);
     engine::Button* button =
         Parts::Button("Button", root.transform(), ROW_SIZE, Vector2(0.f, 0.f), nullptr, {});
-    Label("Text", button->transform(), ROW_SIZE - Vector2(20.f, 20.f), Vector2(0.f, 0.f), 44)
+    SceneUi::Label("Text", button->transform(), ROW_SIZE - Vector2(20.f, 20.f), Vector2(0.f, 0.f), 44, {},
+                   Palette::kWhite)
         ->SetText("Command");
 }
 
@@ -98,20 +83,22 @@ void BuildVariableRow(GameObject& root)
     engine::RectTransform* controls = Parts::Box("Controls", root.transform(), ROW_SIZE, Vector2(0.f, 0.f));
     auto* value = controls->gameObject()->AddComponent<engine::Text>();
     value->SetFontSize(40);
-    value->SetColor(LIGHT_TEXT);
-    Label(Console::DebugConsoleManager::TITLE_TEXT, controls->transform(), Vector2(300.f, 50.f),
-          Vector2(-250.f, 35.f), 32);
+    value->SetColor(Palette::kWhite);
+    SceneUi::Label(Console::DebugConsoleManager::TITLE_TEXT, controls->transform(), Vector2(300.f, 50.f),
+                   Vector2(-250.f, 35.f), 32, {}, Palette::kWhite);
     const auto step = [&](const char* name, const char* sign, float x)
     {
         engine::Button* button =
             Parts::Button(name, controls->transform(), Vector2(100.f, 100.f), Vector2(x, 0.f), nullptr, {});
-        Label("Sign", button->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), 56)->SetText(sign);
+        SceneUi::Label("Sign", button->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), 56, {},
+                       Palette::kWhite)
+            ->SetText(sign);
     };
     step(Console::DebugConsoleManager::DECREMENT_BUTTON, "-", 230.f);
     step(Console::DebugConsoleManager::INCREMENT_BUTTON, "+", 350.f);
     engine::RectTransform* field =
         Parts::Box("Input Field", root.transform(), Vector2(260.f, 90.f), Vector2(-20.f, 0.f));
-    field->gameObject()->AddComponent<engine::Image>()->SetColor(FIELD_COLOUR);
+    field->gameObject()->AddComponent<engine::Image>()->SetColor(Palette::kSheerWhite);
     field->gameObject()->AddComponent<engine::InputField>();
 }
 
@@ -129,10 +116,10 @@ void BuildDebugConsole(GameObject& root)
     auto* canvas = engine::RectTransform::Create("Debug Console Canvas", root.transform())
                        ->gameObject()
                        ->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(CONSOLE_SORTING_ORDER);
+    canvas->SetSortingOrder(SceneUi::SortingOrder::DEVELOPER_CONSOLE);
     auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    scaler->SetReferenceResolution(SceneUi::REFERENCE_RESOLUTION);
 
     engine::RectTransform* panel =
         Parts::Box("Debug Console", canvas->transform(), PANEL_SIZE, Vector2(0.f, 0.f));
@@ -160,12 +147,12 @@ void BuildDebugConsole(GameObject& root)
     auto* openerCanvas = engine::RectTransform::Create("Debug Console Opener Canvas", root.transform())
                              ->gameObject()
                              ->AddComponent<engine::Canvas>();
-    openerCanvas->SetSortingOrder(OPENER_SORTING_ORDER);
+    openerCanvas->SetSortingOrder(SceneUi::SortingOrder::DEVELOPER_OPENER);
     auto* openerScaler = openerCanvas->gameObject()->AddComponent<engine::CanvasScaler>();
     openerScaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    openerScaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    openerScaler->SetReferenceResolution(SceneUi::REFERENCE_RESOLUTION);
     engine::Button* opener = Parts::Button("Debug Console Opener", openerCanvas->transform(), OPENER_SIZE,
-                                           Vector2(0.f, 0.f), nullptr, {}, HIDDEN);
+                                           Vector2(0.f, 0.f), nullptr, {}, Palette::kClear);
     auto* corner = opener->GetComponent<engine::RectTransform>();
     corner->SetAnchorMin(Vector2(0.f, 1.f));
     corner->SetAnchorMax(Vector2(0.f, 1.f));
@@ -248,7 +235,7 @@ public:
         if (const Tazzaroll::UIManager* ui = Tazzaroll::UIManager::instance.Get())
         {
             creative->inGameUI = ui->inGameUI;
-            if (ui->tipMeter) creative->tipBar = ui->tipMeter->gameObject();
+            if (ui->tips().views().tipMeter) creative->tipBar = ui->tips().views().tipMeter->gameObject();
             if (ui->cornerButtonsAnim) creative->cornerButtons = ui->cornerButtonsAnim->gameObject();
         }
         creativeObject->SetActive(true);
@@ -277,10 +264,10 @@ void BuildCreativeCapture(GameObject& root, const DeveloperOptions& options)
     auto* overlay = engine::RectTransform::Create("Tap To Move Canvas", root.transform())
                         ->gameObject()
                         ->AddComponent<engine::Canvas>();
-    overlay->SetSortingOrder(TAP_TO_MOVE_SORTING_ORDER);
+    overlay->SetSortingOrder(SceneUi::SortingOrder::TAP_TO_MOVE);
     auto* scaler = overlay->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    scaler->SetReferenceResolution(SceneUi::REFERENCE_RESOLUTION);
     GameObject* hint =
         Parts::Stretch(engine::RectTransform::Create("Tap To Move Tutorial", overlay->transform()))
             ->gameObject();
@@ -290,7 +277,7 @@ void BuildCreativeCapture(GameObject& root, const DeveloperOptions& options)
     text->SetText("Tap to move the cups");
     text->SetFontSize(72);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(LIGHT_TEXT);
+    text->SetColor(Palette::kWhite);
     text->SetRaycastTarget(false);
     hint->SetActive(false);
     creative->tapToMoveTutorial = hint;

@@ -2,6 +2,7 @@
 
 #include "app/CafeBoosters.h"
 #include "app/CafeBrewLadder.h"
+#include "app/CafePalette.h"
 #include "app/CafeQuests.h"
 #include "app/CafeRestock.h"
 #include "app/CafeScene.h"
@@ -47,7 +48,7 @@
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/CheckEnoughCashForNextTrack.h"
 #include "game/ui/CheckPurchase.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/SceneUtilities.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -74,17 +75,8 @@ using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-// The layout is drawn for a phone screen of this size and scaled to the screen.
-const Vector2 REFERENCE_RESOLUTION{1080.f, 1920.f};
 constexpr Color BAR_COLOUR(0.12f, 0.1f, 0.08f, 0.7f);
-constexpr Color PANEL_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
-constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
-constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
-constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
-constexpr Color ARROW_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color EVENT_CURRENCY_COLOUR(0.6f, 0.35f, 0.85f, 1.f);
-constexpr Color FAST_BELT_COLOUR(0.9f, 0.35f, 0.3f, 1.f);
 constexpr Color AUTO_CUPS_COLOUR(0.3f, 0.7f, 0.8f, 1.f);
 constexpr Color INFINITE_CUPS_COLOUR(0.95f, 0.85f, 0.3f, 1.f);
 constexpr Color COUNTER_COLOUR(0.25f, 0.2f, 0.15f, 0.9f);
@@ -100,56 +92,9 @@ constexpr float UPGRADE_TAB_OVERHANG = 15.f;
 constexpr float STATION_MIDDLE = -200.f;
 constexpr float HUD_SPACING = 12.f;
 
-// Keeps the scene's bindings to the shared values and events while the interface lives: the
-// values outlive the scene, so the listeners go with it.
-class InterfaceBindings : public engine::Behaviour
-{
-    ENGINE_COMPONENT(InterfaceBindings, "Tazzaroll.App.InterfaceBindings")
-public:
-    std::vector<std::function<void()>> removals;
-
-    template <typename Source, typename Listener>
-    void Bind(const std::shared_ptr<Source>& source, Listener listener)
-    {
-        if (!source) return;
-        source->AddListener(std::move(listener), this);
-        removals.push_back([source, owner = this] { source->RemoveListeners(owner); });
-    }
-
-protected:
-    void OnDestroy() override
-    {
-        for (auto& remove : removals)
-            remove();
-        removals.clear();
-    }
-};
-
 engine::RectTransform* Stretched(const char* name, engine::Transform* parent)
 {
     return Parts::Stretch(engine::RectTransform::Create(name, parent));
-}
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
-                    Color colour = Color(0.15f, 0.1f, 0.05f, 1.f))
-{
-    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(colour);
-    return text;
-}
-
-// A button whose touch belongs to the interface, so the belt under it ignores the release.
-engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                         const char* label, std::function<void()> onClick,
-                         Color colour = Parts::kButtonColour)
-{
-    engine::Button* button = Parts::Button(name, parent, size, position, nullptr, TapsUI, colour);
-    button->onClick.AddListener(std::move(onClick));
-    Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 48)
-        ->SetText(label);
-    return button;
 }
 
 int MostPages(const CafeContent* content)
@@ -182,15 +127,15 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     }
     button->onClick.AddListener([stock] { stock->OpenRestockMenuClicked(); });
     stock->dishIcon =
-        Panel("Dish", button->transform(), Vector2(50.f, 50.f), Vector2(-65.f, 0.f), LIGHT_TEXT);
-    stock->resourceText =
-        Label("Count", button->transform(), Vector2(140.f, 80.f), Vector2(30.f, 0.f), 40, LIGHT_TEXT);
+        Panel("Dish", button->transform(), Vector2(50.f, 50.f), Vector2(-65.f, 0.f), Palette::kWhite);
+    stock->resourceText = SceneUi::Label("Count", button->transform(), Vector2(140.f, 80.f),
+                                         Vector2(30.f, 0.f), 40, {}, Palette::kWhite);
     stock->timerFill =
-        Panel("Refill", button->transform(), Vector2(180.f, 8.f), Vector2(0.f, -44.f), LIGHT_TEXT);
+        Panel("Refill", button->transform(), Vector2(180.f, 8.f), Vector2(0.f, -44.f), Palette::kWhite);
     stock->timerFill->SetType(engine::Image::Type::Filled);
-    stock->infiniteSymbol =
-        Label("Infinite", button->transform(), Vector2(140.f, 80.f), Vector2(30.f, 0.f), 40, LIGHT_TEXT)
-            ->gameObject();
+    stock->infiniteSymbol = SceneUi::Label("Infinite", button->transform(), Vector2(140.f, 80.f),
+                                           Vector2(30.f, 0.f), 40, {}, Palette::kWhite)
+                                ->gameObject();
     stock->infiniteSymbol->GetComponent<engine::Text>()->SetText("inf");
     stock->infiniteSymbol->SetActive(false);
 
@@ -199,7 +144,7 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     auto* ticker = GameObject::Create("Cup Stock Timer " + std::to_string(bar.trackIndex), hud)
                        ->AddComponent<TimerManager>();
     ticker->digitalTimer =
-        Label("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f), 30);
+        SceneUi::Label("Time Left", front->transform(), Vector2(160.f, 40.f), Vector2(0.f, -30.f), 30);
     countdown->_timerManager = ticker;
     ticker->_timerController = countdown;
     ticker->timerComplete.Add([stock] { stock->StopInfiniteCupBooster(); });
@@ -207,7 +152,7 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     stock->infiniteBoostTimer = countdown;
 }
 
-void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindings& bindings)
+void BuildPage(int page, engine::Transform* pages, UIManager& ui, SceneUi::Bindings& bindings)
 {
     engine::Transform* holder = Stretched(("Page " + std::to_string(page)).c_str(), pages)->transform();
     holder->gameObject()->SetActive(page == 0);
@@ -215,15 +160,15 @@ void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindi
     GameObject* upgrade = Stretched("Upgrade Screen", holder)->gameObject();
     ui.upgradeScreens.push_back(upgrade);
 
-    engine::Image* purchase =
-        Panel("Purchase Screen", holder, Vector2(720.f, 380.f), Vector2(0.f, STATION_MIDDLE), PANEL_COLOUR);
+    engine::Image* purchase = Panel("Purchase Screen", holder, Vector2(720.f, 380.f),
+                                    Vector2(0.f, STATION_MIDDLE), Palette::kSheerCream);
     ui.purchaseScreens.push_back(purchase->gameObject());
-    ui.purchaseScreenTexts.push_back(
-        Label("Purchase Text", purchase->transform(), Vector2(680.f, 100.f), Vector2(0.f, 120.f), 60));
+    ui.purchaseScreenTexts.push_back(SceneUi::Label("Purchase Text", purchase->transform(),
+                                                    Vector2(680.f, 100.f), Vector2(0.f, 120.f), 60));
     ui.trackPurchasePriceText.push_back(
-        Label("Price", purchase->transform(), Vector2(680.f, 80.f), Vector2(0.f, 30.f), 54));
-    engine::Button* buy =
-        UIButton("Buy Button", purchase->transform(), Vector2(420.f, 130.f), Vector2(0.f, -110.f), "Buy", {});
+        SceneUi::Label("Price", purchase->transform(), Vector2(680.f, 80.f), Vector2(0.f, 30.f), 54));
+    engine::Button* buy = SceneUi::UIButton("Buy Button", purchase->transform(), Vector2(420.f, 130.f),
+                                            Vector2(0.f, -110.f), "Buy", {}, Palette::kOrange, 48);
     auto* check = buy->gameObject()->AddComponent<CheckPurchase>();
     check->trackID = page;
     check->money = engine::SharedFloat::Load(CafeValuePaths::CASH);
@@ -242,33 +187,37 @@ void BuildPage(int page, engine::Transform* pages, UIManager& ui, InterfaceBindi
     ui.trackUnlockPurchaseControllers.push_back(check);
     purchase->gameObject()->SetActive(false);
 
-    engine::Image* map =
-        Panel("Open Map Screen", holder, Vector2(720.f, 200.f), Vector2(0.f, STATION_MIDDLE), PANEL_COLOUR);
-    Label("Text", map->transform(), Vector2(680.f, 160.f), Vector2(0.f, 0.f), 56)
+    engine::Image* map = Panel("Open Map Screen", holder, Vector2(720.f, 200.f), Vector2(0.f, STATION_MIDDLE),
+                               Palette::kSheerCream);
+    SceneUi::Label("Text", map->transform(), Vector2(680.f, 160.f), Vector2(0.f, 0.f), 56)
         ->SetText("Next café unlocked");
     map->gameObject()->SetActive(false);
     ui.openMapScreens.push_back(map->gameObject());
 }
 
-GameObject* BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
+void BuildRewardPopUp(engine::Transform* parent, UIManager& ui)
 {
     GameObject* root = engine::RectTransform::Create("Reward Pop Up", parent)->gameObject();
     engine::Transform* panel = Parts::Frame(*root, Vector2(760.f, 720.f));
-    ui.rewardTitle = Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
-    ui.rewardPopUpImageIcon = Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
-    ui.coffeeCoinIcon = PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR);
-    ui.cashIcon = PictureSprite("Cash", Picture::Cash, CASH_COLOUR);
-    ui.fastBeltIcon = ColourSprite("Fast Belt", FAST_BELT_COLOUR);
-    ui.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
-    ui.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
-    ui.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR);
-    ui.rewardPopUpText = Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
-    ui.coinInfoText = Label("Coin Info", panel, Vector2(700.f, 70.f), Vector2(0.f, -150.f), 36)->gameObject();
-    ui.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
-    UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
-             OnUI(&UIManager::ClaimedReward));
+    Tazzaroll::RewardPopUp::Views views;
+    views.rewardPopup = root;
+    views.rewardTitle = SceneUi::Label("Title", panel, Vector2(700.f, 110.f), Vector2(0.f, 270.f), 64);
+    views.rewardPopUpImageIcon =
+        Panel("Icon", panel, Vector2(180.f, 180.f), Vector2(0.f, 90.f), Color::white());
+    views.coffeeCoinIcon = PictureSprite("Coffee Coin", Picture::CoffeeCoin, Palette::kAmber);
+    views.cashIcon = PictureSprite("Cash", Picture::Cash, Palette::kGreen);
+    views.fastBeltIcon = ColourSprite("Fast Belt", Palette::kCoral);
+    views.autoCupsIcon = ColourSprite("Auto Cups", AUTO_CUPS_COLOUR);
+    views.infiniteCupsIcon = ColourSprite("Infinite Cups", INFINITE_CUPS_COLOUR);
+    views.adPassIcon = PictureSprite("Ad Pass", Picture::AdPass, Palette::kBlue);
+    views.rewardPopUpText = SceneUi::Label("Amount", panel, Vector2(700.f, 100.f), Vector2(0.f, -60.f), 72);
+    views.coinInfoText =
+        SceneUi::Label("Coin Info", panel, Vector2(700.f, 70.f), Vector2(0.f, -150.f), 36)->gameObject();
+    views.coinInfoText->GetComponent<engine::Text>()->SetText("Coffee coins buy skills");
+    SceneUi::UIButton("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -260.f), "Claim",
+                      OnUI(&UIManager::ClaimedReward), Palette::kOrange, 48);
     root->SetActive(false);
-    return root;
+    ui.rewards().Attach(std::move(views));
 }
 // A row of HUD controls side by side, laid out by its group so that a control shown later takes
 // its place in the row and the others move over.
@@ -412,11 +361,11 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     GameObject* uiObject = GameObject::Create("UI Manager", root.transform());
     uiObject->SetActive(false);
     auto* ui = uiObject->AddComponent<UIManager>();
-    auto* bindings = uiObject->AddComponent<InterfaceBindings>();
+    auto* bindings = uiObject->AddComponent<SceneUi::Bindings>();
     if (content)
     {
-        ui->tapAndholdFtueTimeOut = content->tuning.tapAndholdFtueTimeOut;
-        ui->shownUnlockMachineFTUE = content->tuning.shownUnlockMachineFTUE;
+        ui->tutorialHooks().Configure(content->tuning.tapAndholdFtueTimeOut,
+                                      content->tuning.shownUnlockMachineFTUE);
         ui->lastCafeNextCafeText = content->tuning.lastCafeNextCafeText;
     }
 
@@ -425,7 +374,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
                        ->AddComponent<engine::Canvas>();
     auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(REFERENCE_RESOLUTION);
+    scaler->SetReferenceResolution(SceneUi::REFERENCE_RESOLUTION);
     // The whole phone layout shows on every screen shape; the longer side gives the bands room.
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     engine::Transform* canvasRoot = canvas->transform();
@@ -445,24 +394,25 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
             ->transform();
     engine::Image* cashIcon =
         Panel("Money Icon", top, Vector2(90.f, 90.f), Vector2(-470.f, 0.f), Color::white());
-    cashIcon->SetSprite(PictureSprite("Cash", Picture::Cash, CASH_COLOUR));
+    cashIcon->SetSprite(PictureSprite("Cash", Picture::Cash, Palette::kGreen));
     ui->moneyIcon = cashIcon->gameObject();
     ui->m_moneyIconImage = cashIcon;
     ui->m_eventCurrencySprite = ColourSprite("Event Currency", EVENT_CURRENCY_COLOUR);
-    engine::Text* cash = Label("Cash", top, Vector2(340.f, 100.f), Vector2(-220.f, 0.f), 64, LIGHT_TEXT);
+    engine::Text* cash =
+        SceneUi::Label("Cash", top, Vector2(340.f, 100.f), Vector2(-220.f, 0.f), 64, {}, Palette::kWhite);
     Panel("Coffee Coin Icon", top, Vector2(70.f, 70.f), Vector2(80.f, 0.f), Color::white())
-        ->SetSprite(PictureSprite("Coffee Coin", Picture::CoffeeCoin, COIN_COLOUR));
-    engine::Text* coins =
-        Label("Coffee Coins", top, Vector2(170.f, 100.f), Vector2(210.f, 0.f), 56, LIGHT_TEXT);
+        ->SetSprite(PictureSprite("Coffee Coin", Picture::CoffeeCoin, Palette::kAmber));
+    engine::Text* coins = SceneUi::Label("Coffee Coins", top, Vector2(170.f, 100.f), Vector2(210.f, 0.f), 56,
+                                         {}, Palette::kWhite);
     GameObject* adPasses =
         Parts::Box("Ad Pass Counter", top, Vector2(200.f, 100.f), Vector2(420.f, 0.f))->gameObject();
     Panel("Icon", adPasses->transform(), Vector2(70.f, 70.f), Vector2(-60.f, 0.f), Color::white())
-        ->SetSprite(PictureSprite("Ad Pass", Picture::AdPass, AD_PASS_COLOUR));
-    engine::Text* passes =
-        Label("Count", adPasses->transform(), Vector2(120.f, 100.f), Vector2(40.f, 0.f), 52, LIGHT_TEXT);
+        ->SetSprite(PictureSprite("Ad Pass", Picture::AdPass, Palette::kBlue));
+    engine::Text* passes = SceneUi::Label("Count", adPasses->transform(), Vector2(120.f, 100.f),
+                                          Vector2(40.f, 0.f), 52, {}, Palette::kWhite);
     ui->adPassCounter = adPasses;
     ui->m_stationNameText =
-        Label("Station Name", hud->transform(), Vector2(900.f, 100.f), Vector2(0.f, 740.f), 60);
+        SceneUi::Label("Station Name", hud->transform(), Vector2(900.f, 100.f), Vector2(0.f, 740.f), 60);
 
     const int pageCount = MostPages(content);
     engine::Transform* pages = Stretched("Pages", hud->transform())->transform();
@@ -504,12 +454,12 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     for (std::size_t page = 1; page < ui->trackUnlockPurchaseControllers.size(); ++page)
         arrowCheck->trackPurchases.push_back(ui->trackUnlockPurchaseControllers[page]);
     GameObject* right =
-        UIButton("Noti Right", arrows->transform(), Vector2(140.f, 220.f), Vector2(450.f, -200.f), ">",
-                 OnUI(&UIManager::ClickedNextUnlockableNotiRight), ARROW_COLOUR)
+        SceneUi::UIButton("Noti Right", arrows->transform(), Vector2(140.f, 220.f), Vector2(450.f, -200.f),
+                          ">", OnUI(&UIManager::ClickedNextUnlockableNotiRight), Palette::kGreen, 48)
             ->gameObject();
     GameObject* left =
-        UIButton("Noti Left", arrows->transform(), Vector2(140.f, 220.f), Vector2(-450.f, -200.f), "<",
-                 OnUI(&UIManager::ClickedNextUnlockableNotiLeft), ARROW_COLOUR)
+        SceneUi::UIButton("Noti Left", arrows->transform(), Vector2(140.f, 220.f), Vector2(-450.f, -200.f),
+                          "<", OnUI(&UIManager::ClickedNextUnlockableNotiLeft), Palette::kGreen, 48)
             ->gameObject();
     right->SetActive(false);
     left->SetActive(false);
@@ -519,13 +469,13 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
     BuildLeaderboardHud(hud->transform(), *ui);
 
     // The reward pop-up lies above the HUD and shows also while the HUD is hidden.
-    ui->rewardPopup = BuildRewardPopUp(canvasRoot, *ui);
+    BuildRewardPopUp(canvasRoot, *ui);
 
     // The front canvas, above everything, where flying icons go.
     auto* front = engine::RectTransform::Create("In Front Canvas", root.transform())
                       ->gameObject()
                       ->AddComponent<engine::Canvas>();
-    front->SetSortingOrder(10);
+    front->SetSortingOrder(SceneUi::SortingOrder::FRONT);
     ui->inFrontCanvas = front->transform();
 
     // The scene's bindings: balances to their texts, the page to its screens and the arrows.

@@ -1,5 +1,6 @@
 #include "app/CafeMap.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
@@ -26,9 +27,10 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Label;
 using SceneUi::OnUI;
 using SceneUi::Panel;
-using WindowParts::Label;
+using SceneUi::UIButton;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -37,23 +39,10 @@ namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr Color SEA_COLOUR(0.45f, 0.7f, 0.85f, 1.f);
 constexpr Color LAND_COLOUR(0.85f, 0.8f, 0.6f, 1.f);
-constexpr Color LOCATION_COLOUR(0.9f, 0.35f, 0.3f, 1.f);
 constexpr Color LOCK_COLOUR(0.45f, 0.45f, 0.5f, 1.f);
-constexpr Color CHECK_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color MAP_BUTTON_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr float PARTICLE_SECONDS = 1.f;
 const Vector2 MARKER_SIZE{120.f, 120.f};
 const Vector2 LAND_SIZE{900.f, 1500.f};
-
-engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                         const std::string& label, std::function<void()> onClick,
-                         Color colour = Parts::kButtonColour)
-{
-    engine::Button* button = Parts::Button(name, parent, size, position, nullptr, SceneUi::TapsUI, colour);
-    button->onClick.AddListener(std::move(onClick));
-    Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 44, label);
-    return button;
-}
 
 engine::ParticleSystem* Effect(const char* name, engine::Transform* parent)
 {
@@ -76,10 +65,10 @@ LocationMarker* BuildMarker(engine::Transform* continent, int cafe, const MetaCo
     if (content && record.level && *record.level < static_cast<int>(content->LevelList().size()))
         marker->_levelData = content->LevelList()[*record.level];
     marker->locationIcon =
-        Panel("Location Icon", object->transform(), MARKER_SIZE, {}, LOCATION_COLOUR)->gameObject();
+        Panel("Location Icon", object->transform(), MARKER_SIZE, {}, Palette::kCoral)->gameObject();
     marker->lockIcon = Panel("Lock Icon", object->transform(), MARKER_SIZE, {}, LOCK_COLOUR)->gameObject();
     marker->checkMarkIcon =
-        Panel("Check Mark", object->transform(), MARKER_SIZE, {}, CHECK_COLOUR)->gameObject();
+        Panel("Check Mark", object->transform(), MARKER_SIZE, {}, Palette::kGreen)->gameObject();
     marker->locationIcon->SetActive(false);
     marker->checkMarkIcon->SetActive(false);
     marker->completingParticle = Effect("Completing Particle", object->transform());
@@ -177,14 +166,14 @@ GameObject* BuildFinishedCafePopUp(engine::Transform* windows)
 void BuildCafeMap(GameObject& root, engine::Transform* windows, UIManager& ui, const CafeContent* content,
                   const MetaContent& meta)
 {
-    ui.mapScreen = BuildMapScreen(windows, content, meta);
-    ui.finishedCafePopUp = BuildFinishedCafePopUp(windows);
+    ui.metaWindows().views().mapScreen = BuildMapScreen(windows, content, meta);
+    ui.metaWindows().views().finishedCafePopUp = BuildFinishedCafePopUp(windows);
     DressUnlockEffect(root, meta);
 
     // The HUD's map button, shown once the next café is bought.
     if (!ui.inGameUI) return;
     engine::Button* button = UIButton("Map Button", ui.inGameUI->transform(), Vector2(200.f, 110.f),
-                                      Vector2(-420.f, 620.f), "Map", {}, MAP_BUTTON_COLOUR);
+                                      Vector2(-420.f, 620.f), "Map", {}, Palette::kBlue);
     auto* open = button->gameObject()->AddComponent<OpenMap>();
     const engine::Ref<OpenMap> target(open);
     button->onClick.AddListener(
@@ -193,7 +182,7 @@ void BuildCafeMap(GameObject& root, engine::Transform* windows, UIManager& ui, c
             if (OpenMap* handler = target.Get()) handler->OpenMapButtonPress();
         });
     button->gameObject()->SetActive(false);
-    ui.mapUIButton = button->gameObject();
+    ui.metaWindows().views().mapUIButton = button->gameObject();
 }
 
 } // namespace tazzaroll::app

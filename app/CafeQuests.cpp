@@ -1,5 +1,6 @@
 #include "app/CafeQuests.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
@@ -39,45 +40,24 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Label;
 using SceneUi::While;
-using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-// Above the HUD, below the reward pop-up that pays what these windows hand out.
-constexpr int QUESTS_SORTING_ORDER = 4;
 constexpr Color ROW_COLOUR(1.f, 0.93f, 0.8f, 1.f);
-constexpr Color BAR_BACK_COLOUR(0.8f, 0.75f, 0.65f, 1.f);
-constexpr Color BAR_FILL_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
-constexpr Color DOT_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color TAB_COLOUR(0.9f, 0.8f, 0.6f, 1.f);
-constexpr Color TAB_OPEN_COLOUR(1.f, 0.97f, 0.9f, 1.f);
-constexpr Color CLAIMABLE_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
 constexpr Color WAITING_COLOUR(0.7f, 0.68f, 0.64f, 1.f);
 constexpr Color CUP_COLOUR(0.55f, 0.4f, 0.3f, 1.f);
 constexpr Color CUP_STAMPED_COLOUR(0.35f, 0.22f, 0.15f, 1.f);
 constexpr Color STAMP_COLOUR(0.85f, 0.2f, 0.2f, 0.9f);
 constexpr const char* CUP_EMPTY = "Empty";
 constexpr const char* CUP_STAMPED = "Stamped";
-constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 const Vector2 ROW_SIZE{900.f, 150.f};
 constexpr float ROW_SPACING = 16.f;
-
-// A button whose touch belongs to the interface; its label is its first child.
-engine::Button* UIButton(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
-                         const char* label, std::function<void()> onClick,
-                         Color colour = Parts::kButtonColour)
-{
-    engine::Button* button = Parts::Button(name, parent, size, position, nullptr, SceneUi::TapsUI, colour);
-    button->onClick.AddListener(std::move(onClick));
-    Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 40, label);
-    return button;
-}
 
 // An animator of one idle state with the parameters its owner sets.
 // Draws the state a control's animator holds in one flag: a claim button claimable or still
@@ -165,7 +145,8 @@ protected:
 
 GameObject* Dot(const char* name, engine::Transform* parent, Vector2 position)
 {
-    GameObject* dot = SceneUi::Panel(name, parent, Vector2(36.f, 36.f), position, DOT_COLOUR)->gameObject();
+    GameObject* dot =
+        SceneUi::Panel(name, parent, Vector2(36.f, 36.f), position, Palette::kRed)->gameObject();
     dot->SetActive(false);
     return dot;
 }
@@ -177,9 +158,9 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
     engine::Image* row = SceneUi::Panel("Quest Slot", container, ROW_SIZE, Vector2(0.f, 0.f), ROW_COLOUR);
     auto* slot = row->gameObject()->AddComponent<QuestSlot>();
     slot->questName = Label("Name", row->transform(), Vector2(560.f, 60.f), Vector2(-150.f, 35.f), 38);
-    SceneUi::Panel("Bar", row->transform(), Vector2(420.f, 24.f), Vector2(-220.f, -30.f), BAR_BACK_COLOUR);
+    SceneUi::Panel("Bar", row->transform(), Vector2(420.f, 24.f), Vector2(-220.f, -30.f), Palette::kTaupe);
     engine::Image* fill = SceneUi::Panel("Fill", row->transform(), Vector2(420.f, 24.f),
-                                         Vector2(-220.f, -30.f), BAR_FILL_COLOUR);
+                                         Vector2(-220.f, -30.f), Palette::kGreen);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.f);
@@ -192,11 +173,12 @@ QuestSlot* BuildSlot(engine::Transform* container, std::shared_ptr<const engine:
         Label("Reward", row->transform(), Vector2(130.f, 50.f), Vector2(300.f, 35.f), 36);
     slot->coinPicture = std::move(coin);
     slot->moneyPicture = std::move(cash);
-    engine::Button* claim = UIButton("Claim Button", row->transform(), Vector2(200.f, 80.f),
-                                     Vector2(330.f, -30.f), "Claim", While(slot, &QuestSlot::ClaimReward));
+    engine::Button* claim =
+        SceneUi::UIButton("Claim Button", row->transform(), Vector2(200.f, 80.f), Vector2(330.f, -30.f),
+                          "Claim", While(slot, &QuestSlot::ClaimReward), Palette::kOrange, 40);
     slot->claimButton = claim;
     slot->claimButtonAnim = AnimatorWith(*claim->gameObject(), {QuestSlot::ANIM_ENOUGH_CASH}, {});
-    AddFlagLook(*slot->claimButtonAnim, QuestSlot::ANIM_ENOUGH_CASH, CLAIMABLE_COLOUR, WAITING_COLOUR);
+    AddFlagLook(*slot->claimButtonAnim, QuestSlot::ANIM_ENOUGH_CASH, Palette::kGreen, WAITING_COLOUR);
     return slot;
 }
 
@@ -231,14 +213,16 @@ void BuildRedraw(engine::Transform* panel, const char* what, QuestsManager& ques
                             ->gameObject();
     Label("Text", offer->transform(), Vector2(700.f, 160.f), Vector2(0.f, 90.f), 40,
           std::string("New ") + what + " quests for 1 coffee coin?");
-    UIButton("Confirm Button", offer->transform(), Vector2(300.f, 110.f), Vector2(-170.f, -110.f), "Yes",
-             While(&quests, redraw));
+    SceneUi::UIButton("Confirm Button", offer->transform(), Vector2(300.f, 110.f), Vector2(-170.f, -110.f),
+                      "Yes", While(&quests, redraw), Palette::kOrange, 40);
     engine::Ref<GameObject> held(offer);
-    UIButton("Cancel Button", offer->transform(), Vector2(300.f, 110.f), Vector2(170.f, -110.f), "No",
-             [held]
-             {
-                 if (held) held->SetActive(false);
-             });
+    SceneUi::UIButton(
+        "Cancel Button", offer->transform(), Vector2(300.f, 110.f), Vector2(170.f, -110.f), "No",
+        [held]
+        {
+            if (held) held->SetActive(false);
+        },
+        Palette::kOrange, 40);
     offer->SetActive(false);
     offerOut = offer;
 
@@ -253,21 +237,22 @@ void BuildRedraw(engine::Transform* panel, const char* what, QuestsManager& ques
 
 void BuildQuestScreen(engine::Transform* panel, QuestsManager& quests, UIManager& ui)
 {
-    auto coin = WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
-    auto cash = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, CASH_COLOUR);
+    auto coin = WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
+    auto cash = WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, Palette::kGreen);
     quests.header =
         Label("Header", panel, Vector2(600.f, 80.f), Vector2(0.f, 580.f), 52, QuestsManager::DAILY_HEADER);
-    engine::Button* daily = UIButton("Daily Tab", panel, Vector2(300.f, 100.f), Vector2(-200.f, 470.f),
-                                     "Daily", While(&quests, &QuestsManager::SetToDailyScreen), TAB_COLOUR);
+    engine::Button* daily =
+        SceneUi::UIButton("Daily Tab", panel, Vector2(300.f, 100.f), Vector2(-200.f, 470.f), "Daily",
+                          While(&quests, &QuestsManager::SetToDailyScreen), TAB_COLOUR, 40);
     engine::Button* weekly =
-        UIButton("Weekly Tab", panel, Vector2(300.f, 100.f), Vector2(200.f, 470.f), "Weekly",
-                 While(&quests, &QuestsManager::SetToWeeklyScreen), TAB_COLOUR);
+        SceneUi::UIButton("Weekly Tab", panel, Vector2(300.f, 100.f), Vector2(200.f, 470.f), "Weekly",
+                          While(&quests, &QuestsManager::SetToWeeklyScreen), TAB_COLOUR, 40);
     quests.dailyTab = daily->gameObject();
     quests.weeklyTab = weekly->gameObject();
     quests.dailyTabAnim = AnimatorWith(*daily->gameObject(), {QuestsManager::ANIM_OPEN}, {});
     quests.weeklyTabAnim = AnimatorWith(*weekly->gameObject(), {QuestsManager::ANIM_OPEN}, {});
-    AddFlagLook(*quests.dailyTabAnim, QuestsManager::ANIM_OPEN, TAB_OPEN_COLOUR, TAB_COLOUR);
-    AddFlagLook(*quests.weeklyTabAnim, QuestsManager::ANIM_OPEN, TAB_OPEN_COLOUR, TAB_COLOUR);
+    AddFlagLook(*quests.dailyTabAnim, QuestsManager::ANIM_OPEN, Palette::kCream, TAB_COLOUR);
+    AddFlagLook(*quests.weeklyTabAnim, QuestsManager::ANIM_OPEN, Palette::kCream, TAB_COLOUR);
     quests.finishedQuestIconNotiDailyTab = Dot("Dot", daily->transform(), Vector2(135.f, 35.f));
     quests.finishedQuestIconNotiWeeklyTab = Dot("Dot", weekly->transform(), Vector2(135.f, 35.f));
 
@@ -277,10 +262,12 @@ void BuildQuestScreen(engine::Transform* panel, QuestsManager& quests, UIManager
     quests.slotTemplate = [coin, cash](engine::Transform* container)
     { return BuildSlot(container, coin, cash); };
 
-    UIButton("Redraw Daily Button", panel, Vector2(420.f, 100.f), Vector2(-220.f, -680.f), "New daily quests",
-             While(&quests, &QuestsManager::OpenResetDailyQuestsWindow));
-    UIButton("Redraw Weekly Button", panel, Vector2(420.f, 100.f), Vector2(220.f, -680.f),
-             "New weekly quests", While(&quests, &QuestsManager::OpenResetWeeklyQuestsWindow));
+    SceneUi::UIButton("Redraw Daily Button", panel, Vector2(420.f, 100.f), Vector2(-220.f, -680.f),
+                      "New daily quests", While(&quests, &QuestsManager::OpenResetDailyQuestsWindow),
+                      Palette::kOrange, 40);
+    SceneUi::UIButton("Redraw Weekly Button", panel, Vector2(420.f, 100.f), Vector2(220.f, -680.f),
+                      "New weekly quests", While(&quests, &QuestsManager::OpenResetWeeklyQuestsWindow),
+                      Palette::kOrange, 40);
     BuildRedraw(panel, "daily", quests, &QuestsManager::ResetDailyQuests, quests.resetDailyQuestsPopup,
                 quests.confirmResetDailyQuestsPopup, quests.confirmResetDailyQuestsPopupAnim);
     BuildRedraw(panel, "weekly", quests, &QuestsManager::ResetWeeklyQuests, quests.resetWeeklyQuestsPopup,
@@ -320,12 +307,15 @@ void BuildOfflineEarnings(GameObject& root, engine::Transform* canvas, UIManager
         Label("Amount", panel, Vector2(720.f, 120.f), Vector2(0.f, 50.f), 80);
     GameObject* buttons =
         Parts::Box("Buttons", panel, Vector2(760.f, 160.f), Vector2(0.f, -200.f))->gameObject();
-    UIButton("Collect Button", buttons->transform(), Vector2(320.f, 120.f), Vector2(-180.f, 0.f), "Collect",
-             While(controller, &OfflineEarningsController::PressClaimOfflineEarningsBaseReward));
+    SceneUi::UIButton("Collect Button", buttons->transform(), Vector2(320.f, 120.f), Vector2(-180.f, 0.f),
+                      "Collect",
+                      While(controller, &OfflineEarningsController::PressClaimOfflineEarningsBaseReward),
+                      Palette::kOrange, 40);
     controller->rvClaimButton =
-        UIButton("Double Button", buttons->transform(), Vector2(320.f, 120.f), Vector2(180.f, 0.f),
-                 "Double (video)", While(controller, &OfflineEarningsController::PressDoubleRewardRV),
-                 VIDEO_COLOUR)
+        SceneUi::UIButton("Double Button", buttons->transform(), Vector2(320.f, 120.f), Vector2(180.f, 0.f),
+                          "Double (video)",
+                          While(controller, &OfflineEarningsController::PressDoubleRewardRV), Palette::kBlue,
+                          40)
             ->gameObject();
     controller->claimButtons = buttons;
     controller->window = window;
@@ -372,10 +362,11 @@ void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const Progressio
     GameObject* buttons =
         Parts::Box("Extra Stamp", panel, Vector2(860.f, 200.f), Vector2(0.f, -220.f))->gameObject();
     Label("Offer", buttons->transform(), Vector2(800.f, 60.f), Vector2(0.f, 60.f), 36, "One more stamp?");
-    UIButton("Video Button", buttons->transform(), Vector2(340.f, 110.f), Vector2(-190.f, -40.f),
-             "Stamp (video)", While(controller, &LoyaltyCardController::PressDoubleRVButton), VIDEO_COLOUR);
-    UIButton("Miss Out Button", buttons->transform(), Vector2(340.f, 110.f), Vector2(190.f, -40.f),
-             "No thanks", While(controller, &LoyaltyCardController::MissOut));
+    SceneUi::UIButton("Video Button", buttons->transform(), Vector2(340.f, 110.f), Vector2(-190.f, -40.f),
+                      "Stamp (video)", While(controller, &LoyaltyCardController::PressDoubleRVButton),
+                      Palette::kBlue, 40);
+    SceneUi::UIButton("Miss Out Button", buttons->transform(), Vector2(340.f, 110.f), Vector2(190.f, -40.f),
+                      "No thanks", While(controller, &LoyaltyCardController::MissOut), Palette::kOrange, 40);
     controller->buttons = buttons;
     ui.loyaltyCardWindow = window;
     ui.loyaltyCardController = controller;
@@ -387,7 +378,8 @@ void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const Progressio
 void BuildCafeQuests(GameObject& root, UIManager& ui)
 {
     const auto data = ProgressionContent::Load();
-    auto* canvas = WindowParts::WindowCanvas("Quests Canvas", root.transform(), QUESTS_SORTING_ORDER);
+    auto* canvas =
+        WindowParts::WindowCanvas("Quests Canvas", root.transform(), SceneUi::SortingOrder::WINDOWS);
 
     GameObject* holder = GameObject::Create("Quests Manager", root.transform());
     holder->SetActive(false);
@@ -402,7 +394,8 @@ void BuildCafeQuests(GameObject& root, UIManager& ui)
     auto* spent = holder->AddComponent<CheckSpentCashForQuests>();
     spent->cash = engine::SharedFloat::Load(CafeValuePaths::CASH);
 
-    if (engine::Transform* panel = ui.questScreenPanel.Get()) BuildQuestScreen(panel, *quests, ui);
+    if (engine::Transform* panel = ui.metaWindows().views().questScreenPanel.Get())
+        BuildQuestScreen(panel, *quests, ui);
     holder->SetActive(true);
 
     BuildOfflineEarnings(root, canvas->transform(), ui, data.get());

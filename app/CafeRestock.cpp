@@ -1,5 +1,6 @@
 #include "app/CafeRestock.h"
 
+#include "app/CafePalette.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/ui/UIManager.h"
 
 #include <functional>
+#include <utility>
 
 namespace tazzaroll::app
 {
@@ -29,36 +31,11 @@ const Vector2 FREE_MENU_SIZE{860.f, 500.f};
 const Vector2 ICON_SIZE{160.f, 160.f};
 const Vector2 ICON_AT{0.f, 220.f};
 const Vector2 WIDE_BUTTON{460.f, 120.f};
-constexpr Color TEXT_COLOUR(0.15f, 0.1f, 0.05f, 1.f);
-constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
-constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color DECLINE_COLOUR(0.7f, 0.7f, 0.7f, 1.f);
 // One colour per dish the stock holds.
 constexpr Color HOT_CUP_COLOUR(0.85f, 0.45f, 0.25f, 1.f);
 constexpr Color ICE_CUP_COLOUR(0.55f, 0.8f, 0.95f, 1.f);
 constexpr Color PLATE_COLOUR(0.95f, 0.95f, 0.9f, 1.f);
 constexpr Color BOWL_COLOUR(0.75f, 0.6f, 0.45f, 1.f);
-
-engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize)
-{
-    auto* text = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(TEXT_COLOUR);
-    return text;
-}
-
-engine::Button* Button(const char* name, engine::Transform* parent, Vector2 position, const char* label,
-                       std::function<void()> onClick, Color colour)
-{
-    engine::Button* button =
-        Parts::Button(name, parent, WIDE_BUTTON, position, nullptr, SceneUi::TapsUI, colour);
-    button->onClick.AddListener(std::move(onClick));
-    Text("Label", button->transform(), Vector2(WIDE_BUTTON.x - 20.f, WIDE_BUTTON.y - 20.f), Vector2(0.f, 0.f),
-         44)
-        ->SetText(label);
-    return button;
-}
 
 // The paid and the low-stock menu share one count and price: their strip lies over whichever of
 // the two is up.
@@ -74,7 +51,8 @@ protected:
     {
         if (!strip || !ui) return;
         const auto up = [](const engine::Ref<GameObject>& menu) { return menu && menu->activeSelf(); };
-        const bool shown = up(ui->restockCupMenuClicked) || up(ui->restockCupMenuLow);
+        const auto& menus = ui->restockMenus().views();
+        const bool shown = up(menus.restockCupMenuClicked) || up(menus.restockCupMenuLow);
         if (strip->activeSelf() != shown) strip->SetActive(shown);
     }
 };
@@ -103,26 +81,26 @@ void BuildVideoOffer(engine::Transform* panel, Vector2 position)
     auto* offer = holder->AddComponent<SetRestockCupsButton>();
     engine::Ref<SetRestockCupsButton> target(offer);
     offer->restockCupRVButton =
-        Button(
-            "Restock Video", holder->transform(), Vector2(0.f, 0.f), "Watch to restock",
+        SceneUi::UIButton(
+            "Restock Video", holder->transform(), WIDE_BUTTON, Vector2(0.f, 0.f), "Watch to restock",
             [target]
             {
                 if (target) target->WatchRestockRV();
             },
-            VIDEO_COLOUR)
+            Palette::kBlue)
             ->gameObject();
     GameObject* infinite =
-        Button(
-            "Infinite Cups Video", holder->transform(), Vector2(0.f, 0.f), "Watch for infinite",
+        SceneUi::UIButton(
+            "Infinite Cups Video", holder->transform(), WIDE_BUTTON, Vector2(0.f, 0.f), "Watch for infinite",
             [target]
             {
                 if (target) target->WatchInfiniteCupsRV();
             },
-            VIDEO_COLOUR)
+            Palette::kBlue)
             ->gameObject();
     offer->infiniteCupRVButton = infinite;
     offer->minutesCountText =
-        Text("Minutes", infinite->transform(), Vector2(300.f, 40.f), Vector2(0.f, -80.f), 30);
+        SceneUi::Label("Minutes", infinite->transform(), Vector2(300.f, 40.f), Vector2(0.f, -80.f), 30);
 }
 
 // A window over the HUD, hidden until a cup stock asks for it: its parts wake when it first shows,
@@ -133,7 +111,8 @@ engine::Transform* Menu(const char* name, engine::Transform* canvas, GameObject*
     root = engine::RectTransform::Create(name, canvas)->gameObject();
     root->SetActive(false);
     engine::Transform* panel = Parts::Frame(*root, size);
-    Text("Title", panel, Vector2(800.f, 100.f), Vector2(0.f, size.y / 2.f - 80.f), 60)->SetText(title);
+    SceneUi::Label("Title", panel, Vector2(800.f, 100.f), Vector2(0.f, size.y / 2.f - 80.f), 60)
+        ->SetText(title);
     return panel;
 }
 } // namespace
@@ -150,31 +129,33 @@ void BuildCafeRestock(UIManager& ui)
         GameObject* menu = nullptr;
         engine::Transform* panel = Menu(name, canvas, menu, title);
         icons = BuildIcons(panel);
-        Button("Buy Button", panel, Vector2(0.f, -110.f), buyText, OnUI(&UIManager::TryPayToRestockCups),
-               CASH_COLOUR);
+        SceneUi::UIButton("Buy Button", panel, WIDE_BUTTON, Vector2(0.f, -110.f), buyText,
+                          OnUI(&UIManager::TryPayToRestockCups), Palette::kGreen);
         BuildVideoOffer(panel, Vector2(0.f, -250.f));
-        Button("Close Button", panel, Vector2(0.f, -380.f), "No thanks", OnUI(&UIManager::DeclineRestockCup),
-               DECLINE_COLOUR);
+        SceneUi::UIButton("Close Button", panel, WIDE_BUTTON, Vector2(0.f, -380.f), "No thanks",
+                          OnUI(&UIManager::DeclineRestockCup), Palette::kLightGrey);
         return menu;
     };
+    Tazzaroll::RestockMenus::Views views;
     Icons icons;
-    ui.restockCupMenuClicked = paidMenu("Restock Cup Menu", "Restock", "Buy", icons);
-    ui.hotCupRestock = icons.hotCup;
-    ui.iceCupRestock = icons.iceCup;
-    ui.plateRestock = icons.plate;
-    ui.bowlRestock = icons.bowl;
-    ui.restockCupMenuLow = paidMenu("Restock Cup Menu Low", "Running low on cups", "Buy cups", icons);
-    ui.hotCupRestockLow = icons.hotCup;
-    ui.iceCupRestockLow = icons.iceCup;
-    ui.plateRestockLow = icons.plate;
-    ui.bowlRestockLow = icons.bowl;
+    views.restockCupMenuClicked = paidMenu("Restock Cup Menu", "Restock", "Buy", icons);
+    views.hotCupRestock = icons.hotCup;
+    views.iceCupRestock = icons.iceCup;
+    views.plateRestock = icons.plate;
+    views.bowlRestock = icons.bowl;
+    views.restockCupMenuLow = paidMenu("Restock Cup Menu Low", "Running low on cups", "Buy cups", icons);
+    views.hotCupRestockLow = icons.hotCup;
+    views.iceCupRestockLow = icons.iceCup;
+    views.plateRestockLow = icons.plate;
+    views.bowlRestockLow = icons.bowl;
 
     GameObject* free = nullptr;
     engine::Transform* panel = Menu("Restock Cup Menu Free", canvas, free, "A free restock", FREE_MENU_SIZE);
-    Text("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 20.f), 44)->SetText("Your first refill is on us");
-    Button("Claim Button", panel, Vector2(0.f, -130.f), "Claim", OnUI(&UIManager::FreeRestockCupsClaim),
-           CASH_COLOUR);
-    ui.restockCupMenuFree = free;
+    SceneUi::Label("Offer", panel, Vector2(800.f, 80.f), Vector2(0.f, 20.f), 44)
+        ->SetText("Your first refill is on us");
+    SceneUi::UIButton("Claim Button", panel, WIDE_BUTTON, Vector2(0.f, -130.f), "Claim",
+                      OnUI(&UIManager::FreeRestockCupsClaim), Palette::kGreen);
+    views.restockCupMenuFree = free;
 
     // Created last, so it draws over the menus.
     GameObject* holder = engine::RectTransform::Create("Restock Info", canvas)->gameObject();
@@ -184,9 +165,11 @@ void BuildCafeRestock(UIManager& ui)
         Parts::Box("Strip", holder->transform(), Vector2(800.f, 180.f), Vector2(0.f, 40.f))->gameObject();
     strip->SetActive(false);
     info->strip = strip;
-    ui.restockTextWithCupCount =
-        Text("Cup Count", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, 40.f), 52);
-    ui.priceToRestockText = Text("Price", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, -40.f), 52);
+    views.restockTextWithCupCount =
+        SceneUi::Label("Cup Count", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, 40.f), 52);
+    views.priceToRestockText =
+        SceneUi::Label("Price", strip->transform(), Vector2(800.f, 80.f), Vector2(0.f, -40.f), 52);
+    ui.restockMenus().Attach(std::move(views));
 }
 
 } // namespace tazzaroll::app

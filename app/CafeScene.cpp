@@ -41,9 +41,9 @@
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockNextCafeStation.h"
+#include "game/ui/AspectRatioDetector.h"
 #include "game/ui/AudioGlue.h"
 #include "game/ui/ChangeCamBasedOnAspectRatio.h"
-#include "game/ui/SceneGlue.h"
 #include "services/levels/SceneRoot.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "app/CafeSceneDressing.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/CafeStationParts.h"
 #include "app/SceneUi.h"
@@ -35,9 +36,10 @@
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/ui/AudioGlue.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/EventRelays.h"
 #include "game/ui/TabController.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UpdateTextBaseOnIntScriptableData.h"
 #include "services/animation/AnimatorHelper.h"
 
 #include <cmath>
@@ -59,9 +61,6 @@ using Tazzaroll::UI::Upgrades::UpgradeButton;
 namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr Color BADGE_COLOUR(0.9f, 0.25f, 0.2f, 1.f);
-constexpr Color GOLDEN_TEXT(0.95f, 0.78f, 0.2f, 1.f);
-constexpr Color STATION_NAME_LIGHT(1.f, 1.f, 1.f, 1.f);
-constexpr Color STATION_NAME_DARK(0.15f, 0.1f, 0.05f, 1.f);
 constexpr Color CHEAP_SKY(0.62f, 0.8f, 0.92f, 1.f);
 constexpr Color EXPENSIVE_SKY(0.98f, 0.78f, 0.55f, 1.f);
 constexpr Color RV_SKY(0.75f, 0.6f, 0.95f, 1.f);
@@ -233,7 +232,7 @@ void PlaceCornerButtons(UIManager& ui)
     auto* animator = corner->AddComponent<engine::Animator>();
     animator->SetController(controller);
     ui.cornerButtonsAnim = animator;
-    std::vector<GameObject*> buttons{ui.vanButton.Get(), ui.sleeveShopButton.Get()};
+    std::vector<GameObject*> buttons{ui.metaWindows().views().vanButton.Get(), ui.sleeveShopButton.Get()};
     if (engine::Transform* settings = hud->Find("Settings Button")) buttons.push_back(settings->gameObject());
     // Only buttons placed straight on the HUD move; the container covers the HUD exactly, so
     // they keep their places.
@@ -283,7 +282,7 @@ void PlaceGoldenFlavourText(UIManager& ui)
     text->SetText("Golden cup!");
     text->SetFontSize(64);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(GOLDEN_TEXT);
+    text->SetColor(Palette::kGold);
     text->SetRaycastTarget(false);
     text->SetEnabled(false);
     GameObject* object = text->gameObject();
@@ -321,8 +320,8 @@ void PlaceGoldenFlavourText(UIManager& ui)
 // The van camera's background follows the kind of choice the player picks.
 void PlaceVanSkies(UIManager& ui)
 {
-    GameObject* camera = ui.vanCam.Get();
-    if (!camera || !ui.vanDecorationMeta) return;
+    GameObject* camera = ui.metaWindows().views().vanCam.Get();
+    if (!camera || !ui.metaWindows().views().vanDecorationMeta) return;
     auto* sky = camera->AddComponent<SetCameraColor>();
     sky->cam = camera->GetComponent<engine::Camera>();
     const auto material = [](const char* name, Color colour)
@@ -338,7 +337,7 @@ void PlaceVanSkies(UIManager& ui)
     const engine::Ref<SetCameraColor> held(sky);
     const auto bind = [&](const char* name, void (SetCameraColor::*operation)())
     {
-        if (GameObject* choice = FindDeep(ui.vanDecorationMeta->transform(), name))
+        if (GameObject* choice = FindDeep(ui.metaWindows().views().vanDecorationMeta->transform(), name))
             if (auto* button = choice->GetComponent<engine::Button>())
                 button->onClick.AddListener(
                     [held, operation]
@@ -412,8 +411,8 @@ void DressCafeInterface(GameObject& root, UIManager& ui)
     if (engine::Text* name = ui.m_stationNameText.Get())
     {
         auto* colour = name->gameObject()->AddComponent<ChangeTextColorBasedOnCafeType>();
-        colour->lightColor = STATION_NAME_LIGHT;
-        colour->darkColor = STATION_NAME_DARK;
+        colour->lightColor = Palette::kWhite;
+        colour->darkColor = Palette::kInk;
     }
 }
 

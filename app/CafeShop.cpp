@@ -1,5 +1,6 @@
 #include "app/CafeShop.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 
 #include "app/CafeWindowParts.h"
@@ -48,9 +49,10 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Label;
 using SceneUi::Panel;
 using SceneUi::TapsUI;
-using WindowParts::Label;
+using SceneUi::UIButton;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -59,22 +61,13 @@ using engine::Vector3;
 using Kind = UIManager::RewardPopUpType;
 namespace Parts = VTCore::PopupTemplateParts;
 
-constexpr int SHOP_SORTING_ORDER = 5;
 constexpr float ROW_HEIGHT = 170.f;
 constexpr float ROW_WIDTH = 900.f;
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float BURST_EFFECT_SECONDS = 0.8f;
 constexpr const char* FADE_IN_EVENT = "FadeIn";
 constexpr const char* OPEN_STATE = "Open";
-constexpr Color DIM_COLOUR(0.f, 0.f, 0.f, 0.6f);
-constexpr Color PANEL_COLOUR(1.f, 0.97f, 0.9f, 1.f);
-constexpr Color ROW_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
 constexpr Color BOUGHT_COLOUR(0.75f, 0.9f, 0.7f, 1.f);
-constexpr Color CAN_BUY_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
-constexpr Color CANNOT_BUY_COLOUR(0.6f, 0.6f, 0.6f, 1.f);
-constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
-constexpr Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr const char* COUNT_FORMAT = "#,0";
 
 // What each store pack row reads, by the grant handler its purchase runs.
@@ -87,26 +80,6 @@ const std::map<std::string, std::string, std::less<>> PACK_TITLES{
     {"PurchaseCoffeeCoinPackMega", "150 Coffee Coins"},
     {"WaitPurchaseCafeOwnerPack", "Cafe Owner Pack"},
     {"WaitPurchaseBaristaPack", "Barista Pack"},
-};
-
-// Keeps the shop's bindings to the coffee-coin balance while the shop lives: the value outlives
-// the scene, so the listeners go with it.
-class ShopBindings : public engine::Behaviour
-{
-    ENGINE_COMPONENT(ShopBindings, "Tazzaroll.App.ShopBindings")
-public:
-    std::shared_ptr<engine::SharedInt> coins;
-
-    void Bind(std::function<void()> refresh)
-    {
-        if (coins) coins->AddListener([refresh = std::move(refresh)](const int&) { refresh(); }, this);
-    }
-
-protected:
-    void OnDestroy() override
-    {
-        if (coins) coins->RemoveListeners(this);
-    }
 };
 
 Kind KindNamed(const std::string& name)
@@ -129,17 +102,6 @@ std::string AmountText(int amount, const std::string& kind)
     return count + " " + kind;
 }
 
-// A button whose touch belongs to the interface; its label is its first child.
-engine::Button* UIButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                         const std::string& label, std::function<void()> onClick,
-                         Color colour = CAN_BUY_COLOUR)
-{
-    engine::Button* button = Parts::Button(name.c_str(), parent, size, position, nullptr, TapsUI, colour);
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 44, label);
-    return button;
-}
-
 // Runs an operation of a component while it lives.
 template <typename T> std::function<void()> While(T* target, std::function<void(T&)> operation)
 {
@@ -156,7 +118,7 @@ class Rows
 public:
     explicit Rows(engine::RectTransform* content) : m_content(content) {}
 
-    engine::Transform* Add(const std::string& name, const std::string& title, Color colour = ROW_COLOUR)
+    engine::Transform* Add(const std::string& name, const std::string& title, Color colour = Palette::kSand)
     {
         engine::RectTransform* row = engine::RectTransform::Create(name, m_content->transform());
         row->SetAnchorMin(Vector2(0.5f, 1.f));
@@ -215,8 +177,8 @@ void AddDailyRewards(Rows& rows, const ShopValues& shop)
         daily->claimButton = button;
         daily->buttonBase = button->GetComponent<engine::Image>();
         daily->claimText = button->gameObject()->GetComponentInChildren<engine::Text>(true);
-        daily->notClaimedSpriteColor = CAN_BUY_COLOUR;
-        daily->claimedSpriteColor = CANNOT_BUY_COLOUR;
+        daily->notClaimedSpriteColor = Palette::kOrange;
+        daily->claimedSpriteColor = Palette::kGrey;
     }
 }
 
@@ -249,8 +211,12 @@ engine::Animator* CoinFlagAnimator(GameObject& button)
     return animator;
 }
 
-void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
+void AddCoinExchange(Rows& rows, const ShopValues& shop, SceneUi::Bindings& bindings)
 {
+    const auto coins = engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS);
+    // The balance outlives the shop; its listeners go with the shop.
+    const auto onCoins = [&bindings, &coins](std::function<void()> refresh)
+    { bindings.Bind(coins, [refresh = std::move(refresh)](const int&) { refresh(); }); };
     int index = 0;
     for (const CoinExchangeOfferRecord& offer : shop.coinExchangeOffers)
     {
@@ -260,8 +226,8 @@ void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
         exchange->_rewardPopUpType = KindNamed(offer.rewardPopUpType);
         exchange->rewardAmount = offer.rewardAmount;
         exchange->price = offer.price;
-        exchange->canPurchaseColor = CAN_BUY_COLOUR;
-        exchange->cantPurchaseColor = CANNOT_BUY_COLOUR;
+        exchange->canPurchaseColor = Palette::kOrange;
+        exchange->cantPurchaseColor = Palette::kGrey;
         engine::Button* button = UIButton(
             "Buy Button", row, ROW_BUTTON_SIZE, ROW_BUTTON_POSITION, AmountText(offer.price, "CoffeeCoin"),
             While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e) { e.TryPurchase(); }));
@@ -270,10 +236,9 @@ void AddCoinExchange(Rows& rows, const ShopValues& shop, ShopBindings& bindings)
         auto* flag = button->gameObject()->AddComponent<CheckEnoughCoffeeCoins>();
         flag->price = offer.price;
         flag->anim = CoinFlagAnimator(*button->gameObject());
-        bindings.Bind(While<PurchaseWithCoffeeCoins>(exchange, [](PurchaseWithCoffeeCoins& e)
-                                                     { e.CheckEnoughCoins(); }));
-        bindings.Bind(
-            While<CheckEnoughCoffeeCoins>(flag, [](CheckEnoughCoffeeCoins& f) { f.CheckEnoughCoins(); }));
+        onCoins(While<PurchaseWithCoffeeCoins>(exchange,
+                                               [](PurchaseWithCoffeeCoins& e) { e.CheckEnoughCoins(); }));
+        onCoins(While<CheckEnoughCoffeeCoins>(flag, [](CheckEnoughCoffeeCoins& f) { f.CheckEnoughCoins(); }));
     }
 }
 
@@ -447,7 +412,7 @@ GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOu
     engine::RectTransform* windowRect = Parts::Stretch(engine::RectTransform::Create("Shop Window", canvas));
     GameObject* window = windowRect->gameObject();
     window->SetActive(false);
-    window->AddComponent<engine::Image>()->SetColor(DIM_COLOUR);
+    window->AddComponent<engine::Image>()->SetColor(Palette::kDim);
     auto* group = window->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.f);
     group->SetInteractable(false);
@@ -476,7 +441,7 @@ GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOu
     controllerOut = controller;
 
     engine::Image* panel =
-        Panel("Panel", window->transform(), Vector2(960.f, 1560.f), Vector2(0.f, 0.f), PANEL_COLOUR);
+        Panel("Panel", window->transform(), Vector2(960.f, 1560.f), Vector2(0.f, 0.f), Palette::kCream);
     Label("Title", panel->transform(), Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Shop");
     UIButton("Close Button", panel->transform(), Vector2(140.f, 110.f), Vector2(380.f, 700.f), "X",
              While<ShopController>(controller, [](ShopController& s) { s.CloseShop(); }));
@@ -499,7 +464,7 @@ GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOu
 
 void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = WindowParts::WindowCanvas("Shop Canvas", root.transform(), SHOP_SORTING_ORDER);
+    auto* canvas = WindowParts::WindowCanvas("Shop Canvas", root.transform(), SceneUi::SortingOrder::SHOP);
 
     // The shop button belongs to the HUD: hidden with it, and under every window's dim.
     engine::Transform* hud = ui.inGameUI ? ui.inGameUI->transform() : canvas->transform();
@@ -531,7 +496,7 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
         GameObject* loading =
             Parts::Stretch(engine::RectTransform::Create("Loading Screen", canvas->transform()))
                 ->gameObject();
-        loading->AddComponent<engine::Image>()->SetColor(DIM_COLOUR);
+        loading->AddComponent<engine::Image>()->SetColor(Palette::kDim);
         Label("Label", loading->transform(), Vector2(800.f, 120.f), Vector2(0.f, 0.f), 56, "Please wait...")
             ->SetColor(Color::white());
         loading->SetActive(false);
@@ -552,9 +517,7 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     if (content)
     {
         rows.Heading("Coffee Coin Exchange");
-        auto* bindings = window->AddComponent<ShopBindings>();
-        bindings->coins = engine::SharedInt::Load(CafeValuePaths::COFFEE_COINS);
-        AddCoinExchange(rows, content->shop, *bindings);
+        AddCoinExchange(rows, content->shop, *window->AddComponent<SceneUi::Bindings>());
         rows.Heading("Daily Rewards");
         AddDailyRewards(rows, content->shop);
     }
@@ -611,14 +574,14 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     };
 
     auto* effects = holder->AddComponent<ParticleManager>();
-    effects->cashUIFX = icon("Cash Icon", WindowParts::Picture::Cash, CASH_COLOUR);
-    effects->coffeeCoinUIFX = icon("Coffee Coin Icon", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
-    effects->addPassUIFX = icon("Ad Pass Icon", WindowParts::Picture::AdPass, AD_PASS_COLOUR);
+    effects->cashUIFX = icon("Cash Icon", WindowParts::Picture::Cash, Palette::kGreen);
+    effects->coffeeCoinUIFX = icon("Coffee Coin Icon", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
+    effects->addPassUIFX = icon("Ad Pass Icon", WindowParts::Picture::AdPass, Palette::kBlue);
     effects->cashCircleRadius = 150.f;
-    effects->plusCashEffect = popUp("Plus Cash", CASH_COLOUR);
-    effects->m_goldenCashEffect = popUp("Golden Cash", COIN_COLOUR);
-    effects->upgradeStationPriceIncreaseFX = popUp("Station Price Increase", CASH_COLOUR);
-    effects->upgradeMachinePriceIncreaseFX = popUp("Machine Price Increase", CASH_COLOUR);
+    effects->plusCashEffect = popUp("Plus Cash", Palette::kGreen);
+    effects->m_goldenCashEffect = popUp("Golden Cash", Palette::kAmber);
+    effects->upgradeStationPriceIncreaseFX = popUp("Station Price Increase", Palette::kGreen);
+    effects->upgradeMachinePriceIncreaseFX = popUp("Machine Price Increase", Palette::kGreen);
     effects->spawnTrackFX = burst("Station Confetti");
     effects->spawnTrackFXOffset = Vector3(0.f, 1.f, 0.f);
     effects->unlockedMapFX = burst("Map Unlock");

@@ -1,5 +1,6 @@
 #include "app/CafeSkills.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 
 #include "app/CafeTutorial.h"
@@ -41,12 +42,10 @@ using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using SceneUi::Label;
 using SceneUi::While;
-using WindowParts::Label;
 namespace Parts = VTCore::PopupTemplateParts;
 
-// Above the HUD and the café's other windows, below the tutorial's canvas.
-constexpr int SKILLS_SORTING_ORDER = 6;
 const Vector2 PANEL_SIZE{980.f, 1560.f};
 constexpr float ROW_TOP = 560.f;
 constexpr float ROW_STEP = 160.f;
@@ -56,21 +55,14 @@ const Vector2 BUTTON_SIZE{120.f, 110.f};
 const Vector2 BUTTON_POSITION{-475.f, -420.f};
 
 constexpr Color BUTTON_COLOUR(0.55f, 0.4f, 0.85f, 1.f);
-constexpr Color ROW_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
-constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
-
 // The coffee coin as the balance shows it: a coin with its bean.
 std::shared_ptr<const engine::Sprite> CoinPicture()
 {
-    return WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
+    return WindowParts::PictureSprite("Coffee Coin", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
 }
 constexpr Color AFFORD_COLOUR(0.45f, 0.75f, 0.4f, 1.f);
 constexpr Color CANNOT_AFFORD_COLOUR(0.6f, 0.55f, 0.5f, 1.f);
-constexpr Color UPGRADE_AVAILABLE_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
-constexpr Color UPGRADE_LOCKED_COLOUR(0.6f, 0.6f, 0.6f, 1.f);
-constexpr Color BADGE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
 constexpr Color CLOSE_COLOUR(0.8f, 0.35f, 0.3f, 1.f);
-constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 
 std::shared_ptr<const engine::AnimatorController> RowStates()
 {
@@ -132,7 +124,7 @@ SkillUpgradeButtonController* Row(engine::Transform* list, int index, const std:
 {
     engine::Button* button = Parts::Button(("Skill " + skill->name).c_str(), list, ROW_SIZE,
                                            Vector2(0.f, ROW_TOP - ROW_STEP * static_cast<float>(index)),
-                                           nullptr, SceneUi::TapsUI, ROW_COLOUR);
+                                           nullptr, SceneUi::TapsUI, Palette::kSand);
     engine::Transform* at = button->transform();
     auto* row = button->gameObject()->AddComponent<SkillUpgradeButtonController>();
     row->m_skill = skill;
@@ -149,7 +141,7 @@ SkillUpgradeButtonController* Row(engine::Transform* list, int index, const std:
     rowCoin->SetSprite(CoinPicture());
     row->m_coffeeCoinIcon = rowCoin->gameObject();
     row->upgradePrice = Label("Price", row->m_costBg->transform(), Vector2(90.f, 80.f), Vector2(25.f, 0.f),
-                              38, {}, LIGHT_TEXT);
+                              38, {}, Palette::kWhite);
     row->m_coffeeCoinPrice = row->upgradePrice;
     for (const engine::Ref<engine::Text>& text : {row->leftValue, row->rightValue, row->upgradePrice})
         text->SetRaycastTarget(false);
@@ -184,11 +176,11 @@ void BuildPopup(engine::Transform* window, SkillsController& skills)
 
     engine::Button* purchase =
         Parts::Button("Upgrade Button", panel, Vector2(420.f, 140.f), Vector2(0.f, -130.f), nullptr,
-                      SceneUi::TapsUI, UPGRADE_AVAILABLE_COLOUR);
+                      SceneUi::TapsUI, Palette::kOrange);
     purchase->onClick.AddListener(While(&skills, &SkillsController::TryPurchaseUpgradeSkill));
     skills.m_skillUpgradeButtonImg = purchase->gameObject()->GetComponent<engine::Image>();
-    skills.m_upgradeAvailableColor = UPGRADE_AVAILABLE_COLOUR;
-    skills.m_upgradeLockedColor = UPGRADE_LOCKED_COLOUR;
+    skills.m_upgradeAvailableColor = Palette::kOrange;
+    skills.m_upgradeLockedColor = Palette::kGrey;
     auto* animator = purchase->gameObject()->AddComponent<engine::Animator>();
     animator->SetController(PurchaseButtonStates());
     skills.purchaseSkillButton = animator;
@@ -197,12 +189,12 @@ void BuildPopup(engine::Transform* window, SkillsController& skills)
     coin->SetSprite(CoinPicture());
     coin->SetRaycastTarget(false);
     skills.m_coffeeCoinIcon = coin->gameObject();
-    skills.coffeeCoinPrice =
-        Label("Price", purchase->transform(), Vector2(200.f, 100.f), Vector2(40.f, 0.f), 52, {}, LIGHT_TEXT);
+    skills.coffeeCoinPrice = Label("Price", purchase->transform(), Vector2(200.f, 100.f), Vector2(40.f, 0.f),
+                                   52, {}, Palette::kWhite);
     skills.coffeeCoinPrice->SetRaycastTarget(false);
 
     const engine::Ref<GameObject> held(popup);
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Close Button", panel, Vector2(300.f, 110.f), Vector2(0.f, -300.f), "Close",
         [held]
         {
@@ -217,7 +209,7 @@ void BuildHudButton(UIManager& ui, GameObject* window, SkillsController& skills)
     if (!hud) return;
     const engine::Ref<GameObject> shown(window);
     const engine::Ref<SkillsController> held(&skills);
-    engine::Button* button = WindowParts::UIButton(
+    engine::Button* button = SceneUi::UIButton(
         "Skills Button", hud, BUTTON_SIZE, BUTTON_POSITION, "Skills",
         [shown, held] { OpenSkillsWindow(shown.Get(), held.Get()); }, BUTTON_COLOUR);
     engine::Text* caption = button->gameObject()->GetComponentInChildren<engine::Text>();
@@ -250,7 +242,7 @@ void BuildHudButton(UIManager& ui, GameObject* window, SkillsController& skills)
     looks->CheckRatio();
     engine::Image* badge =
         SceneUi::Panel("Badge", button->transform(), Vector2(36.f, 36.f),
-                       Vector2(BUTTON_SIZE.x / 2.f - 14.f, BUTTON_SIZE.y / 2.f - 14.f), BADGE_COLOUR);
+                       Vector2(BUTTON_SIZE.x / 2.f - 14.f, BUTTON_SIZE.y / 2.f - 14.f), Palette::kRed);
     badge->SetRaycastTarget(false);
     badge->gameObject()->SetActive(false);
     auto* check = button->gameObject()->AddComponent<CheckEnoughCoinsForSkill>();
@@ -266,15 +258,16 @@ void BuildHudButton(UIManager& ui, GameObject* window, SkillsController& skills)
                 if (target) target->CheckEnoughCoins();
             },
             check);
-        WindowParts::OnDestroyed(*button->gameObject(), [coins, owner = static_cast<const void*>(check)]
-                                 { coins->RemoveListeners(owner); });
+        SceneUi::OnDestroyed(*button->gameObject(), [coins, owner = static_cast<const void*>(check)]
+                             { coins->RemoveListeners(owner); });
     }
 }
 } // namespace
 
 void BuildCafeSkills(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = WindowParts::WindowCanvas("Skills Canvas", root.transform(), SKILLS_SORTING_ORDER);
+    auto* canvas =
+        WindowParts::WindowCanvas("Skills Canvas", root.transform(), SceneUi::SortingOrder::SKILLS);
     // The window's controller lives on the canvas, so that it is published from the start.
     auto* skills = canvas->gameObject()->AddComponent<SkillsController>();
     ui._skillsController = skills;
@@ -298,7 +291,7 @@ void BuildCafeSkills(GameObject& root, UIManager& ui, const CafeContent* content
 
     const engine::Ref<GameObject> shown(window);
     const engine::Ref<GameObject> popup(skills->skillUpgradePopup.Get());
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Close Button", panel, Vector2(200.f, 100.f), Vector2(360.f, 700.f), "Close",
         [shown, popup] { CloseSkillsWindow(shown.Get(), popup.Get()); }, CLOSE_COLOUR);
 

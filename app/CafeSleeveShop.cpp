@@ -1,5 +1,6 @@
 #include "app/CafeSleeveShop.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
@@ -40,18 +41,13 @@ using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-using WindowParts::Label;
-using WindowParts::UIButton;
+using SceneUi::Label;
+using SceneUi::UIButton;
 
 constexpr int COLUMNS = 3;
 constexpr float CELL_WIDTH = 290.f;
 constexpr float CELL_HEIGHT = 330.f;
-constexpr Color BUTTON_COLOUR(0.96f, 0.65f, 0.2f, 1.f);
-constexpr Color CELL_COLOUR(0.95f, 0.88f, 0.75f, 1.f);
-constexpr Color VIDEO_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
 constexpr Color AD_PASS_COLOUR(0.35f, 0.8f, 0.9f, 1.f);
-constexpr Color BADGE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
-constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 // The cup sleeve's band: how much wider than the cup's body, and how much of its height.
 constexpr float SLEEVE_GROWTH = 1.08f;
 constexpr float SLEEVE_HEIGHT = 0.4f;
@@ -78,7 +74,7 @@ SleevePurchaseButton* BuildSleeveButton(engine::Transform* grid, const SleeveRec
                        -CELL_HEIGHT * static_cast<float>(id / COLUMNS));
     engine::Button* body =
         UIButton("Sleeve " + record.name, grid, Vector2(CELL_WIDTH - 20.f, CELL_HEIGHT - 20.f), cell, "", {},
-                 CELL_COLOUR);
+                 Palette::kSand);
     engine::Transform* at = body->transform();
     if (auto* caption = body->gameObject()->GetComponentInChildren<engine::Text>())
         caption->gameObject()->SetActive(false);
@@ -100,18 +96,18 @@ SleevePurchaseButton* BuildSleeveButton(engine::Transform* grid, const SleeveRec
     button->priceGO = price->gameObject();
 
     engine::Button* video =
-        UIButton("Claim Via RV", at, Vector2(240.f, 80.f), Vector2(0.f, -115.f), "", {}, VIDEO_COLOUR);
+        UIButton("Claim Via RV", at, Vector2(240.f, 80.f), Vector2(0.f, -115.f), "", {}, Palette::kBlue);
     if (auto* caption = video->gameObject()->GetComponentInChildren<engine::Text>())
         caption->gameObject()->SetActive(false);
     engine::Image* icon = SceneUi::Panel("RV Icon", video->transform(), Vector2(50.f, 50.f),
                                          Vector2(-70.f, 0.f), Color::white());
     button->m_rvIconImage = icon;
-    button->m_rvSprite = WindowParts::ColourSprite("Video", VIDEO_COLOUR);
+    button->m_rvSprite = WindowParts::ColourSprite("Video", Palette::kBlue);
     button->m_skipRvSprite =
         WindowParts::PictureSprite("Ad Pass", WindowParts::Picture::AdPass, AD_PASS_COLOUR);
     button->m_rvIconColor = Color(0.9f, 0.9f, 1.f, 1.f);
     button->rvsLeftToClaimText =
-        Label("RVs", video->transform(), Vector2(140.f, 60.f), Vector2(30.f, 0.f), 34, "", LIGHT_TEXT);
+        Label("RVs", video->transform(), Vector2(140.f, 60.f), Vector2(30.f, 0.f), 34, "", Palette::kWhite);
     video->onClick.AddListener(While(button, &SleevePurchaseButton::TryPurchaseViaRV));
     video->gameObject()->SetActive(record.claimViaRVShown);
     button->claimViaRV = video->gameObject();
@@ -139,7 +135,8 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     engine::Transform* parent =
         ui.inGameUI && ui.inGameUI->transform()->parent()
             ? ui.inGameUI->transform()->parent()
-            : WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), 0)->transform();
+            : WindowParts::WindowCanvas("Sleeve Shop Canvas", root.transform(), SceneUi::SortingOrder::HUD)
+                  ->transform();
 
     GameObject* window = nullptr;
     engine::Transform* panel = WindowParts::Window("Sleeve Shop", parent, Vector2(960.f, 1560.f), window);
@@ -150,7 +147,7 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
         {
             if (UIManager* current = UIManager::instance.Get()) current->CloseSleeveShop();
         },
-        BUTTON_COLOUR);
+        Palette::kOrange);
     engine::Image* preview =
         SceneUi::Panel("Selected Sleeve", panel, Vector2(200.f, 200.f), Vector2(0.f, 510.f), Color::white());
 
@@ -176,9 +173,9 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
         {
             if (UIManager* current = UIManager::instance.Get()) current->OpenSleeveShop();
         },
-        BUTTON_COLOUR);
+        Palette::kOrange);
     engine::Image* badge = SceneUi::Panel("Enough Cash", open->transform(), Vector2(36.f, 36.f),
-                                          Vector2(70.f, 40.f), BADGE_COLOUR);
+                                          Vector2(70.f, 40.f), Palette::kRed);
     badge->gameObject()->SetActive(false);
     auto* check = open->gameObject()->AddComponent<CheckEnoughCashForSleeves>();
     check->_sleevePurchaseButtons = buttons;
@@ -197,7 +194,7 @@ void BuildCafeSleeveShop(GameObject& root, UIManager& ui)
     if (money)
     {
         money->AddListener([refresh](const float&) { refresh(); }, check);
-        WindowParts::OnDestroyed(*open->gameObject(), [money, check] { money->RemoveListeners(check); });
+        SceneUi::OnDestroyed(*open->gameObject(), [money, check] { money->RemoveListeners(check); });
     }
     const engine::Ref<GameObject> shopWindow(ui.shopWindow);
     manager->purchasedSleeveEvent->AddListener(

@@ -36,7 +36,7 @@
 #include "game/simulation/StartOnRandomFrame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/UnlockableMachineController.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/SpriteButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +45,8 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tazzaroll::app
 {
@@ -465,106 +467,124 @@ std::shared_ptr<engine::AnimatorController> MachineAnimations(const MachineKindR
     return controller;
 }
 
-// Adds the controller named `component` to a machine, with its places from the data.
+// What a machine controller is wired from: the machine, its station, its animator (none for a
+// machine without clips) and its places from the data.
+struct MachineWiring
+{
+    GameObject& machine;
+    TrackSystem& track;
+    engine::Animator* animator;
+    const Parts& p;
+};
+
+using MachineWire = void (*)(const MachineWiring&);
+
+// A machine controller that runs with its station's belt and plays the machine's clips.
+template <typename Controller> Controller* OnBelt(const MachineWiring& w)
+{
+    auto* controller = w.machine.AddComponent<Controller>();
+    controller->_trackSystem = &w.track;
+    controller->anim = w.animator;
+    return controller;
+}
+
+// The controllers a machine kind may name in the data, each with its wiring.
+const std::unordered_map<std::string_view, MachineWire>& MachineControllers()
+{
+    static const std::unordered_map<std::string_view, MachineWire> table{
+        {"CocoaShaker",
+         [](const MachineWiring& w) { w.machine.AddComponent<CocoaShaker>()->anim = w.animator; }},
+        {"Milker", [](const MachineWiring& w) { w.machine.AddComponent<Milker>(); }},
+        {"CookieCrumblerController",
+         [](const MachineWiring& w) {
+             OnBelt<CookieCrumblerController>(w)->cookieCrumbleSpawnPoints =
+                 w.p.Places("cookieCrumbleSpawnPoints");
+         }},
+        {"SprinkleCondimentOnRecipeController",
+         [](const MachineWiring& w)
+         {
+             OnBelt<SprinkleCondimentOnRecipeController>(w)->condimentSpawnPoints =
+                 w.p.Places("condimentSpawnPoints");
+         }},
+        {"ChiveCupController",
+         [](const MachineWiring& w) {
+             OnBelt<ChiveCupController>(w)->chivesOnSpoonSpawnPositions =
+                 w.p.Places("chivesOnSpoonSpawnPositions");
+         }},
+        {"AvocadoBasketController",
+         [](const MachineWiring& w)
+         {
+             auto* c = w.machine.AddComponent<AvocadoBasketController>();
+             c->trackSystem = &w.track;
+             c->anim = w.animator;
+             c->avocadoSlicePositions = w.p.Places("avocadoSlicePositions");
+         }},
+        {"ToasterController",
+         [](const MachineWiring& w)
+         {
+             auto* c = w.machine.AddComponent<ToasterController>();
+             c->trackSystem = &w.track;
+             c->bagelTopPosInToaster = w.p.Place("bagelTopPosInToaster");
+             c->bagelBottomPosInToaster = w.p.Place("bagelBottomPosInToaster");
+             c->bagelTopAboveToasterPos = w.p.Place("bagelTopAboveToasterPos");
+             c->bagelBottomAboveToasterPos = w.p.Place("bagelBottomAboveToasterPos");
+             c->handle = w.p.Place("handle");
+             c->handleBottomPos = w.p.Place("handleBottomPos");
+         }},
+        {"GlazeBowlController",
+         [](const MachineWiring& w)
+         {
+             auto* c = w.machine.AddComponent<GlazeBowlController>();
+             c->_trackSystem = &w.track;
+             c->donutTopPos1 = w.p.Place("donutTopPos1");
+             c->donutTopPos2 = w.p.Place("donutTopPos2");
+             c->donutInBowlPos1 = w.p.Place("donutInBowlPos1");
+             c->donutInBowlPos2 = w.p.Place("donutInBowlPos2");
+         }},
+        {"IceMachineController",
+         [](const MachineWiring& w)
+         {
+             auto* c = w.machine.AddComponent<IceMachineController>();
+             c->doorAnimator = w.animator;
+             c->iceSpawnPoints = w.p.Places("iceSpawnPoints");
+         }},
+        {"IceTeaPitcherController", [](const MachineWiring& w)
+         { w.machine.AddComponent<IceTeaPitcherController>()->_animator = w.animator; }},
+        {"StrawDispenserController", [](const MachineWiring& w)
+         { OnBelt<StrawDispenserController>(w)->strawSpawnPoint = w.p.One("strawSpawnPoint"); }},
+        {"IceCoffeePumpController", [](const MachineWiring& w) { OnBelt<IceCoffeePumpController>(w); }},
+        {"BlenderController",
+         [](const MachineWiring& w)
+         {
+             auto* c = OnBelt<BlenderController>(w);
+             c->blendItemInBlenderPositions = w.p.Places("blendItemInBlenderPositions");
+             c->cupUpPos = w.p.Place("cupUpPos");
+             c->cupDownToFillPos = w.p.Place("cupDownToFillPos");
+         }},
+        {"CutterMachine", [](const MachineWiring& w) { w.machine.AddComponent<CutterMachine>(); }},
+        {"iceCoffeeMilker", [](const MachineWiring& w) { w.machine.AddComponent<iceCoffeeMilker>(); }},
+        {"SwirlingSplineMeshController",
+         [](const MachineWiring& w)
+         {
+             auto* c = w.machine.AddComponent<SwirlingSplineMeshController>();
+             c->trackSystem = &w.track;
+             c->animatedObjectContainer = w.p.One("animatedObjectContainer");
+             c->originalPos = w.p.Place("originalPos");
+         }},
+    };
+    return table;
+}
+
+// Adds the controller named `component` to a machine, with its places from the data (built even
+// for a name without a wiring, which adds no controller).
 void AddMachineController(const std::string& component, GameObject& machine, TrackSystem& track,
                           engine::Animator* animator, const CafeContent& content)
 {
     static const std::vector<PartRecord> none;
     const auto found = content.machines.parts.find(component);
     const Parts p(machine, found == content.machines.parts.end() ? none : found->second);
-    if (component == "CocoaShaker")
-        machine.AddComponent<CocoaShaker>()->anim = animator;
-    else if (component == "Milker")
-        machine.AddComponent<Milker>();
-    else if (component == "CookieCrumblerController")
-    {
-        auto* c = machine.AddComponent<CookieCrumblerController>();
-        c->_trackSystem = &track;
-        c->anim = animator;
-        c->cookieCrumbleSpawnPoints = p.Places("cookieCrumbleSpawnPoints");
-    }
-    else if (component == "SprinkleCondimentOnRecipeController")
-    {
-        auto* c = machine.AddComponent<SprinkleCondimentOnRecipeController>();
-        c->_trackSystem = &track;
-        c->anim = animator;
-        c->condimentSpawnPoints = p.Places("condimentSpawnPoints");
-    }
-    else if (component == "ChiveCupController")
-    {
-        auto* c = machine.AddComponent<ChiveCupController>();
-        c->_trackSystem = &track;
-        c->anim = animator;
-        c->chivesOnSpoonSpawnPositions = p.Places("chivesOnSpoonSpawnPositions");
-    }
-    else if (component == "AvocadoBasketController")
-    {
-        auto* c = machine.AddComponent<AvocadoBasketController>();
-        c->trackSystem = &track;
-        c->anim = animator;
-        c->avocadoSlicePositions = p.Places("avocadoSlicePositions");
-    }
-    else if (component == "ToasterController")
-    {
-        auto* c = machine.AddComponent<ToasterController>();
-        c->trackSystem = &track;
-        c->bagelTopPosInToaster = p.Place("bagelTopPosInToaster");
-        c->bagelBottomPosInToaster = p.Place("bagelBottomPosInToaster");
-        c->bagelTopAboveToasterPos = p.Place("bagelTopAboveToasterPos");
-        c->bagelBottomAboveToasterPos = p.Place("bagelBottomAboveToasterPos");
-        c->handle = p.Place("handle");
-        c->handleBottomPos = p.Place("handleBottomPos");
-    }
-    else if (component == "GlazeBowlController")
-    {
-        auto* c = machine.AddComponent<GlazeBowlController>();
-        c->_trackSystem = &track;
-        c->donutTopPos1 = p.Place("donutTopPos1");
-        c->donutTopPos2 = p.Place("donutTopPos2");
-        c->donutInBowlPos1 = p.Place("donutInBowlPos1");
-        c->donutInBowlPos2 = p.Place("donutInBowlPos2");
-    }
-    else if (component == "IceMachineController")
-    {
-        auto* c = machine.AddComponent<IceMachineController>();
-        c->doorAnimator = animator;
-        c->iceSpawnPoints = p.Places("iceSpawnPoints");
-    }
-    else if (component == "IceTeaPitcherController")
-        machine.AddComponent<IceTeaPitcherController>()->_animator = animator;
-    else if (component == "StrawDispenserController")
-    {
-        auto* c = machine.AddComponent<StrawDispenserController>();
-        c->_trackSystem = &track;
-        c->anim = animator;
-        c->strawSpawnPoint = p.One("strawSpawnPoint");
-    }
-    else if (component == "IceCoffeePumpController")
-    {
-        auto* c = machine.AddComponent<IceCoffeePumpController>();
-        c->_trackSystem = &track;
-        c->anim = animator;
-    }
-    else if (component == "BlenderController")
-    {
-        auto* c = machine.AddComponent<BlenderController>();
-        c->_trackSystem = &track;
-        c->anim = animator;
-        c->blendItemInBlenderPositions = p.Places("blendItemInBlenderPositions");
-        c->cupUpPos = p.Place("cupUpPos");
-        c->cupDownToFillPos = p.Place("cupDownToFillPos");
-    }
-    else if (component == "CutterMachine")
-        machine.AddComponent<CutterMachine>();
-    else if (component == "iceCoffeeMilker")
-        machine.AddComponent<iceCoffeeMilker>();
-    else if (component == "SwirlingSplineMeshController")
-    {
-        auto* c = machine.AddComponent<SwirlingSplineMeshController>();
-        c->trackSystem = &track;
-        c->animatedObjectContainer = p.One("animatedObjectContainer");
-        c->originalPos = p.Place("originalPos");
-    }
+    if (const auto wire = MachineControllers().find(component); wire != MachineControllers().end())
+        wire->second({machine, track, animator, p});
 }
 
 GameObject* BuildMachine(GameObject& parent, const MachineSlotRecord& record, TrackSystem& track,

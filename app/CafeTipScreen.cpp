@@ -1,5 +1,6 @@
 #include "app/CafeTipScreen.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
@@ -19,8 +20,10 @@
 #include "game/progression/RVManager.h"
 #include "game/spinwheel/SampleProjectSpinManager.h"
 #include "game/spinwheel/SpinWheelData.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/ConvertToGoldVariation.h"
 #include "game/ui/UIManager.h"
+
+#include <utility>
 
 #include <functional>
 #include <memory>
@@ -41,14 +44,10 @@ namespace Parts = VTCore::PopupTemplateParts;
 constexpr Color METER_BACK(0.12f, 0.1f, 0.08f, 0.8f);
 constexpr Color METER_FILL(0.95f, 0.75f, 0.25f, 1.f);
 constexpr Color DIM(0.f, 0.f, 0.f, 0.75f);
-constexpr Color CASH_COLOUR(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color COIN_COLOUR(0.85f, 0.6f, 0.2f, 1.f);
 constexpr Color GOLD_1(1.f, 0.84f, 0.2f, 1.f);
 constexpr Color GOLD_2(0.85f, 0.65f, 0.1f, 1.f);
 constexpr Color BACK_LAYER(0.35f, 0.25f, 0.2f, 1.f);
 constexpr Color BACK_LAYER_GOLD(0.75f, 0.55f, 0.1f, 1.f);
-constexpr Color HANDLE_COLOUR(0.9f, 0.2f, 0.2f, 1.f);
-constexpr Color LIGHT_TEXT(1.f, 1.f, 1.f, 1.f);
 constexpr float CLOSE_SECONDS = 0.7f;
 // The wheel's centre: its pointer stands clear of the bonus banner above it.
 constexpr float WHEEL_Y = 90.f;
@@ -59,7 +58,7 @@ engine::Text* Caption(const char* name, engine::Transform* parent, Vector2 size,
     auto* label = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(LIGHT_TEXT);
+    label->SetColor(Palette::kWhite);
     label->SetText(text);
     return label;
 }
@@ -82,8 +81,10 @@ std::shared_ptr<const engine::AnimatorController> TipAnimations()
         built->name = "TipScreen";
         built->AddState("Idle", 1.f, true);
         built->AddState("Closing", CLOSE_SECONDS);
-        built->AddParameter(UIManager::ANIM_METER_FULL, engine::AnimatorControllerParameterType::Bool);
-        built->AddParameter(UIManager::ANIM_CLOSE, engine::AnimatorControllerParameterType::Trigger);
+        built->AddParameter(Tazzaroll::TipMeter::ANIM_METER_FULL,
+                            engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter(Tazzaroll::TipMeter::ANIM_CLOSE,
+                            engine::AnimatorControllerParameterType::Trigger);
         return built;
     }();
     return controller;
@@ -99,17 +100,19 @@ void BuildTipMeter(engine::Transform* hud, UIManager& ui)
         SceneUi::Panel("Tip Meter", holder, Vector2(560.f, 70.f), Vector2(0.f, -290.f), METER_BACK);
     auto* meter = back->gameObject()->AddComponent<engine::Animator>();
     meter->SetController(TipAnimations());
-    ui.tipMeter = meter;
+    Tazzaroll::TipMeter::Views views = ui.tips().views();
+    views.tipMeter = meter;
     engine::Image* fill =
         SceneUi::Panel("Fill", back->transform(), Vector2(400.f, 44.f), Vector2(-60.f, 0.f), METER_FILL);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.f);
-    ui.tipMeterFill = fill;
+    views.tipMeterFill = fill;
     engine::Button* open = TipButton("Tip Meter Button", back->transform(), Vector2(130.f, 64.f),
                                      Vector2(210.f, 0.f), "Tips", OnUI(&UIManager::ShowTipScreen));
     open->SetEnabled(false);
-    ui.tipMeterButton = open;
+    views.tipMeterButton = open;
+    ui.tips().Attach(std::move(views));
 }
 
 // The wheel's slices from the data, their graphics built by the wheel's own tool.
@@ -136,7 +139,7 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
         WindowParts::PictureSprite("Wheel Circle", WindowParts::Picture::Disc, Color::white());
     wheel.pinSprite = WindowParts::PictureSprite("Wheel Pin", WindowParts::Picture::Disc, Color::white());
     engine::Image* handle =
-        SceneUi::Panel("Handle", screen, Vector2(40.f, 80.f), Vector2(0.f, WHEEL_Y + 280.f), HANDLE_COLOUR);
+        SceneUi::Panel("Handle", screen, Vector2(40.f, 80.f), Vector2(0.f, WHEEL_Y + 280.f), Palette::kRed);
     wheel.handle = handle->transform();
 
     std::string error;
@@ -150,8 +153,8 @@ void BuildWheel(engine::Transform* screen, SampleProjectSpinManager& wheel, Conv
     wheel.minSpinSpeed = data->minSpinSpeed;
     wheel.items = std::move(data->items);
     const auto coin =
-        WindowParts::PictureSprite("Wheel Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
-    const auto cash = WindowParts::PictureSprite("Wheel Cash", WindowParts::Picture::Cash, CASH_COLOUR);
+        WindowParts::PictureSprite("Wheel Coffee Coin", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
+    const auto cash = WindowParts::PictureSprite("Wheel Cash", WindowParts::Picture::Cash, Palette::kGreen);
     for (SpinWheelManager::SpinItem& item : wheel.items)
         item.icon = item.IsCoffeeCoin() ? coin : cash;
     wheel.AutoGenerateSpin();
@@ -188,14 +191,16 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
     engine::RectTransform* screenRect = Parts::Stretch(engine::RectTransform::Create("Tip Screen", canvas));
     GameObject* screen = screenRect->gameObject();
     // Under the reward pop-up, which shows above every window.
-    if (ui.rewardPopup && ui.rewardPopup->transform()->parent() == canvas)
-        screen->transform()->SetSiblingIndex(ui.rewardPopup->transform()->GetSiblingIndex());
+    if (ui.rewardPopup() && ui.rewardPopup()->transform()->parent() == canvas)
+        screen->transform()->SetSiblingIndex(ui.rewardPopup()->transform()->GetSiblingIndex());
     screen->SetActive(false);
     screen->AddComponent<engine::Image>()->SetColor(DIM);
     auto* anim = screen->AddComponent<engine::Animator>();
     anim->SetController(TipAnimations());
-    ui.tipScreen = screen;
-    ui.spinScreenAnim = anim;
+    Tazzaroll::TipMeter::Views views = ui.tips().views();
+    views.tipScreen = screen;
+    views.spinScreenAnim = anim;
+    ui.tips().Attach(std::move(views));
     engine::Transform* at = screen->transform();
     Caption("Title", at, Vector2(900.f, 120.f), Vector2(0.f, 560.f), 72, "Tips!");
 
@@ -229,8 +234,9 @@ void BuildCafeTipScreen(engine::Transform* canvas, UIManager& ui)
         Caption("Amount", prize->transform(), Vector2(360.f, 100.f), Vector2(60.f, 0.f), 64, "");
     wheel->priceTextGO = prize;
     wheel->coinIconSprite =
-        WindowParts::PictureSprite("Prize Coffee Coin", WindowParts::Picture::CoffeeCoin, COIN_COLOUR);
-    wheel->cashIconSprite = WindowParts::PictureSprite("Prize Cash", WindowParts::Picture::Cash, CASH_COLOUR);
+        WindowParts::PictureSprite("Prize Coffee Coin", WindowParts::Picture::CoffeeCoin, Palette::kAmber);
+    wheel->cashIconSprite =
+        WindowParts::PictureSprite("Prize Cash", WindowParts::Picture::Cash, Palette::kGreen);
     prize->SetActive(false);
 
     GameObject* offer =

@@ -1,6 +1,8 @@
 #include "app/CafeTutorial.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeWindowParts.h"
+#include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -25,8 +27,6 @@ namespace
 using Tazzaroll::FTUEController;
 using FTUEType = FTUEController::FTUEType;
 
-// Above the HUD and the café's windows, below the core interface and the console.
-constexpr int TUTORIAL_SORTING_ORDER = 10;
 constexpr int TEXT_FONT_SIZE = 52;
 const engine::Vector2 TEXT_SIZE{900.f, 200.f};
 
@@ -50,16 +50,15 @@ engine::GameObject* StepWindow(const TutorialParts& parts, FTUEType type, bool d
     const std::string name(FTUEController::FTUETypeName(type));
     engine::GameObject* window =
         VTCore::PopupTemplateParts::Stretch(engine::RectTransform::Create(name, parts.canvas))->gameObject();
-    if (dimmed) window->AddComponent<engine::Image>()->SetColor(WindowParts::kDimColour);
+    if (dimmed) window->AddComponent<engine::Image>()->SetColor(Palette::kDim);
     window->AddComponent<engine::Animator>()->SetController(Fading());
     window->AddComponent<Tazzaroll::FTUEStepWindow>();
     if (parts.content)
         if (const auto text = parts.content->tuning.tutorialTexts.find(name);
             text != parts.content->tuning.tutorialTexts.end())
             // The text takes no tap: a control lifted under it stays pressable.
-            WindowParts::Label("Instruction", window->transform(), TEXT_SIZE, textPosition, TEXT_FONT_SIZE,
-                               text->second,
-                               dimmed ? engine::Color(1.f, 1.f, 1.f, 1.f) : WindowParts::kTextColour)
+            SceneUi::Label("Instruction", window->transform(), TEXT_SIZE, textPosition, TEXT_FONT_SIZE,
+                           text->second, dimmed ? engine::Color(1.f, 1.f, 1.f, 1.f) : Palette::kInk)
                 ->SetRaycastTarget(false);
     window->SetActive(false);
     parts.controller->AddFTUE(type, window);
@@ -70,7 +69,7 @@ void BuildCafeTutorial(engine::GameObject& root, Tazzaroll::UIManager& ui,
                        const Tazzaroll::CafeContent* content)
 {
     engine::Canvas* canvas =
-        WindowParts::WindowCanvas("Tutorial Canvas", root.transform(), TUTORIAL_SORTING_ORDER);
+        WindowParts::WindowCanvas("Tutorial Canvas", root.transform(), SceneUi::SortingOrder::TUTORIAL);
     auto* controller = canvas->gameObject()->AddComponent<FTUEController>();
     if (content) controller->timeBetweenFTUEs = content->tuning.timeBetweenFTUEs;
     canvas->gameObject()->AddComponent<Tazzaroll::CafeFTUESteps>();

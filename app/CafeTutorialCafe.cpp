@@ -67,8 +67,8 @@ void BuildTutorialCafeSteps(const TutorialParts& parts)
     // The first machine: the tutorial's own button over the in-world one, with its price.
     engine::GameObject* unlockWindow = StepWindow(parts, FTUEType::UnlockMachineFTUE, true, UPPER_TEXT);
     engine::Button* unlock =
-        WindowParts::UIButton("Unlock Machine", unlockWindow->transform(), UNLOCK_BUTTON_SIZE,
-                              Vector2(0.f, 0.f), "", {}, UNLOCK_BUTTON_COLOUR);
+        SceneUi::UIButton("Unlock Machine", unlockWindow->transform(), UNLOCK_BUTTON_SIZE, Vector2(0.f, 0.f),
+                          "", {}, UNLOCK_BUTTON_COLOUR);
     unlock->gameObject()->AddComponent<Tazzaroll::FollowSceneObjectUI>();
     controller.unlockMachineFTUEButton = unlock->gameObject();
     Indicator<Tazzaroll::FollowSceneObjectUI>(*unlockWindow)

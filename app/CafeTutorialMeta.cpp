@@ -91,7 +91,7 @@ void BuildQuestSteps(const TutorialParts& parts)
     tutorial.claimQuestFTUEScreen = claim;
 
     // The quest screen's close controls, which the quest steps hold off.
-    if (engine::Transform* panel = ui.questScreenPanel.Get())
+    if (engine::Transform* panel = ui.metaWindows().views().questScreenPanel.Get())
         if (engine::Transform* close = panel->Find("Close Button"))
             if (auto* button = close->gameObject()->GetComponent<engine::Button>())
                 ui.closeQuestScreenButtons.emplace_back(button);
@@ -127,7 +127,7 @@ void BuildAdPassStep(const TutorialParts& parts)
     GameObject* window = StepWindow(parts, FTUEType::AdPassFTUE, true);
     auto* controller = window->AddComponent<Tazzaroll::AdPassFTUEWindowController>();
     const engine::Ref<Tazzaroll::AdPassFTUEWindowController> held(controller);
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Deny Button", window->transform(), Vector2(320.f, 120.f), Vector2(-180.f, 0.f), "Later",
         [held]
         {
@@ -135,7 +135,7 @@ void BuildAdPassStep(const TutorialParts& parts)
             if (auto* live = held.Get()) live->DenyAdPassPopUpFTUE();
         },
         BUTTON_COLOUR);
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Got It Button", window->transform(), Vector2(320.f, 120.f), Vector2(180.f, 0.f), "Got it",
         [held]
         {
@@ -158,7 +158,7 @@ void BuildTutorialMetaSteps(const TutorialParts& parts)
 
     // The van step's window is the van's own tutorial window too.
     tutorial.vanFTUEWindow = StepWindow(parts, FTUEType::UnlockVanButtonFTUE, true);
-    ui.vanFTUEWindow = tutorial.vanFTUEWindow;
+    ui.metaWindows().views().vanFTUEWindow = tutorial.vanFTUEWindow;
 
     GameObject* shop = StepWindow(parts, FTUEType::ShopFTUE, false);
     tutorial.shopPopUpFTUEAdPerkIcon =
@@ -166,7 +166,7 @@ void BuildTutorialMetaSteps(const TutorialParts& parts)
                        INDICATOR_COLOUR)
             ->gameObject();
     ui.shopFTUE = shop;
-    WindowParts::UIButton(
+    SceneUi::UIButton(
         "Got It Button", shop->transform(), Vector2(320.f, 120.f), Vector2(0.f, 0.f), "Got it",
         []
         {

@@ -164,7 +164,8 @@ void TutorialMoments::QuestMoments(FTUEController& tutorial, UIManager& ui, Game
 {
     const Tazzaroll::QuestsManager* quests = Tazzaroll::QuestsManager::instance.Get();
     if (!quests) return;
-    const bool screenShown = ui.questScreen && ui.questScreen->activeSelf();
+    const bool screenShown =
+        ui.metaWindows().views().questScreen && ui.metaWindows().views().questScreen->activeSelf();
     const QuestSlot* firstStation = quests->GetFTUEQuestSlot();
     const QuestSlot* machine = quests->GetUnlockMachineFTUEQuestSlot();
     const auto pointAtQuestButton = [&]
@@ -230,7 +231,7 @@ void TutorialMoments::ScreenMoments(FTUEController& tutorial, UIManager& ui, Gam
             if (const auto* ladder = button->GetComponent<Tazzaroll::BrewLadderButtonController>();
                 ladder && ladder->brewLadderUnlocked)
                 Ask(FTUEType::BrewLadderFTUE);
-    if (ui.brewLadderWindowUp) Close(FTUEType::BrewLadderFTUE);
+    if (ui.brewLadderWindowUp()) Close(FTUEType::BrewLadderFTUE);
 }
 
 bool TutorialMoments::Queued(const FTUEController& tutorial, FTUEType type)

@@ -1,5 +1,6 @@
 #include "app/CafeUpgradePanels.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/CafeWindowParts.h"
 
@@ -49,17 +50,11 @@ using engine::Vector2;
 using Tazzaroll::UI::Upgrades::UpgradeButton;
 namespace Parts = VTCore::PopupTemplateParts;
 
-constexpr Color AREA_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
-constexpr Color TAB_ACTIVE(1.f, 0.97f, 0.9f, 1.f);
 constexpr Color TAB_DEFAULT(0.7f, 0.62f, 0.5f, 1.f);
-constexpr Color CAN_BUY(0.3f, 0.75f, 0.3f, 1.f);
 // Pale, so that the banknote shows on the buy colour as on the grey of a price out of reach.
 constexpr Color BANKNOTE_COLOUR(0.85f, 0.95f, 0.8f, 1.f);
-constexpr Color CANNOT_BUY(0.6f, 0.6f, 0.6f, 1.f);
 constexpr Color MAXED(0.95f, 0.75f, 0.2f, 1.f);
 constexpr Color LOCKED(0.45f, 0.42f, 0.4f, 1.f);
-constexpr Color FILL(0.3f, 0.75f, 0.3f, 1.f);
-constexpr Color DARK_TEXT(0.15f, 0.1f, 0.05f, 1.f);
 constexpr float LOOK_SECONDS = 0.2f;
 constexpr float BAR_WIDTH = 150.f;
 
@@ -69,17 +64,6 @@ engine::Image* CashIcon(engine::Transform* parent, Vector2 size, Vector2 positio
     engine::Image* icon = Panel("Cash Icon", parent, size, position, Color::white());
     icon->SetSprite(WindowParts::PictureSprite("Cash", WindowParts::Picture::Cash, BANKNOTE_COLOUR));
     return icon;
-}
-
-engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize,
-                    const std::string& text = {})
-{
-    auto* label = Parts::Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(DARK_TEXT);
-    label->SetText(text);
-    return label;
 }
 
 // A tap on the interface, which the belt under it must not take.
@@ -192,22 +176,23 @@ UpgradeButton* BuildLine(engine::Transform* parent, const UpgradeLineRecord& rec
                          Vector2 size, engine::Text** captionOut)
 {
     engine::Button* button =
-        Parts::Button(record.baseKeyName.c_str(), parent, size, position, nullptr, TapsUI, CANNOT_BUY);
+        Parts::Button(record.baseKeyName.c_str(), parent, size, position, nullptr, TapsUI, Palette::kGrey);
     engine::Transform* at = button->transform();
     auto* line = button->gameObject()->AddComponent<UpgradeButton>();
     line->baseKeyName = record.baseKeyName;
     line->upgradeType = record.upgradeType;
     line->pricePerLevel.assign(record.pricePerLevel.begin(), record.pricePerLevel.end());
     line->cash = engine::SharedFloat::Load(CafeValuePaths::CASH);
-    engine::Text* caption =
-        Label("Caption", at, Vector2(size.x - 20.f, 50.f), Vector2(0.f, size.y / 2 - 35.f), 34, record.label);
+    engine::Text* caption = SceneUi::Label("Caption", at, Vector2(size.x - 20.f, 50.f),
+                                           Vector2(0.f, size.y / 2 - 35.f), 34, record.label);
     if (captionOut) *captionOut = caption;
-    line->levelText = Label("Level", at, Vector2(size.x - 20.f, 50.f), Vector2(0.f, 0.f), 40);
-    line->priceText = Label("Price", at, Vector2(size.x - 80.f, 50.f), Vector2(20.f, -size.y / 2 + 35.f), 40);
+    line->levelText = SceneUi::Label("Level", at, Vector2(size.x - 20.f, 50.f), Vector2(0.f, 0.f), 40);
+    line->priceText =
+        SceneUi::Label("Price", at, Vector2(size.x - 80.f, 50.f), Vector2(20.f, -size.y / 2 + 35.f), 40);
     line->m_cashIcon = CashIcon(at, Vector2(40.f, 40.f), Vector2(-size.x / 2 + 40.f, -size.y / 2 + 35.f));
     AddLooks(*button->gameObject(), button->GetComponent<engine::Image>(),
-             {{UpgradeButton::ANIM_DEFAULT, CAN_BUY},
-              {UpgradeButton::ANIM_DISABLED, CANNOT_BUY},
+             {{UpgradeButton::ANIM_DEFAULT, Palette::kGreen},
+              {UpgradeButton::ANIM_DISABLED, Palette::kGrey},
               {UpgradeButton::ANIM_MAXED, MAXED}});
     line->m_animator = button->GetComponent<VTGameCore::AnimatorHelper>();
     engine::Ref<UpgradeButton> target(line);
@@ -237,27 +222,27 @@ UpgradeButton* BuildLine(engine::Transform* parent, const UpgradeLineRecord& rec
 GameObject* BuildBarTemplate(engine::Transform* parent)
 {
     const Vector2 size(BAR_WIDTH, 200.f);
-    engine::Button* button =
-        Parts::Button("Machine Upgrade Bar", parent, size, Vector2(0.f, 0.f), nullptr, TapsUI, CANNOT_BUY);
+    engine::Button* button = Parts::Button("Machine Upgrade Bar", parent, size, Vector2(0.f, 0.f), nullptr,
+                                           TapsUI, Palette::kGrey);
     GameObject* object = button->gameObject();
     engine::Transform* at = button->transform();
     auto* bar = object->AddComponent<MachineUpgradeButtonController>();
-    bar->nameText.push_back(Label("Name", at, Vector2(110.f, 40.f), Vector2(12.f, 70.f), 17));
-    bar->levelText.push_back(Label("Level", at, Vector2(140.f, 40.f), Vector2(0.f, 30.f), 26));
+    bar->nameText.push_back(SceneUi::Label("Name", at, Vector2(110.f, 40.f), Vector2(12.f, 70.f), 17));
+    bar->levelText.push_back(SceneUi::Label("Level", at, Vector2(140.f, 40.f), Vector2(0.f, 30.f), 26));
     bar->amountAddedPerOrderText.push_back(
-        Label("Per Order", at, Vector2(140.f, 40.f), Vector2(0.f, -10.f), 20));
-    bar->m_costBg = Panel("Cost", at, Vector2(136.f, 56.f), Vector2(0.f, -62.f), CANNOT_BUY);
+        SceneUi::Label("Per Order", at, Vector2(140.f, 40.f), Vector2(0.f, -10.f), 20));
+    bar->m_costBg = Panel("Cost", at, Vector2(136.f, 56.f), Vector2(0.f, -62.f), Palette::kGrey);
     bar->priceText.push_back(
-        Label("Price", bar->m_costBg->transform(), Vector2(96.f, 50.f), Vector2(16.f, 0.f), 26));
+        SceneUi::Label("Price", bar->m_costBg->transform(), Vector2(96.f, 50.f), Vector2(16.f, 0.f), 26));
     bar->m_cashIcon.push_back(CashIcon(bar->m_costBg->transform(), Vector2(28.f, 28.f), Vector2(-50.f, 0.f)));
     // Tinted like the strip until the machine's icon is set.
     bar->machineSprite = Panel("Icon", at, Vector2(24.f, 24.f), Vector2(-58.f, 90.f), TAB_DEFAULT);
-    bar->m_canAffordBgColor = CAN_BUY;
-    bar->m_cannotAffordBgColor = CANNOT_BUY;
+    bar->m_canAffordBgColor = Palette::kGreen;
+    bar->m_cannotAffordBgColor = Palette::kGrey;
     AddLooks(*object, button->GetComponent<engine::Image>(),
              {{MachineUpgradeButtonController::ANIM_UPGRADE_NOTPURCHASED, LOCKED},
-              {MachineUpgradeButtonController::ANIM_UPGRADE_CANBUY, AREA_COLOUR},
-              {MachineUpgradeButtonController::ANIM_UPGRADE_CANNOTBUY, AREA_COLOUR},
+              {MachineUpgradeButtonController::ANIM_UPGRADE_CANBUY, Palette::kSheerCream},
+              {MachineUpgradeButtonController::ANIM_UPGRADE_CANNOTBUY, Palette::kSheerCream},
               {MachineUpgradeButtonController::ANIM_UPGRADE_MAX, MAXED}});
     bar->m_buttonAnimator = object->GetComponent<VTGameCore::AnimatorHelper>();
     object->SetActive(false);
@@ -269,7 +254,8 @@ StationProgressBar* BuildProgressBar(engine::Transform* parent, Vector2 position
     engine::RectTransform* root = Parts::Box("Station Progress", parent, Vector2(600.f, 44.f), position);
     auto* progress = root->gameObject()->AddComponent<StationProgressBar>();
     Panel("Background", root->transform(), Vector2(440.f, 30.f), Vector2(-70.f, 0.f), TAB_DEFAULT);
-    engine::Image* fill = Panel("Fill", root->transform(), Vector2(440.f, 30.f), Vector2(-70.f, 0.f), FILL);
+    engine::Image* fill =
+        Panel("Fill", root->transform(), Vector2(440.f, 30.f), Vector2(-70.f, 0.f), Palette::kGreen);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.f);
@@ -285,7 +271,7 @@ StationProgressBar* BuildProgressBar(engine::Transform* parent, Vector2 position
     progress->m_fillBar = slider;
     progress->m_fillImage = fill;
     progress->m_fillPercentage =
-        Label("Percentage", root->transform(), Vector2(140.f, 44.f), Vector2(230.f, 0.f), 30);
+        SceneUi::Label("Percentage", root->transform(), Vector2(140.f, 44.f), Vector2(230.f, 0.f), 30);
     return progress;
 }
 
@@ -306,7 +292,7 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
     engine::Transform* areaAt = area->transform();
 
     auto* tabs = area->AddComponent<TabController>();
-    tabs->m_activeTabColor = TAB_ACTIVE;
+    tabs->m_activeTabColor = Palette::kCream;
     tabs->m_defaultTabColor = TAB_DEFAULT;
     const char* tabNames[] = {"Upgrades", "Machines"};
     for (int i = 0; i < 2; ++i)
@@ -314,8 +300,8 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
         engine::Button* tab =
             Parts::Button((std::string(tabNames[i]) + " Tab").c_str(), areaAt, Vector2(300.f, 70.f),
                           Vector2(-330.f + 320.f * i, areaSize.y / 2 - 20.f), nullptr, TapsUI,
-                          i == 0 ? TAB_ACTIVE : TAB_DEFAULT);
-        Label("Label", tab->transform(), Vector2(280.f, 60.f), Vector2(0.f, 5.f), 36, tabNames[i]);
+                          i == 0 ? Palette::kCream : TAB_DEFAULT);
+        SceneUi::Label("Label", tab->transform(), Vector2(280.f, 60.f), Vector2(0.f, 5.f), 36, tabNames[i]);
         engine::Ref<TabController> strip(tabs);
         tab->onClick.AddListener(
             [strip, i]
@@ -324,8 +310,8 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
             });
         tabs->m_tabTransforms.push_back(tab->GetComponent<engine::Image>());
     }
-    engine::Image* mask =
-        Panel("Mask", areaAt, Vector2(areaSize.x, areaSize.y - 50.f), Vector2(0.f, -25.f), AREA_COLOUR);
+    engine::Image* mask = Panel("Mask", areaAt, Vector2(areaSize.x, areaSize.y - 50.f), Vector2(0.f, -25.f),
+                                Palette::kSheerCream);
     tabs->m_maskBg = mask->transform();
     engine::Transform* content_at = mask->transform();
 
@@ -364,8 +350,9 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
         line->m_eventCurrencySprite = ui.m_eventCurrencySprite;
         machines->m_cupsSpawnDurationUpgradeButton = line->gameObject();
     }
-    engine::Text* prompt = Label("Unlock Prompt", machinePanel->transform(), Vector2(900.f, 200.f),
-                                 Vector2(0.f, -25.f), 40, "Buy this station to upgrade its machines");
+    engine::Text* prompt =
+        SceneUi::Label("Unlock Prompt", machinePanel->transform(), Vector2(900.f, 200.f), Vector2(0.f, -25.f),
+                       40, "Buy this station to upgrade its machines");
     prompt->gameObject()->SetActive(false);
     machines->m_unlockPrompt = prompt->gameObject();
     engine::RectTransform* viewport =
@@ -384,8 +371,9 @@ void BuildUpgradePanels(engine::Transform* hud, UIManager& ui, const CafeContent
     machines->machineUpgradeBarTemplate = BuildBarTemplate(machinePanel->transform());
     machines->machineUpgradeBarTemplate->GetComponent<MachineUpgradeButtonController>()
         ->m_eventCurrencySprite = ui.m_eventCurrencySprite;
-    engine::Text* hint = Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f),
-                               Vector2(100.f, 85.f), 22, "Upgrade a machine: its dishes sell for more");
+    engine::Text* hint =
+        SceneUi::Label("First Upgrade Hint", machinePanel->transform(), Vector2(760.f, 40.f),
+                       Vector2(100.f, 85.f), 22, "Upgrade a machine: its dishes sell for more");
     hint->gameObject()->SetActive(false);
     machines->m_ftue = hint->gameObject();
     tabs->m_panels.push_back(machinePanel);

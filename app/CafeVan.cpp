@@ -1,5 +1,6 @@
 #include "app/CafeVan.h"
 
+#include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
@@ -27,8 +28,8 @@
 #include "game/meta/SetSkinVan.h"
 #include "game/meta/UpgradeVanOption.h"
 #include "game/meta/VanDecorationMetaController.h"
-#include "game/ui/SceneGlue.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/VanUICanvasHelper.h"
 
 #include <array>
 #include <functional>
@@ -40,9 +41,9 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Label;
 using SceneUi::Panel;
 using WindowParts::ColourSprite;
-using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
@@ -53,13 +54,11 @@ namespace Parts = VTCore::PopupTemplateParts;
 constexpr Color BODY_COLOUR(0.9f, 0.9f, 0.88f, 1.f);
 constexpr Color VAN_BUTTON_COLOUR(0.55f, 0.4f, 0.8f, 1.f);
 constexpr Color DOT_COLOUR(0.95f, 0.2f, 0.2f, 1.f);
-constexpr Color BAR_COLOUR(1.f, 0.97f, 0.9f, 0.95f);
 const Vector3 BODY_SCALE{3.f, 1.5f, 1.6f};
 const Vector3 BODY_POSITION{0.f, 1.f, 0.f};
 // Where a step's camera stands, seen from the part it shows.
 const Vector3 STEP_CAMERA_OFFSET{0.f, 1.5f, -4.5f};
 const Vector3 STEP_CAMERA_EULER{15.f, 0.f, 0.f};
-constexpr int VAN_SORTING_ORDER = 4;
 constexpr const char* CHOICE_LABELS[] = {"Cheap", "Expensive", "Exclusive"};
 
 // Keeps the dot's check bound to the coffee-coin balance while the button lives.
@@ -124,13 +123,12 @@ GameObject* Camera(const std::string& name, engine::Transform* parent, const Vec
     return object;
 }
 
-engine::Button* UIButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                         const std::string& label, std::function<void()> onClick,
-                         Color colour = Parts::kButtonColour)
+// A button with its caption along its top, over what it shows.
+engine::Button* CaptionedButton(const std::string& name, engine::Transform* parent, Vector2 size,
+                                Vector2 position, const std::string& label, std::function<void()> onClick,
+                                Color colour = Palette::kOrange)
 {
-    engine::Button* button =
-        Parts::Button(name.c_str(), parent, size, position, nullptr, SceneUi::TapsUI, colour);
-    if (onClick) button->onClick.AddListener(std::move(onClick));
+    engine::Button* button = SceneUi::Button(name, parent, size, position, std::move(onClick), colour);
     if (!label.empty())
         Label("Label", button->transform(), Vector2(size.x - 20.f, 60.f), Vector2(0.f, size.y / 2.f - 40.f),
               36, label);
@@ -195,9 +193,9 @@ void BuildVanScreen(VanDecorationMetaController& van)
     GameObject* meta =
         Parts::Stretch(engine::RectTransform::Create("Van Meta UI", van.transform()))->gameObject();
     van.metaUI = meta;
-    engine::Transform* bar =
-        Panel("Choices Bar", meta->transform(), Vector2(1080.f, 520.f), Vector2(0.f, -700.f), BAR_COLOUR)
-            ->transform();
+    engine::Transform* bar = Panel("Choices Bar", meta->transform(), Vector2(1080.f, 520.f),
+                                   Vector2(0.f, -700.f), Palette::kSheerCream)
+                                 ->transform();
     GameObject* choices =
         Parts::Box("Decoration Choices", bar, Vector2(1080.f, 420.f), Vector2(0.f, 0.f))->gameObject();
     van.decorationChoices = choices;
@@ -217,9 +215,9 @@ void BuildVanScreen(VanDecorationMetaController& van)
     for (int c = 0; c < MetaContent::VAN_CHOICES; ++c)
     {
         const float x = -340.f + 340.f * static_cast<float>(c);
-        engine::Button* button =
-            UIButton(std::string(CHOICE_LABELS[c]) + " Choice", choices->transform(), Vector2(300.f, 380.f),
-                     Vector2(x, 0.f), CHOICE_LABELS[c], c == 2 ? std::function<void()>() : buy(c));
+        engine::Button* button = CaptionedButton(std::string(CHOICE_LABELS[c]) + " Choice",
+                                                 choices->transform(), Vector2(300.f, 380.f), Vector2(x, 0.f),
+                                                 CHOICE_LABELS[c], c == 2 ? std::function<void()>() : buy(c));
         *images[c] =
             Panel("Picture", button->transform(), Vector2(200.f, 200.f), Vector2(0.f, 10.f), Color::white());
         auto* anim = button->gameObject()->AddComponent<engine::Animator>();
@@ -232,29 +230,30 @@ void BuildVanScreen(VanDecorationMetaController& van)
             continue;
         }
         // The exclusive choice: a video, or coffee coins when the video is off.
-        engine::Button* video = UIButton("Exclusive Video Button", button->transform(), Vector2(260.f, 70.f),
-                                         Vector2(0.f, -150.f), "", buy(2));
+        engine::Button* video = CaptionedButton("Exclusive Video Button", button->transform(),
+                                                Vector2(260.f, 70.f), Vector2(0.f, -150.f), "", buy(2));
         Label("Label", video->transform(), Vector2(240.f, 60.f), Vector2(0.f, 0.f), 36, "Watch video");
         van.exlusiveItemRVButton = video->gameObject();
-        engine::Button* pay = UIButton("Exclusive Coin Button", button->transform(), Vector2(260.f, 70.f),
-                                       Vector2(0.f, -150.f), "", buy(2));
+        engine::Button* pay = CaptionedButton("Exclusive Coin Button", button->transform(),
+                                              Vector2(260.f, 70.f), Vector2(0.f, -150.f), "", buy(2));
         *prices[c] = Label("Price", pay->transform(), Vector2(240.f, 60.f), Vector2(0.f, 0.f), 40, "");
         van.exlusiveItemPaymentButton = pay->gameObject();
     }
-    van.backButton =
-        UIButton("Back Button", meta->transform(), Vector2(200.f, 110.f), Vector2(-420.f, 700.f), "Back",
-                 [target]
-                 {
-                     if (VanDecorationMetaController* current = target.Get()) current->CloseMetaUI();
-                 })
-            ->gameObject();
+    van.backButton = CaptionedButton("Back Button", meta->transform(), Vector2(200.f, 110.f),
+                                     Vector2(-420.f, 700.f), "Back",
+                                     [target]
+                                     {
+                                         if (VanDecorationMetaController* current = target.Get())
+                                             current->CloseMetaUI();
+                                     })
+                         ->gameObject();
 }
 } // namespace
 
 void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
 {
     // The van screen's canvas draws over everything while the screen is up.
-    auto* canvas = WindowParts::WindowCanvas("Van Canvas", root.transform(), VAN_SORTING_ORDER);
+    auto* canvas = WindowParts::WindowCanvas("Van Canvas", root.transform(), SceneUi::SortingOrder::WINDOWS);
     canvas->gameObject()->AddComponent<VanUICanvasHelper>();
 
     // The screen waits inactive until set: its controller sets itself up when first active.
@@ -272,13 +271,13 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
     // Set up at the start, so that the van wears its decorations and the dot can ask at once.
     screen->AddComponent<StartHidden>();
     screen->SetActive(true);
-    ui.vanDecorationMeta = screen;
-    ui.vanCam = van->VanCamera();
+    ui.metaWindows().views().vanDecorationMeta = screen;
+    ui.metaWindows().views().vanCam = van->VanCamera();
 
     // The HUD's van button and its dot.
     if (!ui.inGameUI) return;
-    engine::Button* button = UIButton("Van Button", ui.inGameUI->transform(), Vector2(200.f, 110.f),
-                                      Vector2(-420.f, 490.f), "", {}, VAN_BUTTON_COLOUR);
+    engine::Button* button = CaptionedButton("Van Button", ui.inGameUI->transform(), Vector2(200.f, 110.f),
+                                             Vector2(-420.f, 490.f), "", {}, VAN_BUTTON_COLOUR);
     button->onClick.AddListener(
         []
         {
@@ -295,7 +294,7 @@ void BuildCafeVan(GameObject& root, UIManager& ui, const MetaContent& meta)
     binding->dot = check;
     binding->Bind();
     // The central UI shows it once the van is unlocked; the van tutorial step lifts it.
-    ui.vanButton = button->gameObject();
+    ui.metaWindows().views().vanButton = button->gameObject();
 }
 
 } // namespace tazzaroll::app

@@ -21,19 +21,8 @@ class Transform;
 namespace tazzaroll::app::WindowParts
 {
 
-constexpr engine::Color kPanelColour(1.f, 0.97f, 0.9f, 1.f);
-constexpr engine::Color kTextColour(0.15f, 0.1f, 0.05f, 1.f);
-constexpr engine::Color kDimColour(0.f, 0.f, 0.f, 0.6f);
-
 // A canvas of its own above the HUD, scaled from the phone layout.
 engine::Canvas* WindowCanvas(const char* name, engine::Transform* parent, int sortingOrder);
-engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                    engine::Vector2 position, int fontSize, const std::string& text = {},
-                    engine::Color colour = kTextColour);
-// A button whose touch belongs to the interface; its label is its first child.
-engine::Button* UIButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                         engine::Vector2 position, const std::string& label, std::function<void()> onClick,
-                         engine::Color colour);
 // A plain sprite of one colour, named for what it shows.
 std::shared_ptr<const engine::Sprite> ColourSprite(const std::string& name, engine::Color colour);
 // Pictures drawn in one colour and its shades, clear around them: a disc, a coffee coin (a coin
@@ -53,9 +42,5 @@ std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Pic
 // A full-screen dimmed window, hidden, with a centred panel; answers the panel.
 engine::Transform* Window(const char* name, engine::Transform* parent, engine::Vector2 panelSize,
                           engine::GameObject*& window);
-
-// Keeps listeners on shared values and events while its object lives: the values outlive the
-// scene, so the listeners go with it.
-void OnDestroyed(engine::GameObject& owner, std::function<void()> removal);
 
 } // namespace tazzaroll::app::WindowParts

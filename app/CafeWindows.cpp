@@ -29,16 +29,14 @@ namespace tazzaroll::app
 {
 namespace
 {
+using SceneUi::Label;
 using SceneUi::OnUI;
-using WindowParts::Label;
 using namespace Tazzaroll;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
 
-// Above the HUD; each window shown sorts itself above the ones shown before it.
-constexpr int WINDOWS_SORTING_ORDER = 4;
 const Vector2 WINDOW_PANEL_SIZE{960.f, 1500.f};
 
 // A dimmed full-screen window with a titled panel and a close control; answers the panel.
@@ -96,18 +94,18 @@ void OrderCafeWindows(UIManager& ui)
         Order(shop, CLOSE, ui.ShopController ? ui.ShopController->_canvasGroup.Get() : nullptr);
     Order(ui.sleeveShop.Get(), CLOSE);
     Order(ui.settingsWindow.Get(), CLOSE);
-    Order(ui.questScreen.Get(), CLOSE);
-    Order(ui.brewLadderWindow.Get(), CLOSE);
-    Order(ui.mapScreen.Get(), CLOSE);
-    Order(ui.finishedCafePopUp.Get(), "Stay Button");
-    Order(ui.vanDecorationMeta.Get(), "Back Button");
+    Order(ui.metaWindows().views().questScreen.Get(), CLOSE);
+    Order(ui.metaWindows().views().brewLadderWindow.Get(), CLOSE);
+    Order(ui.metaWindows().views().mapScreen.Get(), CLOSE);
+    Order(ui.metaWindows().views().finishedCafePopUp.Get(), "Stay Button");
+    Order(ui.metaWindows().views().vanDecorationMeta.Get(), "Back Button");
     Order(ui.loyaltyCardWindow.Get(), "Miss Out Button");
     if (ui.offlineEarningsController) Order(ui.offlineEarningsController->window.Get(), "Collect Button");
-    Order(ui.tipScreen.Get(), "No Thanks Button");
-    Order(ui.rvCashBoostScreen.Get(), "No Thanks");
-    Order(ui.restockCupMenuClicked.Get(), CLOSE);
-    Order(ui.restockCupMenuLow.Get(), CLOSE);
-    Order(ui.restockCupMenuFree.Get(), "Claim Button");
+    Order(ui.tips().views().tipScreen.Get(), "No Thanks Button");
+    Order(ui.vip().views().rvCashBoostScreen.Get(), "No Thanks");
+    Order(ui.restockMenus().views().restockCupMenuClicked.Get(), CLOSE);
+    Order(ui.restockMenus().views().restockCupMenuLow.Get(), CLOSE);
+    Order(ui.restockMenus().views().restockCupMenuFree.Get(), "Claim Button");
     if (SkillsController* skills = ui._skillsController.Get())
     {
         if (engine::Transform* window = skills->transform()->Find("Skills Window"))
@@ -115,18 +113,21 @@ void OrderCafeWindows(UIManager& ui)
         Order(skills->skillUpgradePopup.Get(), CLOSE);
     }
     // The reward pop-up's claim is its only way out; the purchase overlay waits for the store.
-    Order(ui.rewardPopup.Get(), "Claim Button");
+    Order(ui.rewardPopup(), "Claim Button");
     Order(ui.loadingScreen.Get(), "");
 }
 
 void BuildCafeWindows(GameObject& root, UIManager& ui, const CafeContent* content)
 {
-    auto* canvas = WindowParts::WindowCanvas("Windows Canvas", root.transform(), WINDOWS_SORTING_ORDER);
+    auto* canvas =
+        WindowParts::WindowCanvas("Windows Canvas", root.transform(), SceneUi::SortingOrder::WINDOWS);
 
-    ui.questScreenPanel = BuildWindow(canvas->transform(), "Quest Screen", "Quests",
-                                      &UIManager::CloseQuestScreen, ui.questScreen);
-    ui.brewLadderWindowPanel = BuildWindow(canvas->transform(), "Brew Ladder Window", "Brew Ladder",
-                                           &UIManager::CloseBrewLadderWindow, ui.brewLadderWindow);
+    ui.metaWindows().views().questScreenPanel =
+        BuildWindow(canvas->transform(), "Quest Screen", "Quests", &UIManager::CloseQuestScreen,
+                    ui.metaWindows().views().questScreen);
+    ui.metaWindows().views().brewLadderWindowPanel =
+        BuildWindow(canvas->transform(), "Brew Ladder Window", "Brew Ladder",
+                    &UIManager::CloseBrewLadderWindow, ui.metaWindows().views().brewLadderWindow);
     WireQuestButtons(ui);
 
     std::string error;

@@ -1,5 +1,6 @@
 #include "app/LeaderboardPrefabs.h"
 
+#include "app/CafePalette.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Log.h"
@@ -39,17 +40,10 @@ namespace Parts = VTCore::PopupTemplateParts;
 
 constexpr float CELL_WIDTH = 780.f;
 constexpr float CELL_HEIGHT = 90.f;
-constexpr Color CELL_COLOUR(1.f, 0.97f, 0.9f, 1.f);
 constexpr Color PLAYER_COLOUR(0.55f, 0.8f, 0.45f, 1.f);
-constexpr Color GOLD(0.95f, 0.78f, 0.2f, 1.f);
 constexpr Color SILVER(0.75f, 0.78f, 0.82f, 1.f);
 constexpr Color BRONZE(0.8f, 0.5f, 0.25f, 1.f);
 constexpr Color RACE_BUTTON_COLOUR(0.55f, 0.35f, 0.85f, 1.f);
-
-engine::Text* Text(const char* name, engine::Transform* parent, Vector2 size, Vector2 position, int fontSize)
-{
-    return Parts::Label(name, parent, size, position, "", fontSize);
-}
 
 // A button whose press reaches a component of the popup while it lives.
 template <typename T>
@@ -62,7 +56,8 @@ engine::Button* ButtonTo(const char* name, engine::Transform* parent, Vector2 si
                                            {
                                                if (T* component = ref.Get()) (component->*operation)();
                                            });
-    Text("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), 40)
+    Parts::Label("Label", button->transform(), Vector2(size.x - 20.f, size.y - 20.f), Vector2(0.f, 0.f), "",
+                 40)
         ->SetText(label);
     return button;
 }
@@ -70,11 +65,12 @@ engine::Button* ButtonTo(const char* name, engine::Transform* parent, Vector2 si
 LeaderboardCell* BuildCell(const char* name, engine::Transform* parent, Vector2 position)
 {
     engine::Image* background =
-        Panel(name, parent, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), position, CELL_COLOUR);
+        Panel(name, parent, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), position, Palette::kCream);
     engine::Transform* cellRoot = background->transform();
     auto* cell = background->gameObject()->AddComponent<LeaderboardCell>();
-    cell->m_goldBG = Panel("Gold", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), GOLD)
-                         ->gameObject();
+    cell->m_goldBG =
+        Panel("Gold", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), Palette::kGold)
+            ->gameObject();
     cell->m_silverBG =
         Panel("Silver", cellRoot, Vector2(CELL_WIDTH, CELL_HEIGHT - 8.f), Vector2(0.f, 0.f), SILVER)
             ->gameObject();
@@ -88,9 +84,9 @@ LeaderboardCell* BuildCell(const char* name, engine::Transform* parent, Vector2 
     cell->m_silverBG->SetActive(false);
     cell->m_bronzeBG->SetActive(false);
     cell->m_playerCell->SetActive(false);
-    cell->m_position = Text("Position", cellRoot, Vector2(120.f, 80.f), Vector2(-320.f, 0.f), 40);
-    cell->m_name = Text("Name", cellRoot, Vector2(400.f, 80.f), Vector2(-40.f, 0.f), 40);
-    cell->m_cellScore = Text("Score", cellRoot, Vector2(200.f, 80.f), Vector2(280.f, 0.f), 40);
+    cell->m_position = Parts::Label("Position", cellRoot, Vector2(120.f, 80.f), Vector2(-320.f, 0.f), "", 40);
+    cell->m_name = Parts::Label("Name", cellRoot, Vector2(400.f, 80.f), Vector2(-40.f, 0.f), "", 40);
+    cell->m_cellScore = Parts::Label("Score", cellRoot, Vector2(200.f, 80.f), Vector2(280.f, 0.f), "", 40);
     cell->m_playerFlagImage =
         Panel("Flag", cellRoot, Vector2(1.f, 1.f), Vector2(-380.f, 0.f), Color(0.f, 0.f, 0.f, 0.f));
     return cell;
@@ -143,7 +139,7 @@ void BuildLeaderboardPopup(GameObject& root)
     // The timer, the play button and the close button.
     auto* handler = root.AddComponent<LeaderboardUiHandler>();
     handler->m_leaderboardWidget = widget;
-    handler->m_timerText = Text("Timer", panel, Vector2(640.f, 100.f), Vector2(-60.f, 650.f), 40);
+    handler->m_timerText = Parts::Label("Timer", panel, Vector2(640.f, 100.f), Vector2(-60.f, 650.f), "", 40);
     engine::Button* play = ButtonTo("Play Button", panel, Vector2(460.f, 120.f), Vector2(0.f, -680.f), "PLAY",
                                     popup, &LeaderboardPopup::OnClickPlayButton);
     play->SetInteractable(false);
@@ -156,8 +152,8 @@ void BuildLeaderboardPopup(GameObject& root)
 
     // The start panel: starting the race, or closing the offer.
     engine::Image* start =
-        Panel("Start Event Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), CELL_COLOUR);
-    Text("Title", start->transform(), Vector2(800.f, 200.f), Vector2(0.f, 200.f), 52)
+        Panel("Start Event Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), Palette::kCream);
+    Parts::Label("Title", start->transform(), Vector2(800.f, 200.f), Vector2(0.f, 200.f), "", 52)
         ->SetText("Race the other cafés!\nThe top three win coffee coins.");
     // Starting also puts the offer away.
     ButtonTo("Start Button", start->transform(), Vector2(460.f, 130.f), Vector2(0.f, -60.f), "START", handler,
@@ -173,8 +169,9 @@ void BuildLeaderboardPopup(GameObject& root)
     handler->m_startEventPanel = start->gameObject();
 
     // The help panel, shown when the race starts.
-    engine::Image* intro = Panel("Intro Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), CELL_COLOUR);
-    Text("Help", intro->transform(), Vector2(800.f, 300.f), Vector2(0.f, 150.f), 44)
+    engine::Image* intro =
+        Panel("Intro Panel", panel, Vector2(860.f, 700.f), Vector2(0.f, 0.f), Palette::kCream);
+    Parts::Label("Help", intro->transform(), Vector2(800.f, 300.f), Vector2(0.f, 150.f), "", 44)
         ->SetText("Your cash in the event café is your score.\nPlay before the time runs out!");
     ButtonTo("Continue Button", intro->transform(), Vector2(460.f, 130.f), Vector2(0.f, -200.f), "CONTINUE",
              handler, &LeaderboardUiHandler::OnContinueClicked);
@@ -187,20 +184,25 @@ void BuildEventEndPopup(GameObject& root)
 {
     engine::Transform* panel = Parts::Frame(root, Vector2(860.f, 900.f));
     auto* popup = root.AddComponent<PopupEventEnd>();
-    popup->m_bannerText = Text("Banner", panel, Vector2(800.f, 120.f), Vector2(0.f, 320.f), 52);
-    popup->m_playerRankText = Text("Place", panel, Vector2(600.f, 160.f), Vector2(0.f, 150.f), 96);
+    popup->m_bannerText = Parts::Label("Banner", panel, Vector2(800.f, 120.f), Vector2(0.f, 320.f), "", 52);
+    popup->m_playerRankText =
+        Parts::Label("Place", panel, Vector2(600.f, 160.f), Vector2(0.f, 150.f), "", 96);
     popup->m_top3FinishVisual =
-        Panel("Top 3 Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), GOLD)->gameObject();
+        Panel("Top 3 Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), Palette::kGold)
+            ->gameObject();
     popup->m_normalFinishVisual =
         Panel("Normal Visual", panel, Vector2(200.f, 200.f), Vector2(0.f, -30.f), SILVER)->gameObject();
-    popup->m_rewardAmountText = Text("Reward", panel, Vector2(400.f, 100.f), Vector2(0.f, -180.f), 60);
+    popup->m_rewardAmountText =
+        Parts::Label("Reward", panel, Vector2(400.f, 100.f), Vector2(0.f, -180.f), "", 60);
     popup->m_claimRewardsButton =
         Parts::Button("Claim Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -330.f), nullptr, {});
-    Text("Label", popup->m_claimRewardsButton->transform(), Vector2(400.f, 110.f), Vector2(0.f, 0.f), 44)
+    Parts::Label("Label", popup->m_claimRewardsButton->transform(), Vector2(400.f, 110.f), Vector2(0.f, 0.f),
+                 "", 44)
         ->SetText("CLAIM");
     popup->m_exitEventButton =
         Parts::Button("Exit Button", panel, Vector2(420.f, 130.f), Vector2(0.f, -330.f), nullptr, {});
-    Text("Label", popup->m_exitEventButton->transform(), Vector2(400.f, 110.f), Vector2(0.f, 0.f), 44)
+    Parts::Label("Label", popup->m_exitEventButton->transform(), Vector2(400.f, 110.f), Vector2(0.f, 0.f), "",
+                 44)
         ->SetText("EXIT");
     Parts::AddTransitions(root);
 }
@@ -221,10 +223,12 @@ void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
                                          Vector2(-420.f, 745.f), nullptr, TapsUI, RACE_BUTTON_COLOUR);
     // Its component wakes once the interface shows the button, with its parts set.
     race->gameObject()->SetActive(false);
-    Text("Label", race->transform(), Vector2(180.f, 60.f), Vector2(0.f, 30.f), 40)->SetText("RACE");
+    Parts::Label("Label", race->transform(), Vector2(180.f, 60.f), Vector2(0.f, 30.f), "", 40)
+        ->SetText("RACE");
     GameObject* timer =
         Parts::Box("Timer", race->transform(), Vector2(190.f, 60.f), Vector2(0.f, -35.f))->gameObject();
-    auto* timerText = Text("Time", timer->transform(), Vector2(190.f, 60.f), Vector2(0.f, 0.f), 30);
+    auto* timerText =
+        Parts::Label("Time", timer->transform(), Vector2(190.f, 60.f), Vector2(0.f, 0.f), "", 30);
     auto* button = race->gameObject()->AddComponent<LeaderboardEventButton>();
     button->m_button = race;
     button->m_timerObject = timer;
@@ -234,7 +238,8 @@ void BuildLeaderboardHud(engine::Transform* hud, UIManager& ui)
     // Shown in the event café only, where it leads back to the normal café.
     engine::Button* home =
         Parts::Button("Home Button", hud, Vector2(200.f, 120.f), Vector2(420.f, 560.f), nullptr, TapsUI);
-    Text("Label", home->transform(), Vector2(180.f, 100.f), Vector2(0.f, 0.f), 40)->SetText("HOME");
+    Parts::Label("Label", home->transform(), Vector2(180.f, 100.f), Vector2(0.f, 0.f), "", 40)
+        ->SetText("HOME");
     home->gameObject()->SetActive(false);
     ui.m_leaderboardHomeButton = home;
 }

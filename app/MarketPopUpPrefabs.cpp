@@ -1,5 +1,6 @@
 #include "app/MarketPopUpPrefabs.h"
 
+#include "app/CafePalette.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -18,9 +19,7 @@ namespace
 
 using engine::Vector2;
 namespace Parts = VTCore::PopupTemplateParts;
-
-constexpr engine::Color kPictureColour(1.f, 1.f, 1.f, 1.f);
-constexpr engine::Color kCloseColour(0.2f, 0.2f, 0.2f, 0.8f);
+namespace Palette = tazzaroll::app::Palette;
 
 } // namespace
 
@@ -43,7 +42,7 @@ void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
     popup->m_mainImage = Parts::Box("MainImage", panel, Vector2(520.f, 420.f), Vector2(0.f, 160.f))
                              ->gameObject()
                              ->AddComponent<engine::Image>();
-    popup->m_mainImage->SetColor(kPictureColour);
+    popup->m_mainImage->SetColor(Palette::kWhite);
     popup->m_bodyText = Parts::Label("Body", panel, Vector2(780.f, 160.f), Vector2(0.f, -150.f), "", 36);
     popup->m_offerText =
         Parts::Label("OldPrice", panel, Vector2(360.f, 70.f), Vector2(-180.f, -280.f), "", 40);
@@ -63,7 +62,7 @@ void MarketPopUpPrefabs::BuildSpecialOfferPopup(engine::GameObject& root)
         {
             if (auto* shown = target.Get()) shown->OnClosedPopUpPressed();
         },
-        kCloseColour);
+        Palette::kCloseGrey);
     Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)->SetText("X");
     Parts::AddTransitions(root);
 }
@@ -102,12 +101,12 @@ void MarketPopUpPrefabs::BuildSubscriptionFullScreenPopUp(engine::GameObject& ro
                                        Keys::SubscriptionPopup_SmallPrintAndroid, 30);
     engine::Button* terms =
         Parts::Button("TermsButton", panel, Vector2(760.f, 90.f), Vector2(0.f, -560.f), nullptr,
-                      press(&SubscriptionFullScreenPopUp::OnPrivacyAndTermsPressed), kCloseColour);
+                      press(&SubscriptionFullScreenPopUp::OnPrivacyAndTermsPressed), Palette::kCloseGrey);
     popup->m_termsAndPrivacyLink = Parts::Label("Value", terms->transform(), Vector2(720.f, 80.f),
                                                 Vector2(0.f, 0.f), Keys::SubscriptionPopup_PrivacyPolicy, 32);
     engine::Button* close =
         Parts::Button("CloseButton", panel, Vector2(100.f, 100.f), Vector2(440.f, 790.f), nullptr,
-                      press(&SubscriptionFullScreenPopUp::OnClosedPopUpPressed), kCloseColour);
+                      press(&SubscriptionFullScreenPopUp::OnClosedPopUpPressed), Palette::kCloseGrey);
     Parts::Label("Cross", close->transform(), Vector2(80.f, 80.f), Vector2(0.f, 0.f), "", 56)->SetText("X");
     Parts::AddTransitions(root);
 }

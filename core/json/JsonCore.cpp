@@ -280,8 +280,8 @@ private:
     // Reads the next value into out, which holds null (nothing to destroy, so the value is
     // constructed over it); out stays null when the value fails (a string with a bad escape may
     // read as the empty string instead). Dispatches on the first character of the next token.
-    // Literals need all their letters ("tru" is no value); with nonFiniteNumbers the texts the
-    // writer gives not-a-number and the infinities read as floats, so such a value reads back.
+    // Literals need all their letters ("tru" is no value). NaN, Infinity and -Infinity are no
+    // value whatever the writer may give: a number that is not finite never reaches a caller.
     void ParseValue(Variant& out)
     {
         EatWhitespace();
@@ -312,11 +312,6 @@ private:
         case '7':
         case '8':
         case '9':
-            ::new (&out) Variant(ParseNumber());
-            return;
-        case 'N':
-        case 'I':
-            if (!m_policy.nonFiniteNumbers) break;
             ::new (&out) Variant(ParseNumber());
             return;
         case 'f':
@@ -609,34 +604,6 @@ private:
     // 10 or 11 an Int32 when the magnitude fits (so -2147483648 is an Int64); the sign counts.
     // Other texts are typed by the policy's numbers.
     Variant ParseNumber()
-    {
-        if (m_policy.nonFiniteNumbers) return ParseNonFiniteOrNumber();
-        return ParseFiniteNumber();
-    }
-
-    Variant ParseNonFiniteOrNumber()
-    {
-        if (Matches("NaN"))
-        {
-            m_index += 3;
-            return Variant(std::numeric_limits<float>::quiet_NaN());
-        }
-        if (Matches("Infinity") || Matches("-Infinity"))
-        {
-            const bool negative = m_json[m_index] == '-';
-            m_index += negative ? 9 : 8;
-            constexpr float infinity = std::numeric_limits<float>::infinity();
-            return Variant(negative ? -infinity : infinity);
-        }
-        if (m_json[m_index] == 'N' || m_json[m_index] == 'I')
-        {
-            m_success = false;
-            return Variant();
-        }
-        return ParseFiniteNumber();
-    }
-
-    Variant ParseFiniteNumber()
     {
         // Fast path: a sign and up to 18 digits, read in the same pass that finds the end.
         const std::size_t start = m_index;

@@ -35,8 +35,8 @@ struct Policy
     // Longer texts fail to read; 0 for no limit.
     std::size_t maxInputSize;
     NumberTyping numbers;
-    // NaN, Infinity and -Infinity are read and written as such; otherwise a number that is not
-    // finite makes the whole write fail.
+    // A number that is not finite is written NaN, Infinity or -Infinity; otherwise it makes the
+    // whole write fail. Reading refuses those texts either way.
     bool nonFiniteNumbers;
     // A negative zero is written "-0" rather than "0".
     bool negativeZeroSign;

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,8 +54,29 @@ void BucketBase::CompareKeysGreater(const VariantTable& serverData, const std::s
     if (server->AsInt() > local->AsInt()) SetValue(key, *server);
 }
 
+bool AllNumbersFinite(const Variant& value)
+{
+    if (value.IsFloat()) return std::isfinite(value.AsFloat());
+    if (value.IsDouble()) return std::isfinite(value.AsDouble());
+    if (const Variant::List* list = value.TryGetList())
+        return std::all_of(list->begin(), list->end(),
+                           [](const Variant& item) { return AllNumbersFinite(item); });
+    if (const VariantTable* table = value.TryGetTable())
+    {
+        for (const auto& [name, item] : *table)
+            if (!AllNumbersFinite(item)) return false;
+    }
+    return true;
+}
+
 void BucketBase::SetValue(const std::string& key, Variant value)
 {
+    if (!AllNumbersFinite(value))
+    {
+        engine::Log::Error("Save key \"", key, "\" of ", GetBucketKey(),
+                           " keeps its value: the new one holds a number that is not finite");
+        return;
+    }
     Table().Set(key, std::move(value));
     m_needsSaveToDisk = true;
 }

@@ -15,6 +15,9 @@ namespace VTCore
 
 class SaveDataManager;
 
+// False when the value, or anything inside it, is a float or double that is not finite.
+bool AllNumbersFinite(const Variant& value);
+
 // One save bucket: a fixed set of registered keys whose values live in one table, persisted as
 // one string in the preference store under the bucket's storage key. Stored keys are registered
 // keys, or a registered key followed directly by a sub-key.
@@ -59,7 +62,9 @@ public:
     virtual void CompareKeysGreater(const VariantTable& serverData, const std::string& param,
                                     const std::string& append);
 
-    // Replaces or adds; always marks the bucket dirty.
+    // Replaces or adds and marks the bucket dirty. A value holding a number that is not finite is
+    // refused (logged, the stored value kept): its text could not be read back, and with it the
+    // whole bucket.
     void SetValue(const std::string& key, Variant value);
     // The stored value, or (a reference to) defaultValue with hasKey false.
     const Variant& GetValue(const std::string& key, const Variant& defaultValue, bool& hasKey) const;

@@ -318,6 +318,17 @@ void SaveDataManager::SetString(const std::string& key, const std::string& subKe
     SetValue(key, subKey, Variant(value));
 }
 
+void SaveDataManager::StoreHolder(const std::string& key, const std::string& subKey, const Variant& holder)
+{
+    if (!AllNumbersFinite(holder))
+    {
+        engine::Log::Error("Save key \"", StoredKey(key, subKey),
+                           "\" keeps its value: the new one holds a number that is not finite");
+        return;
+    }
+    if (std::optional<std::string> text = JsonSerializer::JsonEncode(holder)) SetString(key, subKey, *text);
+}
+
 std::optional<VariantTable> SaveDataManager::ParseHolder(const std::string& text)
 {
     if (text.empty()) return std::nullopt;

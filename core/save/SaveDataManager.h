@@ -137,6 +137,9 @@ private:
     const Variant* Find(const std::string& key, const std::string& subKey) const;
     // The holder record of a list or dictionary text; no value for an empty or unreadable text.
     static std::optional<VariantTable> ParseHolder(const std::string& text);
+    // Stores the holder's text; one holding a number that is not finite is refused like any such
+    // value, since its text would not read back.
+    void StoreHolder(const std::string& key, const std::string& subKey, const Variant& holder);
 
     IDelegate* m_delegate = nullptr;
     std::vector<std::unique_ptr<BucketBase>> m_buckets;
@@ -166,8 +169,7 @@ void SaveDataManager::SetList(const std::string& key, const std::string& subKey,
         elements.push_back(SaveValue<T>::ToVariant(element));
     VariantTable holder;
     holder.Set(ListSaveHolder<T>::SAVED_LIST, Variant(std::move(elements)));
-    if (std::optional<std::string> text = JsonSerializer::JsonEncode(Variant(std::move(holder))))
-        SetString(key, subKey, *text);
+    StoreHolder(key, subKey, Variant(std::move(holder)));
 }
 
 template <typename K, typename V>
@@ -203,8 +205,7 @@ void SaveDataManager::SetDictionary(const std::string& key, const std::string& s
     VariantTable holder;
     holder.Set(Holder::KEY, Variant(std::move(keys)));
     holder.Set(Holder::VALUE, Variant(std::move(values)));
-    if (std::optional<std::string> text = JsonSerializer::JsonEncode(Variant(std::move(holder))))
-        SetString(key, subKey, *text);
+    StoreHolder(key, subKey, Variant(std::move(holder)));
 }
 
 } // namespace VTCore

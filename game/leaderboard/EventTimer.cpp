@@ -99,8 +99,8 @@ void EventTimer::ActivateTimer()
     // The popup reads the time left before the clock's first advancing frame.
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get())
     {
-        manager->EventDurationLeft = m_timeLeft;
-        manager->EventTimeSpan = TimeText(m_timeLeft);
+        manager->race().SetEventDurationLeft(m_timeLeft);
+        manager->race().SetEventTimeSpan(TimeText(m_timeLeft));
     }
     CheckIfEventIsOver();
 }
@@ -108,7 +108,7 @@ void EventTimer::ActivateTimer()
 void EventTimer::CheckIfEventIsOver()
 {
     if (!m_isEventStarted) return;
-    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->IsEventActive = true;
+    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->race().SetEventActive(true);
 }
 
 void EventTimer::Update()
@@ -119,8 +119,8 @@ void EventTimer::Update()
     m_timeLeft = m_eventDuration - static_cast<float>(TotalSeconds(m_elapsedTime));
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get())
     {
-        manager->EventDurationLeft = m_timeLeft;
-        manager->EventTimeSpan = TimeText(m_timeLeft);
+        manager->race().SetEventDurationLeft(m_timeLeft);
+        manager->race().SetEventTimeSpan(TimeText(m_timeLeft));
     }
     m_saveTimeElapsed += dt;
     if (m_saveTimeElapsed >= m_saveDelay)

@@ -70,7 +70,7 @@ void LeaderboardEventButton::Update()
 {
     if (!m_isEventActive || !m_timerText) return;
     if (const GameManagerInGame* manager = GameManagerInGame::instance.Get())
-        m_timerText->SetText(EventTimer::TimeText(manager->EventDurationLeft));
+        m_timerText->SetText(EventTimer::TimeText(manager->EventDurationLeft()));
 }
 
 } // namespace Tazzaroll

@@ -80,7 +80,7 @@ void LeaderboardUiHandler::InitialiseEventTimer()
         return;
     }
     if (const GameManagerInGame* manager = GameManagerInGame::instance.Get())
-        m_timeLeft = manager->EventDurationLeft;
+        m_timeLeft = manager->EventDurationLeft();
     if (LeaderboardWidget* widget = m_leaderboardWidget.Get()) widget->SetStarted(true);
     HandOverScore(ThirdPlaceScore());
     ShowClose(true);
@@ -106,10 +106,10 @@ void LeaderboardUiHandler::StartLeaderboardEventClicked()
     Show(m_introPanel, true);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get())
     {
-        manager->IsEventActive = true;
+        manager->race().SetEventActive(true);
         // The clock of an earlier race of this visit may still stand at or below zero.
         m_timeLeft = static_cast<float>(RaceSettings::Read().eventDuration);
-        manager->EventDurationLeft = m_timeLeft;
+        manager->race().SetEventDurationLeft(m_timeLeft);
     }
     if (LeaderboardWidget* widget = m_leaderboardWidget.Get()) widget->SetStarted(false);
     HandOverScore(ThirdPlaceScore());
@@ -153,8 +153,8 @@ void LeaderboardUiHandler::ShowClose(bool show)
 void LeaderboardUiHandler::Update()
 {
     const GameManagerInGame* manager = GameManagerInGame::instance.Get();
-    if (!manager || !manager->IsEventActive) return;
-    m_timeLeft = manager->EventDurationLeft;
+    if (!manager || !manager->IsEventActive()) return;
+    m_timeLeft = manager->EventDurationLeft();
     if (m_timerText) m_timerText->SetText("Time Left\n" + EventTimer::TimeText(m_timeLeft));
 }
 

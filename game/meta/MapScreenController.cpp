@@ -265,7 +265,7 @@ void MapScreenController::GoToNextLevel()
             manager->levelList[next] ? manager->levelList[next]->cityName : std::string();
         manager->GoToLevelByNumber(next);
         engine::PreferenceStore& prefs = engine::Engine::Instance().Prefs();
-        prefs.SetFloat(UIManager::KEY_TIP_METER, 0.f);
+        prefs.SetFloat(TipMeter::KEY_TIP_METER, 0.f);
         engine::Log::Info("Moved to café ", next, " (", city, ") with starting cash ",
                           prefs.GetFloat(GameManagerInGame::KEY_CASH));
     };

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/progression/AdsLocation.h"
+#include "game/ads/AdsLocation.h"
 #include "game/progression/BoosterSupport.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TimeManager.h"

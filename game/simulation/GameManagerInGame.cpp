@@ -67,7 +67,6 @@ constexpr float MACHINE_CHECK_DELAY = 0.1f;
 constexpr int UPGRADE_MACHINES_FTUE_AT = 3;
 constexpr float SWIPE_GUARD_SECONDS = 0.3f;
 constexpr float NEXT_CAFE_UNLOCK_DELAY = 0.1f;
-constexpr int DEFAULT_PLAYER_RANK = 100;
 constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
 constexpr float RATING_DELAY = 2.f;
 // Coffee coins of the race's first three places.
@@ -145,8 +144,8 @@ void GameManagerInGame::SetContent(std::shared_ptr<const CafeContent> data)
     m_infinityCafePriceData = content->m_infinityCafePriceData;
     amountOfMoneyAccruedToTriggerNextStationFTUE =
         content->tuning.amountOfMoneyAccruedToTriggerNextStationFTUE;
-    basePricePerCupToRestock = content->tuning.basePricePerCupToRestock;
-    multiplierForPriceBasedOnTrackStationID = content->tuning.multiplierForPriceBasedOnTrackStationID;
+    m_cupStock.SetRestockPricing(content->tuning.basePricePerCupToRestock,
+                                 content->tuning.multiplierForPriceBasedOnTrackStationID);
     maxAnimationSpeed = content->tuning.maxAnimationSpeed;
     soundEnabled = content->tuning.soundEnabled;
     hapticsEnabled = content->tuning.hapticsEnabled;
@@ -223,7 +222,7 @@ void GameManagerInGame::Awake()
         VTCore::Vantoro::PlaySFX(&audio->AudioSoundList()->ambience, 0, true, true, nullptr, AMBIENCE_CHANNEL,
                                  1.f);
 
-    IsEventActive = prefs.GetInt(KEY_LEADERBOARD_EVENT_STARTED, 0) == 1;
+    m_race.ReadStarted();
 }
 
 void GameManagerInGame::OnDestroy()
@@ -904,72 +903,6 @@ void GameManagerInGame::ReturnToNormalGameplayLevel()
     Restart();
 }
 
-void GameManagerInGame::SaveTimeStampForEventAnalytics(bool eventOpened)
-{
-    const int now = static_cast<int>(engine::Time::realtimeSinceStartup());
-    if (eventOpened)
-        Prefs().SetInt(EVENT_PLAYTIME_KEY, now);
-    else
-    {
-        // The stamp is the running time of an earlier launch after a restart: nothing to add then.
-        const int difference = now - Prefs().GetInt(EVENT_PLAYTIME_KEY, 0);
-        if (difference > 0)
-            Prefs().SetInt(TOTAL_EVENT_PLAYTIME_KEY,
-                           Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0) + difference);
-    }
-    Prefs().Save();
-}
-
-void GameManagerInGame::CheckForLeaderboardEventReward()
-{
-    const int rank = Zirodadu::Core() ? VTCore::Vantoro::GetInt(KEY_PLAYER_RANK, DEFAULT_PLAYER_RANK)
-                                      : DEFAULT_PLAYER_RANK;
-    const int claimed = Prefs().GetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
-    if (rank > 3 || claimed != 0) return;
-    SaveTimeStampForEventAnalytics(false);
-    // The follow-up gives the controls back too: nothing else would after this reward.
-    const auto race = LeaderboardContent::Get();
-    if (IGameUi* ui = UI(); ui && rank >= 1 && race)
-        ui->ShowRewardPopUp(race->PrizeForPlace(rank), RewardPopUpType::CoffeeCoin,
-                            [this]
-                            {
-                                OnLeaderboardRewardClaimed();
-                                controlsActive = true;
-                            });
-    if (ICafeMilestones* events = ICafeMilestones::Current())
-        events->SendLeaderboardRaceRewardsEvent(
-            rank, static_cast<int>(Prefs().GetFloat(EVENT_TOTAL_CASH_ANALYTICS_KEY, 0.f)),
-            Prefs().GetInt(TOTAL_EVENT_PLAYTIME_KEY, 0));
-}
-
-void GameManagerInGame::CheckForLeaderboardFtue()
-{
-    IGameUi* ui = UI();
-    engine::GameObject* button = ui ? ui->LeaderboardButton() : nullptr;
-    if (!RaceSettings::Read().enabled)
-    {
-        if (button) button->SetActive(false);
-        return;
-    }
-    if (levelNo == 1)
-    {
-        ITutorial* tutorial = ITutorial::Current();
-        if (tutorial && !tutorial->CheckShownFTUE(FTUEType::LeaderboardFTUE))
-        {
-            tutorial->TryShowFTUE(FTUEType::LeaderboardFTUE);
-            return;
-        }
-    }
-    if (levelNo >= 2 && button) button->SetActive(true);
-}
-
-void GameManagerInGame::OnLeaderboardRewardClaimed()
-{
-    Prefs().SetInt(KEY_LEADERBOARD_REWARDS_CLAIMED, 1);
-    Prefs().SetFloat(EVENT_LEVEL_CURRENCY, 0.f);
-    Prefs().Save();
-}
-
 // ---- switches ---------------------------------------------------------------------------------
 
 void GameManagerInGame::SetSound(bool on)
@@ -1094,15 +1027,6 @@ void GameManagerInGame::UnlockFastBeltPermanentUpgrade()
     Prefs().SetInt(KEY_PERMANENT_FAST_BELT, 1);
     Prefs().Save();
     OnPermanentBoosterBought(false);
-}
-
-void GameManagerInGame::UnlockInfiniteCupsPermanentUpgrade()
-{
-    Prefs().SetInt(KEY_PERMANENT_INFINITE_CUPS, 1);
-    for (const auto& track : tracks)
-        if (CupResourceController* stock = track ? track->GetCupCounter() : nullptr;
-            stock && stock->gameObject()->activeInHierarchy())
-            stock->CheckPermanentInfiniteCupsUnlocked();
 }
 
 std::shared_ptr<const LevelData> GameManagerInGame::GetCurrentLevelData() const

@@ -8,6 +8,8 @@
 #include "engine/packages/shareddata/SharedEvent.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/Component.h"
+#include "game/simulation/CafeCupStock.h"
+#include "game/simulation/CafeRace.h"
 #include "game/simulation/LevelData.h"
 
 #include <cstdint>
@@ -128,9 +130,6 @@ public:
     bool alreadyPurchasedNextCafe = false;
     bool soundEnabled = true;
     bool hapticsEnabled = true;
-    bool IsEventActive = false;
-    float EventDurationLeft = 0.f;
-    std::string EventTimeSpan;
     bool IsEarningsRvActive = false;
 
     // Progress and timing.
@@ -143,8 +142,12 @@ public:
 
     // Tuning read by the dishes and stations.
     float valueAddedMuliplierByLevel = 1.1f;
-    float basePricePerCupToRestock = 0.f;
-    float multiplierForPriceBasedOnTrackStationID = 0.f;
+    // The restock price's tuning, kept by the cup stock part.
+    float basePricePerCupToRestock() const { return m_cupStock.basePricePerCupToRestock(); }
+    float multiplierForPriceBasedOnTrackStationID() const
+    {
+        return m_cupStock.multiplierForPriceBasedOnTrackStationID();
+    }
     float maxAnimationSpeed = 0.f;
     // The customer templates the stations' lines draw from.
     std::vector<engine::Ref<engine::GameObject>> customers;
@@ -194,11 +197,21 @@ public:
     void LoadEventLevel();
     void ReturnToNormalGameplayLevel();
     void UpdateMoneyDataForEventLevel();
-    void SaveTimeStampForEventAnalytics(bool eventOpened);
+    // The leaderboard race (its own part): whether it runs and its time left, which the race
+    // writes and the race's screens read.
+    CafeRace& race() { return m_race; }
+    const CafeRace& race() const { return m_race; }
+    bool IsEventActive() const { return m_race.IsEventActive(); }
+    float EventDurationLeft() const { return m_race.EventDurationLeft(); }
+    const std::string& EventTimeSpan() const { return m_race.EventTimeSpan(); }
+    void SaveTimeStampForEventAnalytics(bool eventOpened)
+    {
+        m_race.SaveTimeStampForEventAnalytics(eventOpened);
+    }
     // The HUD race button: hidden while the race is switched off, shown from café 2 on.
-    void CheckForLeaderboardFtue();
-    void CheckForLeaderboardEventReward();
-    void OnLeaderboardRewardClaimed();
+    void CheckForLeaderboardFtue() { m_race.CheckForLeaderboardFtue(); }
+    void CheckForLeaderboardEventReward() { m_race.CheckForLeaderboardEventReward(); }
+    void OnLeaderboardRewardClaimed() { m_race.OnLeaderboardRewardClaimed(); }
 
     // Switches.
     void SetSound(bool on);
@@ -219,19 +232,21 @@ public:
     // Permanent boosters from the shop.
     void UnlockAutoCupsPermanentUpgrade();
     void UnlockFastBeltPermanentUpgrade();
-    void UnlockInfiniteCupsPermanentUpgrade();
+    void UnlockInfiniteCupsPermanentUpgrade() { m_cupStock.UnlockInfiniteCupsPermanentUpgrade(); }
     // The shop's temporary boosts: every station booster button, shown or not, (re)starts its
     // booster at full length.
     void ApplyTempAutoCupsBoost();
     void ApplyTempFastBeltBoost();
     // The cup stock: a full restock or one cup of the selected station, and the infinite-cups
     // booster on every station's stock.
-    void RefillCups();
+    CafeCupStock& cupStock() { return m_cupStock; }
+    const CafeCupStock& cupStock() const { return m_cupStock; }
+    void RefillCups() { m_cupStock.RefillCups(); }
     // The restock menus name the station they were opened for; the selected one when it is none.
-    void RefillCups(int trackID);
-    void PurchasedCupResource();
-    void ApplyInfiniteCupBoost(bool wasRVReward);
-    void SetInfiniteCups();
+    void RefillCups(int trackID) { m_cupStock.RefillCups(trackID); }
+    void PurchasedCupResource() { m_cupStock.PurchasedCupResource(); }
+    void ApplyInfiniteCupBoost(bool wasRVReward) { m_cupStock.ApplyInfiniteCupBoost(wasRVReward); }
+    void SetInfiniteCups() { m_cupStock.SetInfiniteCups(); }
 
     std::shared_ptr<const LevelData> GetCurrentLevelData() const;
     std::string GetCafeType() const;
@@ -284,6 +299,8 @@ private:
     engine::EventToken m_adShownToken;
     engine::EventToken m_adFailedToken;
     int m_swipingRoutines = 0;
+    CafeCupStock m_cupStock{*this};
+    CafeRace m_race{*this};
 };
 
 } // namespace Tazzaroll

@@ -14,7 +14,7 @@
 #include "game/ads/InterstitialManager.h"
 #include "game/progression/RVManager.h"
 #include "game/settings/GameSettingsManager.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/ConvertToGoldVariation.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>

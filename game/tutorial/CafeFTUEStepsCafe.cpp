@@ -16,7 +16,7 @@
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/tutorial/CafeFTUEStepParts.h"
 #include "game/tutorial/CafeFTUESteps.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/SpriteButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIUtilityComponents.h"
 

@@ -120,9 +120,9 @@ bool CafeFTUESteps::SetUpMetaStep(FTUEToShow& step)
     {
     case FTUEType::TipBarFTUE:
         SetControls(false);
-        if (ui && ui->tipMeter && tutorial.tipScreenFTUE)
+        if (ui && ui->tips().views().tipMeter && tutorial.tipScreenFTUE)
             tutorial.CreatePlaceholderForFTUE(tutorial.tipScreenFTUE->transform(),
-                                              ui->tipMeter->gameObject());
+                                              ui->tips().views().tipMeter->gameObject());
         return true;
     case FTUEType::QuestUnlockedFTUE:
     case FTUEType::UnlockedMachineQuestMenuButtonFTUE:
@@ -172,12 +172,12 @@ bool CafeFTUESteps::SetUpMetaStep(FTUEToShow& step)
         return true;
     case FTUEType::UnlockVanButtonFTUE:
         SetCornerMenuOpen(tutorial.cornerButtonContainer.Get(), true);
-        if (ui) Show(ui->vanButton.Get(), true);
+        if (ui) Show(ui->vanButton(), true);
         SetControls(false);
-        if (ui && ui->vanButton && tutorial.vanFTUEWindow)
+        if (ui && ui->vanButton() && tutorial.vanFTUEWindow)
             StartCoroutine(tutorial.WaitAndCreatePlaceholderWithDelay(
-                tutorial.vanFTUEWindow->transform(), ui->vanButton.Get(), CORNER_BUTTON_LIFT_DELAY));
-        Prefs().SetInt(UIManager::KEY_VAN_UNLOCKED, 1);
+                tutorial.vanFTUEWindow->transform(), ui->vanButton(), CORNER_BUTTON_LIFT_DELAY));
+        Prefs().SetInt(Tazzaroll::MetaWindows::KEY_VAN_UNLOCKED, 1);
         return true;
     case FTUEType::ShopFTUE:
         Show(tutorial.shopPopUpFTUEAdPerkIcon.Get(), AdsEnabled());
@@ -240,7 +240,8 @@ bool CafeFTUESteps::CleanUpMetaStep(FTUEToShow& step)
     switch (step.FtueType)
     {
     case FTUEType::TipBarFTUE:
-        if (ui && ui->tipMeter) tutorial.PutBackLiftedControl(step, ui->tipMeter->gameObject());
+        if (ui && ui->tips().views().tipMeter)
+            tutorial.PutBackLiftedControl(step, ui->tips().views().tipMeter->gameObject());
         SetControls(true);
         return true;
     case FTUEType::QuestUnlockedFTUE:
@@ -279,7 +280,7 @@ bool CafeFTUESteps::CleanUpMetaStep(FTUEToShow& step)
         tutorial.PutBackLiftedControl(step, tutorial.purchaseSkillUpgradeWindowFTUE.Get());
         return true;
     case FTUEType::UnlockVanButtonFTUE:
-        if (ui) tutorial.PutBackLiftedControl(step, ui->vanButton.Get());
+        if (ui) tutorial.PutBackLiftedControl(step, ui->vanButton());
         return true;
     case FTUEType::ShopButtonFTUE:
         if (tutorial.shopButton) tutorial.PutBackLiftedControl(step, tutorial.shopButton->gameObject());

@@ -23,16 +23,17 @@ FTUEScreenState CafeFTUEScreen::Read() const
     if (const UIManager* ui = UIManager::instance.Get())
     {
         state.sleeveShopUp = ui->sleeveShopUp;
-        state.vipScreenUp = ui->vipScreenUp;
+        state.vipScreenUp = ui->vipScreenUp();
         state.offlineEarningsUp = ui->offlineEarningsUp;
         state.loyaltyCardUp = ui->loyaltyCardWindowIsUp;
-        state.restockMenuOpen = ui->restockMenuOpen;
-        state.brewLadderUp = ui->brewLadderWindowUp;
+        state.restockMenuOpen = ui->restockMenuOpen();
+        state.brewLadderUp = ui->brewLadderWindowUp();
         state.machineUpgradePanelUp = ui->machineUpgradePanelUp;
         state.rewardPopUpUp =
-            ui->RewardPopUpShowing() || (ui->rewardPopup && ui->rewardPopup->activeInHierarchy());
-        state.mapScreenUp = (ui->finishedCafePopUp && ui->finishedCafePopUp->activeInHierarchy()) ||
-                            (ui->mapScreen && ui->mapScreen->activeInHierarchy());
+            ui->RewardPopUpShowing() || (ui->rewardPopup() && ui->rewardPopup()->activeInHierarchy());
+        const MetaWindows::Views& windows = ui->metaWindows().views();
+        state.mapScreenUp = (windows.finishedCafePopUp && windows.finishedCafePopUp->activeInHierarchy()) ||
+                            (windows.mapScreen && windows.mapScreen->activeInHierarchy());
     }
     if (const auto* capture = DebugConsole::CreativeManager::instance.Get())
         state.tutorialDisabled = capture->disableTutorial;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/simulation/FootageSwitches.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/AspectRatioDetector.h"
 
 namespace Tazzaroll
 {

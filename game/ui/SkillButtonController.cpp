@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/AspectRatioDetector.h"
 
 namespace Tazzaroll
 {

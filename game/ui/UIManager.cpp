@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/packages/formats/DateRules.h"
 #include "engine/packages/formats/NumberFormat.h"
 #include "engine/packages/formats/Rounding.h"
@@ -21,6 +22,7 @@
 #include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
 #include "game/glue/GameplayEvents.h"
+#include "game/progression/LoopSpeedRV.h"
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/settings/GameSettingsManager.h"
@@ -63,14 +65,11 @@ const bool s_resetRegistered = (engine::Engine::AddResetHook(
 constexpr float PRE_GAME_DELAY = 1.f;
 constexpr float POPULATE_PANEL_DELAY = 0.1f;
 constexpr float TAP_TO_MOVE_DELAY = 1.f;
-constexpr float REWARD_CLOSE_SECONDS = 1.5f;
-constexpr float BOOSTER_ICON_SCALE = 2.f;
 // Pages of the second to fifth station, whose purchase carries a price.
 constexpr int FIRST_PRICED_PAGE = 1;
 constexpr int LAST_PRICED_PAGE = 4;
 constexpr const char* PRICE_FORMAT = "#,#";
 constexpr const char* ANIM_OPEN = "Open";
-constexpr const char* ANIM_CLAIMED = "Claimed";
 
 engine::PreferenceStore& Prefs()
 {
@@ -157,26 +156,6 @@ std::string TodayText()
     return engine::DateRules::FormatDateTime(midnight);
 }
 
-// Pays a currency reward at once when no effects manager lives to fly and credit it.
-void CreditWithoutEffects(UIManager::RewardPopUpType type, int amount)
-{
-    GameManagerInGame* manager = Manager();
-    if (!manager) return;
-    switch (type)
-    {
-    case UIManager::RewardPopUpType::Cash:
-        if (manager->money) manager->money->SetValue(manager->money->Value() + static_cast<float>(amount));
-        break;
-    case UIManager::RewardPopUpType::CoffeeCoin:
-        if (manager->coffeeCoins) manager->coffeeCoins->SetValue(manager->coffeeCoins->Value() + amount);
-        break;
-    case UIManager::RewardPopUpType::AdPass:
-        if (manager->rvSkipIts) manager->rvSkipIts->SetValue(manager->rvSkipIts->Value() + amount);
-        break;
-    default:
-        break;
-    }
-}
 } // namespace
 
 // ---- effects ----------------------------------------------------------------------------------
@@ -219,19 +198,16 @@ void UIManager::Awake()
     instance = this;
     IGameUi::Install(this, this);
     IAdBreakRewardPopUp::Install(this, this);
-    if (tipMeterFill) tipMeterFill->SetFillAmount(Prefs().GetFloat(KEY_TIP_METER, 0.f));
+    m_tipMeter.LoadStoredFill();
 
     sleeveShopUnlocked = ShownFTUE("SleeveShop");
     shopUnlocked = IsOne(KEY_SHOWED_SHOP_FTUE);
-    vanUnlocked = IsOne(KEY_VAN_UNLOCKED);
     m_isLeaderboardUnlocked = ShownFTUE("LeaderboardFTUE");
 
-    finishedAutoCupsFTUE = ShownFTUE("AutoCupFTUE") || ShownFTUE("AutoCupsGlobalFTUE");
-    finishedSpeedBoostFTUE = ShownFTUE("RVLoopSpeedFTUE") || ShownFTUE("RVLoopSpeedGlobalFTUE");
-    if (finishedAutoCupsFTUE && !finishedSpeedBoostFTUE) readyToShowSpeedBoostFTUE = true;
+    m_tutorialHooks.ReadShownSteps();
 
     Show(shopButton, true);
-    Show(vanButton, vanUnlocked);
+    m_metaWindows.ShowUnlockedButtons();
     Show(sleeveShopButton, sleeveShopUnlocked);
     Show(m_leaderboardButton, m_isLeaderboardUnlocked);
 
@@ -254,7 +230,7 @@ void UIManager::Awake()
     if (ShownFTUE("UpgradeMachine") && m_tabController) m_tabController->OnPanelEnabled();
     CheckForPermanentRvBoostStatus();
     Show(inGameUI, false);
-    if (rewardPopUpImageIcon) originalRewardIconScale = rewardPopUpImageIcon->transform()->localScale();
+    m_rewardPopUp.TakeIconScale();
     CheckHideAdPassCounter();
 }
 
@@ -262,13 +238,8 @@ void UIManager::Start()
 {
     const GameManagerInGame* manager = Manager();
     const int levelNo = EventCafe() ? GameManagerInGame::EVENT_LEVEL_NUMBER : manager ? manager->levelNo : 0;
-    const std::string level = std::to_string(levelNo);
-    if (Prefs().HasKey(level + FINISHED_CAFE_SUFFIX) ||
-        Prefs().HasKey(level + FINISHED_CAFE_OPENED_MAP_SUFFIX))
+    if (m_metaWindows.TakeFinishedCafe(levelNo))
     {
-        engine::Log::Info("Already purchased cafe");
-        purchasedNextCafeAlready = true;
-        Show(mapUIButton, true);
         ShowAt(purchaseScreens, StationCount(), false);
         if (GameManagerInGame* owner = Manager()) owner->SetAlreadyPurchasedNextCafe();
     }
@@ -285,6 +256,24 @@ void UIManager::Start()
     SetPurchaseTrackPrices();
     CheckForGlobalRvButtons();
     SetMoneyIconBasedOnLevelType();
+}
+
+void UIManager::Update()
+{
+    TutorialCafeFrame();
+    m_restockMenus.RefreshRestockTexts();
+    m_vip.Tick(engine::Time::deltaTime());
+}
+
+void UIManager::SetLoopSpeedRVNotFree()
+{
+    for (const auto& button : loopSpeedRvs)
+        if (button) button->SetNotFree();
+}
+
+void UIManager::OnEnable()
+{
+    m_tipMeter.CheckTipMeter();
 }
 
 void UIManager::OnDestroy()
@@ -519,7 +508,7 @@ void UIManager::OpenedMachineUpgradeWindow()
     if (GameManagerInGame* manager = Manager()) manager->tappingUIButtons = true;
     machineUpgradePanelUp = true;
     engine::Log::Info("Open Window");
-    ShowTipMeterParent(false);
+    m_tipMeter.ShowTipMeterParent(false);
 }
 
 void UIManager::ClosedMachineUpgradeWindow()
@@ -530,13 +519,7 @@ void UIManager::ClosedMachineUpgradeWindow()
         manager->controlsActive = !AnotherWindowUp(nullptr);
         manager->tappingUIButtons = true;
     }
-    ShowTipMeterParent(true);
-}
-
-void UIManager::ShowTipMeterParent(bool shown)
-{
-    if (!tipMeter) return;
-    if (engine::Transform* parent = tipMeter->transform()->parent()) parent->gameObject()->SetActive(shown);
+    m_tipMeter.ShowTipMeterParent(true);
 }
 
 void UIManager::OnNewStationPurchased(int)
@@ -617,16 +600,6 @@ void UIManager::CloseLoyaltyCardWindow()
         manager->controlsActive = !AnotherWindowUp(loyaltyCardWindow.Get());
 }
 
-void UIManager::ShowFinishedCafeScreen()
-{
-    if (showedFinishedCafeScreenBefore) return;
-    showedFinishedCafeScreenBefore = true;
-    engine::Log::Info("Café ", Manager() ? Manager()->levelNo : 0, " finished");
-    Show(finishedCafePopUp, true);
-    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
-        events->SendLevelEndEvent();
-}
-
 void UIManager::ShowPurchaseLoadingScreen()
 {
     Show(loadingScreen, true);
@@ -693,8 +666,8 @@ void UIManager::CheckForPermanentRvBoostStatus()
     const auto* gameplay = Gameplay();
     const bool autoCupsGlobal = gameplay && gameplay->autoCupsGlobalEnabled;
     const bool speedBoostGlobal = gameplay && gameplay->speedBoostGlobablEnabled;
-    Show(m_globalAutoCupsButton, autoCupsGlobal && finishedAutoCupsFTUE);
-    Show(m_globalSpeedBoostButton, speedBoostGlobal && finishedSpeedBoostFTUE);
+    Show(m_globalAutoCupsButton, autoCupsGlobal && m_tutorialHooks.finishedAutoCupsFTUE());
+    Show(m_globalSpeedBoostButton, speedBoostGlobal && m_tutorialHooks.finishedSpeedBoostFTUE());
     if (gameplay && gameplay->permanentRvBoostVisibility) return;
 
     const auto forEachStation = [this](void (TrackSystem::*apply)())
@@ -773,11 +746,10 @@ engine::Routine UIManager::StartTutorial()
     }
 }
 
-void UIManager::FinishedAutoCupFTUE()
+void UIManager::PlacedCup()
 {
-    finishedAutoCupsFTUE = true;
-    cupsPlacedThisSession = 0;
-    readyToShowSpeedBoostFTUE = true;
+    const engine::GameObject* quests = m_metaWindows.views().questScreen.Get();
+    m_tutorialHooks.PlacedCup(AnyBlockingWindowUp(), quests && quests->activeSelf());
 }
 
 void UIManager::EnableUpgradeMachineButtons()
@@ -789,159 +761,6 @@ void UIManager::DenyShopPopUpFTUE()
 {
     Show(shopFTUE, false);
     Show(shopButton, true);
-}
-
-// ---- reward pop-up ----------------------------------------------------------------------------
-
-const char* UIManager::RewardPopUpTypeName(RewardPopUpType type)
-{
-    switch (type)
-    {
-    case RewardPopUpType::CoffeeCoin:
-        return "CoffeeCoin";
-    case RewardPopUpType::Cash:
-        return "Cash";
-    case RewardPopUpType::FastBelt:
-        return "FastBelt";
-    case RewardPopUpType::AutoCups:
-        return "AutoCups";
-    case RewardPopUpType::InfiniteCups:
-        return "InfiniteCups";
-    case RewardPopUpType::AdPass:
-        return "AdPass";
-    }
-    return "";
-}
-
-void UIManager::ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                                std::function<void()> claimedRewardMethod, std::function<void()> onClaim)
-{
-    PendingReward reward{amount, newRewardPopUpType, std::move(claimedRewardMethod), std::move(onClaim)};
-    // A reward that comes while another is up waits for it, so that none is lost.
-    if (m_rewardShowing)
-    {
-        if (GameManagerInGame* manager = Manager()) manager->controlsActive = false;
-        m_waitingRewards.push_back(std::move(reward));
-        return;
-    }
-    PresentReward(std::move(reward));
-}
-
-void UIManager::PresentReward(PendingReward reward)
-{
-    if (GameManagerInGame* manager = Manager()) manager->controlsActive = false;
-    Show(coinInfoText, false);
-
-    struct Look
-    {
-        bool amountShown;
-        const std::shared_ptr<const engine::Sprite>* icon;
-        float scale;
-        const char* title;
-    };
-    const auto look = [&]() -> Look
-    {
-        switch (reward.type)
-        {
-        case RewardPopUpType::CoffeeCoin:
-            return {true, &coffeeCoinIcon, 1.f, "Reward"};
-        case RewardPopUpType::Cash:
-            return {true, &cashIcon, 1.f, "Reward"};
-        case RewardPopUpType::FastBelt:
-            return {false, &fastBeltIcon, BOOSTER_ICON_SCALE, "Fast Belt Unlocked"};
-        case RewardPopUpType::AutoCups:
-            return {false, &autoCupsIcon, BOOSTER_ICON_SCALE, "Auto Cups Unlocked"};
-        case RewardPopUpType::InfiniteCups:
-            return {false, &infiniteCupsIcon, BOOSTER_ICON_SCALE, "Infinite Cups Unlocked"};
-        case RewardPopUpType::AdPass:
-            return {true, &adPassIcon, 1.f, "Ad Passes Added"};
-        }
-        return {true, &cashIcon, 1.f, "Reward"};
-    }();
-    if (rewardPopUpText) rewardPopUpText->gameObject()->SetActive(look.amountShown);
-    if (rewardPopUpImageIcon)
-    {
-        rewardPopUpImageIcon->SetSprite(*look.icon);
-        rewardPopUpImageIcon->transform()->SetLocalScale(originalRewardIconScale * look.scale);
-    }
-    if (rewardTitle) rewardTitle->SetText(look.title);
-    if (reward.type == RewardPopUpType::CoffeeCoin) Show(coinInfoText, true);
-
-    rewardPopUpType = reward.type;
-    if (rewardPopUpText) rewardPopUpText->SetText(std::to_string(reward.amount));
-    rewardAmount = reward.amount;
-    m_rewardShowing = true;
-    m_claimTaken = false;
-    Show(rewardPopup, true);
-    claimedReward = std::move(reward.claimed);
-    m_onClaim = std::move(reward.onClaim);
-    engine::Log::Info("Reward pop-up: ", rewardAmount, " ", RewardPopUpTypeName(rewardPopUpType));
-}
-
-void UIManager::ClaimedReward()
-{
-    GameManagerInGame* manager = Manager();
-    if (manager) manager->tappingUIButtons = true;
-    // One claim per dialog: a second press while it closes pays nothing more.
-    if (!m_rewardShowing || m_claimTaken) return;
-    m_claimTaken = true;
-    if (auto onClaim = std::exchange(m_onClaim, nullptr)) onClaim();
-
-    bool wait = true;
-    IRewardEffects* effects = IRewardEffects::Current();
-    switch (rewardPopUpType)
-    {
-    case RewardPopUpType::CoffeeCoin:
-        effects ? effects->SpawnCoffeeCoinUIFX(rewardAmount)
-                : CreditWithoutEffects(rewardPopUpType, rewardAmount);
-        break;
-    case RewardPopUpType::Cash:
-        effects ? effects->SpawnCashUIFX(rewardAmount) : CreditWithoutEffects(rewardPopUpType, rewardAmount);
-        break;
-    case RewardPopUpType::AdPass:
-        effects ? effects->SpawnAdPassUIFX(rewardAmount)
-                : CreditWithoutEffects(rewardPopUpType, rewardAmount);
-        break;
-    default:
-        wait = false;
-        break;
-    }
-    StartCoroutine(WaitAndInvokeAction(wait));
-}
-
-engine::Routine UIManager::WaitAndInvokeAction(bool wait)
-{
-    if (rewardPopUpAnim) rewardPopUpAnim->SetTrigger(ANIM_CLAIMED);
-    if (wait)
-        co_yield engine::WaitForSeconds{REWARD_CLOSE_SECONDS};
-    else
-        co_yield engine::WaitForEndOfFrame{};
-    Show(rewardPopup, false);
-    m_rewardShowing = false;
-
-    const GameManagerInGame* manager = Manager();
-    engine::Log::Info("Reward claimed: ", rewardAmount, " ", RewardPopUpTypeName(rewardPopUpType),
-                      "; balances: cash ", engine::NumberFormat::Format(Cash(), "0.00"), ", coffee coins ",
-                      manager && manager->coffeeCoins ? manager->coffeeCoins->Value() : 0, ", ad passes ",
-                      manager && manager->rvSkipIts ? manager->rvSkipIts->Value() : 0);
-
-    // The callback runs after the dialog is hidden, so a chain opens its next dialog with the
-    // controls still off; rewards that waited come after it.
-    if (claimedReward)
-    {
-        const auto callback = claimedReward;
-        callback();
-    }
-    if (m_rewardShowing) co_return;
-    if (!m_waitingRewards.empty())
-    {
-        PendingReward next = std::move(m_waitingRewards.front());
-        m_waitingRewards.pop_front();
-        PresentReward(std::move(next));
-        co_return;
-    }
-    if (!claimedReward)
-        if (GameManagerInGame* owner = Manager()) owner->controlsActive = !AnotherWindowUp(rewardPopup.Get());
 }
 
 } // namespace Tazzaroll

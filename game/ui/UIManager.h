@@ -5,11 +5,18 @@
 #include "engine/scene/Component.h"
 #include "game/ads/AdBreakReward.h"
 #include "game/simulation/GameUi.h"
+#include "game/ui/CafeTutorialHooks.h"
+#include "game/ui/MetaWindows.h"
+#include "game/ui/RestockMenus.h"
+#include "game/ui/RewardPopUp.h"
+#include "game/ui/TipMeter.h"
+#include "game/ui/VipCashBooster.h"
 
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -56,22 +63,19 @@ public:
     static constexpr const char* ANIM_FLAVOURTEXT_OUTRO = "FlavourText-Outro";
 
     // Keys of the preference store read or written here.
-    static constexpr const char* KEY_TIP_METER = "TipMeter";
     static constexpr const char* KEY_CURRENT_DATE = "Current Date";
     static constexpr const char* KEY_LAST_LOGIN = "LAST_LOGIN";
     static constexpr const char* KEY_SHOWED_SHOP_FTUE = "ShowedShopFTUE";
-    static constexpr const char* KEY_VAN_UNLOCKED = "Van Unlocked";
     static constexpr const char* KEY_PURCHASE_AD_PASSES_BEFORE = "Purchase Ad Passes Before";
     static constexpr const char* KEY_SHOWED_QUEST_FTUE = "Showed Quest FTUE";
-    static constexpr const char* FINISHED_CAFE_SUFFIX = " Finished Cafe";
-    static constexpr const char* FINISHED_CAFE_OPENED_MAP_SUFFIX = " Finished Cafe opened map";
     static constexpr const char* NEW_STORE_TEXT = "New Store";
 
-    // The reward kinds, the effects that pay a reward and the quest pages belong to the game's
-    // view of this interface (game/simulation/GameUi.h).
-    using RewardPopUpType = Tazzaroll::RewardPopUpType;
+    // The kinds of reward the pop-up hands out (its own part, below).
+    using RewardPopUpType = RewardPopUp::RewardPopUpType;
+
+    // The fly-to-HUD effects that pay a claimed currency reward (each credits its amount itself).
+    // The scene's effects manager installs itself here while it lives.
     using IRewardEffects = Tazzaroll::IRewardEffects;
-    using IQuestPages = Tazzaroll::IQuestPages;
     static void SetRewardEffects(IRewardEffects* effects);
     static void ClearRewardEffects(const IRewardEffects* effects);
     static IRewardEffects* RewardEffects();
@@ -114,17 +118,9 @@ public:
     // Shown on the next café's page of the last café of the list, which sells nothing.
     std::string lastCafeNextCafeText;
 
-    // Tutorial state.
-    bool finishedAutoCupsFTUE = false;
-    bool finishedSpeedBoostFTUE = false;
-    bool readyToShowSpeedBoostFTUE = false;
-    int cupsPlacedThisSession = 0;
-    float tapAndHoldFTUETimer = 0.f;
-    float tapAndholdFtueTimeOut = 5.f;
-    float tapAndholdFTUETimeOutTimer = 0.f;
-    bool shownUnlockMachineFTUE = false;
-    engine::Ref<engine::GameObject> unlockMachineButtonForFTUE;
-    engine::Ref<engine::GameObject> placeholderFTUEButton;
+    // The café's own tutorial steps (their own part).
+    CafeTutorialHooks& tutorialHooks() { return m_tutorialHooks; }
+    const CafeTutorialHooks& tutorialHooks() const { return m_tutorialHooks; }
     std::shared_ptr<engine::SharedEvent<>> showQuestButtonFTUE;
     engine::Ref<SkillsController> _skillsController;
 
@@ -153,50 +149,23 @@ public:
     // Loading overlay.
     engine::Ref<engine::GameObject> loadingScreen;
 
-    // Tip meter and tip screen: every sale fills the meter; a full one lights its button, which
-    // opens the tip screen with the spin wheel. Each opening in a café slows the next filling.
-    static constexpr const char* ANIM_METER_FULL = "Meter Full";
-    static constexpr const char* ANIM_CLOSE = "Close";
-    engine::Ref<engine::Animator> tipMeter;
-    engine::Ref<engine::Image> tipMeterFill;
-    engine::Ref<engine::Button> tipMeterButton;
-    engine::Ref<engine::GameObject> tipScreen;
-    engine::Ref<engine::Animator> spinScreenAnim;
-    bool spinScreenUp = false;
-    void AddToTipMeter(float cashAmount) override;
-    void CheckTipMeter();
-    void TipMeterReady();
-    void ResetTipMeter();
-    void ShowTipScreen();
-    void CloseTipScreen();
-    int GetTimesSpinScreenHasBeenUp() const;
-    void SetTimesSpinScreenHasBeenUp(int amount);
+    // Tip meter and tip screen (their own part).
+    TipMeter& tips() { return m_tipMeter; }
+    const TipMeter& tips() const { return m_tipMeter; }
+    void AddToTipMeter(float cashAmount) override { m_tipMeter.AddToTipMeter(cashAmount); }
+    void CheckTipMeter() { m_tipMeter.CheckTipMeter(); }
+    void TipMeterReady() { m_tipMeter.TipMeterReady(); }
+    void ResetTipMeter() { m_tipMeter.ResetTipMeter(); }
+    void ShowTipScreen() { m_tipMeter.ShowTipScreen(); }
+    void CloseTipScreen() { m_tipMeter.CloseTipScreen(); }
+    int GetTimesSpinScreenHasBeenUp() const { return m_tipMeter.GetTimesSpinScreenHasBeenUp(); }
+    void SetTimesSpinScreenHasBeenUp(int amount) { m_tipMeter.SetTimesSpinScreenHasBeenUp(amount); }
 
-    // Map and van.
-    engine::Ref<engine::GameObject> mapUIButton;
-    bool purchasedNextCafeAlready = false;
-    engine::Ref<engine::GameObject> finishedCafePopUp;
-    bool showedFinishedCafeScreenBefore = false;
-    engine::Ref<engine::GameObject> vanButton;
-    bool vanUnlocked = false;
-
-    // Reward pop-up: the dialog, its parts, the icons and the pending reward.
-    engine::Ref<engine::GameObject> rewardPopup;
-    engine::Ref<engine::Image> rewardPopUpImageIcon;
-    engine::Ref<engine::Text> rewardPopUpText;
-    engine::Ref<engine::Text> rewardTitle;
-    engine::Ref<engine::GameObject> coinInfoText;
-    engine::Ref<engine::Animator> rewardPopUpAnim;
-    std::shared_ptr<const engine::Sprite> coffeeCoinIcon;
-    std::shared_ptr<const engine::Sprite> cashIcon;
-    std::shared_ptr<const engine::Sprite> fastBeltIcon;
-    std::shared_ptr<const engine::Sprite> autoCupsIcon;
-    std::shared_ptr<const engine::Sprite> infiniteCupsIcon;
-    std::shared_ptr<const engine::Sprite> adPassIcon;
-    engine::Vector3 originalRewardIconScale{1.f, 1.f, 1.f};
-    std::function<void()> claimedReward;
-    int rewardAmount = 0;
-    RewardPopUpType rewardPopUpType = RewardPopUpType::CoffeeCoin;
+    // Reward pop-up (its own part).
+    RewardPopUp& rewards() { return m_rewardPopUp; }
+    const RewardPopUp& rewards() const { return m_rewardPopUp; }
+    // The dialog: the tutorial queue holds back while it is active.
+    engine::GameObject* rewardPopup() const { return m_rewardPopUp.views().rewardPopup.Get(); }
 
     // Every station's speed booster button.
     std::vector<engine::Ref<LoopSpeedRV>> loopSpeedRvs;
@@ -212,76 +181,58 @@ public:
     void SetSoundUI(bool on) override;
     void SetHapticsUI(bool on) override;
 
-    // VIP cash booster: its screen, the HUD tabs that announce it and their cool-down (seconds).
-    static constexpr const char* KEY_VIP_BUTTON_UNLOCKED = "VipButtonUnlocked";
-    static constexpr const char* AFTER_CASH_BOOSTER_LOCATION = "afterCashBooster";
-    engine::Ref<engine::GameObject> rvCashBoostScreen;
-    bool vipScreenUp = false;
-    std::vector<engine::Ref<VIPTabButton>> _vipTabButtons;
-    bool vipTabEnabled = false;
-    float vipTabResetTimer = 0.f;
-    float vipTabResetTimeStep = 120.f;
+    // VIP cash booster (its own part).
+    VipCashBooster& vip() { return m_vip; }
+    const VipCashBooster& vip() const { return m_vip; }
+    // The VIP screen is up: the tutorial queue waits while it is.
+    bool vipScreenUp() const { return m_vip.vipScreenUp(); }
+    // The VIP tabs are on: a tab that wakes shows itself only then.
+    bool vipTabEnabled() const { return m_vip.vipTabEnabled(); }
 
-    // Restock menus: the paid one (from the cup counter), the low-stock one and the free first
-    // restock. Count, price, refill and icons all concern restockMenuStationID.
-    static constexpr const char* RESTOCK_TEXT_PREFIX = "Restock ";
-    engine::Ref<engine::GameObject> restockCupMenuClicked;
-    engine::Ref<engine::GameObject> restockCupMenuLow;
-    engine::Ref<engine::GameObject> restockCupMenuFree;
-    int restockMenuStationID = -1;
-    engine::Ref<engine::Text> restockTextWithCupCount;
-    engine::Ref<engine::Text> priceToRestockText;
-    engine::Ref<engine::GameObject> iceCupRestock, hotCupRestock, plateRestock, bowlRestock;
-    engine::Ref<engine::GameObject> iceCupRestockLow, hotCupRestockLow, plateRestockLow, bowlRestockLow;
-    bool restockMenuOpen = false;
-    int lastCupCount = 0;
+    // Restock menus (their own part): the operations stay here, where every caller finds them.
+    RestockMenus& restockMenus() { return m_restockMenus; }
+    const RestockMenus& restockMenus() const { return m_restockMenus; }
+    // One of the menus is up: the cup stock and the in-game manager hold back while it is.
+    bool restockMenuOpen() const { return m_restockMenus.restockMenuOpen(); }
     void OpenRestockCupMenuLow(int trackID) override;
-    void OpenRestockCupMenuClicked(int trackID) override;
-    void OpenFreeRestockMenu(int trackID) override;
-    void SetRestockIconsAndInfo();
-    int GetRestockCupCount() const;
-    float GetRestockPrice() const;
-    void CloseRestockCupMenus() override;
-    void DeclineRestockCup();
-    void TryPayToRestockCups();
-    void WatchRestockCupRV() override;
-    void RestockRVSuccessful() override;
-    void FreeRestockCupsClaim();
+    void OpenRestockCupMenuClicked(int trackID) override
+    {
+        m_restockMenus.OpenRestockCupMenuClicked(trackID);
+    }
+    void OpenFreeRestockMenu(int trackID) override { m_restockMenus.OpenFreeRestockMenu(trackID); }
+    void SetRestockIconsAndInfo() { m_restockMenus.SetRestockIconsAndInfo(); }
+    int GetRestockCupCount() const { return m_restockMenus.GetRestockCupCount(); }
+    float GetRestockPrice() const { return m_restockMenus.GetRestockPrice(); }
+    void CloseRestockCupMenus() override { m_restockMenus.CloseRestockCupMenus(); }
+    void DeclineRestockCup() { m_restockMenus.DeclineRestockCup(); }
+    void TryPayToRestockCups() { m_restockMenus.TryPayToRestockCups(); }
+    void WatchRestockCupRV() override { m_restockMenus.WatchRestockCupRV(); }
+    void RestockRVSuccessful() override { m_restockMenus.RestockRVSuccessful(); }
+    void FreeRestockCupsClaim() { m_restockMenus.FreeRestockCupsClaim(); }
 
-    // Map, finished-café, van, quest and brew-ladder windows.
-    // The quest screen's pages: the quests controller installs itself here while it lives (and
-    // clears it when it goes); without it the screen opens on no page.
-    IQuestPages* _questsManager = nullptr;
-    engine::Ref<engine::GameObject> questScreen;
-    engine::Ref<engine::GameObject> brewLadderWindow;
-    bool brewLadderWindowUp = false;
-    // The windows' panels, where the quest and brew-ladder builders put their contents.
-    engine::Ref<engine::Transform> questScreenPanel;
-    engine::Ref<engine::Transform> brewLadderWindowPanel;
-    static constexpr const char* KEY_SHOWN_VAN_FTUE = "Shown FTUEShowVanFTUE";
-    static constexpr const char* KEY_SHOWN_MACHINE_QUEST_FTUE = "Shown FTUEUnlockedMachineQuestFTUE";
-    engine::Ref<engine::GameObject> mapScreen;
-    engine::Ref<engine::GameObject> vanDecorationMeta;
-    // The game camera the van screen switched off, given back when it closes.
-    engine::Ref<engine::GameObject> gameCam;
-    engine::Ref<engine::GameObject> vanCam;
-    engine::Ref<engine::GameObject> vanFTUEWindow;
-    bool justShowedVanFTUE = false;
-    void OpenMap();
-    void CloseMap();
-    void OpenFinishedCafePopup();
-    void CloseNewCafePopup();
-    void DeclinedGoToNextCafe();
-    void OpenVanDecorationMeta();
-    void CloseVanDecorationMeta();
+    // Map, finished-café, van, quest and brew-ladder windows (their own part).
+    using IQuestPages = MetaWindows::IQuestPages;
+    MetaWindows& metaWindows() { return m_metaWindows; }
+    const MetaWindows& metaWindows() const { return m_metaWindows; }
+    // The brew-ladder window is up: the tutorial queue waits while it is.
+    bool brewLadderWindowUp() const { return m_metaWindows.brewLadderWindowUp(); }
+    // The HUD's van button, which the van tutorial lifts.
+    engine::GameObject* vanButton() const { return m_metaWindows.views().vanButton.Get(); }
+    void OpenMap() { m_metaWindows.OpenMap(); }
+    void CloseMap() { m_metaWindows.CloseMap(); }
+    void OpenFinishedCafePopup() { m_metaWindows.OpenFinishedCafePopup(); }
+    void CloseNewCafePopup() { m_metaWindows.CloseNewCafePopup(); }
+    void DeclinedGoToNextCafe() { m_metaWindows.DeclinedGoToNextCafe(); }
+    void OpenVanDecorationMeta() { m_metaWindows.OpenVanDecorationMeta(); }
+    void CloseVanDecorationMeta() { m_metaWindows.CloseVanDecorationMeta(); }
     void CloseVanFTUE();
     void ShowVanFTUE() override;
     void TestVanFTUE();
-    void TestQuestToVanFTUE();
-    void OpenQuestScreen();
-    void CloseQuestScreen();
-    void OpenBrewLadderWindow();
-    void CloseBrewLadderWindow();
+    void TestQuestToVanFTUE() { m_metaWindows.TestQuestToVanFTUE(); }
+    void OpenQuestScreen() { m_metaWindows.OpenQuestScreen(); }
+    void CloseQuestScreen() { m_metaWindows.CloseQuestScreen(); }
+    void OpenBrewLadderWindow() { m_metaWindows.OpenBrewLadderWindow(); }
+    void CloseBrewLadderWindow() { m_metaWindows.CloseBrewLadderWindow(); }
 
     // Tutorial steps of the screens around the café (UIManagerTutorialMeta.cpp): the quest
     // screen's close controls, which the quest steps hold off while a tutorial quest is claimed.
@@ -300,12 +251,12 @@ public:
     void HidePurchaseScreen(int page) override;
     void SetStationButtonBought(int page) override;
     void ShowOpenMapScreen(int page) override;
-    bool PurchasedNextCafeAlready() const override { return purchasedNextCafeAlready; }
+    bool PurchasedNextCafeAlready() const override { return m_metaWindows.purchasedNextCafeAlready(); }
     TrackUpgradesController* StationBar(int trackID) const override;
-    bool RestockMenuOpen() const override { return restockMenuOpen; }
+    bool RestockMenuOpen() const override { return restockMenuOpen(); }
     void SetOfflineEarningsUp(bool up) override { offlineEarningsUp = up; }
-    IQuestPages* QuestPages() const override { return _questsManager; }
-    void SetQuestPages(IQuestPages* pages) override { _questsManager = pages; }
+    IQuestPages* QuestPages() const override { return m_metaWindows.questPages(); }
+    void SetQuestPages(IQuestPages* pages) override { m_metaWindows.SetQuestPages(pages); }
     void UpdateStationName(int currentTrackIndex) override;
     void ToggleScrollableUI(bool show) override;
     void SetPurchaseScreenTexts() override;
@@ -332,7 +283,7 @@ public:
     void ShowLoyaltyCardForTheDay();
     void CloseLoyaltyCardWindow() override;
     // Once per level load: the congratulation pop-up and the level-end event.
-    void ShowFinishedCafeScreen() override;
+    void ShowFinishedCafeScreen() override { m_metaWindows.ShowFinishedCafeScreen(); }
     void ShowPurchaseLoadingScreen();
     void HidePurchaseLoadingScreen();
     void ClosePurchaseLoadingScreen();
@@ -352,48 +303,52 @@ public:
     // Tutorial hooks.
     void InitializeTutorial() override;
     void PlacedCup() override;
-    void FinishedAutoCupFTUE() override;
+    void FinishedAutoCupFTUE() override { m_tutorialHooks.FinishedAutoCupFTUE(); }
     void EnableUpgradeMachineButtons() override;
     void ShowSleeveShopFTUE() override;
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
     // The café's own tutorial steps (UIManagerTutorialCafe.cpp).
-    void TutorialCafeFrame();
-    void ShowAutoCupsRVFTUE();
-    void CheckForLoopSpeedFTUEType();
-    void CloseUpgradeStationFTUE() override;
-    void CheckSeenUnlockMachingFTUE() override;
+    void TutorialCafeFrame() { m_tutorialHooks.TutorialCafeFrame(RewardPopUpShowing()); }
+    void ShowAutoCupsRVFTUE() { m_tutorialHooks.ShowAutoCupsRVFTUE(); }
+    void CheckForLoopSpeedFTUEType() { m_tutorialHooks.CheckForLoopSpeedFTUEType(); }
+    void CloseUpgradeStationFTUE() override { m_tutorialHooks.CloseUpgradeStationFTUE(); }
+    void CheckSeenUnlockMachingFTUE() override { m_tutorialHooks.CheckSeenUnlockMachingFTUE(); }
 
     // Boosters.
     void SetLoopSpeedRVNotFree() override;
 
     // VIP cash booster.
-    void EnableVIPTabButton();
-    void EnableVipTabButton();
-    void DisableVIPButtons();
-    void OpenVipScreen();
-    void ShowRVCashBooster();
-    void ClickedRVCashBooster();
-    void GiveCashBoosterReward() override;
-    void CloseCashBoosterNoReward() override;
+    void EnableVIPTabButton() { m_vip.EnableVIPTabButton(); }
+    void EnableVipTabButton() { m_vip.EnableVipTabButton(); }
+    void DisableVIPButtons() { m_vip.DisableVIPButtons(); }
+    void OpenVipScreen() { m_vip.OpenVipScreen(); }
+    void ShowRVCashBooster() { m_vip.ShowRVCashBooster(); }
+    void ClickedRVCashBooster() { m_vip.ShowRVCashBooster(); }
+    void GiveCashBoosterReward() override { m_vip.GiveCashBoosterReward(); }
+    void CloseCashBoosterNoReward() override { m_vip.CloseCashBoosterNoReward(); }
 
     // The pre-game check: the loyalty card of a new day, else the offline earnings.
     void PreGameCheck();
 
-    // Reward pop-up. A reward asked for while another is showing waits its turn and is shown
-    // once the one before has closed; each dialog takes one claim.
-    // `claimedRewardMethod` runs once the dialog has closed after its claim; `onClaim` at the claim
-    // itself, before the reward is credited (for a record that must not trail the credit).
+    // Reward pop-up: one dialog at a time, later ones wait their turn.
     void ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
                          std::function<void()> claimedRewardMethod = {},
-                         std::function<void()> onClaim = {}) override;
-    void ClaimedReward();
+                         std::function<void()> onClaim = {}) override
+    {
+        m_rewardPopUp.ShowRewardPopUp(amount, newRewardPopUpType, std::move(claimedRewardMethod),
+                                      std::move(onClaim));
+    }
+    void ClaimedReward() { m_rewardPopUp.ClaimedReward(); }
     // An ad break's cash reward.
     void ShowCashRewardPopUp(int amount) override { ShowRewardPopUp(amount, RewardPopUpType::Cash); }
     // Whether a reward dialog is up or closing.
-    bool RewardPopUpShowing() const { return m_rewardShowing; }
-    std::size_t RewardsWaiting() const { return m_waitingRewards.size(); }
-    static const char* RewardPopUpTypeName(RewardPopUpType type);
+    bool RewardPopUpShowing() const { return m_rewardPopUp.Showing(); }
+    std::size_t RewardsWaiting() const { return m_rewardPopUp.Waiting(); }
+    static const char* RewardPopUpTypeName(RewardPopUpType type)
+    {
+        return RewardPopUp::RewardPopUpTypeName(type);
+    }
 
 protected:
     void Awake() override;
@@ -403,38 +358,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    // While a restock menu is up, rewrites its texts when the count or the station changed.
-    void RefreshRestockTexts();
-    void WriteRestockTexts(int count);
-    int RestockStationID() const;
-    int m_restockTextsStationID = -1;
-    engine::Routine EnableTipMeterButton();
-    // The machine-upgrade panel covers the tip meter's place while it is up.
-    void ShowTipMeterParent(bool shown);
-    engine::Routine FinishClosingTipScreen();
-    engine::Routine EnableVipTabsAfterDelay();
-    bool m_vipCooldownRead = false;
-
-    struct PendingReward
-    {
-        int amount = 0;
-        RewardPopUpType type = RewardPopUpType::CoffeeCoin;
-        std::function<void()> claimed;
-        std::function<void()> onClaim;
-    };
-
-    void PresentReward(PendingReward reward);
-    engine::Routine WaitAndInvokeAction(bool wait);
     engine::Routine PreGameScreens();
     engine::Routine StartTutorial();
     engine::Routine SleeveShopFTUE();
     bool AnyBlockingWindowUp() const { return offlineEarningsUp || loyaltyCardWindowIsUp; }
 
-    bool m_rewardShowing = false;
-    bool m_claimTaken = false;
-    // Run by the claim of the dialog up, before its credit.
-    std::function<void()> m_onClaim;
-    std::deque<PendingReward> m_waitingRewards;
+    RestockMenus m_restockMenus;
+    TipMeter m_tipMeter{*this, inGameUI};
+    VipCashBooster m_vip{*this};
+    RewardPopUp m_rewardPopUp{*this};
+    MetaWindows m_metaWindows{inGameUI};
+    CafeTutorialHooks m_tutorialHooks;
 };
 
 } // namespace Tazzaroll

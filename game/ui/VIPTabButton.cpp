@@ -17,9 +17,10 @@ namespace Tazzaroll
 
 void VIPTabButton::Start()
 {
-    const bool unlocked = engine::Engine::Instance().Prefs().GetInt(UIManager::KEY_VIP_BUTTON_UNLOCKED) == 1;
+    const bool unlocked =
+        engine::Engine::Instance().Prefs().GetInt(VipCashBooster::KEY_VIP_BUTTON_UNLOCKED) == 1;
     const UIManager* ui = UIManager::instance.Get();
-    if (unlocked && ui && ui->vipTabEnabled && vipTab) vipTab->SetActive(true);
+    if (unlocked && ui && ui->vipTabEnabled() && vipTab) vipTab->SetActive(true);
     const auto* settings = GameSettingsManager::GameSettingsManager::instance.Get();
     const int coins = settings ? settings->GetCoffeeCoinVIPReward() : 0;
     const int cash = settings ? settings->GetCashVIPReward() : 0;
@@ -31,7 +32,7 @@ void VIPTabButton::Start()
 void VIPTabButton::OnEnable()
 {
     const UIManager* ui = UIManager::instance.Get();
-    if (!ui || !ui->vipTabEnabled) return;
+    if (!ui || !ui->vipTabEnabled()) return;
     engine::Log::Info("Vip Tab is enabled");
     if (vipTab) vipTab->SetActive(true);
 }

@@ -123,8 +123,8 @@ TEST_F(InterstitialGateTest, TheAdBreakRewardOpensTheCashRewardPopUp)
     auto* ui = engine::GameObject::Create("UI")->AddComponent<Tazzaroll::UIManager>();
     VTAds::AdEvents::SendAdBreakFinished(500);
     EXPECT_TRUE(ui->RewardPopUpShowing());
-    EXPECT_EQ(ui->rewardAmount, 500);
-    EXPECT_EQ(ui->rewardPopUpType, Tazzaroll::UIManager::RewardPopUpType::Cash);
+    EXPECT_EQ(ui->rewards().rewardAmount(), 500);
+    EXPECT_EQ(ui->rewards().rewardPopUpType(), Tazzaroll::UIManager::RewardPopUpType::Cash);
 }
 
 } // namespace

@@ -181,9 +181,43 @@ TEST(JsonSerializer, NumbersAreTypedByTheirText)
         EXPECT_EQ(value.GetType(), c.value.GetType()) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
-    EXPECT_TRUE(std::isnan(Decode("NaN").AsFloat()));
-    EXPECT_EQ(Decode("[Infinity, -Infinity]"), (Variant::List{std::numeric_limits<float>::infinity(),
-                                                              -std::numeric_limits<float>::infinity()}));
+}
+
+// The writer spells numbers that are not finite, but no such text reads as a value, wherever it
+// stands: a settings file or a save holding one fails whole instead of carrying it in.
+TEST(JsonSerializer, NumbersThatAreNotFiniteAreRefused)
+{
+    const char* const texts[] = {
+        "NaN",
+        "Infinity",
+        "-Infinity",
+        "-NaN",
+        "nan",
+        "inf",
+        "-inf",
+        "1e400",
+        "-1.5e999",
+        "[1, NaN]",
+        "[Infinity, -Infinity]",
+        R"({"speed":Infinity})",
+        R"({"a":1, "b":{"c":[2, -Infinity]}})",
+    };
+    for (const char* text : texts)
+    {
+        bool success = true;
+        const Variant value = JsonSerializer::JsonDecode(text, success);
+        EXPECT_FALSE(success) << text;
+        EXPECT_FALSE(value.IsFloat() && !std::isfinite(value.AsFloat())) << text;
+        EXPECT_FALSE(value.IsDouble() && !std::isfinite(value.AsDouble())) << text;
+        EXPECT_FALSE(value.IsList() || value.IsTable()) << text;
+    }
+    // What the writer gives for such a value does not come back either.
+    for (const double number :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+    {
+        const std::string text = Encode(Variant(Variant::List{Variant(1), Variant(number)}));
+        Decode(text, false);
+    }
 }
 
 TEST(JsonSerializer, ReadsStringsLiteralsAndLenientCommas)

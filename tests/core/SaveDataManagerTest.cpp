@@ -411,6 +411,43 @@ TEST_F(SaveStoreTest, MovesTheOlderProgressKeysOnce)
     EXPECT_EQ(m_save->GetInt(BucketGameCore::PROGRESS_MANAGER_STAGE_INDEX, "", -1), 0);
 }
 
+// A number that is not finite would be written NaN or Infinity, which no reader takes back: the
+// whole bucket would load empty. Such a value is refused and the stored one kept.
+TEST_F(SaveStoreTest, NumbersThatAreNotFiniteNeverReachTheStoredText)
+{
+    using VTCore::BucketAttribution;
+    const std::string revenue = BucketAttribution::ATTR_TOTAL_REVENUE;
+    const std::string items = BucketGameplaySubmodule::UNLOCKED_ITEMS;
+    const std::string seen = BucketGameplaySubmodule::SEEN_COSMETICS;
+    m_save->SetFloat(revenue, "", 2.5f);
+    m_save->SetList<float>(items, "", {1.5f});
+    m_save->SetDictionary<std::string, double>(seen, "", {{"a", 0.5}});
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()})
+    {
+        m_save->SetFloat(revenue, "", bad);
+        m_save->SetFloat(revenue, "day", bad);
+        m_save->SetValue(revenue, "nested",
+                         VTCore::Variant(VTCore::Variant::List{VTCore::Variant(1), VTCore::Variant(bad)}));
+        m_save->SetList<float>(items, "", {1.5f, bad});
+        m_save->SetDictionary<std::string, double>(seen, "", {{"a", 0.5}, {"b", bad}});
+    }
+    Restart();
+
+    EXPECT_EQ(m_save->GetFloat(revenue, "", 0.f), 2.5f);
+    EXPECT_EQ(Stored(revenue, revenue + "day"), nullptr);
+    EXPECT_EQ(Stored(revenue, revenue + "nested"), nullptr);
+    EXPECT_EQ(m_save->GetList<float>(items, ""), (std::vector<float>{1.5f}));
+    EXPECT_EQ((m_save->GetDictionary<std::string, double>(seen, "")),
+              (std::map<std::string, double>{{"a", 0.5}}));
+    for (const std::string& key : {revenue, items})
+    {
+        const VTCore::BucketBase* bucket = m_save->GetBucketForKey(key);
+        ASSERT_NE(bucket, nullptr);
+        EXPECT_TRUE(Persisted(bucket->GetBucketKey()).has_value()) << key;
+    }
+}
+
 TEST_F(SaveStoreTest, KeepsListsAndDictionariesAsHolderText)
 {
     const std::string items = BucketGameplaySubmodule::UNLOCKED_ITEMS;

@@ -335,19 +335,20 @@ TEST_F(DebugConsoleTest, WindowCommandsOpenTheirWindowAndHideTheConsole)
     struct Case
     {
         const char* command;
-        bool UIManager::*up;
+        bool (*up)(const UIManager&);
     };
-    for (const Case& c : {Case{"Open Spin Screen", &UIManager::spinScreenUp},
-                          Case{"Open Loyalty Card Screen", &UIManager::loyaltyCardWindowIsUp},
-                          Case{"Test Offline Earnings", &UIManager::offlineEarningsUp}})
+    for (const Case& c :
+         {Case{"Open Spin Screen", [](const UIManager& ui) { return ui.tips().spinScreenUp(); }},
+          Case{"Open Loyalty Card Screen", [](const UIManager& ui) { return ui.loyaltyCardWindowIsUp; }},
+          Case{"Test Offline Earnings", [](const UIManager& ui) { return ui.offlineEarningsUp; }}})
     {
         SCOPED_TRACE(c.command);
         RestartEngine();
         tazzaroll::app::RegisterCafe();
         DebugConsoleManager& console = OpenConsole();
-        ASSERT_FALSE((*UIManager::instance).*c.up);
+        ASSERT_FALSE(c.up(*UIManager::instance));
         Command(Created(console, c.command));
-        EXPECT_TRUE((*UIManager::instance).*c.up);
+        EXPECT_TRUE(c.up(*UIManager::instance));
         EXPECT_FALSE(console.gameObject()->activeSelf());
     }
 }

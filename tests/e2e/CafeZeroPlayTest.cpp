@@ -57,7 +57,7 @@ protected:
             if (const auto* manager = GameManagerInGame::instance.Get(); manager && manager->money)
                 lowestCash = std::min(lowestCash, manager->money->Value());
             if (const auto* ui = Tazzaroll::UIManager::instance.Get())
-                for (const auto& tab : ui->_vipTabButtons)
+                for (const auto& tab : ui->vip().views()._vipTabButtons)
                     if (tab && tab->vipTab && tab->vipTab->activeInHierarchy()) vipTabCameUp = true;
         };
         for (double t = 0; t < BOOT_SECONDS && !CafeRunning(); t += DT)

@@ -148,7 +148,7 @@ TEST_F(SpecialOfferInPlayTest, TheOfferShowsWhereAndWhenItsTriggersSayAndItsPurc
     EXPECT_FALSE(Shown()) << "still open after the purchase";
     auto* ui = Tazzaroll::UIManager::instance.Get();
     ASSERT_TRUE(ui->RewardPopUpShowing()) << "the pack was not granted";
-    Tap(testsupport::ChildAt(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    Tap(testsupport::ChildAt(ui->rewardPopup(), "Panel/Claim Button"));
     Run(3.0);
     EXPECT_EQ(Coins(), coinsBefore + PACK_COINS);
     EXPECT_FALSE(VTCore::Vantoro::TryToShowSpecialOfferAtLocation(LOCATION)) << "shown a second time";

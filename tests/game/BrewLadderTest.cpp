@@ -53,7 +53,10 @@ protected:
     static UIManager& UI() { return *UIManager::instance; }
     static BrewLadderPanelController& Panel()
     {
-        return *UI().brewLadderWindowPanel->gameObject()->GetComponent<BrewLadderPanelController>();
+        return *UI().metaWindows()
+                    .views()
+                    .brewLadderWindowPanel->gameObject()
+                    ->GetComponent<BrewLadderPanelController>();
     }
     static BrewLadderButtonController& HudButton()
     {
@@ -286,9 +289,9 @@ TEST_F(BrewLadderTest, AQuitRightAfterTheCreditDoesNotPayTheRewardAgain)
     tap(Reward(true, 0).gameObject());
     StepSeconds(0.3, DT);
     ASSERT_TRUE(UI().RewardPopUpShowing());
-    ASSERT_EQ(UI().rewardPopUpType, UIManager::RewardPopUpType::Cash);
-    const int amount = UI().rewardAmount;
-    tap(testsupport::FindDeep(UI().rewardPopup.Get(), "Claim Button"));
+    ASSERT_EQ(UI().rewards().rewardPopUpType(), UIManager::RewardPopUpType::Cash);
+    const int amount = UI().rewards().rewardAmount();
+    tap(testsupport::FindDeep(UI().rewardPopup(), "Claim Button"));
     // The credit has landed; the pop-up is still closing when the game stops.
     StepSeconds(1.1, DT);
     ASSERT_FLOAT_EQ(manager.money->Value(), cash + static_cast<float>(amount));
@@ -335,11 +338,11 @@ TEST_F(BrewLadderTest, SecondTopRewardCompletesTheTier)
     // The scroll to the top and the unlock, then the two milestones.
     StepSeconds(2.5, DT);
     ASSERT_TRUE(UI().RewardPopUpShowing());
-    EXPECT_EQ(UI().rewardAmount, 5);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 5);
     UI().ClaimedReward();
     StepSeconds(1.6, DT);
     ASSERT_TRUE(UI().RewardPopUpShowing());
-    EXPECT_EQ(UI().rewardAmount, 10);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 10);
     UI().ClaimedReward();
     StepSeconds(3.0, DT);
     // The top premium reward's cash, then the milestones' coins.
@@ -444,7 +447,7 @@ TEST_F(BrewLadderTest, PanelFollowsEveryRecipeAndClosingRefreshesTheHud)
     Ladder().updateXPEvent.Add([&] { ++refreshed; });
     Close();
     EXPECT_EQ(refreshed, 1);
-    EXPECT_FALSE(UI().brewLadderWindowUp);
+    EXPECT_FALSE(UI().brewLadderWindowUp());
     EXPECT_TRUE(manager.controlsActive);
 }
 

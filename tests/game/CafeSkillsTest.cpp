@@ -13,7 +13,7 @@
 #include "game/progression/SkillsManager.h"
 #include "game/settings/Skill.h"
 #include "game/tutorial/FTUEController.h"
-#include "game/ui/SceneGlue.h"
+#include "game/ui/AspectRatioDetector.h"
 #include "game/ui/SkillButtonController.h"
 #include "game/ui/UIManager.h"
 #include "support/ScriptedControls.h"

@@ -127,7 +127,7 @@ TEST_F(CreativeCaptureTest, TheTipBarGoesFromTheScreen)
             StartCaptured({"disableTipBar"});
         else
             StartCafePastIntro();
-        const auto& meter = Tazzaroll::UIManager::instance->tipMeter;
+        const auto& meter = Tazzaroll::UIManager::instance->tips().views().tipMeter;
         ASSERT_TRUE(meter);
         EXPECT_EQ(meter->gameObject()->activeSelf(), !disabled);
     }

@@ -53,7 +53,7 @@ TEST_F(DrawnStatesTest, QuestTabsShowTheOpenPageAndARowLooksClaimableUntilItsRew
     StartCafePastIntro();
     Tap(UI().trackUpgradeControllers[0]->m_questButton.Get(), "the quest button");
     StepSeconds(1.0, DT);
-    ASSERT_TRUE(UI().questScreen->activeInHierarchy());
+    ASSERT_TRUE(UI().metaWindows().views().questScreen->activeInHierarchy());
     QuestsManager& quests = *QuestsManager::instance;
 
     // The open page's tab stands out; a tap on the other swaps the looks.

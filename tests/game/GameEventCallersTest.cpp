@@ -259,7 +259,7 @@ TEST_F(GameEventCallersTest, FinishingTheCafeReportsTheLevelEndOnce)
     VTGameCore::Events::GameCoreEvents::LevelCompleted.Add([&] { ++completed; });
     Game().PurchaseTrack(Game().LevelStationCount);
     UIManager::instance->ShowFinishedCafeScreen();
-    EXPECT_TRUE(UIManager::instance->showedFinishedCafeScreenBefore);
+    EXPECT_TRUE(UIManager::instance->metaWindows().showedFinishedCafeScreenBefore());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(analytics->Names(), (std::vector<std::string>{"level_end", "stage_end"}));
 }

@@ -159,14 +159,14 @@ TEST_F(GoldenAndEarningsTest, EverySpawnedDishIsGoldenAtFullChance)
 class VipTest : public GoldenAndEarningsTest
 {
 protected:
-    Tazzaroll::VIPTabButton& Tab() { return *UI()._vipTabButtons.front(); }
+    Tazzaroll::VIPTabButton& Tab() { return *UI().vip().views()._vipTabButtons.front(); }
 };
 
 TEST_F(VipTest, DefaultsWithoutRemoteSettings)
 {
-    Prefs().SetInt(UIManager::KEY_VIP_BUTTON_UNLOCKED, 1);
+    Prefs().SetInt(Tazzaroll::VipCashBooster::KEY_VIP_BUTTON_UNLOCKED, 1);
     StartCafePastIntro();
-    EXPECT_FLOAT_EQ(UI().vipTabResetTimeStep, 180.f);
+    EXPECT_FLOAT_EQ(UI().vip().vipTabResetTimeStep(), 180.f);
     EXPECT_EQ(Tab().cashRewardText->text(), "+1000");
     EXPECT_EQ(Tab().coffeeCoinRewardText->text(), "+5");
     EXPECT_FALSE(Tab().vipTab->activeSelf()) << "the cool-down runs from the level start";
@@ -183,7 +183,7 @@ TEST_F(VipTest, DefaultsWithoutRemoteSettings)
     UI().OpenVipScreen();
     UI().GiveCashBoosterReward();
     EXPECT_FALSE(Tab().vipTab->activeSelf());
-    EXPECT_FLOAT_EQ(UI().vipTabResetTimer, 0.f);
+    EXPECT_FLOAT_EQ(UI().vip().vipTabResetTimer(), 0.f);
     StepSeconds(3.0, DT);
     EXPECT_FLOAT_EQ(Manager().money->Value(), cash + 1000.f);
     EXPECT_EQ(Manager().coffeeCoins->Value(), coins + 5);
@@ -196,13 +196,13 @@ TEST_F(VipTest, RemoteCooldownInWholeSecondsAndLockedOffer)
     UseSettings(R"({"adRewardSettings":{"rvCashBooster2":{"cooldownAfterWatched":90500,)"
                 R"("cashReward":1000,"coffeeCoinReward":5}}})");
     StartCafePastIntro();
-    EXPECT_FLOAT_EQ(UI().vipTabResetTimeStep, 90.f);
+    EXPECT_FLOAT_EQ(UI().vip().vipTabResetTimeStep(), 90.f);
     StepSeconds(100.0, 0.25f);
     EXPECT_FALSE(Tab().vipTab->activeSelf()) << "not unlocked yet";
     UI().EnableVIPTabButton();
     StepSeconds(0.5, DT);
     EXPECT_TRUE(Tab().vipTab->activeSelf());
-    EXPECT_EQ(Prefs().GetInt(UIManager::KEY_VIP_BUTTON_UNLOCKED), 1);
+    EXPECT_EQ(Prefs().GetInt(Tazzaroll::VipCashBooster::KEY_VIP_BUTTON_UNLOCKED), 1);
 }
 
 } // namespace

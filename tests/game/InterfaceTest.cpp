@@ -64,7 +64,7 @@ protected:
     }
     void SetCash(float cash) { GameManagerInGame::instance->money->SetValue(cash); }
     bool ControlsOn() const { return GameManagerInGame::instance->controlsActive; }
-    bool PopUpShown() { return UI().rewardPopup->activeInHierarchy(); }
+    bool PopUpShown() { return UI().rewardPopup()->activeInHierarchy(); }
 
     RecordedEffects effects;
 };
@@ -288,12 +288,12 @@ TEST_F(InterfaceTest, RewardLooksByKind)
         UI().ShowRewardPopUp(12500, c.type);
         EXPECT_TRUE(PopUpShown());
         EXPECT_FALSE(ControlsOn());
-        EXPECT_EQ(UI().rewardPopUpText->gameObject()->activeSelf(), c.amountShown);
-        EXPECT_EQ(UI().rewardPopUpText->text(), "12500");
-        EXPECT_FLOAT_EQ(UI().rewardPopUpImageIcon->transform()->localScale().x, c.scale);
-        EXPECT_EQ(UI().rewardTitle->text(), c.title);
-        EXPECT_EQ(UI().rewardPopUpImageIcon->spriteName(), c.sprite);
-        EXPECT_EQ(UI().coinInfoText->activeSelf(), c.coinInfo);
+        EXPECT_EQ(UI().rewards().views().rewardPopUpText->gameObject()->activeSelf(), c.amountShown);
+        EXPECT_EQ(UI().rewards().views().rewardPopUpText->text(), "12500");
+        EXPECT_FLOAT_EQ(UI().rewards().views().rewardPopUpImageIcon->transform()->localScale().x, c.scale);
+        EXPECT_EQ(UI().rewards().views().rewardTitle->text(), c.title);
+        EXPECT_EQ(UI().rewards().views().rewardPopUpImageIcon->spriteName(), c.sprite);
+        EXPECT_EQ(UI().rewards().views().coinInfoText->activeSelf(), c.coinInfo);
         UI().ClaimedReward();
         StepSeconds(1.6, DT);
         EXPECT_FALSE(PopUpShown());
@@ -360,7 +360,7 @@ TEST_F(InterfaceTest, ChainKeepsTheControlsOffToItsEnd)
     UI().ClaimedReward();
     StepSeconds(1.6, DT);
     EXPECT_TRUE(PopUpShown());
-    EXPECT_EQ(UI().rewardPopUpType, Type::FastBelt);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Type::FastBelt);
     EXPECT_FALSE(ControlsOn());
     UI().ClaimedReward();
     Step(1, DT);
@@ -375,7 +375,7 @@ TEST_F(InterfaceTest, SecondRewardWaitsItsTurnAndIsPaid)
     int firstFollowUps = 0;
     UI().ShowRewardPopUp(5, Type::CoffeeCoin, [&] { ++firstFollowUps; });
     UI().ShowRewardPopUp(2, Type::AdPass);
-    EXPECT_EQ(UI().rewardAmount, 5);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 5);
     EXPECT_EQ(UI().RewardsWaiting(), 1u);
 
     UI().ClaimedReward();
@@ -383,8 +383,8 @@ TEST_F(InterfaceTest, SecondRewardWaitsItsTurnAndIsPaid)
     EXPECT_EQ(firstFollowUps, 1);
     // The waiting reward shows next, with the controls still off.
     EXPECT_TRUE(PopUpShown());
-    EXPECT_EQ(UI().rewardPopUpType, Type::AdPass);
-    EXPECT_EQ(UI().rewardAmount, 2);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Type::AdPass);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 2);
     EXPECT_FALSE(ControlsOn());
 
     UI().ClaimedReward();
@@ -399,8 +399,7 @@ TEST_F(InterfaceTest, DoubleClaimPaysOnce)
     StartCafePastIntro();
     UIManager::SetRewardEffects(&effects);
     UI().ShowRewardPopUp(250, Type::Cash);
-    engine::Button& claim =
-        *Object(UI().rewardPopup.Get(), "Panel/Claim Button").GetComponent<engine::Button>();
+    engine::Button& claim = *Object(UI().rewardPopup(), "Panel/Claim Button").GetComponent<engine::Button>();
     EXPECT_TRUE(claim.Click());
     claim.Click();
     StepSeconds(0.5, DT);
@@ -432,7 +431,7 @@ TEST_F(InterfaceTest, StationPurchaseTakesTheCashAndHandsOutItsCoin)
     EXPECT_FALSE(UI().purchaseScreens[1]->activeSelf());
     EXPECT_TRUE(UI().upgradeScreens[1]->activeSelf());
     EXPECT_TRUE(PopUpShown());
-    EXPECT_EQ(UI().rewardAmount, 1);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 1);
     EXPECT_FALSE(ControlsOn());
 
     UI().ClaimedReward();
@@ -484,7 +483,7 @@ TEST_F(InterfaceTest, CafeFinishedBeforeStartsOnTheNextCafePage)
 {
     Prefs().SetString("0 Finished Cafe", "true");
     auto& manager = StartCafePastIntro();
-    EXPECT_TRUE(UI().purchasedNextCafeAlready);
+    EXPECT_TRUE(UI().metaWindows().purchasedNextCafeAlready());
     EXPECT_TRUE(manager.alreadyPurchasedNextCafe);
     EXPECT_EQ(manager.pageNo->Value(), 4);
     EXPECT_FALSE(UI().purchaseScreens[4]->activeInHierarchy());
@@ -497,7 +496,7 @@ TEST_F(InterfaceTest, EventCafeIsNotTheFinishedNormalCafe)
     Prefs().SetString("0 Finished Cafe", "true");
     Prefs().SetInt(GameManagerInGame::KEY_LOAD_EVENT_LEVEL, 1);
     auto& manager = StartCafePastIntro();
-    EXPECT_FALSE(UI().purchasedNextCafeAlready);
+    EXPECT_FALSE(UI().metaWindows().purchasedNextCafeAlready());
     EXPECT_LT(manager.pageNo->Value(), manager.LevelStationCount);
 }
 

@@ -67,12 +67,12 @@ protected:
     int ClaimStamp()
     {
         EXPECT_TRUE(WaitForReward());
-        EXPECT_EQ(UI().rewardPopUpType, UIManager::RewardPopUpType::Cash);
-        const int cash = UI().rewardAmount;
+        EXPECT_EQ(UI().rewards().rewardPopUpType(), UIManager::RewardPopUpType::Cash);
+        const int cash = UI().rewards().rewardAmount();
         UI().ClaimedReward();
         StepSeconds(1.6, DT);
         EXPECT_TRUE(UI().RewardPopUpShowing());
-        EXPECT_EQ(UI().rewardPopUpType, UIManager::RewardPopUpType::CoffeeCoin);
+        EXPECT_EQ(UI().rewards().rewardPopUpType(), UIManager::RewardPopUpType::CoffeeCoin);
         UI().ClaimedReward();
         StepSeconds(1.7, DT);
         return cash;
@@ -175,7 +175,7 @@ TEST_F(LoyaltyCardTest, TheExtraStampPaysTwoAndAHalfTimesTheValueThenComputed)
     Card().PressDoubleRVButton();
     EXPECT_FALSE(OfferShown());
     ASSERT_TRUE(WaitForReward());
-    EXPECT_EQ(UI().rewardAmount,
+    EXPECT_EQ(UI().rewards().rewardAmount(),
               engine::Rounding::ToInt(2.5f * static_cast<float>(Offline().GetTotalEarningsValue(false))));
     ClaimStamp();
     EXPECT_EQ(Card().currentDay, 2);

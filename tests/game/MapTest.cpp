@@ -55,7 +55,10 @@ protected:
     static constexpr float MAP_DT = 1.f / 200.f;
 
     UIManager& UI() { return *UIManager::instance; }
-    MapScreenController& Map() { return *UI().mapScreen->GetComponent<MapScreenController>(); }
+    MapScreenController& Map()
+    {
+        return *UI().metaWindows().views().mapScreen->GetComponent<MapScreenController>();
+    }
     LocationMarker& Marker(int cafe) { return *Map()._locationMarkers[cafe]; }
     Vector3 MapPosition() { return Map().map->transform()->position(); }
     float MapScale() { return Map().map->transform()->localScale().x; }
@@ -108,7 +111,7 @@ protected:
         map->nextLevelButton = GameObject::Create("Next", screen->transform());
         map->nextLevelButton->SetActive(false);
         map->continentName = GameObject::Create("Name", screen->transform())->AddComponent<engine::Text>();
-        UI().mapScreen = screen;
+        UI().metaWindows().views().mapScreen = screen;
         return *map;
     }
 
@@ -245,7 +248,7 @@ TEST_F(MapTest, NextCafeButtonMovesOnAndTheLastCafeHasNone)
     {
         SCOPED_TRACE(c.level);
         Prefs().DeleteAll();
-        Prefs().SetFloat(UIManager::KEY_TIP_METER, 0.6f);
+        Prefs().SetFloat(Tazzaroll::TipMeter::KEY_TIP_METER, 0.6f);
         StartAt(c.level);
         UI().OpenMap();
         StepSeconds(7.5, MAP_DT);
@@ -260,7 +263,7 @@ TEST_F(MapTest, NextCafeButtonMovesOnAndTheLastCafeHasNone)
         EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.level);
         StepSeconds(0.2, MAP_DT);
         EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_CURRENT_LEVEL), c.level + 1);
-        EXPECT_EQ(Prefs().GetFloat(UIManager::KEY_TIP_METER), 0.f);
+        EXPECT_EQ(Prefs().GetFloat(Tazzaroll::TipMeter::KEY_TIP_METER), 0.f);
     }
 }
 
@@ -292,11 +295,11 @@ TEST_F(MapTest, ATutorialStepWaitsWhileTheFinishedCafeAndTheMapShow)
     EXPECT_FALSE(tutorial.IsFTUEUp(STEP)) << "up over the finished-café pop-up";
 
     const auto goToMap = testsupport::ReachablePressPoint(
-        testsupport::ChildAt(UI().finishedCafePopUp.Get(), "Panel/Go To Map Button"));
+        testsupport::ChildAt(UI().metaWindows().views().finishedCafePopUp.Get(), "Panel/Go To Map Button"));
     ASSERT_TRUE(goToMap) << "the pop-up's map button cannot be pressed";
     input.Tap(*goToMap);
     Step(2, DT);
-    ASSERT_TRUE(UI().mapScreen->activeInHierarchy());
+    ASSERT_TRUE(UI().metaWindows().views().mapScreen->activeInHierarchy());
     StepSeconds(7.5, MAP_DT);
     EXPECT_FALSE(tutorial.IsFTUEUp(STEP)) << "up over the map";
     ASSERT_TRUE(ButtonsShown());
@@ -306,7 +309,7 @@ TEST_F(MapTest, ATutorialStepWaitsWhileTheFinishedCafeAndTheMapShow)
     ASSERT_TRUE(back) << "the map's back button cannot be pressed";
     input.Tap(*back);
     Step(2, DT);
-    EXPECT_FALSE(UI().mapScreen->activeInHierarchy());
+    EXPECT_FALSE(UI().metaWindows().views().mapScreen->activeInHierarchy());
     EXPECT_TRUE(tutorial.IsFTUEUp(STEP)) << "the step waits on after the map closed";
 }
 
@@ -328,14 +331,14 @@ TEST_F(MapTest, OnlyCompletedCafesAndTheNextOneTakeATap)
         Prefs().DeleteAll();
         Prefs().SetInt(
             Tazzaroll::FTUEController::ShownKey(Tazzaroll::FTUEController::FTUEType::TapToMoveFTUE), 1);
-        Prefs().SetString(std::to_string(current) + UIManager::FINISHED_CAFE_SUFFIX, "True");
+        Prefs().SetString(std::to_string(current) + Tazzaroll::MetaWindows::FINISHED_CAFE_SUFFIX, "True");
         StartAt(current);
         engine::InputSimulator input;
-        const auto mapButton = testsupport::ReachablePressPoint(UI().mapUIButton.Get());
+        const auto mapButton = testsupport::ReachablePressPoint(UI().metaWindows().views().mapUIButton.Get());
         ASSERT_TRUE(mapButton) << "the HUD's map button cannot be pressed";
         input.Tap(*mapButton);
         Step(3, MAP_DT);
-        ASSERT_TRUE(UI().mapScreen->activeSelf());
+        ASSERT_TRUE(UI().metaWindows().views().mapScreen->activeSelf());
         StepSeconds(7.5, MAP_DT);
         ASSERT_TRUE(ButtonsShown());
         // Where the marker shows, pressable or not.

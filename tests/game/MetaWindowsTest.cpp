@@ -56,48 +56,49 @@ protected:
 TEST_F(MetaWindowsTest, QuestScreenOpensOnItsLastPageAndClosesBackToTheHud)
 {
     StartCafePastIntro();
-    ASSERT_TRUE(UI().questScreen && UI().questScreenPanel);
-    EXPECT_FALSE(UI().questScreen->activeSelf());
+    ASSERT_TRUE(UI().metaWindows().views().questScreen && UI().metaWindows().views().questScreenPanel);
+    EXPECT_FALSE(UI().metaWindows().views().questScreen->activeSelf());
 
     // Without the quests there is no page to turn, and the screen still opens.
     UI().trackUpgradeControllers[0]->m_questButton->GetComponent<engine::Button>()->onClick.Invoke();
-    EXPECT_TRUE(UI().questScreen->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_FALSE(HudShown());
     EXPECT_FALSE(Manager().controlsActive);
     EXPECT_TRUE(Manager().tappingUIButtons);
 
     Manager().tappingUIButtons = false;
-    Click(UI().questScreenPanel.Get(), "Close Button");
-    EXPECT_FALSE(UI().questScreen->activeSelf());
+    Click(UI().metaWindows().views().questScreenPanel.Get(), "Close Button");
+    EXPECT_FALSE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_TRUE(HudShown());
     EXPECT_TRUE(Manager().controlsActive);
     EXPECT_TRUE(Manager().tappingUIButtons);
 
     RecordedPages pages;
-    UI()._questsManager = &pages;
+    UI().metaWindows().SetQuestPages(&pages);
     UI().OpenQuestScreen();
     EXPECT_EQ(pages.opened, 1);
-    UI()._questsManager = nullptr;
+    UI().metaWindows().SetQuestPages(nullptr);
 }
 
 TEST_F(MetaWindowsTest, BrewLadderWindowHoldsTheControlsWhileUp)
 {
     StartCafePastIntro();
-    ASSERT_TRUE(UI().brewLadderWindow && UI().brewLadderWindowPanel);
-    EXPECT_FALSE(UI().brewLadderWindow->activeSelf());
-    EXPECT_EQ(UI().brewLadderWindowPanel->gameObject()->transform()->parent(),
-              UI().brewLadderWindow->transform());
+    ASSERT_TRUE(UI().metaWindows().views().brewLadderWindow &&
+                UI().metaWindows().views().brewLadderWindowPanel);
+    EXPECT_FALSE(UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_EQ(UI().metaWindows().views().brewLadderWindowPanel->gameObject()->transform()->parent(),
+              UI().metaWindows().views().brewLadderWindow->transform());
 
     UI().OpenBrewLadderWindow();
-    EXPECT_TRUE(UI().brewLadderWindow->activeSelf());
-    EXPECT_TRUE(UI().brewLadderWindowUp);
+    EXPECT_TRUE(UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_TRUE(UI().brewLadderWindowUp());
     EXPECT_FALSE(Manager().controlsActive);
     // The HUD stays as it was.
     EXPECT_TRUE(HudShown());
 
-    Click(UI().brewLadderWindowPanel.Get(), "Close Button");
-    EXPECT_FALSE(UI().brewLadderWindow->activeSelf());
-    EXPECT_FALSE(UI().brewLadderWindowUp);
+    Click(UI().metaWindows().views().brewLadderWindowPanel.Get(), "Close Button");
+    EXPECT_FALSE(UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_FALSE(UI().brewLadderWindowUp());
     EXPECT_TRUE(Manager().controlsActive);
 }
 
@@ -124,7 +125,7 @@ TEST_F(MetaWindowsTest, TheFirstMapOpeningOfACafePaysTwoCoffeeCoins)
         StartCafePastIntro();
         UIManager::SetRewardEffects(&paid);
         UI().OpenMap();
-        EXPECT_TRUE(UI().mapScreen->activeSelf());
+        EXPECT_TRUE(UI().metaWindows().views().mapScreen->activeSelf());
         EXPECT_FALSE(HudShown());
         EXPECT_EQ(paid.coins, c.paidOnFirstOpening);
         EXPECT_EQ(Prefs().GetString("2 Finished Cafe"), "true");
@@ -140,29 +141,29 @@ TEST_F(MetaWindowsTest, BuyingTheNextCafeTwiceShowsThePopUpOnce)
 {
     StartCafePastIntro();
     Manager().PurchasedLastStation();
-    ASSERT_TRUE(UI().finishedCafePopUp->activeSelf());
+    ASSERT_TRUE(UI().metaWindows().views().finishedCafePopUp->activeSelf());
     // The HUD stays until the player answers.
     EXPECT_TRUE(HudShown());
-    Click(UI().finishedCafePopUp->transform(), "Panel/Stay Button");
-    EXPECT_FALSE(UI().finishedCafePopUp->activeSelf());
+    Click(UI().metaWindows().views().finishedCafePopUp->transform(), "Panel/Stay Button");
+    EXPECT_FALSE(UI().metaWindows().views().finishedCafePopUp->activeSelf());
     Manager().PurchasedLastStation();
-    EXPECT_FALSE(UI().finishedCafePopUp->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().finishedCafePopUp->activeSelf());
 }
 
 TEST_F(MetaWindowsTest, DecliningTheMapIsRememberedForTheNextLoad)
 {
     StartCafePastIntro();
     Manager().PurchasedLastStation();
-    EXPECT_FALSE(UI().mapUIButton->activeSelf());
-    Click(UI().finishedCafePopUp->transform(), "Panel/Stay Button");
-    EXPECT_TRUE(UI().mapUIButton->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().mapUIButton->activeSelf());
+    Click(UI().metaWindows().views().finishedCafePopUp->transform(), "Panel/Stay Button");
+    EXPECT_TRUE(UI().metaWindows().views().mapUIButton->activeSelf());
     EXPECT_TRUE(HudShown());
     EXPECT_EQ(Prefs().GetString("0 Finished Cafe opened map"), "true");
     EXPECT_FALSE(Prefs().HasKey("0 Finished Cafe"));
 
     StartCafePastIntro();
-    EXPECT_TRUE(UI().purchasedNextCafeAlready);
-    EXPECT_TRUE(UI().mapUIButton->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().purchasedNextCafeAlready());
+    EXPECT_TRUE(UI().metaWindows().views().mapUIButton->activeSelf());
     EXPECT_FALSE(UI().purchaseScreens[4]->activeSelf());
 }
 
@@ -170,10 +171,10 @@ TEST_F(MetaWindowsTest, ThePopUpLeadsToTheMap)
 {
     StartCafePastIntro();
     Manager().PurchasedLastStation();
-    Click(UI().finishedCafePopUp->transform(), "Panel/Go To Map Button");
-    EXPECT_FALSE(UI().finishedCafePopUp->activeSelf());
-    EXPECT_TRUE(UI().mapScreen->activeSelf());
-    EXPECT_TRUE(UI().mapUIButton->activeSelf());
+    Click(UI().metaWindows().views().finishedCafePopUp->transform(), "Panel/Go To Map Button");
+    EXPECT_FALSE(UI().metaWindows().views().finishedCafePopUp->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().mapScreen->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().mapUIButton->activeSelf());
     EXPECT_EQ(Prefs().GetString("0 Finished Cafe"), "true");
 }
 
@@ -184,21 +185,21 @@ TEST_F(MetaWindowsTest, TheVanScreenSwitchesCamerasAndSaysSo)
     const auto token =
         Tazzaroll::GameplayEvents::VanUIActive.Add([&](bool active) { raised.push_back(active); });
     engine::GameObject* station = engine::Camera::main()->gameObject();
-    ASSERT_NE(station, UI().vanCam.Get());
+    ASSERT_NE(station, UI().metaWindows().views().vanCam.Get());
 
     UI().OpenVanDecorationMeta();
-    EXPECT_TRUE(UI().vanDecorationMeta->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().vanDecorationMeta->activeSelf());
     EXPECT_FALSE(station->activeSelf());
-    EXPECT_TRUE(UI().vanCam->activeSelf());
-    EXPECT_EQ(engine::Camera::main()->gameObject(), UI().vanCam.Get());
+    EXPECT_TRUE(UI().metaWindows().views().vanCam->activeSelf());
+    EXPECT_EQ(engine::Camera::main()->gameObject(), UI().metaWindows().views().vanCam.Get());
     EXPECT_FALSE(HudShown());
     EXPECT_FALSE(Manager().controlsActive);
     EXPECT_TRUE(Manager().vanMetaOpen);
 
-    Click(UI().vanDecorationMeta->transform(), "Van Meta UI/Back Button");
-    EXPECT_FALSE(UI().vanDecorationMeta->activeSelf());
+    Click(UI().metaWindows().views().vanDecorationMeta->transform(), "Van Meta UI/Back Button");
+    EXPECT_FALSE(UI().metaWindows().views().vanDecorationMeta->activeSelf());
     EXPECT_TRUE(station->activeSelf());
-    EXPECT_FALSE(UI().vanCam->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().vanCam->activeSelf());
     EXPECT_TRUE(HudShown());
     EXPECT_TRUE(Manager().controlsActive);
     EXPECT_FALSE(Manager().vanMetaOpen);
@@ -212,9 +213,9 @@ TEST_F(MetaWindowsTest, QuestsOpenedFromTheVanKeepTheHudOff)
     engine::GameObject* station = engine::Camera::main()->gameObject();
     UI().OpenVanDecorationMeta();
     UI().OpenQuestScreen();
-    EXPECT_FALSE(UI().vanDecorationMeta->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().vanDecorationMeta->activeSelf());
     EXPECT_TRUE(station->activeSelf());
-    EXPECT_TRUE(UI().questScreen->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_FALSE(HudShown());
     EXPECT_FALSE(Manager().controlsActive);
 

@@ -19,6 +19,7 @@ namespace
 {
 using Tazzaroll::CupResourceController;
 using Tazzaroll::GameManagerInGame;
+using Tazzaroll::RestockMenus;
 using Tazzaroll::TrackSystem;
 using Tazzaroll::UIManager;
 
@@ -52,8 +53,7 @@ protected:
 
     void Price(float base, float multiplier)
     {
-        GameManagerInGame::instance->basePricePerCupToRestock = base;
-        GameManagerInGame::instance->multiplierForPriceBasedOnTrackStationID = multiplier;
+        GameManagerInGame::instance->cupStock().SetRestockPricing(base, multiplier);
     }
 
     void TakeDownTo(CupResourceController& stock, int count)
@@ -76,11 +76,11 @@ TEST_F(RestockMenuTest, PaidMenuPricesAndNamesTheStationThatOpenedIt)
     Price(2.5f, 1.5f);
     UI().OpenRestockCupMenuClicked(2);
     // 2.5 x 8 missing cups x (2 + 1) x 1.5, although the page shows station 0.
-    EXPECT_EQ(UI().restockTextWithCupCount->text(), "Restock 8");
-    EXPECT_EQ(UI().priceToRestockText->text(), "90.00");
+    EXPECT_EQ(UI().restockMenus().views().restockTextWithCupCount->text(), "Restock 8");
+    EXPECT_EQ(UI().restockMenus().views().priceToRestockText->text(), "90.00");
     EXPECT_FLOAT_EQ(UI().GetRestockPrice(), 90.f);
-    EXPECT_TRUE(UI().restockMenuOpen);
-    EXPECT_TRUE(Shown(UI().restockCupMenuClicked));
+    EXPECT_TRUE(UI().restockMenuOpen());
+    EXPECT_TRUE(Shown(UI().restockMenus().views().restockCupMenuClicked));
     EXPECT_FALSE(manager.controlsActive);
     EXPECT_TRUE(manager.tappingUIButtons);
 }
@@ -91,14 +91,18 @@ TEST_F(RestockMenuTest, IconsFollowTheDishOfTheMenuStation)
     struct Icons
     {
         TrackSystem::DishType type;
-        engine::Ref<engine::GameObject> UIManager::*paid;
-        engine::Ref<engine::GameObject> UIManager::*low;
+        engine::Ref<engine::GameObject> RestockMenus::Views::*paid;
+        engine::Ref<engine::GameObject> RestockMenus::Views::*low;
     };
     const Icons table[] = {
-        {TrackSystem::DishType::HotCup, &UIManager::hotCupRestock, &UIManager::hotCupRestockLow},
-        {TrackSystem::DishType::IceCup, &UIManager::iceCupRestock, &UIManager::iceCupRestockLow},
-        {TrackSystem::DishType::Plate, &UIManager::plateRestock, &UIManager::plateRestockLow},
-        {TrackSystem::DishType::Bowl, &UIManager::bowlRestock, &UIManager::bowlRestockLow},
+        {TrackSystem::DishType::HotCup, &RestockMenus::Views::hotCupRestock,
+         &RestockMenus::Views::hotCupRestockLow},
+        {TrackSystem::DishType::IceCup, &RestockMenus::Views::iceCupRestock,
+         &RestockMenus::Views::iceCupRestockLow},
+        {TrackSystem::DishType::Plate, &RestockMenus::Views::plateRestock,
+         &RestockMenus::Views::plateRestockLow},
+        {TrackSystem::DishType::Bowl, &RestockMenus::Views::bowlRestock,
+         &RestockMenus::Views::bowlRestockLow},
     };
     for (const auto& track : GameManagerInGame::instance->tracks)
     {
@@ -106,8 +110,8 @@ TEST_F(RestockMenuTest, IconsFollowTheDishOfTheMenuStation)
         for (const Icons& row : table)
         {
             const bool expected = row.type == track->dishType;
-            EXPECT_EQ(Shown(UI().*row.paid), expected) << track->trackID;
-            EXPECT_EQ(Shown(UI().*row.low), expected) << track->trackID;
+            EXPECT_EQ(Shown(UI().restockMenus().views().*row.paid), expected) << track->trackID;
+            EXPECT_EQ(Shown(UI().restockMenus().views().*row.low), expected) << track->trackID;
         }
         UI().CloseRestockCupMenus();
     }
@@ -130,8 +134,8 @@ TEST_F(RestockMenuTest, PayingNeedsMoreCashThanThePrice)
         UI().TryPayToRestockCups();
         EXPECT_EQ(stock.resourceCount, c.pays ? 20 : 12) << c.cash;
         EXPECT_NEAR(manager.money->Value(), c.pays ? c.cash - 90.f : c.cash, 1e-3f) << c.cash;
-        EXPECT_EQ(UI().restockMenuOpen, !c.pays) << c.cash;
-        EXPECT_EQ(Shown(UI().restockCupMenuClicked), !c.pays) << c.cash;
+        EXPECT_EQ(UI().restockMenuOpen(), !c.pays) << c.cash;
+        EXPECT_EQ(Shown(UI().restockMenus().views().restockCupMenuClicked), !c.pays) << c.cash;
         EXPECT_EQ(manager.controlsActive, c.pays) << c.cash;
         UI().CloseRestockCupMenus();
     }
@@ -145,10 +149,10 @@ TEST_F(RestockMenuTest, DecliningClosesEveryMenu)
     UI().OpenRestockCupMenuLow(0);
     UI().OpenFreeRestockMenu(0);
     UI().DeclineRestockCup();
-    EXPECT_FALSE(UI().restockMenuOpen);
-    EXPECT_FALSE(Shown(UI().restockCupMenuClicked));
-    EXPECT_FALSE(Shown(UI().restockCupMenuLow));
-    EXPECT_FALSE(Shown(UI().restockCupMenuFree));
+    EXPECT_FALSE(UI().restockMenuOpen());
+    EXPECT_FALSE(Shown(UI().restockMenus().views().restockCupMenuClicked));
+    EXPECT_FALSE(Shown(UI().restockMenus().views().restockCupMenuLow));
+    EXPECT_FALSE(Shown(UI().restockMenus().views().restockCupMenuFree));
     EXPECT_TRUE(manager.controlsActive);
     EXPECT_EQ(Track(0).GetCupCounter()->resourceCount, 10) << "declining refills nothing";
 }
@@ -174,10 +178,10 @@ TEST_F(RestockMenuTest, NoLowMenuWhileAWindowIsUpOrTheLevelLoads)
         UI().loyaltyCardWindowIsUp = c.loyalty;
         manager.loadingGame = c.loading;
         UI().OpenRestockCupMenuLow(1);
-        EXPECT_EQ(UI().restockMenuOpen, c.opens);
-        EXPECT_EQ(Shown(UI().restockCupMenuLow), c.opens);
+        EXPECT_EQ(UI().restockMenuOpen(), c.opens);
+        EXPECT_EQ(Shown(UI().restockMenus().views().restockCupMenuLow), c.opens);
         EXPECT_EQ(log.Contains("Open restock menu low"), c.opens);
-        EXPECT_EQ(UI().restockMenuStationID, c.opens ? 1 : -1);
+        EXPECT_EQ(UI().restockMenus().restockMenuStationID(), c.opens ? 1 : -1);
     }
 }
 
@@ -195,32 +199,32 @@ TEST_F(RestockMenuTest, LowPromptFromAnUnselectedStationRefillsThatStation)
     auto& other = Stock(1, 20, 3);
     // The selected station's menu was up before with as many missing cups.
     UI().OpenRestockCupMenuClicked(0);
-    EXPECT_EQ(UI().priceToRestockText->text(), "67.50");
+    EXPECT_EQ(UI().restockMenus().views().priceToRestockText->text(), "67.50");
     UI().CloseRestockCupMenus();
 
     other.DecreaseResourceByOne();
-    ASSERT_TRUE(Shown(UI().restockCupMenuLow));
-    EXPECT_EQ(UI().restockMenuStationID, 1);
+    ASSERT_TRUE(Shown(UI().restockMenus().views().restockCupMenuLow));
+    EXPECT_EQ(UI().restockMenus().restockMenuStationID(), 1);
     // The texts are written by the next frame: 18 missing cups at station 1, at its price.
     Step(1, DT);
-    EXPECT_EQ(UI().restockTextWithCupCount->text(), "Restock 18");
-    EXPECT_EQ(UI().priceToRestockText->text(), "135.00");
+    EXPECT_EQ(UI().restockMenus().views().restockTextWithCupCount->text(), "Restock 18");
+    EXPECT_EQ(UI().restockMenus().views().priceToRestockText->text(), "135.00");
     // Unchanged count: nothing rewritten.
-    UI().priceToRestockText->SetText("kept");
+    UI().restockMenus().views().priceToRestockText->SetText("kept");
     Step(1, DT);
-    EXPECT_EQ(UI().priceToRestockText->text(), "kept");
+    EXPECT_EQ(UI().restockMenus().views().priceToRestockText->text(), "kept");
 
     UI().WatchRestockCupRV();
     ASSERT_TRUE(finish);
     finish(VTAds::VideoResult::Skipped);
     Step(1, DT);
-    EXPECT_TRUE(UI().restockMenuOpen) << "a skipped video changes nothing";
+    EXPECT_TRUE(UI().restockMenuOpen()) << "a skipped video changes nothing";
     UI().WatchRestockCupRV();
     finish(VTAds::VideoResult::Finished);
     Step(1, DT);
     EXPECT_EQ(other.resourceCount, 20);
     EXPECT_EQ(selected.resourceCount, 2);
-    EXPECT_FALSE(UI().restockMenuOpen);
+    EXPECT_FALSE(UI().restockMenuOpen());
     EXPECT_TRUE(manager.controlsActive);
     // Station 1 is not bought: its stock waits for the purchase to refill, without a warning.
     EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));
@@ -237,23 +241,23 @@ TEST_F(RestockMenuTest, FirstLowStockLeadsToTheFreeRestockThenToTheLowMenu)
     stock.DecreaseResourceByOne();
     EXPECT_EQ(Prefs().GetInt(CupResourceController::KEY_SHOWN_RESTOCK_TAP), 1);
     EXPECT_TRUE(counterButton->interactable());
-    EXPECT_FALSE(UI().restockMenuOpen) << "the low menu waits for the free restock";
+    EXPECT_FALSE(UI().restockMenuOpen()) << "the low menu waits for the free restock";
 
     stock.OpenRestockMenuClicked();
-    EXPECT_TRUE(Shown(UI().restockCupMenuFree));
-    EXPECT_FALSE(Shown(UI().restockCupMenuClicked));
+    EXPECT_TRUE(Shown(UI().restockMenus().views().restockCupMenuFree));
+    EXPECT_FALSE(Shown(UI().restockMenus().views().restockCupMenuClicked));
     UI().FreeRestockCupsClaim();
     EXPECT_EQ(Prefs().GetInt(CupResourceController::KEY_FINISHED_RESTOCK), 1);
     EXPECT_EQ(stock.resourceCount, 20);
-    EXPECT_FALSE(UI().restockMenuOpen);
+    EXPECT_FALSE(UI().restockMenuOpen());
 
     // A later tap opens the paid menu, and a later low stock the low menu.
     stock.OpenRestockMenuClicked();
-    EXPECT_TRUE(Shown(UI().restockCupMenuClicked));
-    EXPECT_FALSE(Shown(UI().restockCupMenuFree));
+    EXPECT_TRUE(Shown(UI().restockMenus().views().restockCupMenuClicked));
+    EXPECT_FALSE(Shown(UI().restockMenus().views().restockCupMenuFree));
     UI().CloseRestockCupMenus();
     TakeDownTo(stock, 2);
-    EXPECT_TRUE(Shown(UI().restockCupMenuLow));
+    EXPECT_TRUE(Shown(UI().restockMenus().views().restockCupMenuLow));
 }
 
 TEST_F(RestockMenuTest, InfiniteCupsVideoClosesTheMenus)
@@ -262,8 +266,8 @@ TEST_F(RestockMenuTest, InfiniteCupsVideoClosesTheMenus)
     Stock(0, 20, 5);
     UI().OpenRestockCupMenuClicked(0);
     manager.SetInfiniteCups();
-    EXPECT_FALSE(UI().restockMenuOpen);
-    EXPECT_FALSE(Shown(UI().restockCupMenuClicked));
+    EXPECT_FALSE(UI().restockMenuOpen());
+    EXPECT_FALSE(Shown(UI().restockMenus().views().restockCupMenuClicked));
     EXPECT_TRUE(manager.controlsActive);
 }
 

@@ -75,7 +75,7 @@ TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
     EXPECT_TRUE(log.Contains("Open restock menu low"));
     EXPECT_TRUE(LoggedSince(log, 0, "Paid ", " cups of station 0"));
     EXPECT_EQ(GameManagerInGame::instance->tracks[0]->GetCupCounter()->alreadyAskedResourceLow, false);
-    EXPECT_FALSE(Tazzaroll::UIManager::instance->restockMenuOpen);
+    EXPECT_FALSE(Tazzaroll::UIManager::instance->restockMenuOpen());
 
     const std::size_t before = log.lines().size();
     CupResourceController& stock = Drain(5, 0.f);
@@ -88,7 +88,7 @@ TEST_F(RestockScriptedPlayerTest, FreeRestockThenPaidThenDeclined)
     for (int second = 0; second < 20 && Tazzaroll::UIManager::AnotherWindowUp(nullptr); ++second)
         player.Play(Engine(), 1.0);
     EXPECT_TRUE(LoggedSince(log, before, "Open restock menu low"));
-    EXPECT_FALSE(Tazzaroll::UIManager::instance->restockMenuOpen) << "declined";
+    EXPECT_FALSE(Tazzaroll::UIManager::instance->restockMenuOpen()) << "declined";
     EXPECT_TRUE(stock.alreadyAskedResourceLow);
     EXPECT_TRUE(GameManagerInGame::instance->controlsActive);
     EXPECT_FALSE(LoggedSince(log, before, "Paid "));

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -44,7 +45,9 @@ protected:
             finishVideo = std::move(finished);
         };
         // A cash-booster screen that is up, as the VIP tab leaves it.
-        UI().rvCashBoostScreen = engine::GameObject::Create("VIP Screen");
+        auto views = UI().vip().views();
+        views.rvCashBoostScreen = engine::GameObject::Create("VIP Screen");
+        UI().vip().Attach(std::move(views));
         UI().OpenVipScreen();
     }
     void TearDown() override
@@ -79,7 +82,7 @@ TEST_F(RewardedVideoTest, AnAdPassPaysAtOnceWithoutAVideoEvenOffline)
     EXPECT_EQ(Manager().rvSkipIts->Value(), 0);
     EXPECT_EQ(Prefs().GetInt(GameManagerInGame::KEY_AD_PASS_COUNT), 0);
     EXPECT_TRUE(UI().RewardPopUpShowing()) << "the cash pack's reward pop-up";
-    EXPECT_EQ(UI().rewardAmount, 1000);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 1000);
 }
 
 TEST_F(RewardedVideoTest, OfflineWithoutPassShowsThePopUpThenTheTypesFailure)
@@ -96,10 +99,10 @@ TEST_F(RewardedVideoTest, OfflineWithoutPassShowsThePopUpThenTheTypesFailure)
     EXPECT_FALSE(rv->_loopSpeedToGiveRVTo);
 
     rv->RVCashBoosterClicked();
-    EXPECT_TRUE(UI().vipScreenUp);
+    EXPECT_TRUE(UI().vipScreenUp());
     closePopUp();
-    EXPECT_FALSE(UI().vipScreenUp);
-    EXPECT_FALSE(UI().rvCashBoostScreen->activeSelf());
+    EXPECT_FALSE(UI().vipScreenUp());
+    EXPECT_FALSE(UI().vip().views().rvCashBoostScreen->activeSelf());
     EXPECT_TRUE(Manager().controlsActive);
     EXPECT_TRUE(videos.empty());
 }
@@ -127,17 +130,17 @@ TEST_F(RewardedVideoTest, VideoResults)
         const float cash = Manager().money->Value();
         rv->RVCashBoosterClicked();
         ASSERT_EQ(videos.back(), "cashBooster");
-        EXPECT_TRUE(UI().vipScreenUp) << "nothing happens before the video ends";
+        EXPECT_TRUE(UI().vipScreenUp()) << "nothing happens before the video ends";
         finishVideo(row.result);
         if (row.popUp)
         {
             ASSERT_EQ(popUps, std::vector<std::string>{*row.popUp});
-            EXPECT_TRUE(UI().vipScreenUp) << "the failure waits for the pop-up";
+            EXPECT_TRUE(UI().vipScreenUp()) << "the failure waits for the pop-up";
             closePopUp();
         }
         else
             EXPECT_TRUE(popUps.empty());
-        EXPECT_EQ(UI().vipScreenUp, !row.screenClosed);
+        EXPECT_EQ(UI().vipScreenUp(), !row.screenClosed);
         StepSeconds(3.0, DT);
         EXPECT_EQ(Manager().money->Value() > cash, row.paid);
     }
@@ -149,9 +152,9 @@ TEST_F(RewardedVideoTest, ANewerRequestReplacesThePendingOne)
     auto first = finishVideo;
     rv->TryClaimBeginnerCashPackRV();
     first(VideoResult::Finished);
-    EXPECT_TRUE(UI().vipScreenUp) << "the cash booster was replaced";
+    EXPECT_TRUE(UI().vipScreenUp()) << "the cash booster was replaced";
     EXPECT_TRUE(UI().RewardPopUpShowing());
-    EXPECT_EQ(UI().rewardAmount, 1000);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 1000);
 }
 
 TEST_F(RewardedVideoTest, ShopVideoButtonsAskOnlyForTheirThreePacks)

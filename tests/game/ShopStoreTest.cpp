@@ -84,7 +84,7 @@ protected:
         return pack && pack->price && pack->price->text() != "-";
     }
     static bool Loading() { return UI().loadingScreen && UI().loadingScreen->activeSelf(); }
-    static bool PopUpUp() { return UI().rewardPopup && UI().rewardPopup->activeSelf(); }
+    static bool PopUpUp() { return UI().rewardPopup() && UI().rewardPopup()->activeSelf(); }
     // Presses the pack's button; the store answers on a later frame.
     void Press(PurchaseItemTazzarollAppImplementation& pack)
     {
@@ -120,8 +120,8 @@ TEST_F(ShopStoreTest, PacksShowTheStorePricesAndCloseTheOverlayAfterEveryResult)
         EXPECT_FALSE(Loading()) << c.label;
         ASSERT_EQ(PopUpUp(), c.granted) << c.label;
         if (!c.granted) continue;
-        EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin) << c.label;
-        EXPECT_EQ(UI().rewardAmount, 10) << c.label;
+        EXPECT_EQ(UI().rewards().rewardPopUpType(), Kind::CoffeeCoin) << c.label;
+        EXPECT_EQ(UI().rewards().rewardAmount(), 10) << c.label;
         UI().ClaimedReward();
         Step(60, DT);
     }
@@ -191,8 +191,8 @@ TEST_F(ShopStoreTest, PurchasesCompletedWithoutAWaitingButtonAreGranted)
     BootToPricedShop();
     Step(30, DT);
     ASSERT_TRUE(PopUpUp()) << "the purchase delivered at the store's start was not granted";
-    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
-    EXPECT_EQ(UI().rewardAmount, 10);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 10);
 
     RestartEngine();
     Tazzaroll::StorePurchaseGrants::Listen();
@@ -204,8 +204,8 @@ TEST_F(ShopStoreTest, PurchasesCompletedWithoutAWaitingButtonAreGranted)
     BootToPricedShop();
     Step(30, DT);
     ASSERT_TRUE(PopUpUp()) << "the purchase kept in the profile was not granted";
-    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
-    EXPECT_EQ(UI().rewardAmount, 25);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewards().rewardAmount(), 25);
     EXPECT_FALSE(Engine().Prefs().HasKey(Tazzaroll::StorePurchaseGrants::KEY_UNGRANTED));
 }
 
@@ -216,7 +216,7 @@ TEST_F(ShopStoreTest, PackBoostersRunFromTheirPopUps)
     const auto claim = [&]
     {
         const auto at =
-            testsupport::ReachablePressPoint(testsupport::FindDeep(UI().rewardPopup.Get(), "Claim Button"));
+            testsupport::ReachablePressPoint(testsupport::FindDeep(UI().rewardPopup(), "Claim Button"));
         ASSERT_TRUE(at) << "the pop-up's claim cannot be pressed";
         input.Tap(*at);
         Step(60, DT);
@@ -233,19 +233,19 @@ TEST_F(ShopStoreTest, PackBoostersRunFromTheirPopUps)
     };
     Press(*Pack("tazzaroll_tall_01"));
     ASSERT_TRUE(PopUpUp());
-    EXPECT_EQ(UI().rewardPopUpType, Kind::Cash);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Kind::Cash);
     claim();
     ASSERT_TRUE(PopUpUp());
-    EXPECT_EQ(UI().rewardPopUpType, Kind::CoffeeCoin);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Kind::CoffeeCoin);
     EXPECT_FALSE(autoCups());
     claim();
     ASSERT_TRUE(PopUpUp());
-    ASSERT_EQ(UI().rewardPopUpType, Kind::AutoCups);
+    ASSERT_EQ(UI().rewards().rewardPopUpType(), Kind::AutoCups);
     EXPECT_TRUE(autoCups()) << "the auto cups wait for the claim";
     EXPECT_FALSE(fastBelt());
     claim();
     ASSERT_TRUE(PopUpUp());
-    ASSERT_EQ(UI().rewardPopUpType, Kind::FastBelt);
+    ASSERT_EQ(UI().rewards().rewardPopUpType(), Kind::FastBelt);
     EXPECT_TRUE(fastBelt()) << "the fast belt waits for the claim";
     claim();
     EXPECT_FALSE(PopUpUp());
@@ -253,7 +253,7 @@ TEST_F(ShopStoreTest, PackBoostersRunFromTheirPopUps)
     // The infinite-cups step (no pack calls it) starts infinite cups with its pop-up.
     UI().ShopController->AddInfiniteCupBoost({});
     ASSERT_TRUE(PopUpUp());
-    EXPECT_EQ(UI().rewardPopUpType, Kind::InfiniteCups);
+    EXPECT_EQ(UI().rewards().rewardPopUpType(), Kind::InfiniteCups);
     ASSERT_FALSE(Tazzaroll::GameManagerInGame::instance->tracks.empty());
     for (const auto& track : Tazzaroll::GameManagerInGame::instance->tracks)
         EXPECT_TRUE(track->GetCupCounter()->infiniteCups) << track->trackID;

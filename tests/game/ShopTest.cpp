@@ -51,7 +51,7 @@ class ShopTest : public CafeTest
 protected:
     UIManager& UI() { return *UIManager::instance; }
     ShopController& Shop() { return *UI().ShopController; }
-    bool PopUpUp() { return UI().rewardPopup && UI().rewardPopup->activeSelf(); }
+    bool PopUpUp() { return UI().rewardPopup() && UI().rewardPopup()->activeSelf(); }
 
     // Claims every pop-up as it comes, noting each, until none is left.
     std::vector<Shown> ClaimAll()
@@ -59,7 +59,7 @@ protected:
         std::vector<Shown> shown;
         for (int guard = 0; guard < 10 && PopUpUp(); ++guard)
         {
-            shown.push_back({UI().rewardPopUpType, UI().rewardAmount});
+            shown.push_back({UI().rewards().rewardPopUpType(), UI().rewards().rewardAmount()});
             EXPECT_FALSE(GameManagerInGame::instance->controlsActive) << "pop-up " << guard;
             UI().ClaimedReward();
             StepSeconds(1.6, DT);

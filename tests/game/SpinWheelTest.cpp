@@ -292,7 +292,7 @@ TEST_F(TipWheelTest, CoffeeCoinSlicePaysCashUntilTheFirstCoinThenCoinsAndFiveInT
     ASSERT_TRUE(wheel.spinAgainContainer->activeSelf());
     EXPECT_EQ(Labelled(wheel, "Coffee Coin").moneyAdded, 5);
     EXPECT_EQ(Labelled(wheel, "400").moneyAdded, 2100) << "second opening: 420 times 5";
-    EXPECT_TRUE(UI().spinScreenUp);
+    EXPECT_TRUE(UI().tips().spinScreenUp());
     EXPECT_FALSE(wheel.startButton->interactable()) << "one spin per opening from the button";
     manager.rvSkipIts->SetValue(1);
     wheel.ClickedRVSpinAgain();
@@ -304,8 +304,8 @@ TEST_F(TipWheelTest, CoffeeCoinSlicePaysCashUntilTheFirstCoinThenCoinsAndFiveInT
     EXPECT_FALSE(wheel.spinAgainContainer->activeSelf()) << "no second offer";
     EXPECT_EQ(wheel.timesWatchedRVForSpinScreen, 0);
     StepSeconds(1.0, DT);
-    EXPECT_FALSE(UI().spinScreenUp);
-    EXPECT_FALSE(UI().tipScreen->activeSelf());
+    EXPECT_FALSE(UI().tips().spinScreenUp());
+    EXPECT_FALSE(UI().tips().views().tipScreen->activeSelf());
     // Disabled with the screen, the wheel is back to its saved prices.
     EXPECT_EQ(Labelled(wheel, "Coffee Coin").moneyAdded, 1);
     EXPECT_EQ(Labelled(wheel, "400").moneyAdded, 420);
@@ -322,7 +322,7 @@ TEST_F(TipWheelTest, WithoutTheReSpinOfferTheScreenClosesAfterThePayment)
     EXPECT_FLOAT_EQ(manager.money->Value(), cash + 250.f);
     EXPECT_FALSE(wheel.spinAgainContainer->activeSelf());
     StepSeconds(1.0, DT);
-    EXPECT_FALSE(UI().spinScreenUp);
+    EXPECT_FALSE(UI().tips().spinScreenUp());
     EXPECT_TRUE(manager.controlsActive);
 
     // The next opening in the café pays 20 more on every prize.
@@ -345,11 +345,11 @@ TEST_F(TipWheelTest, FailedReSpinVideoLeavesTheOfferUp)
     EXPECT_TRUE(log.Contains("Spin again reward failed"));
     EXPECT_TRUE(wheel.spinAgainContainer->activeSelf());
     EXPECT_FALSE(wheel.IsWheelSpinning());
-    EXPECT_TRUE(UI().spinScreenUp);
+    EXPECT_TRUE(UI().tips().spinScreenUp());
     // Declining closes the screen.
     wheel.CloseTipScreen();
     StepSeconds(1.0, DT);
-    EXPECT_FALSE(UI().spinScreenUp);
+    EXPECT_FALSE(UI().tips().spinScreenUp());
     EXPECT_FALSE(wheel.spinAgainContainer->activeSelf());
 }
 

@@ -17,10 +17,11 @@ class TipMeterTest : public gametest::CafeTest
 {
 protected:
     UIManager& UI() { return *UIManager::instance; }
-    float Fill() { return UI().tipMeterFill->fillAmount(); }
+    float Fill() { return UI().tips().views().tipMeterFill->fillAmount(); }
     bool Ready()
     {
-        return UI().tipMeterButton->enabled() && UI().tipMeter->GetBool(UIManager::ANIM_METER_FULL);
+        return UI().tips().views().tipMeterButton->enabled() &&
+               UI().tips().views().tipMeter->GetBool(Tazzaroll::TipMeter::ANIM_METER_FULL);
     }
     // One sale, then time for the meter's fill to settle.
     void Sale(double settle = 0.25)
@@ -34,23 +35,23 @@ TEST_F(TipMeterTest, TwentySalesFillTheMeterAndTheNineteenthMakesItReady)
 {
     StartCafePastIntro();
     ASSERT_EQ(Fill(), 0.f);
-    EXPECT_FALSE(UI().tipMeterButton->enabled());
+    EXPECT_FALSE(UI().tips().views().tipMeterButton->enabled());
     for (int sale = 1; sale <= 18; ++sale)
     {
         Sale();
         EXPECT_NEAR(Fill(), 0.05f * static_cast<float>(sale), 1e-5f) << sale;
     }
     EXPECT_GE(Fill(), 0.9f);
-    EXPECT_FLOAT_EQ(Prefs().GetFloat(UIManager::KEY_TIP_METER), Fill());
+    EXPECT_FLOAT_EQ(Prefs().GetFloat(Tazzaroll::TipMeter::KEY_TIP_METER), Fill());
     EXPECT_FALSE(Ready()) << "the fill is checked before each sale moves it";
     Sale();
     EXPECT_TRUE(Ready());
-    EXPECT_TRUE(UI().tipMeterButton->enabled());
+    EXPECT_TRUE(UI().tips().views().tipMeterButton->enabled());
 }
 
 TEST_F(TipMeterTest, StoredFullMeterIsReadyAtCreation)
 {
-    Prefs().SetFloat(UIManager::KEY_TIP_METER, 0.9f);
+    Prefs().SetFloat(Tazzaroll::TipMeter::KEY_TIP_METER, 0.9f);
     StartCafe();
     StepSeconds(0.2, DT);
     EXPECT_FLOAT_EQ(Fill(), 0.9f);
@@ -84,7 +85,7 @@ TEST_F(TipMeterTest, EachOpeningInTheCafeSlowsTheFilling)
 TEST_F(TipMeterTest, OpeningEmptiesTheMeterAndSalesDoNotFillItUntilClosed)
 {
     auto& manager = StartCafePastIntro();
-    Prefs().SetFloat(UIManager::KEY_TIP_METER, 0.f);
+    Prefs().SetFloat(Tazzaroll::TipMeter::KEY_TIP_METER, 0.f);
     for (int sale = 0; sale < 19; ++sale)
         Sale();
     ASSERT_TRUE(Ready());
@@ -94,12 +95,12 @@ TEST_F(TipMeterTest, OpeningEmptiesTheMeterAndSalesDoNotFillItUntilClosed)
     Track(0).AddCash(10.f);
     UI().ShowTipScreen();
     StepSeconds(0.3, DT);
-    EXPECT_TRUE(UI().spinScreenUp);
-    EXPECT_TRUE(UI().tipScreen->activeSelf());
+    EXPECT_TRUE(UI().tips().spinScreenUp());
+    EXPECT_TRUE(UI().tips().views().tipScreen->activeSelf());
     EXPECT_FALSE(UI().inGameUI->activeSelf());
     EXPECT_FALSE(manager.controlsActive);
     EXPECT_EQ(Fill(), 0.f);
-    EXPECT_EQ(Prefs().GetFloat(UIManager::KEY_TIP_METER), 0.f);
+    EXPECT_EQ(Prefs().GetFloat(Tazzaroll::TipMeter::KEY_TIP_METER), 0.f);
     EXPECT_FALSE(Ready());
     EXPECT_EQ(UI().GetTimesSpinScreenHasBeenUp(), 1);
 
@@ -108,10 +109,10 @@ TEST_F(TipMeterTest, OpeningEmptiesTheMeterAndSalesDoNotFillItUntilClosed)
     UI().CloseTipScreen();
     Sale(0.5);
     EXPECT_EQ(Fill(), 0.f) << "screen closing";
-    EXPECT_TRUE(UI().spinScreenUp);
+    EXPECT_TRUE(UI().tips().spinScreenUp());
     StepSeconds(0.25, DT);
-    EXPECT_FALSE(UI().spinScreenUp);
-    EXPECT_FALSE(UI().tipScreen->activeSelf());
+    EXPECT_FALSE(UI().tips().spinScreenUp());
+    EXPECT_FALSE(UI().tips().views().tipScreen->activeSelf());
     EXPECT_TRUE(UI().inGameUI->activeSelf());
     EXPECT_TRUE(manager.controlsActive);
     Sale();
@@ -126,7 +127,7 @@ TEST_F(TipMeterTest, MovingToTheNextCafeStartsWithAnEmptyMeterAndTheFullIncremen
     UI().SetTimesSpinScreenHasBeenUp(2);
     manager.GoToLevelByNumber(1);
     // The map's move clears the fill as it sends the player on.
-    Prefs().SetFloat(UIManager::KEY_TIP_METER, 0.f);
+    Prefs().SetFloat(Tazzaroll::TipMeter::KEY_TIP_METER, 0.f);
     engine::SceneManager::Get().LoadScene(tazzaroll::app::kCafeScene);
     Step(2, DT);
     VTGameCore::Events::GameCoreEvents::GameStarted.Raise();

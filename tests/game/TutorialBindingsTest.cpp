@@ -34,7 +34,10 @@ protected:
         return UI().m_tabController->m_tabTransforms[index]->gameObject();
     }
 
-    engine::GameObject* TipMeterHolder() { return UI().tipMeter->transform()->parent()->gameObject(); }
+    engine::GameObject* TipMeterHolder()
+    {
+        return UI().tips().views().tipMeter->transform()->parent()->gameObject();
+    }
 
     void Tap(engine::GameObject* control)
     {

@@ -310,14 +310,15 @@ TEST_F(TutorialStepsCafeTest, CupCounterStepTakesTheLastShownCounterAndOnlyItsTa
 
     counter.OpenRestockMenuClicked();
     EXPECT_FALSE(Up(FTUEType::CupCounterFTUE));
-    EXPECT_TRUE(UI().restockCupMenuFree->activeSelf());
+    EXPECT_TRUE(UI().restockMenus().views().restockCupMenuFree->activeSelf());
     EXPECT_FALSE(Tutorial().restockTapFTUEUp);
     UI().FreeRestockCupsClaim();
     Step(1, DT);
 
     counter.OpenRestockMenuClicked();
-    EXPECT_TRUE(UI().restockCupMenuClicked->activeSelf()) << "a later tap opens the paid menu";
-    EXPECT_FALSE(UI().restockCupMenuFree->activeSelf());
+    EXPECT_TRUE(UI().restockMenus().views().restockCupMenuClicked->activeSelf())
+        << "a later tap opens the paid menu";
+    EXPECT_FALSE(UI().restockMenus().views().restockCupMenuFree->activeSelf());
 }
 
 // A stock that runs low under a window (the auto cups go on placing dishes) waits with its step

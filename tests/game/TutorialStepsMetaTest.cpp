@@ -98,15 +98,15 @@ TEST_F(TutorialStepsMetaTest, EachStepLiftsItsControlAndPutsItBack)
     UIManager& ui = UI();
     const auto corner = [&] { return tutorial.cornerButtonContainer->GetBool("Open"); };
     const std::vector<Row> rows{
-        {Type::TipBarFTUE, [&] { return ui.tipMeter->gameObject(); },
+        {Type::TipBarFTUE, [&] { return ui.tips().views().tipMeter->gameObject(); },
          [&] { return tutorial.tipScreenFTUE.Get(); }, true, true, [] {}, [] {}},
-        {Type::UnlockVanButtonFTUE, [&] { return ui.vanButton.Get(); },
+        {Type::UnlockVanButtonFTUE, [&] { return ui.metaWindows().views().vanButton.Get(); },
          [&] { return tutorial.vanFTUEWindow.Get(); }, true, false,
          [&]
          {
              EXPECT_TRUE(corner());
-             EXPECT_TRUE(ui.vanButton->activeSelf());
-             EXPECT_EQ(Prefs().GetInt(UIManager::KEY_VAN_UNLOCKED), 1);
+             EXPECT_TRUE(ui.metaWindows().views().vanButton->activeSelf());
+             EXPECT_EQ(Prefs().GetInt(Tazzaroll::MetaWindows::KEY_VAN_UNLOCKED), 1);
          },
          [] {}},
         {Type::ShopButtonFTUE, [&] { return ui.shopButton.Get(); },
@@ -175,14 +175,14 @@ TEST_F(TutorialStepsMetaTest, EachStepLiftsItsControlAndPutsItBack)
 TEST_F(TutorialStepsMetaTest, TheFullTipMeterShowsItsStepAndTheTipScreenClosesIt)
 {
     StartCafePastIntro();
-    UI().tipMeterFill->SetFillAmount(0.95f);
+    UI().tips().views().tipMeterFill->SetFillAmount(0.95f);
     UI().CheckTipMeter();
     ASSERT_TRUE(Up(Type::TipBarFTUE));
     PastLift();
     UI().ShowTipScreen();
     EXPECT_FALSE(Up(Type::TipBarFTUE));
     EXPECT_FALSE(Manager().controlsActive);
-    EXPECT_TRUE(UI().spinScreenUp);
+    EXPECT_TRUE(UI().tips().spinScreenUp());
 }
 
 TEST_F(TutorialStepsMetaTest, TheShopStepsAdPerkIconFollowsTheAdsSwitchWhenItShows)
@@ -334,7 +334,7 @@ TEST_F(TutorialStepsMetaTest, TheSkillStepsFollowTheSkillsScreen)
 
     tutorial.TryCloseFTUE(Type::SkillFTUE);
     EXPECT_EQ(opener->transform()->parent(), hud->transform());
-    EXPECT_EQ(Prefs().GetInt(UIManager::KEY_VIP_BUTTON_UNLOCKED), 1);
+    EXPECT_EQ(Prefs().GetInt(Tazzaroll::VipCashBooster::KEY_VIP_BUTTON_UNLOCKED), 1);
     ASSERT_TRUE(Up(Type::SkillFTUE2));
     PastLift();
     EXPECT_TRUE(skillButtons[0]->enabled()) << "only the first skill can be picked";
@@ -414,18 +414,20 @@ TEST_F(TutorialStepsMetaTest, TheVanStepLeadsToTheVan)
 {
     StartCafePastIntro();
     UIManager& ui = UI();
-    ASSERT_FALSE(ui.vanButton->activeSelf());
+    ASSERT_FALSE(ui.metaWindows().views().vanButton->activeSelf());
     ui.ShowVanFTUE();
     ASSERT_TRUE(Up(Type::UnlockVanButtonFTUE));
     PastLift();
-    EXPECT_TRUE(Inside(ui.vanButton.Get(), ui.vanFTUEWindow.Get()));
-    ui.vanButton->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(
+        Inside(ui.metaWindows().views().vanButton.Get(), ui.metaWindows().views().vanFTUEWindow.Get()));
+    ui.metaWindows().views().vanButton->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(Up(Type::UnlockVanButtonFTUE));
-    EXPECT_TRUE(ui.justShowedVanFTUE);
+    EXPECT_TRUE(ui.metaWindows().justShowedVanFTUE());
     EXPECT_TRUE(Manager().vanMetaOpen);
     Step(1, DT);
-    EXPECT_FALSE(ui.vanFTUEWindow->activeSelf()) << "faded out";
-    EXPECT_FALSE(Inside(ui.vanButton.Get(), ui.vanFTUEWindow.Get()));
+    EXPECT_FALSE(ui.metaWindows().views().vanFTUEWindow->activeSelf()) << "faded out";
+    EXPECT_FALSE(
+        Inside(ui.metaWindows().views().vanButton.Get(), ui.metaWindows().views().vanFTUEWindow.Get()));
 
     // Seen once, it is asked for in vain.
     ui.CloseVanDecorationMeta();

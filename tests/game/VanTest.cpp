@@ -31,7 +31,7 @@ protected:
     GameManagerInGame& StartWith(int coins, const std::vector<int>& choices = {})
     {
         Prefs().SetInt(GameManagerInGame::KEY_COFFEE_COINS, coins);
-        Prefs().SetInt(UIManager::KEY_VAN_UNLOCKED, 1);
+        Prefs().SetInt(Tazzaroll::MetaWindows::KEY_VAN_UNLOCKED, 1);
         if (!choices.empty()) Prefs().SetInt(Van::KEY_CURRENT_OPTION, static_cast<int>(choices.size()));
         for (std::size_t step = 0; step < choices.size(); ++step)
             Prefs().SetInt(Van::KEY_CHOICE_PREFIX + std::to_string(step), choices[step]);
@@ -60,7 +60,9 @@ protected:
     }
     bool DotShown()
     {
-        return UIManager::instance->vanButton->GetComponent<Tazzaroll::CheckVanUnlockAvailable>()
+        return UIManager::instance->metaWindows()
+            .views()
+            .vanButton->GetComponent<Tazzaroll::CheckVanUnlockAvailable>()
             ->noti->activeSelf();
     }
     // The choice the van wears at a step, -1 for none.
@@ -208,12 +210,12 @@ TEST_F(VanTest, ClosingDuringASequenceFinishesIt)
     UIManager::instance->CloseVanDecorationMeta();
     EXPECT_EQ(Worn(0), Van::CHEAP);
     EXPECT_FALSE(Controller().unlockedDecorCameras[0]->activeSelf());
-    EXPECT_FALSE(UIManager::instance->vanCam->activeSelf());
+    EXPECT_FALSE(UIManager::instance->metaWindows().views().vanCam->activeSelf());
     EXPECT_EQ(Prices(), (std::vector<int>{4, 8, 12}));
     OpenVan();
     EXPECT_TRUE(Controller().decorationChoices->activeSelf());
     EXPECT_TRUE(Controller().backButton->activeSelf());
-    EXPECT_TRUE(UIManager::instance->vanCam->activeSelf());
+    EXPECT_TRUE(UIManager::instance->metaWindows().views().vanCam->activeSelf());
 }
 
 TEST_F(VanTest, TheVanStepUnlocksTheButtonAndOpeningFromItClosesTheStep)
@@ -221,25 +223,25 @@ TEST_F(VanTest, TheVanStepUnlocksTheButtonAndOpeningFromItClosesTheStep)
     Prefs().SetInt(GameManagerInGame::KEY_COFFEE_COINS, 0);
     StartCafePastIntro();
     UIManager& ui = *UIManager::instance;
-    EXPECT_FALSE(ui.vanButton->activeSelf());
+    EXPECT_FALSE(ui.metaWindows().views().vanButton->activeSelf());
     ui.ShowVanFTUE();
-    EXPECT_TRUE(ui.vanButton->activeSelf());
-    EXPECT_TRUE(ui.vanFTUEWindow->activeSelf());
-    EXPECT_EQ(Prefs().GetInt(UIManager::KEY_VAN_UNLOCKED), 1);
+    EXPECT_TRUE(ui.metaWindows().views().vanButton->activeSelf());
+    EXPECT_TRUE(ui.metaWindows().views().vanFTUEWindow->activeSelf());
+    EXPECT_EQ(Prefs().GetInt(Tazzaroll::MetaWindows::KEY_VAN_UNLOCKED), 1);
 
     ui.OpenVanDecorationMeta();
-    EXPECT_TRUE(ui.justShowedVanFTUE);
+    EXPECT_TRUE(ui.metaWindows().justShowedVanFTUE());
     // The step's window fades out and then leaves the screen.
     Step(1, DT);
-    EXPECT_FALSE(ui.vanFTUEWindow->activeSelf());
+    EXPECT_FALSE(ui.metaWindows().views().vanFTUEWindow->activeSelf());
     EXPECT_EQ(Prefs().GetInt("Shown FTUEUnlockVanButtonFTUE"), 1);
     ui.CloseVanDecorationMeta();
-    EXPECT_FALSE(ui.justShowedVanFTUE);
+    EXPECT_FALSE(ui.metaWindows().justShowedVanFTUE());
     // A step shown once is not shown again, unless the developer hook resets it.
     ui.ShowVanFTUE();
-    EXPECT_FALSE(ui.vanFTUEWindow->activeSelf());
+    EXPECT_FALSE(ui.metaWindows().views().vanFTUEWindow->activeSelf());
     ui.TestVanFTUE();
-    EXPECT_TRUE(ui.vanFTUEWindow->activeSelf());
+    EXPECT_TRUE(ui.metaWindows().views().vanFTUEWindow->activeSelf());
 }
 
 TEST_F(VanTest, OnlyTheCheapChoiceIsRecorded)

@@ -114,20 +114,23 @@ std::vector<WindowCase> Windows()
     { return [field](UIManager& ui) { return (ui.*field).Get(); }; };
     return {
         {"settings", [](UIManager& ui) { ui.OpenSettingsWindow(); }, object(&UIManager::settingsWindow)},
-        {"quests", [](UIManager& ui) { ui.OpenQuestScreen(); }, object(&UIManager::questScreen)},
+        {"quests", [](UIManager& ui) { ui.OpenQuestScreen(); },
+         [](UIManager& ui) { return ui.metaWindows().views().questScreen.Get(); }},
         {"brew ladder", [](UIManager& ui) { ui.OpenBrewLadderWindow(); },
-         object(&UIManager::brewLadderWindow)},
+         [](UIManager& ui) { return ui.metaWindows().views().brewLadderWindow.Get(); }},
         {"sleeve shop", [](UIManager& ui) { ui.OpenSleeveShop(); }, object(&UIManager::sleeveShop)},
-        {"map", [](UIManager& ui) { ui.OpenMap(); }, object(&UIManager::mapScreen)},
+        {"map", [](UIManager& ui) { ui.OpenMap(); },
+         [](UIManager& ui) { return ui.metaWindows().views().mapScreen.Get(); }},
         {"loyalty card", [](UIManager& ui) { ui.ShowLoyaltyCardForTheDay(); },
          object(&UIManager::loyaltyCardWindow)},
         {"restock", [](UIManager& ui) { ui.OpenRestockCupMenuClicked(0); },
-         object(&UIManager::restockCupMenuClicked)},
-        {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); }, object(&UIManager::rvCashBoostScreen)},
+         [](UIManager& ui) { return ui.restockMenus().views().restockCupMenuClicked.Get(); }},
+        {"VIP", [](UIManager& ui) { ui.OpenVipScreen(); },
+         [](UIManager& ui) { return ui.vip().views().rvCashBoostScreen.Get(); }},
         {"finished café", [](UIManager& ui) { ui.OpenFinishedCafePopup(); },
-         object(&UIManager::finishedCafePopUp)},
+         [](UIManager& ui) { return ui.metaWindows().views().finishedCafePopUp.Get(); }},
         {"reward", [](UIManager& ui) { ui.ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); },
-         object(&UIManager::rewardPopup)},
+         [](UIManager& ui) { return ui.rewardPopup(); }},
     };
 }
 
@@ -215,8 +218,8 @@ TEST_F(WindowOrderTest, ThePopUpAWindowOpensLiesAboveItAndTheControlsWaitForBoth
     // A reward over the shop: claimed, the shop is still up and keeps the controls.
     UI().ShowRewardPopUp(5, UIManager::RewardPopUpType::Cash);
     Step(3, DT);
-    ExpectOnlyReachable(UI().rewardPopup.Get());
-    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().rewardPopup.Get(), "Panel/Claim Button")));
+    ExpectOnlyReachable(UI().rewardPopup());
+    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().rewardPopup(), "Panel/Claim Button")));
     Step(60, DT);
     EXPECT_TRUE(UI().ShopController->IsOpen());
     EXPECT_FALSE(Tazzaroll::GameManagerInGame::instance->controlsActive) << "the shop is still up";
@@ -261,18 +264,19 @@ TEST_F(WindowOrderTest, TheBackKeyClosesTheTopmostWindowOnly)
     Step(2, DT);
     UI().OpenBrewLadderWindow();
     Step(2, DT);
-    ASSERT_TRUE(UI().questScreen->activeSelf() && UI().brewLadderWindow->activeSelf());
-    EXPECT_EQ(ScreenWindow::Topmost()->gameObject(), UI().brewLadderWindow.Get());
+    ASSERT_TRUE(UI().metaWindows().views().questScreen->activeSelf() &&
+                UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_EQ(ScreenWindow::Topmost()->gameObject(), UI().metaWindows().views().brewLadderWindow.Get());
 
     m_input.Key(engine::KeyCode::Escape);
     Step(3, DT);
-    EXPECT_FALSE(UI().brewLadderWindow->activeSelf());
-    EXPECT_TRUE(UI().questScreen->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().brewLadderWindow->activeSelf());
+    EXPECT_TRUE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_FALSE(Tazzaroll::GameManagerInGame::instance->controlsActive) << "the quests are still up";
 
     m_input.Key(engine::KeyCode::Escape);
     Step(3, DT);
-    EXPECT_FALSE(UI().questScreen->activeSelf());
+    EXPECT_FALSE(UI().metaWindows().views().questScreen->activeSelf());
     EXPECT_TRUE(UI().inGameUI->activeInHierarchy());
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
 

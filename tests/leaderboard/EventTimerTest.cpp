@@ -162,11 +162,11 @@ TEST_F(EventTimerTest, PublishesTheTimeLeftToTheCafeManager)
     auto* manager = managerObject->AddComponent<Tazzaroll::GameManagerInGame>();
     EventTimer* timer = MakeTimer();
     GameplayEvents::SendTimerActive();
-    EXPECT_TRUE(manager->IsEventActive);
+    EXPECT_TRUE(manager->IsEventActive());
     GameplayEvents::SendIntroSequenceEnded();
     StepSeconds(61.0, DT);
-    EXPECT_FLOAT_EQ(manager->EventDurationLeft, timer->m_timeLeft);
-    EXPECT_EQ(manager->EventTimeSpan, "02d 23h 59m");
+    EXPECT_FLOAT_EQ(manager->EventDurationLeft(), timer->m_timeLeft);
+    EXPECT_EQ(manager->EventTimeSpan(), "02d 23h 59m");
 }
 
 } // namespace

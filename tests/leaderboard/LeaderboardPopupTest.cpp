@@ -180,8 +180,8 @@ TEST_F(LeaderboardPopupTest, ThirdPlaceScoreFollowsTheTimeLeft)
     Deliver(259200, 400000, 1000, true, 100);
     auto* manager = engine::GameObject::Create("Manager")->AddComponent<Tazzaroll::GameManagerInGame>();
     Prefs().SetInt(Tazzaroll::EventTimer::KEY_EVENT_STARTED, 1);
-    manager->IsEventActive = true;
-    manager->EventDurationLeft = 129600.f;
+    manager->race().SetEventActive(true);
+    manager->race().SetEventDurationLeft(129600.f);
     LeaderboardPopup* popup = OpenLeaderboard();
     Step(1, DT);
     auto* handler = popup->gameObject()->GetComponent<Tazzaroll::LeaderboardUiHandler>();
@@ -191,7 +191,7 @@ TEST_F(LeaderboardPopupTest, ThirdPlaceScoreFollowsTheTimeLeft)
     Step(2, DT);
 
     Prefs().SetInt(Tazzaroll::EventTimer::KEY_EVENT_STARTED, 0);
-    manager->EventDurationLeft = -3.f; // a race that ended earlier in this visit
+    manager->race().SetEventDurationLeft(-3.f); // a race that ended earlier in this visit
     popup = OpenLeaderboard();
     Step(1, DT);
     handler = popup->gameObject()->GetComponent<Tazzaroll::LeaderboardUiHandler>();

@@ -96,7 +96,7 @@ TEST_F(RaceGameTest, ClaimedPlaceIsPaidAtTheNextCafeStart)
     auto* ui = Tazzaroll::UIManager::instance.Get();
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(ui->RewardPopUpShowing()) << "the prize waits at the end of the intro";
-    EXPECT_EQ(ui->rewardAmount, 40);
+    EXPECT_EQ(ui->rewards().rewardAmount(), 40);
     // The place, the race's final cash and its play time are reported with the prize.
     const auto rewards = std::find_if(events.begin(), events.end(),
                                       [](const testsupport::RecordedEvent& e)

@@ -48,7 +48,6 @@ Variant Table(std::initializer_list<Variant::Table::Entry> entries)
 
 TEST(JsonCodecs, ReadSideBySide)
 {
-    const float infinity = std::numeric_limits<float>::infinity();
     const Read fail{Variant(), false};
     const std::vector<ReadCase> cases = {
         // Shared: the lenient grammar, integer typing, escapes, trailing text.
@@ -82,9 +81,10 @@ TEST(JsonCodecs, ReadSideBySide)
         {"9E-2", {Variant(0.09f), true}, {Variant(0.09), true}},
         // A trailing sign is the backend's alone.
         {"1.5-", {Variant(0.0f), false}, {Variant(-1.5f), true}},
-        // The framework reads back what it writes for numbers that are not finite.
-        {"-Infinity", {Variant(-infinity), true}, {Variant(0), false}},
-        {"[Infinity]", {List({Variant(infinity)}), true}, fail},
+        // Neither reads a number that is not finite, though the framework writes one.
+        {"-Infinity", {Variant(0), false}, {Variant(0), false}},
+        {"[Infinity]", fail, fail},
+        {"NaN", fail, fail},
         // The backend skips a member name's first character whatever token it starts.
         {R"({1a":2})", fail, {Table({{"a", 2}}), true}},
         {R"({x"a":2})", fail, fail},

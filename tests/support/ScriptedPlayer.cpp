@@ -106,7 +106,7 @@ std::optional<engine::Vector2> CoinExchangeAction(const Tazzaroll::UIManager& ui
                     : PressPoint(ChildAt(shop->gameObject(), "Panel/Close Button"));
     // Coins that buy a van decoration go to the van.
     if (auto* van = Tazzaroll::VanDecorationMetaController::instance.Get();
-        van && ui.vanUnlocked && van->GetOptionAvailable())
+        van && ui.metaWindows().vanUnlocked() && van->GetOptionAvailable())
         return std::nullopt;
     if (best && manager.controlsActive) return PressPoint(ui.shopButton.Get());
     return std::nullopt;
@@ -228,7 +228,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
-    if (ui->RewardPopUpShowing()) return PressPoint(ChildAt(ui->rewardPopup.Get(), "Panel/Claim Button"));
+    if (ui->RewardPopUpShowing()) return PressPoint(ChildAt(ui->rewardPopup(), "Panel/Claim Button"));
     // The information pop-up (the shop opened offline, a booster's failed video) lies over the
     // window that opened it: it is read and closed first.
     if (auto* info = ShownInfoPopUp())

@@ -79,8 +79,10 @@ std::optional<engine::Vector2> BrewLadderWindowAction(const UIManager& ui)
                 if (auto at = Centre(reward->gameObject())) return at;
     if (auto* ladder = Tazzaroll::BrewLadderController::instance.Get())
         g_passedBadge = {ladder, ladder->currentBrewLadderLevel};
-    return Centre(
-        ChildAt(ui.brewLadderWindowPanel ? ui.brewLadderWindowPanel->gameObject() : nullptr, "Close Button"));
+    return Centre(ChildAt(ui.metaWindows().views().brewLadderWindowPanel
+                              ? ui.metaWindows().views().brewLadderWindowPanel->gameObject()
+                              : nullptr,
+                          "Close Button"));
 }
 
 // In the open sleeve shop: the cheapest sleeve not owned that a quarter of the cash pays for,
@@ -106,7 +108,7 @@ std::optional<engine::Vector2> LadderAndSleevesAction(int action)
     if (!ui || !manager || ui->RewardPopUpShowing()) return std::nullopt;
     // The brew ladder and the sleeve shop lie above the framework's information pop-up, so they
     // are dealt with first.
-    if (ui->brewLadderWindowUp) return BrewLadderWindowAction(*ui);
+    if (ui->brewLadderWindowUp()) return BrewLadderWindowAction(*ui);
     if (ui->sleeveShopUp && ui->sleeveShop) return SleeveShopAction(*ui, *manager);
     // The information pop-up (no connection: shown over the settings, or after an interstitial
     // asked for offline) is read and closed before anything else.

@@ -55,19 +55,20 @@ std::optional<engine::Vector2> VanAction(const Tazzaroll::UIManager& ui,
 {
     Tazzaroll::VanDecorationMetaController* van = Tazzaroll::VanDecorationMetaController::instance.Get();
     if (!van) return std::nullopt;
-    if (Shown(ui.vanDecorationMeta))
+    if (Shown(ui.metaWindows().views().vanDecorationMeta))
     {
         const int coins = manager.coffeeCoins ? manager.coffeeCoins->Value() : 0;
         // Opened by the van tutorial, the screen is only looked at.
-        if (!ui.justShowedVanFTUE && Shown(van->decorationChoices) && coins >= van->cheapOptionPrice)
+        if (!ui.metaWindows().justShowedVanFTUE() && Shown(van->decorationChoices) &&
+            coins >= van->cheapOptionPrice)
             return PressPoint(ChildAt(van->decorationChoices.Get(), "Cheap Choice"));
         // A bought decoration's sequence hides the back button until it has played.
         return PressPoint(van->backButton.Get());
     }
-    if (!manager.controlsActive || !Shown(ui.vanButton)) return std::nullopt;
-    const auto* dot = ui.vanButton->GetComponent<Tazzaroll::CheckVanUnlockAvailable>();
+    if (!manager.controlsActive || !Shown(ui.metaWindows().views().vanButton)) return std::nullopt;
+    const auto* dot = ui.metaWindows().views().vanButton->GetComponent<Tazzaroll::CheckVanUnlockAvailable>();
     if (!dot || !Shown(dot->noti)) return std::nullopt;
-    return PressPoint(ui.vanButton.Get());
+    return PressPoint(ui.metaWindows().views().vanButton.Get());
 }
 } // namespace
 
@@ -76,21 +77,24 @@ std::optional<engine::Vector2> MetaAction()
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager || manager->loadingGame) return std::nullopt;
-    if (Shown(ui->finishedCafePopUp))
-        return PressPoint(ChildAt(ui->finishedCafePopUp.Get(), "Panel/Go To Map Button"));
-    if (Shown(ui->mapScreen))
+    if (Shown(ui->metaWindows().views().finishedCafePopUp))
+        return PressPoint(
+            ChildAt(ui->metaWindows().views().finishedCafePopUp.Get(), "Panel/Go To Map Button"));
+    if (Shown(ui->metaWindows().views().mapScreen))
     {
-        const auto* map = ui->mapScreen->GetComponent<Tazzaroll::MapScreenController>();
+        const auto* map = ui->metaWindows().views().mapScreen->GetComponent<Tazzaroll::MapScreenController>();
         if (!map || !Shown(map->mapUIButtons)) return std::nullopt;
         if (Shown(map->nextLevelButton)) return PressPoint(map->nextLevelButton.Get());
         return PressPoint(ChildAt(map->mapUIButtons.Get(), "Close Button"));
     }
     // The map button of a café already finished: its map is looked at once per visit.
-    if (manager->controlsActive && Shown(ui->mapUIButton))
+    if (manager->controlsActive && Shown(ui->metaWindows().views().mapUIButton))
         if (const auto* map =
-                ui->mapScreen ? ui->mapScreen->GetComponent<Tazzaroll::MapScreenController>() : nullptr;
+                ui->metaWindows().views().mapScreen
+                    ? ui->metaWindows().views().mapScreen->GetComponent<Tazzaroll::MapScreenController>()
+                    : nullptr;
             map && !map->alreadyShowedAnimation)
-            return PressPoint(ui->mapUIButton.Get());
+            return PressPoint(ui->metaWindows().views().mapUIButton.Get());
     if (auto at = NextCafeAction(*ui, *manager)) return at;
     return VanAction(*ui, *manager);
 }
@@ -99,13 +103,13 @@ bool WatchingMetaScreen()
 {
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     if (!ui) return false;
-    if (Shown(ui->mapScreen))
+    if (Shown(ui->metaWindows().views().mapScreen))
     {
-        const auto* map = ui->mapScreen->GetComponent<Tazzaroll::MapScreenController>();
+        const auto* map = ui->metaWindows().views().mapScreen->GetComponent<Tazzaroll::MapScreenController>();
         return map && !Shown(map->mapUIButtons);
     }
     const auto* van = Tazzaroll::VanDecorationMetaController::instance.Get();
-    return van && Shown(ui->vanDecorationMeta) && !Shown(van->backButton);
+    return van && Shown(ui->metaWindows().views().vanDecorationMeta) && !Shown(van->backButton);
 }
 
 bool SavingForNextCafe()

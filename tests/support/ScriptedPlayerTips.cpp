@@ -29,8 +29,8 @@ std::optional<engine::Vector2> TipScreenAction()
     const auto* ui = Tazzaroll::UIManager::instance.Get();
     const auto* manager = Tazzaroll::GameManagerInGame::instance.Get();
     if (!ui || !manager) return std::nullopt;
-    const engine::GameObject* screen = ui->tipScreen.Get();
-    if (ui->spinScreenUp)
+    const engine::GameObject* screen = ui->tips().views().tipScreen.Get();
+    if (ui->tips().spinScreenUp())
     {
         const auto* wheel =
             screen ? screen->GetComponentInChildren<Tazzaroll::SampleProjectSpinManager>() : nullptr;
@@ -42,8 +42,8 @@ std::optional<engine::Vector2> TipScreenAction()
         }
         return wheel->startButton ? Pressable(wheel->startButton->gameObject()) : std::nullopt;
     }
-    if (!manager->controlsActive || !ui->tipMeterButton) return std::nullopt;
-    return Pressable(ui->tipMeterButton->gameObject());
+    if (!manager->controlsActive || !ui->tips().views().tipMeterButton) return std::nullopt;
+    return Pressable(ui->tips().views().tipMeterButton->gameObject());
 }
 
 } // namespace testsupport

@@ -71,15 +71,17 @@ std::optional<engine::Vector2> QuestAction(const Tazzaroll::UIManager& ui,
     const bool weeklyShown = quests->currentScreen == QuestsManager::CurrentScreen::Weekly;
     const QuestSlot* here = Claimable(*quests, weeklyShown);
     const QuestSlot* there = Claimable(*quests, !weeklyShown);
-    if (ui.questScreen && ui.questScreen->activeInHierarchy())
+    if (ui.metaWindows().views().questScreen && ui.metaWindows().views().questScreen->activeInHierarchy())
     {
         if (here) return PressPoint(here->claimButton ? here->claimButton->gameObject() : nullptr);
         if (there) return PressPoint((weeklyShown ? quests->dailyTab : quests->weeklyTab).Get());
-        return PressPoint(
-            ChildAt(ui.questScreenPanel ? ui.questScreenPanel->gameObject() : nullptr, "Close Button"));
+        return PressPoint(ChildAt(ui.metaWindows().views().questScreenPanel
+                                      ? ui.metaWindows().views().questScreenPanel->gameObject()
+                                      : nullptr,
+                                  "Close Button"));
     }
     if (action % LOOK_EVERY != 0 || ClaimableCount(*quests) < CLAIMS_PER_VISIT) return std::nullopt;
-    if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen) return std::nullopt;
+    if (!manager.controlsActive || ui.RewardPopUpShowing() || ui.restockMenuOpen()) return std::nullopt;
     const Tazzaroll::TrackUpgradesController* bar = ui.GetSelectedTrackController();
     return bar ? PressPoint(bar->m_questButton.Get()) : std::nullopt;
 }

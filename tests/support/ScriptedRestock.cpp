@@ -27,10 +27,11 @@ std::optional<engine::Vector2> Control(const engine::Ref<engine::GameObject>& me
 std::optional<engine::Vector2> RestockAction(const Tazzaroll::UIManager& ui,
                                              const Tazzaroll::GameManagerInGame& manager)
 {
-    if (ui.restockCupMenuFree && ui.restockCupMenuFree->activeSelf())
-        return Control(ui.restockCupMenuFree, "Panel/Claim Button");
+    const auto& menus = ui.restockMenus().views();
+    if (menus.restockCupMenuFree && menus.restockCupMenuFree->activeSelf())
+        return Control(menus.restockCupMenuFree, "Panel/Claim Button");
     const bool pays = manager.money && manager.money->Value() > ui.GetRestockPrice();
-    for (const auto* menu : {&ui.restockCupMenuClicked, &ui.restockCupMenuLow})
+    for (const auto* menu : {&menus.restockCupMenuClicked, &menus.restockCupMenuLow})
         if (*menu && (*menu)->activeSelf())
             return Control(*menu, pays ? "Panel/Buy Button" : "Panel/Close Button");
     // The first counter tap is the tutorial's (its step lifts the counter).

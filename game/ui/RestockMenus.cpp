@@ -1,4 +1,5 @@
-// The central UI's restock menus: paid, low-stock and the free first restock of a station's cups.
+#include "game/ui/RestockMenus.h"
+
 #include "ads/AdsAccess.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "game/ui/UIManager.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace Tazzaroll
 {
@@ -49,131 +51,137 @@ void ShowMenu(const engine::Ref<engine::GameObject>& menu, bool shown)
 }
 } // namespace
 
-int UIManager::RestockStationID() const
+int RestockMenus::RestockStationID() const
 {
     // A menu always names the station it was opened for; before any, the selected one stands in,
     // so that a restock video from elsewhere still has a station.
-    if (StationAt(restockMenuStationID)) return restockMenuStationID;
+    if (StationAt(m_stationID)) return m_stationID;
     const GameManagerInGame* manager = RestockManager();
     const TrackSystem* selected = manager ? manager->GetSelectedTrack() : nullptr;
     return selected ? selected->trackID : -1;
 }
 
-void UIManager::OpenRestockCupMenuLow(int trackID)
+void RestockMenus::Attach(Views views)
+{
+    m_views = std::move(views);
+}
+
+void RestockMenus::OpenRestockCupMenuLow(int trackID)
 {
     const GameManagerInGame* manager = RestockManager();
-    if (offlineEarningsUp || loyaltyCardWindowIsUp || (manager && manager->loadingGame)) return;
-    restockMenuStationID = trackID;
+    if (manager && manager->loadingGame) return;
+    m_stationID = trackID;
     engine::Log::Info("Open restock menu low");
     SetRestockIconsAndInfo();
-    restockMenuOpen = true;
-    ShowMenu(restockCupMenuLow, true);
+    m_open = true;
+    ShowMenu(m_views.restockCupMenuLow, true);
     SetRestockControls(false);
 }
 
-void UIManager::OpenRestockCupMenuClicked(int trackID)
+void RestockMenus::OpenRestockCupMenuClicked(int trackID)
 {
     if (GameManagerInGame* manager = RestockManager()) manager->tappingUIButtons = true;
-    restockMenuStationID = trackID;
+    m_stationID = trackID;
     SetRestockIconsAndInfo();
-    restockMenuOpen = true;
-    lastCupCount = GetRestockCupCount();
-    WriteRestockTexts(lastCupCount);
-    ShowMenu(restockCupMenuClicked, true);
+    m_open = true;
+    m_lastCupCount = GetRestockCupCount();
+    WriteRestockTexts(m_lastCupCount);
+    ShowMenu(m_views.restockCupMenuClicked, true);
     SetRestockControls(false);
 }
 
-void UIManager::OpenFreeRestockMenu(int trackID)
+void RestockMenus::OpenFreeRestockMenu(int trackID)
 {
-    restockMenuStationID = trackID;
+    m_stationID = trackID;
     SetRestockIconsAndInfo();
-    restockMenuOpen = true;
-    lastCupCount = GetRestockCupCount();
-    WriteRestockTexts(lastCupCount);
-    ShowMenu(restockCupMenuFree, true);
+    m_open = true;
+    m_lastCupCount = GetRestockCupCount();
+    WriteRestockTexts(m_lastCupCount);
+    ShowMenu(m_views.restockCupMenuFree, true);
     SetRestockControls(false);
 }
 
-void UIManager::SetRestockIconsAndInfo()
+void RestockMenus::SetRestockIconsAndInfo()
 {
-    for (const auto* icon : {&iceCupRestock, &hotCupRestock, &plateRestock, &bowlRestock, &iceCupRestockLow,
-                             &hotCupRestockLow, &plateRestockLow, &bowlRestockLow})
+    for (const auto* icon : {&m_views.iceCupRestock, &m_views.hotCupRestock, &m_views.plateRestock,
+                             &m_views.bowlRestock, &m_views.iceCupRestockLow, &m_views.hotCupRestockLow,
+                             &m_views.plateRestockLow, &m_views.bowlRestockLow})
         ShowMenu(*icon, false);
-    const TrackSystem* track = StationAt(restockMenuStationID);
+    const TrackSystem* track = StationAt(m_stationID);
     if (!track) return;
     switch (track->dishType)
     {
     case TrackSystem::DishType::HotCup:
-        ShowMenu(hotCupRestock, true);
-        ShowMenu(hotCupRestockLow, true);
+        ShowMenu(m_views.hotCupRestock, true);
+        ShowMenu(m_views.hotCupRestockLow, true);
         break;
     case TrackSystem::DishType::IceCup:
-        ShowMenu(iceCupRestock, true);
-        ShowMenu(iceCupRestockLow, true);
+        ShowMenu(m_views.iceCupRestock, true);
+        ShowMenu(m_views.iceCupRestockLow, true);
         break;
     case TrackSystem::DishType::Plate:
-        ShowMenu(plateRestock, true);
-        ShowMenu(plateRestockLow, true);
+        ShowMenu(m_views.plateRestock, true);
+        ShowMenu(m_views.plateRestockLow, true);
         break;
     case TrackSystem::DishType::Bowl:
-        ShowMenu(bowlRestock, true);
-        ShowMenu(bowlRestockLow, true);
+        ShowMenu(m_views.bowlRestock, true);
+        ShowMenu(m_views.bowlRestockLow, true);
         break;
     }
 }
 
-int UIManager::GetRestockCupCount() const
+int RestockMenus::GetRestockCupCount() const
 {
     TrackSystem* track = StationAt(RestockStationID());
     const CupResourceController* stock = track ? track->GetCupCounter() : nullptr;
     return stock ? stock->GetAmountToFillUp() : 0;
 }
 
-float UIManager::GetRestockPrice() const
+float RestockMenus::GetRestockPrice() const
 {
     const GameManagerInGame* manager = RestockManager();
     const int trackID = RestockStationID();
     if (!manager || trackID < 0) return 0.f;
     const int count = GetRestockCupCount();
-    return (manager->basePricePerCupToRestock * static_cast<float>(count)) *
-           (static_cast<float>(trackID + 1) * manager->multiplierForPriceBasedOnTrackStationID);
+    return (manager->basePricePerCupToRestock() * static_cast<float>(count)) *
+           (static_cast<float>(trackID + 1) * manager->multiplierForPriceBasedOnTrackStationID());
 }
 
-void UIManager::WriteRestockTexts(int count)
+void RestockMenus::WriteRestockTexts(int count)
 {
-    m_restockTextsStationID = RestockStationID();
-    if (priceToRestockText)
-        priceToRestockText->SetText(engine::NumberFormat::Format(GetRestockPrice(), PRICE_FORMAT));
-    if (restockTextWithCupCount)
-        restockTextWithCupCount->SetText(RESTOCK_TEXT_PREFIX + std::to_string(count));
+    m_textsStationID = RestockStationID();
+    if (m_views.priceToRestockText)
+        m_views.priceToRestockText->SetText(engine::NumberFormat::Format(GetRestockPrice(), PRICE_FORMAT));
+    if (m_views.restockTextWithCupCount)
+        m_views.restockTextWithCupCount->SetText(RESTOCK_TEXT_PREFIX + std::to_string(count));
 }
 
-void UIManager::RefreshRestockTexts()
+void RestockMenus::RefreshRestockTexts()
 {
-    if (!restockMenuOpen) return;
+    if (!m_open) return;
     const int count = GetRestockCupCount();
     // Another station's menu with the same count would otherwise keep the last station's price.
-    if (count != lastCupCount || RestockStationID() != m_restockTextsStationID) WriteRestockTexts(count);
-    lastCupCount = count;
+    if (count != m_lastCupCount || RestockStationID() != m_textsStationID) WriteRestockTexts(count);
+    m_lastCupCount = count;
 }
 
-void UIManager::CloseRestockCupMenus()
+void RestockMenus::CloseRestockCupMenus()
 {
-    restockMenuOpen = false;
-    ShowMenu(restockCupMenuClicked, false);
-    ShowMenu(restockCupMenuLow, false);
-    ShowMenu(restockCupMenuFree, false);
+    m_open = false;
+    ShowMenu(m_views.restockCupMenuClicked, false);
+    ShowMenu(m_views.restockCupMenuLow, false);
+    ShowMenu(m_views.restockCupMenuFree, false);
     SetRestockControls(true);
 }
 
-void UIManager::DeclineRestockCup()
+void RestockMenus::DeclineRestockCup()
 {
     if (auto* ads = VTCore::Zirodadu::Ads())
         ads->ShowInterstitialAd(AdsLocation::InterstitialLocation::AFTER_RESTOCK_CUPS, nullptr);
     CloseRestockCupMenus();
 }
 
-void UIManager::TryPayToRestockCups()
+void RestockMenus::TryPayToRestockCups()
 {
     GameManagerInGame* manager = RestockManager();
     const int trackID = RestockStationID();
@@ -190,22 +198,33 @@ void UIManager::TryPayToRestockCups()
     if (InterstitialManager* gate = InterstitialManager::instance.Get()) gate->ShowPostRestockCupAds();
 }
 
-void UIManager::WatchRestockCupRV()
+void RestockMenus::WatchRestockCupRV()
 {
     if (RVManager* rv = RVManager::instance.Get()) rv->RVRestockClicked();
 }
 
-void UIManager::RestockRVSuccessful()
+void RestockMenus::RestockRVSuccessful()
 {
     if (GameManagerInGame* manager = RestockManager()) manager->RefillCups(RestockStationID());
     CloseRestockCupMenus();
 }
 
-void UIManager::FreeRestockCupsClaim()
+void RestockMenus::FreeRestockCupsClaim()
 {
     if (GameManagerInGame* manager = RestockManager()) manager->RefillCups(RestockStationID());
     CloseRestockCupMenus();
     engine::Engine::Instance().Prefs().SetInt(CupResourceController::KEY_FINISHED_RESTOCK, 1);
+}
+
+} // namespace Tazzaroll
+
+namespace Tazzaroll
+{
+
+void UIManager::OpenRestockCupMenuLow(int trackID)
+{
+    if (AnyBlockingWindowUp()) return;
+    m_restockMenus.OpenRestockCupMenuLow(trackID);
 }
 
 } // namespace Tazzaroll

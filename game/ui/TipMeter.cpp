@@ -1,9 +1,12 @@
-// The central UI's tip meter and tip screen.
+#include "game/ui/TipMeter.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/packages/tweening/Tweens.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +14,8 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Tutorial.h"
 #include "game/ui/UIManager.h"
+
+#include <utility>
 
 namespace Tazzaroll
 {
@@ -33,99 +38,111 @@ void SetTipControls(bool active)
 }
 } // namespace
 
-void UIManager::OnEnable()
+void TipMeter::Attach(Views views)
 {
-    CheckTipMeter();
+    m_views = std::move(views);
 }
 
-void UIManager::AddToTipMeter(float /*cashAmount*/)
+void TipMeter::LoadStoredFill()
 {
-    if (spinScreenUp) return;
+    if (m_views.tipMeterFill) m_views.tipMeterFill->SetFillAmount(TipPrefs().GetFloat(KEY_TIP_METER, 0.f));
+}
+
+void TipMeter::ShowTipMeterParent(bool shown)
+{
+    if (!m_views.tipMeter) return;
+    if (engine::Transform* parent = m_views.tipMeter->transform()->parent())
+        parent->gameObject()->SetActive(shown);
+}
+
+void TipMeter::AddToTipMeter(float /*cashAmount*/)
+{
+    if (m_spinScreenUp) return;
     const auto* settings = GameSettingsManager::GameSettingsManager::instance.Get();
-    if (!settings || !tipMeterFill) return;
+    if (!settings || !m_views.tipMeterFill) return;
     const float target = static_cast<float>(settings->SpinWheelTarget());
     const int openings = GetTimesSpinScreenHasBeenUp();
     const float increment = (1.f / target) / static_cast<float>(openings + 1);
     // The increment lands on the fill as shown now, which lags while an earlier fill still runs.
-    const float shown = tipMeterFill->fillAmount();
+    const float shown = m_views.tipMeterFill->fillAmount();
     const float end = shown + increment;
-    engine::Tweens::FillAmount(tipMeterFill.Get(), end, FILL_SECONDS);
+    engine::Tweens::FillAmount(m_views.tipMeterFill.Get(), end, FILL_SECONDS);
     TipPrefs().SetFloat(KEY_TIP_METER, end);
     if (shown >= READY_FILL) TipMeterReady();
 }
 
-void UIManager::CheckTipMeter()
+void TipMeter::CheckTipMeter()
 {
-    if (tipMeterFill && tipMeterFill->fillAmount() >= READY_FILL) TipMeterReady();
+    if (m_views.tipMeterFill && m_views.tipMeterFill->fillAmount() >= READY_FILL) TipMeterReady();
 }
 
-void UIManager::TipMeterReady()
+void TipMeter::TipMeterReady()
 {
     if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryShowFTUE(FTUEType::TipBarFTUE);
-    StartCoroutine(EnableTipMeterButton());
+    m_host.StartCoroutine(EnableTipMeterButton());
 }
 
-engine::Routine UIManager::EnableTipMeterButton()
+engine::Routine TipMeter::EnableTipMeterButton()
 {
     co_yield engine::WaitForSeconds{READY_DELAY};
     // A meter emptied meanwhile (the tip screen opened) stays off: its button would open the
     // screen again for nothing.
-    if (spinScreenUp || !tipMeterFill || tipMeterFill->fillAmount() < READY_FILL) co_return;
-    if (tipMeterButton && !tipMeterButton->enabled())
+    if (m_spinScreenUp || !m_views.tipMeterFill || m_views.tipMeterFill->fillAmount() < READY_FILL) co_return;
+    if (m_views.tipMeterButton && !m_views.tipMeterButton->enabled())
     {
         engine::Log::Info("Tip meter full: the tip screen can open");
-        tipMeterButton->SetEnabled(true);
+        m_views.tipMeterButton->SetEnabled(true);
     }
-    if (tipMeter) tipMeter->SetBool(ANIM_METER_FULL, true);
+    if (m_views.tipMeter) m_views.tipMeter->SetBool(ANIM_METER_FULL, true);
 }
 
-void UIManager::ResetTipMeter()
+void TipMeter::ResetTipMeter()
 {
-    if (tipMeterButton) tipMeterButton->SetEnabled(false);
-    if (tipMeterFill)
+    if (m_views.tipMeterButton) m_views.tipMeterButton->SetEnabled(false);
+    if (m_views.tipMeterFill)
     {
-        engine::Tweens::Kill(tipMeterFill.Get());
-        tipMeterFill->SetFillAmount(0.f);
+        engine::Tweens::Kill(m_views.tipMeterFill.Get());
+        m_views.tipMeterFill->SetFillAmount(0.f);
     }
     TipPrefs().SetFloat(KEY_TIP_METER, 0.f);
-    if (tipMeter) tipMeter->SetBool(ANIM_METER_FULL, false);
+    if (m_views.tipMeter) m_views.tipMeter->SetBool(ANIM_METER_FULL, false);
 }
 
-void UIManager::ShowTipScreen()
+void TipMeter::ShowTipScreen()
 {
-    spinScreenUp = true;
-    if (tipScreen) tipScreen->SetActive(true);
+    m_spinScreenUp = true;
+    if (m_views.tipScreen) m_views.tipScreen->SetActive(true);
     ResetTipMeter();
     if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::TipBarFTUE);
     SetTipControls(false);
-    if (inGameUI) inGameUI->SetActive(false);
+    if (m_hud) m_hud->SetActive(false);
     const int openings = GetTimesSpinScreenHasBeenUp() + 1;
     SetTimesSpinScreenHasBeenUp(openings);
     engine::Log::Info("Tip screen opened (", openings, " in this café)");
 }
 
-void UIManager::CloseTipScreen()
+void TipMeter::CloseTipScreen()
 {
-    if (spinScreenAnim) spinScreenAnim->SetTrigger(ANIM_CLOSE);
+    if (m_views.spinScreenAnim) m_views.spinScreenAnim->SetTrigger(ANIM_CLOSE);
     ResetTipMeter();
-    StartCoroutine(FinishClosingTipScreen());
+    m_host.StartCoroutine(FinishClosingTipScreen());
 }
 
-engine::Routine UIManager::FinishClosingTipScreen()
+engine::Routine TipMeter::FinishClosingTipScreen()
 {
     co_yield engine::WaitForSeconds{CLOSE_SECONDS};
-    spinScreenUp = false;
+    m_spinScreenUp = false;
     SetTipControls(true);
-    if (tipScreen) tipScreen->SetActive(false);
-    if (inGameUI) inGameUI->SetActive(true);
+    if (m_views.tipScreen) m_views.tipScreen->SetActive(false);
+    if (m_hud) m_hud->SetActive(true);
 }
 
-int UIManager::GetTimesSpinScreenHasBeenUp() const
+int TipMeter::GetTimesSpinScreenHasBeenUp() const
 {
     return TipPrefs().GetInt(GameManagerInGame::KEY_TIMES_SPIN_SCREEN_UP, 0);
 }
 
-void UIManager::SetTimesSpinScreenHasBeenUp(int amount)
+void TipMeter::SetTimesSpinScreenHasBeenUp(int amount)
 {
     TipPrefs().SetInt(GameManagerInGame::KEY_TIMES_SPIN_SCREEN_UP, amount);
 }

@@ -1,10 +1,13 @@
-// The central UI's map, finished-café, van, quest and brew-ladder windows.
+#include "game/ui/MetaWindows.h"
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
+#include "game/events/GameEventManager.h"
 #include "game/glue/GameplayEvents.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Tutorial.h"
@@ -59,49 +62,83 @@ IVanScreen* OpenVan(const engine::Ref<engine::GameObject>& vanDecorationMeta)
 }
 } // namespace
 
+void MetaWindows::ClearQuestPages(const IQuestPages* pages)
+{
+    if (m_questPages == pages) m_questPages = nullptr;
+}
+
+void MetaWindows::ShowUnlockedButtons()
+{
+    m_vanUnlocked = Prefs().GetInt(KEY_VAN_UNLOCKED) == 1;
+    Show(m_views.vanButton, m_vanUnlocked);
+}
+
+bool MetaWindows::TakeFinishedCafe(int levelNo)
+{
+    const std::string level = std::to_string(levelNo);
+    if (!Prefs().HasKey(level + FINISHED_CAFE_SUFFIX) &&
+        !Prefs().HasKey(level + FINISHED_CAFE_OPENED_MAP_SUFFIX))
+        return false;
+    engine::Log::Info("Already purchased cafe");
+    m_purchasedNextCafeAlready = true;
+    Show(m_views.mapUIButton, true);
+    return true;
+}
+
 // ---- map and finished café --------------------------------------------------------------------
 
-void UIManager::OpenMap()
+void MetaWindows::OpenMap()
 {
-    Show(mapScreen, true);
-    Show(inGameUI, false);
+    Show(m_views.mapScreen, true);
+    Show(m_hud, false);
     const std::string key = LevelKey(FINISHED_CAFE_SUFFIX);
     if (Prefs().HasKey(key)) return;
-    if (IRewardEffects* effects = RewardEffects()) effects->SpawnCoffeeCoinUIFX(FIRST_MAP_COINS);
+    if (UIManager::IRewardEffects* effects = UIManager::RewardEffects())
+        effects->SpawnCoffeeCoinUIFX(FIRST_MAP_COINS);
     Prefs().SetString(key, TRUE_TEXT);
 }
 
-void UIManager::CloseMap()
+void MetaWindows::CloseMap()
 {
-    Show(mapScreen, false);
-    Show(inGameUI, true);
+    Show(m_views.mapScreen, false);
+    Show(m_hud, true);
     if (InterstitialManager* gate = InterstitialManager::instance.Get())
         gate->CheckShowAdWithDelay(AdsLocation::InterstitialLocation::NEW_CAFE);
 }
 
-void UIManager::OpenFinishedCafePopup()
+void MetaWindows::ShowFinishedCafeScreen()
 {
-    Show(finishedCafePopUp, true);
-    Show(inGameUI, false);
+    if (m_showedFinishedCafeScreenBefore) return;
+    m_showedFinishedCafeScreenBefore = true;
+    engine::Log::Info("Café ", Manager() ? Manager()->levelNo : 0, " finished");
+    Show(m_views.finishedCafePopUp, true);
+    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+        events->SendLevelEndEvent();
 }
 
-void UIManager::CloseNewCafePopup()
+void MetaWindows::OpenFinishedCafePopup()
+{
+    Show(m_views.finishedCafePopUp, true);
+    Show(m_hud, false);
+}
+
+void MetaWindows::CloseNewCafePopup()
 {
     OpenMap();
-    Show(mapUIButton, true);
+    Show(m_views.mapUIButton, true);
 }
 
-void UIManager::DeclinedGoToNextCafe()
+void MetaWindows::DeclinedGoToNextCafe()
 {
-    Show(mapUIButton, true);
-    Show(inGameUI, true);
-    Show(finishedCafePopUp, false);
+    Show(m_views.mapUIButton, true);
+    Show(m_hud, true);
+    Show(m_views.finishedCafePopUp, false);
     Prefs().SetString(LevelKey(FINISHED_CAFE_OPENED_MAP_SUFFIX), TRUE_TEXT);
 }
 
 // ---- van --------------------------------------------------------------------------------------
 
-void UIManager::OpenVanDecorationMeta()
+void MetaWindows::OpenVanDecorationMeta()
 {
     GameManagerInGame* manager = Manager();
     if (manager)
@@ -109,38 +146,39 @@ void UIManager::OpenVanDecorationMeta()
         manager->tappingUIButtons = true;
         manager->controlsActive = false;
     }
-    if (vanFTUEWindow && vanFTUEWindow->activeSelf())
+    if (m_views.vanFTUEWindow && m_views.vanFTUEWindow->activeSelf())
     {
         CloseVanStep();
-        justShowedVanFTUE = true;
+        m_justShowedVanFTUE = true;
     }
     CloseVanStep();
-    Show(vanDecorationMeta, true);
-    Show(inGameUI, false);
+    Show(m_views.vanDecorationMeta, true);
+    Show(m_hud, false);
     // The camera that shows the café now; the van camera replaces it while the screen is up.
-    if (const engine::Camera* main = engine::Camera::main(); main && main->gameObject() != vanCam.Get())
-        gameCam = main->gameObject();
-    Show(gameCam, false);
-    Show(vanCam, true);
+    if (const engine::Camera* main = engine::Camera::main();
+        main && main->gameObject() != m_views.vanCam.Get())
+        m_gameCam = main->gameObject();
+    Show(m_gameCam, false);
+    Show(m_views.vanCam, true);
     if (manager) manager->vanMetaOpen = true;
     GameplayEvents::SendVanUIActive(true);
 }
 
-void UIManager::CloseVanDecorationMeta()
+void MetaWindows::CloseVanDecorationMeta()
 {
     GameManagerInGame* manager = Manager();
     if (manager) manager->tappingUIButtons = true;
-    Show(vanDecorationMeta, false);
-    Show(inGameUI, true);
-    Show(gameCam, true);
-    Show(vanCam, false);
-    if (manager) manager->controlsActive = !AnotherWindowUp(vanDecorationMeta.Get());
-    justShowedVanFTUE = false;
+    Show(m_views.vanDecorationMeta, false);
+    Show(m_hud, true);
+    Show(m_gameCam, true);
+    Show(m_views.vanCam, false);
+    if (manager) manager->controlsActive = !UIManager::AnotherWindowUp(m_views.vanDecorationMeta.Get());
+    m_justShowedVanFTUE = false;
     if (manager) manager->vanMetaOpen = false;
     GameplayEvents::SendVanUIActive(false);
 }
 
-void UIManager::TestQuestToVanFTUE()
+void MetaWindows::TestQuestToVanFTUE()
 {
     Prefs().SetInt(KEY_SHOWN_VAN_FTUE, 0);
     Prefs().SetInt(KEY_SHOWN_MACHINE_QUEST_FTUE, 0);
@@ -148,46 +186,46 @@ void UIManager::TestQuestToVanFTUE()
 
 // ---- quests -----------------------------------------------------------------------------------
 
-void UIManager::OpenQuestScreen()
+void MetaWindows::OpenQuestScreen()
 {
     // The van closes first: its close gives back the HUD and the controls, which the quest
     // screen then takes again.
-    if (IVanScreen* van = OpenVan(vanDecorationMeta)) van->CloseMetaUI();
+    if (IVanScreen* van = OpenVan(m_views.vanDecorationMeta)) van->CloseMetaUI();
     GameManagerInGame* manager = Manager();
     if (manager) manager->tappingUIButtons = true;
-    Show(questScreen, true);
+    Show(m_views.questScreen, true);
     if (manager) manager->controlsActive = false;
-    if (_questsManager) _questsManager->OpenCurrentPage();
-    Show(inGameUI, false);
+    if (m_questPages) m_questPages->OpenCurrentPage();
+    Show(m_hud, false);
 }
 
-void UIManager::CloseQuestScreen()
+void MetaWindows::CloseQuestScreen()
 {
     GameManagerInGame* manager = Manager();
     if (manager) manager->tappingUIButtons = true;
-    Show(questScreen, false);
-    if (manager) manager->controlsActive = !AnotherWindowUp(questScreen.Get());
-    if (IVanScreen* van = OpenVan(vanDecorationMeta))
+    Show(m_views.questScreen, false);
+    if (manager) manager->controlsActive = !UIManager::AnotherWindowUp(m_views.questScreen.Get());
+    if (IVanScreen* van = OpenVan(m_views.vanDecorationMeta))
         van->OpenMetaUI();
     else
-        Show(inGameUI, true);
+        Show(m_hud, true);
 }
 
 // ---- brew ladder ------------------------------------------------------------------------------
 
-void UIManager::OpenBrewLadderWindow()
+void MetaWindows::OpenBrewLadderWindow()
 {
     if (GameManagerInGame* manager = Manager()) manager->controlsActive = false;
-    Show(brewLadderWindow, true);
-    brewLadderWindowUp = true;
+    Show(m_views.brewLadderWindow, true);
+    m_brewLadderWindowUp = true;
 }
 
-void UIManager::CloseBrewLadderWindow()
+void MetaWindows::CloseBrewLadderWindow()
 {
     if (GameManagerInGame* manager = Manager())
-        manager->controlsActive = !AnotherWindowUp(brewLadderWindow.Get());
-    Show(brewLadderWindow, false);
-    brewLadderWindowUp = false;
+        manager->controlsActive = !UIManager::AnotherWindowUp(m_views.brewLadderWindow.Get());
+    Show(m_views.brewLadderWindow, false);
+    m_brewLadderWindowUp = false;
 }
 
 } // namespace Tazzaroll

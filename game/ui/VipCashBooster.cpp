@@ -1,14 +1,14 @@
-// The central UI's booster and VIP cash-booster operations.
+#include "game/ui/VipCashBooster.h"
+
 #include "ads/AdsAccess.h"
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/packages/shareddata/SharedValue.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/progression/LoopSpeedRV.h"
 #include "game/progression/RVManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -16,6 +16,8 @@
 #include "game/ui/VIPTabButton.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
+
+#include <utility>
 
 namespace Tazzaroll
 {
@@ -42,86 +44,78 @@ void ShowTabs(const std::vector<engine::Ref<VIPTabButton>>& tabs, bool shown)
 }
 } // namespace
 
-void UIManager::SetLoopSpeedRVNotFree()
+void VipCashBooster::Attach(Views views)
 {
-    for (const auto& button : loopSpeedRvs)
-        if (button) button->SetNotFree();
+    m_views = std::move(views);
 }
 
-void UIManager::Update()
+void VipCashBooster::Tick(float deltaTime)
 {
-    TutorialCafeFrame();
-    RefreshRestockTexts();
-    if (!m_vipCooldownRead)
+    if (!m_cooldownRead)
     {
-        m_vipCooldownRead = true;
+        m_cooldownRead = true;
         if (const auto* settings = GameSettingsManager::GameSettingsManager::instance.Get())
-            vipTabResetTimeStep = settings->GetCooldownAfterWatchedVIPRV();
+            m_vipTabResetTimeStep = settings->GetCooldownAfterWatchedVIPRV();
     }
-    if (vipTabEnabled) return;
-    vipTabResetTimer += engine::Time::deltaTime();
-    if (vipTabResetTimer >= vipTabResetTimeStep) EnableVipTabButton();
+    if (m_vipTabEnabled) return;
+    m_vipTabResetTimer += deltaTime;
+    if (m_vipTabResetTimer >= m_vipTabResetTimeStep) EnableVipTabButton();
 }
 
-void UIManager::EnableVIPTabButton()
+void VipCashBooster::EnableVIPTabButton()
 {
     VipPrefs().SetInt(KEY_VIP_BUTTON_UNLOCKED, 1);
-    StartCoroutine(EnableVipTabsAfterDelay());
+    m_host.StartCoroutine(EnableVipTabsAfterDelay());
 }
 
-engine::Routine UIManager::EnableVipTabsAfterDelay()
+engine::Routine VipCashBooster::EnableVipTabsAfterDelay()
 {
     co_yield engine::WaitForSeconds{VIP_UNLOCK_DELAY};
-    vipTabEnabled = true;
+    m_vipTabEnabled = true;
     engine::Log::Info("Enable Vip Buttons");
-    ShowTabs(_vipTabButtons, true);
+    ShowTabs(m_views._vipTabButtons, true);
 }
 
-void UIManager::EnableVipTabButton()
+void VipCashBooster::EnableVipTabButton()
 {
     if (VipPrefs().GetInt(KEY_VIP_BUTTON_UNLOCKED) != 1) return;
-    if (!vipTabEnabled) engine::Log::Info("VIP tabs shown after their cool-down");
-    vipTabEnabled = true;
-    ShowTabs(_vipTabButtons, true);
+    if (!m_vipTabEnabled) engine::Log::Info("VIP tabs shown after their cool-down");
+    m_vipTabEnabled = true;
+    ShowTabs(m_views._vipTabButtons, true);
 }
 
-void UIManager::DisableVIPButtons()
+void VipCashBooster::DisableVIPButtons()
 {
     engine::Log::Info("Disable VIP Buttons");
-    ShowTabs(_vipTabButtons, false);
-    vipTabResetTimer = 0.f;
-    vipTabEnabled = false;
+    ShowTabs(m_views._vipTabButtons, false);
+    m_vipTabResetTimer = 0.f;
+    m_vipTabEnabled = false;
 }
 
-void UIManager::OpenVipScreen()
+void VipCashBooster::OpenVipScreen()
 {
-    vipScreenUp = true;
-    if (rvCashBoostScreen) rvCashBoostScreen->SetActive(true);
+    m_vipScreenUp = true;
+    if (m_views.rvCashBoostScreen) m_views.rvCashBoostScreen->SetActive(true);
     SetControls(false);
 }
 
-void UIManager::ShowRVCashBooster()
+void VipCashBooster::ShowRVCashBooster()
 {
     if (!VTCore::Zirodadu::Ads()) return;
     if (RVManager* rv = RVManager::instance.Get()) rv->RVCashBoosterClicked();
 }
 
-void UIManager::ClickedRVCashBooster()
+void VipCashBooster::GiveCashBoosterReward()
 {
-    ShowRVCashBooster();
-}
-
-void UIManager::GiveCashBoosterReward()
-{
-    vipScreenUp = false;
-    if (rvCashBoostScreen) rvCashBoostScreen->SetActive(false);
+    m_vipScreenUp = false;
+    if (m_views.rvCashBoostScreen) m_views.rvCashBoostScreen->SetActive(false);
     if (auto* audio = VTCore::Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->cashEarned, 1.f, CASH_EARNED_CHANNEL, 1.f);
     const auto* settings = GameSettingsManager::GameSettingsManager::instance.Get();
     const int cash = settings ? settings->GetCashVIPReward() : 0;
     const int coins = settings ? settings->GetCoffeeCoinVIPReward() : 0;
     engine::Log::Info("VIP gift paid: ", cash, " cash, ", coins, " coffee coins");
-    if (IRewardEffects* effects = RewardEffects())
+    if (UIManager::IRewardEffects* effects = UIManager::RewardEffects())
     {
         effects->SpawnCashUIFX(cash);
         effects->SpawnCoffeeCoinUIFX(coins);
@@ -138,10 +132,10 @@ void UIManager::GiveCashBoosterReward()
     DisableVIPButtons();
 }
 
-void UIManager::CloseCashBoosterNoReward()
+void VipCashBooster::CloseCashBoosterNoReward()
 {
-    if (rvCashBoostScreen) rvCashBoostScreen->SetActive(false);
-    vipScreenUp = false;
+    if (m_views.rvCashBoostScreen) m_views.rvCashBoostScreen->SetActive(false);
+    m_vipScreenUp = false;
     if (auto* ads = VTCore::Zirodadu::Ads()) ads->ShowInterstitialAd(AFTER_CASH_BOOSTER_LOCATION, nullptr);
     SetControls(true);
 }

@@ -1,5 +1,5 @@
-// The café's own tutorial steps as the interface asks for and closes them: the first taps and
-// holds on the belt, the boosters by cups placed, the machine buy and the station upgrade.
+#include "game/ui/CafeTutorialHooks.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -51,64 +51,85 @@ bool TutorialsOff()
 }
 } // namespace
 
-void UIManager::TutorialCafeFrame()
+void CafeTutorialHooks::Configure(float tapAndholdFtueTimeOut, bool shownUnlockMachineFTUE)
+{
+    m_tapAndholdFtueTimeOut = tapAndholdFtueTimeOut;
+    m_shownUnlockMachineFTUE = shownUnlockMachineFTUE;
+}
+
+void CafeTutorialHooks::ReadShownSteps()
+{
+    const auto shown = [](FTUEType type)
+    { return engine::Engine::Instance().Prefs().GetInt(ShownFTUEKey(type)) == 1; };
+    m_finishedAutoCupsFTUE = shown(FTUEType::AutoCupFTUE) || shown(FTUEType::AutoCupsGlobalFTUE);
+    m_finishedSpeedBoostFTUE = shown(FTUEType::RVLoopSpeedFTUE) || shown(FTUEType::RVLoopSpeedGlobalFTUE);
+    if (m_finishedAutoCupsFTUE && !m_finishedSpeedBoostFTUE) m_readyToShowSpeedBoostFTUE = true;
+}
+
+void CafeTutorialHooks::FinishedAutoCupFTUE()
+{
+    m_finishedAutoCupsFTUE = true;
+    m_cupsPlacedThisSession = 0;
+    m_readyToShowSpeedBoostFTUE = true;
+}
+
+void CafeTutorialHooks::TutorialCafeFrame(bool rewardShowing)
 {
     GameManagerInGame* manager = GameManagerInGame::instance.Get();
     const bool controls = manager && manager->controlsActive;
-    if (StepUp(FTUEType::TapToMoveFTUE) && !RewardPopUpShowing() && engine::Input::GetMouseButtonDown(0) &&
-        controls)
+    if (StepUp(FTUEType::TapToMoveFTUE) && !rewardShowing && engine::Input::GetMouseButtonDown(0) && controls)
         Close(FTUEType::TapToMoveFTUE);
     if (!StepUp(FTUEType::TapAndHoldToSpeedUpFTUE)) return;
     // Holds add up, also when interrupted; neither timer starts over.
     if (engine::Input::GetMouseButton(0) && controls)
     {
-        tapAndHoldFTUETimer += engine::Time::deltaTime();
-        if (tapAndHoldFTUETimer >= HOLD_TO_CLOSE_SECONDS) Close(FTUEType::TapAndHoldToSpeedUpFTUE);
+        m_tapAndHoldFTUETimer += engine::Time::deltaTime();
+        if (m_tapAndHoldFTUETimer >= HOLD_TO_CLOSE_SECONDS) Close(FTUEType::TapAndHoldToSpeedUpFTUE);
     }
-    tapAndholdFTUETimeOutTimer += engine::Time::deltaTime();
-    if (tapAndholdFTUETimeOutTimer > tapAndholdFtueTimeOut) Close(FTUEType::TapAndHoldToSpeedUpFTUE);
+    m_tapAndholdFTUETimeOutTimer += engine::Time::deltaTime();
+    if (m_tapAndholdFTUETimeOutTimer > m_tapAndholdFtueTimeOut) Close(FTUEType::TapAndHoldToSpeedUpFTUE);
 }
 
-void UIManager::PlacedCup()
+void CafeTutorialHooks::PlacedCup(bool windowBlocks, bool questScreenUp)
 {
-    ++cupsPlacedThisSession;
+    ++m_cupsPlacedThisSession;
     const GameManagerInGame* manager = GameManagerInGame::instance.Get();
-    if ((manager && manager->loadingGame) || AnyBlockingWindowUp()) return;
-    if (!finishedAutoCupsFTUE)
+    if ((manager && manager->loadingGame) || windowBlocks) return;
+    if (!m_finishedAutoCupsFTUE)
     {
-        if (cupsPlacedThisSession >= CUPS_BEFORE_AUTO_CUPS_STEP) ShowAutoCupsRVFTUE();
+        if (m_cupsPlacedThisSession >= CUPS_BEFORE_AUTO_CUPS_STEP) ShowAutoCupsRVFTUE();
         return;
     }
-    if (!readyToShowSpeedBoostFTUE || (questScreen && questScreen->activeSelf())) return;
+    if (!m_readyToShowSpeedBoostFTUE || questScreenUp) return;
     if (engine::Engine::Instance().Prefs().GetInt(ShownFTUEKey(FTUEType::RVLoopSpeedFTUE)) == 1)
-        readyToShowSpeedBoostFTUE = false;
-    else if (cupsPlacedThisSession >= CUPS_BEFORE_LOOP_SPEED_STEP)
+        m_readyToShowSpeedBoostFTUE = false;
+    else if (m_cupsPlacedThisSession >= CUPS_BEFORE_LOOP_SPEED_STEP)
         CheckForLoopSpeedFTUEType();
 }
 
-void UIManager::ShowAutoCupsRVFTUE()
+void CafeTutorialHooks::ShowAutoCupsRVFTUE()
 {
     const auto* settings = GameSettingsManager::GameSettingsManager::instance.Get();
     if (settings && !settings->CanShowAutoCups()) return;
     Request(Boosters::BoosterGlobal(true) ? FTUEType::AutoCupsGlobalFTUE : FTUEType::AutoCupFTUE);
 }
 
-void UIManager::CheckForLoopSpeedFTUEType()
+void CafeTutorialHooks::CheckForLoopSpeedFTUEType()
 {
     Request(Boosters::BoosterGlobal(false) ? FTUEType::RVLoopSpeedGlobalFTUE : FTUEType::RVLoopSpeedFTUE);
 }
 
-void UIManager::CloseUpgradeStationFTUE()
+void CafeTutorialHooks::CloseUpgradeStationFTUE()
 {
     if (!StepUp(FTUEType::UpgradeStationFTUE)) return;
     Request(FTUEType::UpgradeLoopMultipliesPrice);
     Close(FTUEType::UpgradeStationFTUE);
 }
 
-void UIManager::CheckSeenUnlockMachingFTUE()
+void CafeTutorialHooks::CheckSeenUnlockMachingFTUE()
 {
     const GameManagerInGame* manager = GameManagerInGame::instance.Get();
-    if (TutorialsOff() || shownUnlockMachineFTUE || !manager || manager->loadingGame ||
+    if (TutorialsOff() || m_shownUnlockMachineFTUE || !manager || manager->loadingGame ||
         !manager->showedIntroCamAlready)
         return;
     Request(FTUEType::UnlockMachineFTUE);
