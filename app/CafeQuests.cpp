@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/progression/RVManager.h"
 #include "game/quests/CheckQuestFTUEButton.h"
 #include "game/quests/CheckSpentCashForQuests.h"
 #include "game/quests/DayCupController.h"
@@ -321,6 +322,7 @@ void BuildOfflineEarnings(GameObject& root, engine::Transform* canvas, UIManager
     controller->inGameUIGO = ui.inGameUI;
     window->SetActive(false);
     ui.offlineEarningsController = controller;
+    RVManager::InstallReceiver(RVManager::RVType::DoubleOfflineEarningsRV, controller, controller);
 }
 
 void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const ProgressionContent* data)
@@ -368,6 +370,8 @@ void BuildLoyaltyCard(engine::Transform* canvas, UIManager& ui, const Progressio
     controller->buttons = buttons;
     ui.loyaltyCardWindow = window;
     ui.loyaltyCardController = controller;
+    controller->offlineEarnings = ui.offlineEarningsController;
+    RVManager::InstallReceiver(RVManager::RVType::ExtraDailyStampClaim, controller, controller);
 }
 } // namespace
 

@@ -29,11 +29,10 @@
 #include "engine/ui/Text.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/events/GameEventManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
-#include "game/simulation/ChangeCamBasedOnAspectRatio.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
@@ -44,6 +43,7 @@
 #include "game/simulation/UnlockNextCafeStation.h"
 #include "game/ui/AspectRatioDetector.h"
 #include "game/ui/AudioGlue.h"
+#include "game/ui/ChangeCamBasedOnAspectRatio.h"
 #include "services/levels/SceneRoot.h"
 
 #include <cmath>

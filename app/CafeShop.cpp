@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/progression/RVManager.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CheckEnoughCoffeeCoins.h"
 #include "game/simulation/GameManagerInGame.h"
@@ -506,6 +507,10 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     GameObject* window = BuildWindow(canvas->transform(), controller);
     ui.shopWindow = window;
     ui.ShopController = controller;
+    // The packs a video pays for go to the shop the interface shows.
+    for (const auto type : {RVManager::RVType::DailyMediumDrinkRV, RVManager::RVType::ClaimBeginnerCashPackRV,
+                            RVManager::RVType::ClaimMiniCoinPack})
+        RVManager::InstallReceiver(type, controller, controller);
 
     // The coin exchange first: it shows without scrolling.
     Rows rows(controller->_scrollRect->content());

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails on an include that points the wrong way and prints the offending line.
 
-Rules (DESIGN, "Layout"):
+Rules (docs/ARCHITECTURE.md, "What may include what"):
   - Libraries, from the ground up: engine <- platform <- framework <- game <- devtools <- app.
     A file includes only from its own library or one to its left.
   - Inside the framework, its base (the value type, text, JSON, codecs and crypto, the event
@@ -13,6 +13,12 @@ Rules (DESIGN, "Layout"):
     of another folder: it reaches the other services through the facade's access objects, their
     events or an interface it owns. The managers the facade itself hands out, and the screen
     manager that hosts every screen's canvas, are the exceptions.
+  - Inside the game, its folders stand on each other in the layers of GAME_LAYERS: a file
+    includes from its own folder or a folder of a lower layer, never from its own layer's other
+    folders or a higher one. Where a lower folder must reach a higher one, it does so through an
+    interface or event it owns, which the higher one implements or raises. The pairs of
+    GAME_UPWARD, each with its reason, are the only exceptions; a game folder missing from the
+    layers fails until it is placed.
 """
 import pathlib
 import re
@@ -45,6 +51,44 @@ STATIC_SERVICES = ["analytics/crashreport/CrashReportManager.h"]
 UI_FILE = re.compile(r"(^|/)ui/|(PopUp|Popup|Canvas|Button|Widget|Indicator|UIFollow)[A-Za-z]*\.(h|cpp)$")
 # CoreAccess::GetUseStats hands out the use statistics; the screens live on the screen manager.
 UI_REACHABLE_MANAGERS = ["core/stats/UseStatsManager.h", "services/screens/ScreenManager.h"]
+# The game's folders, from the ground up; the folders of one layer do not include each other.
+GAME_LAYERS = [
+    # The project's bindings (keys, scene root, server interface) and the game's bus; the
+    # server-tuned settings and the skill assets they tune.
+    ["glue", "settings"],
+    # Interstitials between screens and the ad locations.
+    ["ads"],
+    # The café: stations, belts, machines, customers, cup stock and the in-game manager, with the
+    # interfaces through which it asks the folders above.
+    ["simulation"],
+    # The footage switches that change the café; the café's milestones as analytics events.
+    ["capture", "events"],
+    # Boosters, rewarded videos, skills, station and machine upgrades and their panels.
+    ["progression"],
+    # Quests, the loyalty card and offline earnings; the race.
+    ["quests", "leaderboard"],
+    # The café level's interface: the HUD, the station pages, the windows, shop and effects.
+    ["ui"],
+    # The tutorial's director and the café's steps; the map and van; the brew ladder; the wheel.
+    ["tutorial", "meta", "brewladder", "spinwheel"],
+]
+# (lower folder, higher folder): the pairs whose includes may still point up, and why.
+GAME_UPWARD = {
+    ("simulation", "progression"): (
+        "the in-game manager starts, restores and unlocks the boosters and refreshes the upgrade "
+        "lines it finds in the scene (GameManagerInGame*.cpp, GameManagerUpgrades.cpp), the cup "
+        "stock shows the infinite-cups booster's timer and asks for its video "
+        "(CupResourceController.cpp), the spawner asks the golden-cup booster "
+        "(CoffeeCupSpawnPos.cpp): the booster code is being folded into one timed-booster core "
+        "and split out of the in-game manager, and goes behind an interface of the café's once "
+        "it has settled"
+    ),
+    ("simulation", "leaderboard"): (
+        "the in-game manager pays the race's prize and offers the race's tutorial step from the "
+        "race's settings and content (GameManagerInGame.cpp): the race's part of the manager is "
+        "being split out of it"
+    ),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -68,6 +112,35 @@ def resolve(source, target):
     if local.exists():
         return str(local.resolve().relative_to(ROOT))
     return None
+
+
+def game_layer(path):
+    """The layer of a game file's folder: its index in GAME_LAYERS, or None."""
+    parts = path.split("/")
+    if parts[0] != "game" or len(parts) < 3:
+        return None
+    for rank, folders in enumerate(GAME_LAYERS):
+        if parts[1] in folders:
+            return rank
+    return None
+
+
+def check_game(source, target):
+    if not (source.startswith("game/") and target.startswith("game/")):
+        return None
+    folder, target_folder = source.split("/")[1], target.split("/")[1]
+    if folder == target_folder or len(target.split("/")) < 3:
+        return None
+    rank, target_rank = game_layer(source), game_layer(target)
+    if rank is None:
+        return f"game/{folder}/ is in no layer of GAME_LAYERS"
+    if target_rank is None:
+        return f"game/{target_folder}/ is in no layer of GAME_LAYERS"
+    if target_rank < rank or (folder, target_folder) in GAME_UPWARD:
+        return None
+    if target_rank == rank:
+        return f"game/{folder}/ and game/{target_folder}/ share a layer: neither includes the other"
+    return f"game/{target_folder}/ stands above game/{folder}/"
 
 
 def check(source, line_no, line, target):
@@ -95,7 +168,7 @@ def check(source, line_no, line, target):
         and target not in STATIC_SERVICES + UI_REACHABLE_MANAGERS
     ):
         return "a popup, canvas or widget reaches another folder's manager through the facade"
-    return None
+    return check_game(source, target)
 
 
 def main():

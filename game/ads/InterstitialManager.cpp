@@ -6,9 +6,8 @@
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "game/ads/AdBreakReward.h"
 #include "game/ads/AdsLocation.h"
-#include "game/simulation/GameManagerInGame.h"
-#include "game/ui/UIManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -113,17 +112,17 @@ void InterstitialManager::SwitchAdsOff()
 
 double InterstitialManager::RewardBalance() const
 {
-    const GameManagerInGame* manager = GameManagerInGame::instance.Get();
-    return manager && manager->money ? static_cast<double>(manager->money->Value()) : 0.0;
+    const IAdBreakCash* cash = IAdBreakCash::Current();
+    return cash ? cash->CashHeld() : 0.0;
 }
 
 void InterstitialManager::AdBreakFinishedCallback(std::int64_t currency)
 {
-    UIManager* ui = UIManager::instance.Get();
-    if (!ui) return;
+    IAdBreakRewardPopUp* popUp = IAdBreakRewardPopUp::Current();
+    if (!popUp) return;
     const auto amount = static_cast<int>(
         std::clamp<std::int64_t>(currency, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    ui->ShowRewardPopUp(amount, UIManager::RewardPopUpType::Cash);
+    popUp->ShowCashRewardPopUp(amount);
 }
 
 } // namespace Tazzaroll

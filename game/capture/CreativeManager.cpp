@@ -76,6 +76,7 @@ const std::vector<std::string_view>& CreativeManager::SwitchNames()
 void CreativeManager::Awake()
 {
     instance = this;
+    IFootageSwitches::Install(this, this);
     if (disableSettingsUI) SetActive(cornerButtons, false);
     if (disableTipBar) SetActive(tipBar, false);
     if (showTapToMoveTutorial) StartCoroutine(ShowTapToMoveTutorialCR());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/simulation/FootageSwitches.h"
 
 #include <memory>
 #include <string_view>
@@ -25,7 +26,7 @@ namespace Tazzaroll::DebugConsole
 // Switches for recording marketing footage in the café: a simpler screen, close-up cameras, a
 // key that unlocks station 0's machines in order, and piling, spilling cups. The game's readers
 // look at a switch only when an instance exists, so without one the game plays normally.
-class CreativeManager : public engine::Behaviour
+class CreativeManager : public engine::Behaviour, public IFootageSwitches
 {
     ENGINE_COMPONENT(CreativeManager, "Tazzaroll.DebugConsole.CreativeManager")
 public:
@@ -70,6 +71,11 @@ public:
     bool* Switch(std::string_view fieldName);
     // The field names of the switches, in field order.
     static const std::vector<std::string_view>& SwitchNames();
+
+    bool CloseUpCamera() const override { return closeUpCamera; }
+    bool RigidbodyPileUpMechanicsOn() const override { return rigidbodyPileUpMechanicsOn; }
+    float ForceToAddOnSpeedUp() const override { return forceToAddOnSpeedUp; }
+    bool PurchaseMachineButtonsDisabled() const override { return purchaseMachineButtonsDisabled; }
 
     // The U key: unlocks the next machine of station 0 while station 0 is selected.
     void PurchaseNextMachine();

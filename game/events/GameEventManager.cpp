@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/LevelData.h"
 #include "game/simulation/Machine.h"
@@ -94,6 +94,7 @@ GenericEvent Named(const std::string& name)
 void GameEventManager::Awake()
 {
     instance = engine::Ref<GameEventManager>(this);
+    ICafeMilestones::Install(this, this);
 }
 
 void GameEventManager::SendMachineUnlockEvent(const TrackSystem& station, int machinePrice,

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/simulation/CafeMilestones.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ namespace Tazzaroll::Events
 // Turns the café's milestones into generic analytics events. Before most events it moves the
 // progress manager's level and stage to the café and station the player is on; finishing a café
 // and buying a station also report their progress steps, with or without analytics.
-class GameEventManager : public engine::Behaviour
+class GameEventManager : public engine::Behaviour, public ICafeMilestones
 {
     ENGINE_COMPONENT(GameEventManager, "Tazzaroll.Events.GameEventManager")
 public:
@@ -27,9 +28,10 @@ public:
 
     void Awake() override;
 
-    void SendMachineUnlockEvent(const TrackSystem& station, int machinePrice, const Machine& machine);
+    void SendMachineUnlockEvent(const TrackSystem& station, int machinePrice,
+                                const Machine& machine) override;
     void SendLevelEndEvent();
-    void SendStationUnlockEvent(const TrackSystem& station, int trackPrice);
+    void SendStationUnlockEvent(const TrackSystem& station, int trackPrice) override;
     void SendPlayerUpgradedTrackEvent(const TrackSystem& station, int cost, const std::string& upgradeType,
                                       const std::string& upgradeSpecificType, int upgradeLevel);
     void SendPlayerUpgradedMachineEvent(const TrackSystem& station, int cost, int upgradeLevel,
@@ -44,7 +46,7 @@ public:
                              const std::string& dailyOrWeekly);
     void SendLeaderboardRaceOpenedEvent(int accessFrequency, const std::string& firstTimeAccepted);
     void SendLeaderboardRaceRewardsEvent(int finalPosition, int finalPositionTotalCash,
-                                         int totalEventPlaytime);
+                                         int totalEventPlaytime) override;
 };
 
 // One keyed generic event held open in an object.

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/leaderboard/PopupEventEnd.h"
 #include "game/leaderboard/RaceSettings.h"
 #include "game/simulation/GameManagerInGame.h"

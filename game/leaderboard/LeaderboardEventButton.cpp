@@ -6,11 +6,11 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/leaderboard/EventTimer.h"
 #include "game/leaderboard/LeaderboardPopup.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 
 namespace Tazzaroll
 {
@@ -59,9 +59,8 @@ void LeaderboardEventButton::HideTimerObject()
 
 void LeaderboardEventButton::OnClickEventButton()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get();
-        tutorial && tutorial->IsFTUEUp(FTUEController::FTUEType::LeaderboardFTUE))
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::LeaderboardFTUE);
+    if (ITutorial* tutorial = ITutorial::Current(); tutorial && tutorial->IsFTUEUp(FTUEType::LeaderboardFTUE))
+        tutorial->TryCloseFTUE(FTUEType::LeaderboardFTUE);
     GameManagerInGame* manager = GameManagerInGame::instance.Get();
     if (manager && manager->IsEventLevelLoaded) manager->UpdateMoneyDataForEventLevel();
     VTCore::PopUpBase::ShowPopup<LeaderboardPopup>(LEADERBOARD_POPUP_PATH, {});

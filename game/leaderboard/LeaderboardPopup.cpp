@@ -7,7 +7,7 @@
 #include "engine/packages/formats/Rounding.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/events/GameEventManager.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/leaderboard/EventTimer.h"
 #include "game/simulation/GameManagerInGame.h"
 

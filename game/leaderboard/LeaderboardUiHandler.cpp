@@ -10,7 +10,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/leaderboard/EventTimer.h"
 #include "game/leaderboard/LeaderboardWidget.h"
 #include "game/leaderboard/RaceSettings.h"

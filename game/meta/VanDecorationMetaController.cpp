@@ -66,12 +66,16 @@ void VanDecorationMetaController::Awake()
 {
     (void)s_resetRegistered;
     instance = this;
+    IVanScreen::Install(this, this);
+    RVManager::InstallReceiver(RVManager::RVType::VanDecorationExclusiveRV, this, this);
     Initialize();
 }
 
 void VanDecorationMetaController::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
+    IVanScreen::Uninstall(this);
+    RVManager::UninstallReceiver(RVManager::RVType::VanDecorationExclusiveRV, this);
 }
 
 void VanDecorationMetaController::Initialize()

@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/progression/RVManager.h"
+#include "game/ui/VanScreen.h"
 
 #include <array>
 #include <functional>
@@ -28,7 +30,9 @@ class UpgradeVanOption;
 // The van decoration screen: one step after another, each offering a cheap and an expensive
 // choice for coffee coins and an exclusive one for a video (or coins when the video is off).
 // Bought choices are stored and put back on the van at every start.
-class VanDecorationMetaController : public engine::Behaviour
+class VanDecorationMetaController : public engine::Behaviour,
+                                    public IVanScreen,
+                                    public RVManager::IRewardReceiver
 {
     ENGINE_COMPONENT(VanDecorationMetaController, "Tazzaroll.VanDecorationMetaController")
 public:
@@ -88,11 +92,12 @@ public:
     void TryPurchaseOption(int optionNo);
     void TryPurchaseRVOption();
     void PurchaseRVOptionSuccess();
+    void RVRewarded(RVManager::RVType) override { PurchaseRVOptionSuccess(); }
     void PurchasedOptionSuccessful(int optionNo);
     void PurchaseOptionSequence(int currentOption, int optionNo);
     void SetChoiceDecoration(int decorationNum, int choiceNo);
-    void CloseMetaUI();
-    void OpenMetaUI();
+    void CloseMetaUI() override;
+    void OpenMetaUI() override;
 
 protected:
     void Awake() override;

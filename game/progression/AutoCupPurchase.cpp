@@ -6,15 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 
 #include <cmath>
 
@@ -103,8 +102,7 @@ std::string AutoCupPurchase::Where() const
 
 void AutoCupPurchase::CloseTutorialStep()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::AutoCupFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::AutoCupFTUE);
 }
 
 } // namespace Tazzaroll

@@ -4,16 +4,14 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 
 namespace Tazzaroll
 {
@@ -108,8 +106,7 @@ void AutoCupPurchaseGlobal::OnScreenSwipe(int)
 
 void AutoCupPurchaseGlobal::CloseTutorialStep()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::AutoCupsGlobalFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::AutoCupsGlobalFTUE);
 }
 
 } // namespace Tazzaroll

@@ -2,13 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
 
 namespace Tazzaroll
 {
@@ -31,15 +30,14 @@ void AutoCupsBooster::TakeFreeUse()
 
 void AutoCupsBooster::Celebrate()
 {
-    if (ParticleManager* effects = ParticleManager::instance.Get())
-        effects->SpawnSmallConfetti(transform()->position());
+    if (ICafeEffects* effects = ICafeEffects::Current()) effects->SpawnSmallConfetti(transform()->position());
 }
 
 void AutoCupsBooster::BeforeStop()
 {
     // wasFTUE stays set: every later stop tells the interface again.
     if (wasFTUE)
-        if (UIManager* ui = UIManager::instance.Get()) ui->FinishedAutoCupFTUE();
+        if (IGameUi* ui = IGameUi::Current()) ui->FinishedAutoCupFTUE();
 }
 
 const char* AutoCupsBooster::PermanentKey() const

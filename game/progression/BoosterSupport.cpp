@@ -14,8 +14,8 @@
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TimerController.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TimeManager.h"
-#include "game/ui/UIManager.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
 
@@ -118,8 +118,8 @@ Skill* SpeedBoostDurationSkill()
 
 SkillsController* CurrentSkillsController()
 {
-    const UIManager* ui = UIManager::instance.Get();
-    return ui ? ui->_skillsController.Get() : nullptr;
+    // The skills screen the interface shows: there is one, and none without the interface.
+    return IGameUi::Current() ? SkillsController::instance.Get() : nullptr;
 }
 
 void SkillListener::Start(std::function<void(Skill&)> handler)

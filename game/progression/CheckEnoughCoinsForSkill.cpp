@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/progression/SkillsController.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
 
 namespace Tazzaroll
 {
@@ -14,13 +14,13 @@ void CheckEnoughCoinsForSkill::Start()
 
 void CheckEnoughCoinsForSkill::OnEnable()
 {
-    if (UIManager::instance) CheckEnoughCoins();
+    if (IGameUi::Current()) CheckEnoughCoins();
 }
 
 void CheckEnoughCoinsForSkill::CheckEnoughCoins()
 {
-    const UIManager* ui = UIManager::instance.Get();
-    SkillsController* skills = ui ? ui->_skillsController.Get() : nullptr;
+    // The skills screen the interface shows: there is one, and none without the interface.
+    SkillsController* skills = IGameUi::Current() ? SkillsController::instance.Get() : nullptr;
     if (noti) noti->SetActive(skills && skills->CheckEnoughCoffeeCoinsForAnySkill());
 }
 

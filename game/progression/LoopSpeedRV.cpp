@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "game/progression/RVManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 
 namespace Tazzaroll
 {
@@ -54,10 +54,9 @@ void LoopSpeedRV::Launch()
 void LoopSpeedRV::TakeFreeUse()
 {
     RVSuccess();
-    if (UIManager* ui = UIManager::instance.Get()) ui->SetLoopSpeedRVNotFree();
+    if (IGameUi* ui = IGameUi::Current()) ui->SetLoopSpeedRVNotFree();
     SetNotFree();
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::RVLoopSpeedFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::RVLoopSpeedFTUE);
 }
 
 void LoopSpeedRV::RequestVideo()

@@ -5,7 +5,7 @@
 #include "game/progression/RVManager.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 
 namespace Tazzaroll
 {
@@ -32,8 +32,7 @@ void LoopSpeedRVGlobal::TakeFreeUse()
 {
     SetNotFree();
     RVSuccess();
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::RVLoopSpeedGlobalFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::RVLoopSpeedGlobalFTUE);
 }
 
 void LoopSpeedRVGlobal::RequestVideo()

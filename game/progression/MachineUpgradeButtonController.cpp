@@ -16,14 +16,14 @@
 #include "game/events/GameEventManager.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeMachinePanelController.h"
-#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/Machine.h"
+#include "game/simulation/QuestProgress.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
+#include "game/simulation/Tutorial.h"
 #include "services/animation/AnimatorHelper.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -235,8 +235,7 @@ void MachineUpgradeButtonController::TryPurchaseUpgrade()
     {
         UpgradeMachine();
         setFree = false;
-        if (FTUEController* tutorial = FTUEController::instance.Get())
-            tutorial->TryCloseFTUE(FTUEController::FTUEType::UpgradeMachine2);
+        if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::UpgradeMachine2);
         return;
     }
     GameManagerInGame* manager = Manager();
@@ -249,8 +248,7 @@ void MachineUpgradeButtonController::UpgradeMachine()
 {
     Machine* machine = machineToUpgrade.Get();
     if (!machine) return;
-    if (ParticleManager* effects = ParticleManager::instance.Get();
-        effects && !priceText.empty() && priceText[0])
+    if (ICafeEffects* effects = ICafeEffects::Current(); effects && !priceText.empty() && priceText[0])
         effects->SpawnUpgradeMachineFX(priceText[0]->transform()->position());
     if (auto* audio = VTCore::Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->upgrade3, 1.f, SOUND_CHANNEL, 1.f);
@@ -261,7 +259,7 @@ void MachineUpgradeButtonController::UpgradeMachine()
                                                machine->currentMachineLevel + 1, *machine);
     machine->currentMachineLevel += 1;
     engine::Engine::Instance().Prefs().SetInt(machine->playerPrefsName, machine->currentMachineLevel);
-    if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->UpgradeMachine();
+    if (IQuestProgress* quests = IQuestProgress::InNormalCafe()) quests->UpgradeMachine();
     if (InterstitialManager* gate = InterstitialManager::instance.Get())
         gate->CheckShowAdWithDelay(INTERSTITIAL_LOCATION);
     engine::Log::Info("Upgraded machine ", Machine::NameOf(machine->machineType), " on station ",
@@ -270,7 +268,7 @@ void MachineUpgradeButtonController::UpgradeMachine()
     SetPrice();
     UpdateText();
     if (machine->currentMachineLevel >= m_maxLevelCap) MaxOut();
-    if (ParticleManager* effects = ParticleManager::instance.Get())
+    if (ICafeEffects* effects = ICafeEffects::Current())
         effects->SpawnUpgradeMachinePriceIncreaseFX(transform()->position(), GetAmountAddedPerMachine());
     if (m_panelController) m_panelController->SetStationProgress();
 }

@@ -10,18 +10,13 @@
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
-#include "game/meta/VanDecorationMetaController.h"
 #include "game/progression/AutoCupPurchase.h"
 #include "game/progression/AutoCupPurchaseGlobal.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
-#include "game/quests/LoyaltyCardController.h"
-#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ShopController.h"
-#include "game/ui/SleevePurchaseButton.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/Tutorial.h"
 #include "services/localisation/LocalisationAccess.h"
 
 #include <array>
@@ -55,6 +50,9 @@ constexpr std::array<const char*, 15> PLACEMENTS = {
     "autoCupsGlobal",
     "loopSpeedGlobal",
 };
+
+// The screens installed for the types they are paid for.
+std::array<Installed<RVManager::IRewardReceiver>, PLACEMENTS.size()> s_receivers;
 
 bool InternetReachable()
 {
@@ -98,15 +96,33 @@ void RVManager::OnDestroy()
     if (instance.Get() == this) instance = nullptr;
 }
 
+void RVManager::InstallReceiver(RVType type, IRewardReceiver* receiver, const engine::Object* owner)
+{
+    if (const auto index = static_cast<std::size_t>(type); index < s_receivers.size())
+        s_receivers[index].Install(receiver, owner);
+}
+
+void RVManager::UninstallReceiver(RVType type, const IRewardReceiver* receiver)
+{
+    if (const auto index = static_cast<std::size_t>(type); index < s_receivers.size())
+        s_receivers[index].Uninstall(receiver);
+}
+
+RVManager::IRewardReceiver* RVManager::Receiver(RVType type)
+{
+    const auto index = static_cast<std::size_t>(type);
+    return index < s_receivers.size() ? s_receivers[index].Get() : nullptr;
+}
+
 void RVManager::Request(RVType type)
 {
     _rvType = type;
     TryShowRV(PlacementName(type));
 }
 
-void RVManager::ShowRVSleevePurchaseButton(SleevePurchaseButton* button)
+void RVManager::ShowRVSleevePurchaseButton(IRewardReceiver* button, const engine::Object* owner)
 {
-    _sleevePurchaseButtonToGiveRVTo = button;
+    _sleevePurchaseButtonToGiveRVTo.Install(button, owner);
     Request(RVType::SleevePurchase);
 }
 void RVManager::RVAutoCupsClicked(AutoCupPurchase* button)
@@ -245,13 +261,12 @@ void RVManager::VideoFinished(VTAds::VideoResult result)
 
 void RVManager::YourGiveRewardMethod()
 {
-    UIManager* ui = UIManager::instance.Get();
-    ShopController* shop = ui ? ui->ShopController.Get() : nullptr;
+    IGameUi* ui = IGameUi::Current();
     switch (_rvType)
     {
     case RVType::SleevePurchase:
-        if (SleevePurchaseButton* button = _sleevePurchaseButtonToGiveRVTo.Get()) button->RVSuccessful();
-        _sleevePurchaseButtonToGiveRVTo = nullptr;
+        if (IRewardReceiver* button = _sleevePurchaseButtonToGiveRVTo.Get()) button->RVRewarded(_rvType);
+        _sleevePurchaseButtonToGiveRVTo.Clear();
         break;
     case RVType::AutoCupBooster:
         if (AutoCupPurchase* button = _autoCupPurchaseToGiveRVTo.Get()) button->RVSuccess();
@@ -270,26 +285,19 @@ void RVManager::YourGiveRewardMethod()
         break;
     case RVType::VanDecorationExclusiveRV:
         engine::Log::Info("Successfully watched Decoration RV");
-        if (VanDecorationMetaController* van = VanDecorationMetaController::instance.Get())
-            van->PurchaseRVOptionSuccess();
+        if (IRewardReceiver* van = Receiver(_rvType)) van->RVRewarded(_rvType);
         break;
     case RVType::DoubleOfflineEarningsRV:
         engine::Log::Info("Successfully watched Double Offline Earnings RV");
-        if (OfflineEarningsController* offline = ui ? ui->offlineEarningsController.Get() : nullptr)
-            offline->DoubleRewardRVSuccessful();
+        if (IRewardReceiver* offline = ui ? Receiver(_rvType) : nullptr) offline->RVRewarded(_rvType);
         break;
     case RVType::ExtraDailyStampClaim:
-        if (LoyaltyCardController* card = ui ? ui->loyaltyCardController.Get() : nullptr)
-            card->ExtraStampClaimRVSuccess();
+        if (IRewardReceiver* card = ui ? Receiver(_rvType) : nullptr) card->RVRewarded(_rvType);
         break;
     case RVType::DailyMediumDrinkRV:
-        if (shop) shop->PurchaseDrinkPackMedium();
-        break;
     case RVType::ClaimBeginnerCashPackRV:
-        if (shop) shop->PurchaseBeginnerCashPack();
-        break;
     case RVType::ClaimMiniCoinPack:
-        if (shop) shop->PurchaseCoffeeCoinPackMini();
+        if (IRewardReceiver* shop = ui ? Receiver(_rvType) : nullptr) shop->RVRewarded(_rvType);
         break;
     case RVType::AutoCupBoosterGlobal:
         if (AutoCupPurchaseGlobal* button = m_autoCupPurchaseGlobal.Get()) button->RVSuccess();
@@ -300,7 +308,7 @@ void RVManager::YourGiveRewardMethod()
         m_loopSpeedRvGlobal = nullptr;
         break;
     case RVType::RestockCups:
-        if (UIManager* ui = UIManager::instance.Get()) ui->RestockRVSuccessful();
+        if (IGameUi* ui = IGameUi::Current()) ui->RestockRVSuccessful();
         break;
     case RVType::InfiniteCupsRV:
         if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->SetInfiniteCups();
@@ -308,16 +316,14 @@ void RVManager::YourGiveRewardMethod()
     default:
         break;
     }
-    if (engine::Engine::Instance().Prefs().GetInt(
-            FTUEController::ShownKey(FTUEController::FTUEType::AdPassFTUE), 0) != 1)
+    if (engine::Engine::Instance().Prefs().GetInt(ShownFTUEKey(FTUEType::AdPassFTUE), 0) != 1)
         StartCoroutine(ShowAdPassFTUE());
 }
 
 engine::Routine RVManager::ShowAdPassFTUE()
 {
     co_yield engine::WaitForSeconds{AD_PASS_FTUE_DELAY};
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryShowFTUE(FTUEController::FTUEType::AdPassFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryShowFTUE(FTUEType::AdPassFTUE);
 }
 
 void RVManager::RVFailed()
@@ -330,7 +336,7 @@ void RVManager::RVFailed()
         _loopSpeedToGiveRVTo = nullptr;
         break;
     case RVType::CashBooster:
-        if (UIManager* ui = UIManager::instance.Get()) ui->CloseCashBoosterNoReward();
+        if (IGameUi* ui = IGameUi::Current()) ui->CloseCashBoosterNoReward();
         break;
     case RVType::SpinTipAgain:
         engine::Log::Info("Spin again reward failed");

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/glue/Installed.h"
 
 #include <functional>
 #include <memory>
@@ -21,7 +22,6 @@ class AutoCupPurchase;
 class AutoCupPurchaseGlobal;
 class LoopSpeedRV;
 class LoopSpeedRVGlobal;
-class SleevePurchaseButton;
 
 // Every rewarded reward goes through here: a request spends one ad pass and pays at once, or asks
 // the ads layer for a video and pays when it ends as finished. One request is pending at a time;
@@ -48,6 +48,20 @@ public:
         AutoCupBoosterGlobal = 13,
         SpeedBoosterGlobal = 14,
     };
+    // A screen above the boosters that a watched video pays: the sleeve button that asked, or,
+    // for the van, the loyalty card, offline earnings and the shop's packs, the screen installed
+    // for that type while it lives. The interface's own rewards (VIP booster, restock) go to it.
+    class IRewardReceiver
+    {
+    public:
+        virtual void RVRewarded(RVType type) = 0;
+
+    protected:
+        ~IRewardReceiver() = default;
+    };
+    static void InstallReceiver(RVType type, IRewardReceiver* receiver, const engine::Object* owner);
+    static void UninstallReceiver(RVType type, const IRewardReceiver* receiver);
+
     // The placement handed to the ads layer; empty outside the fifteen types.
     static const char* PlacementName(RVType type);
 
@@ -55,7 +69,7 @@ public:
 
     static engine::Ref<RVManager> instance;
 
-    engine::Ref<SleevePurchaseButton> _sleevePurchaseButtonToGiveRVTo;
+    Installed<IRewardReceiver> _sleevePurchaseButtonToGiveRVTo;
     engine::Ref<AutoCupPurchase> _autoCupPurchaseToGiveRVTo;
     engine::Ref<LoopSpeedRV> _loopSpeedToGiveRVTo;
     engine::Ref<AutoCupPurchaseGlobal> m_autoCupPurchaseGlobal;
@@ -71,7 +85,7 @@ public:
     RVManager();
     RVManager(const RVManager&) = delete;
 
-    void ShowRVSleevePurchaseButton(SleevePurchaseButton* button);
+    void ShowRVSleevePurchaseButton(IRewardReceiver* button, const engine::Object* owner);
     void RVAutoCupsClicked(AutoCupPurchase* button);
     void RVLoopSpeedBoostclicked(LoopSpeedRV* button);
     void RVCashBoosterClicked();
@@ -105,6 +119,8 @@ protected:
 
 private:
     void Request(RVType type);
+    // The screen installed for that type, null for none.
+    static IRewardReceiver* Receiver(RVType type);
     // Until the ad-pass step has been seen, each reward asks for it a little later.
     engine::Routine ShowAdPassFTUE();
     void ShowInfo(std::function<void()> closed, const std::string& text);

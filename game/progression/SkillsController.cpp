@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/events/GameEventManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/ParticleManager.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/Tutorial.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -69,8 +69,7 @@ void PlayPositive()
 
 void CloseSkillPurchaseStep()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::SkillFTUE3);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::SkillFTUE3);
 }
 
 void TapOnInterface()
@@ -135,7 +134,7 @@ void SkillUpgradeButtonController::TryUpgradingSkill()
     UpdatePrice();
     PlayPositive();
     CloseSkillPurchaseStep();
-    if (ParticleManager* effects = ParticleManager::instance.Get(); effects && m_coffeeCoinPrice)
+    if (ICafeEffects* effects = ICafeEffects::Current(); effects && m_coffeeCoinPrice)
         effects->SpawnUpgradeMachineFX(m_coffeeCoinPrice->transform()->position());
     skillUpgradeEvent.Raise(*m_skill);
 }
@@ -166,10 +165,10 @@ void SkillsController::OnEnable()
 
 void SkillsController::OpenSkillUpgradePopup(SkillUpgradeButtonController& row)
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
+    if (ITutorial* tutorial = ITutorial::Current())
     {
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::SkillFTUE2);
-        tutorial->TryShowFTUE(FTUEController::FTUEType::SkillFTUE3);
+        tutorial->TryCloseFTUE(FTUEType::SkillFTUE2);
+        tutorial->TryShowFTUE(FTUEType::SkillFTUE3);
     }
     LoadSkillData(row);
 }
@@ -229,7 +228,7 @@ void SkillsController::TryPurchaseUpgradeSkill()
     UpdatePrice();
     PlayPositive();
     CloseSkillPurchaseStep();
-    if (ParticleManager* effects = ParticleManager::instance.Get()) effects->SpawnUpgradeSkilLFX();
+    if (ICafeEffects* effects = ICafeEffects::Current()) effects->SpawnUpgradeSkilLFX();
     skillUpgradeEvent.Raise(*selectedSkill);
 }
 

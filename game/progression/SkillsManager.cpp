@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/CafeContent.h"
 
 #include <algorithm>
@@ -68,11 +68,13 @@ void SkillsManager::Awake()
     (void)s_resetRegistered;
     LoadSkillsData();
     instance = this;
+    ICafeSkills::Install(this, this);
 }
 
 void SkillsManager::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
+    ICafeSkills::Uninstall(this);
 }
 
 void SkillsManager::LoadSkillsData()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/simulation/CafeSkills.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ class CafeContent;
 class Skill;
 
 // Holds the global skills, loads their levels at creation and raises them one at a time.
-class SkillsManager : public engine::Behaviour
+class SkillsManager : public engine::Behaviour, public ICafeSkills
 {
     ENGINE_COMPONENT(SkillsManager, "Tazzaroll.SkillsManager")
 public:
@@ -31,6 +32,8 @@ public:
     std::shared_ptr<Skill> autoCupDuration;
     std::shared_ptr<Skill> betterTips;
     std::shared_ptr<Skill> newStoreStartingCash;
+    const Skill* BeltSpeedSkill() const override { return beltSpeed.get(); }
+    const Skill* NewStoreStartingCashSkill() const override { return newStoreStartingCash.get(); }
     std::shared_ptr<Skill> upgradeDiscounts;
     std::int32_t priceAddedToUpgradeSkillPerLevel = 1;
 

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/ui/ParticleManager.h"
+#include "game/simulation/GameUi.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ void SpeedBooster::SetLoopSpeedTimerValue()
 
 void SpeedBooster::Celebrate()
 {
-    if (ParticleManager* effects = ParticleManager::instance.Get())
+    if (ICafeEffects* effects = ICafeEffects::Current())
         effects->SpawnLoopSpeedRVActivatedFX(confettiSpawnPos ? confettiSpawnPos->position()
                                                               : transform()->position());
 }

@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/events/GameEventManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 #include "services/animation/AnimatorHelper.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
@@ -59,7 +59,7 @@ bool OnLockedStation(const GameManagerInGame* manager)
 // credited at once.
 void GrantCoffeeCoin()
 {
-    if (UIManager::IRewardEffects* effects = UIManager::RewardEffects())
+    if (IRewardEffects* effects = IRewardEffects::Current())
     {
         effects->SpawnCoffeeCoinUIFX(1);
         return;
@@ -179,7 +179,7 @@ void UpgradeButton::TryToUpgrade()
             events->SendPlayerUpgradedTrackEvent(*station, static_cast<int>(std::nearbyint(paid)),
                                                  "button_type", upgradeType, currentLevel);
     upgradeEvent.Raise();
-    if (UIManager* ui = UIManager::instance.Get()) ui->CloseUpgradeStationFTUE();
+    if (IGameUi* ui = IGameUi::Current()) ui->CloseUpgradeStationFTUE();
     if (InterstitialManager* gate = InterstitialManager::instance.Get())
         gate->CheckShowAdWithDelay(INTERSTITIAL_LOCATION);
     CheckHasEnoughMoney();

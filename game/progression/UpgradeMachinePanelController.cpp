@@ -9,15 +9,15 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
+#include "game/progression/CupUpgradePanelController.h"
 #include "game/progression/MachineUpgradeButtonController.h"
+#include "game/progression/StationProgressBar.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/CupUpgradePanelController.h"
-#include "game/ui/StationProgressBar.h"
-#include "game/ui/UIManager.h"
 #include "services/routines/CoroutineUtils.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -120,7 +120,7 @@ void UpgradeMachinePanelController::OnEnable()
 {
     const GameManagerInGame* manager = Manager();
     if (manager && manager->LevelStationCount > 0 && SelectedPage() >= manager->LevelStationCount)
-        if (UIManager* ui = UIManager::instance.Get()) ui->ToggleScrollableUI(false);
+        if (IGameUi* ui = IGameUi::Current()) ui->ToggleScrollableUI(false);
     if (initialized) UpdatePanel();
     if (m_ftue && Prefs().GetInt(KEY_FTUE_SHOWN_MACHINE_UPGRADE, 0) != 1) m_ftue->SetActive(true);
     Invoke(

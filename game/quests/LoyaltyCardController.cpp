@@ -11,10 +11,10 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/progression/RVManager.h"
 #include "game/quests/DayCupController.h"
-#include "game/quests/LocalDates.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/settings/GameSettingsManager.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/LocalDates.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -120,8 +120,7 @@ engine::Routine LoyaltyCardController::PerformSequence()
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->stamp, 1.f, SOUND_CHANNEL, 1.f);
     co_yield engine::WaitForSeconds{STEP_WAIT};
 
-    UIManager* ui = UIManager::instance.Get();
-    const OfflineEarningsController* offline = ui ? ui->offlineEarningsController.Get() : nullptr;
+    const OfflineEarningsController* offline = IGameUi::Current() ? offlineEarnings.Get() : nullptr;
     const int earnings = offline ? offline->GetTotalEarningsValue(false) : 0;
     cashAmount = engine::Rounding::ToInt(
         (1.f + static_cast<float>(amountTimesWatchedRV) * EXTRA_STAMP_FACTOR) * static_cast<float>(earnings));
@@ -139,8 +138,8 @@ engine::Routine LoyaltyCardController::PerformSequence()
     co_yield engine::WaitForSeconds{STEP_WAIT};
 
     engine::Ref<LoyaltyCardController> self(this);
-    if (UIManager* current = UIManager::instance.Get())
-        current->ShowRewardPopUp(cashAmount, UIManager::RewardPopUpType::Cash,
+    if (IGameUi* current = IGameUi::Current())
+        current->ShowRewardPopUp(cashAmount, RewardPopUpType::Cash,
                                  [self]
                                  {
                                      if (self) self->ClaimedCash();
@@ -150,8 +149,8 @@ engine::Routine LoyaltyCardController::PerformSequence()
 void LoyaltyCardController::ClaimedCash()
 {
     engine::Ref<LoyaltyCardController> self(this);
-    if (UIManager* ui = UIManager::instance.Get())
-        ui->ShowRewardPopUp(coffeeCoinAmount, UIManager::RewardPopUpType::CoffeeCoin,
+    if (IGameUi* ui = IGameUi::Current())
+        ui->ShowRewardPopUp(coffeeCoinAmount, RewardPopUpType::CoffeeCoin,
                             [self]
                             {
                                 if (self) self->ClaimedCoffeeCoin();
@@ -195,7 +194,7 @@ void LoyaltyCardController::MissOut()
 void LoyaltyCardController::Close()
 {
     engine::Log::Info("Loyalty card closed");
-    if (UIManager* ui = UIManager::instance.Get()) ui->CloseLoyaltyCardWindow();
+    if (IGameUi* ui = IGameUi::Current()) ui->CloseLoyaltyCardWindow();
 }
 
 void LoyaltyCardController::ShakeCard()

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/packages/formats/DateRules.h"
 #include "engine/scene/Component.h"
+#include "game/progression/RVManager.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,11 +18,12 @@ namespace Tazzaroll
 {
 
 class DayCupController;
+class OfflineEarningsController;
 
 // The loyalty card: five day cups, one stamped at the first start of each calendar day, each
 // stamp paying the offline-earnings value in cash and then the cup's coffee coins. A day
 // without the card starts it again at the first cup; a rewarded video stamps one cup more.
-class LoyaltyCardController : public engine::Behaviour
+class LoyaltyCardController : public engine::Behaviour, public RVManager::IRewardReceiver
 {
     ENGINE_COMPONENT(LoyaltyCardController, "Tazzaroll.LoyaltyCardController")
 public:
@@ -36,6 +38,8 @@ public:
     engine::Ref<engine::Transform> card;
     engine::Ref<engine::GameObject> buttons;
     std::vector<engine::Ref<DayCupController>> dayCups;
+    // The offline earnings whose value the card's cash follows, set by the café's builder.
+    engine::Ref<OfflineEarningsController> offlineEarnings;
     std::vector<std::int32_t> coffeeCoinRewardsPerDayStreak;
     bool testing = false;
     bool m_extraStampClaimed = false;
@@ -55,6 +59,7 @@ public:
     void ClaimedCoffeeCoin();
     void PressDoubleRVButton();
     void ExtraStampClaimRVSuccess();
+    void RVRewarded(RVManager::RVType) override { ExtraStampClaimRVSuccess(); }
     void MissOut();
     void ShakeCard();
 

@@ -11,10 +11,10 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/quests/LocalDates.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/LocalDates.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -44,13 +44,13 @@ void SetControls(bool active)
 
 void SetWindowFlag(bool up)
 {
-    if (UIManager* ui = UIManager::instance.Get()) ui->offlineEarningsUp = up;
+    if (IGameUi* ui = IGameUi::Current()) ui->SetOfflineEarningsUp(up);
 }
 
 // Through the fly-to-HUD effect, which credits the cash; at once without it.
 void PayCash(int amount)
 {
-    if (UIManager::IRewardEffects* effects = UIManager::RewardEffects())
+    if (IRewardEffects* effects = IRewardEffects::Current())
     {
         effects->SpawnCashUIFX(amount);
         return;

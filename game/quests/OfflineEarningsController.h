@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/progression/RVManager.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ namespace Tazzaroll
 // while the scene runs, turns the time since the last stamp into cash at the next start (a day's
 // rate for the first day away, a falling rate for every further day), and pays it from its
 // window, doubled after a rewarded video.
-class OfflineEarningsController : public engine::Behaviour
+class OfflineEarningsController : public engine::Behaviour, public RVManager::IRewardReceiver
 {
     ENGINE_COMPONENT(OfflineEarningsController, "Tazzaroll.OfflineEarningsController")
 public:
@@ -51,6 +52,7 @@ public:
     void PressClaimOfflineEarningsBaseReward();
     void PressDoubleRewardRV();
     void DoubleRewardRVSuccessful();
+    void RVRewarded(RVManager::RVType) override { DoubleRewardRVSuccessful(); }
     void TestOfflineEarnings();
 
     // Whether the window is open and its payout has not started.

@@ -15,7 +15,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -39,7 +39,7 @@ std::string Progress(int shown, int target)
 // Pays the reward through the fly-to-HUD effects, which credit it; at once without them.
 void Pay(const Quest& quest)
 {
-    UIManager::IRewardEffects* effects = UIManager::RewardEffects();
+    IRewardEffects* effects = IRewardEffects::Current();
     const bool cash = quest.rewardType == Quest::RewardType::Cash;
     if (effects)
     {

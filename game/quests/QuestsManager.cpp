@@ -12,13 +12,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/quests/LocalDates.h"
 #include "game/quests/QuestBundle.h"
 #include "game/quests/QuestSlot.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/LocalDates.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/UIManager.h"
 #include "services/extensions/ListExtensions.h"
 
 #include <algorithm>
@@ -120,18 +120,20 @@ void QuestsManager::Awake()
 {
     (void)s_resetRegistered;
     instance = this;
+    IQuestProgress::Install(this, this);
 }
 
 void QuestsManager::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
-    if (UIManager* ui = UIManager::instance.Get()) ui->metaWindows().ClearQuestPages(this);
+    IQuestProgress::Uninstall(this);
+    if (IGameUi* ui = IGameUi::Current(); ui && ui->QuestPages() == this) ui->SetQuestPages(nullptr);
 }
 
 void QuestsManager::Start()
 {
     // The central UI opens the quest screen on the page shown last.
-    if (UIManager* ui = UIManager::instance.Get()) ui->metaWindows().SetQuestPages(this);
+    if (IGameUi* ui = IGameUi::Current()) ui->SetQuestPages(this);
     for (const auto& placeholder : placeholderQuestSlots)
         Show(placeholder, false);
     const engine::DateTime last = GetLastLoggedInDate();
@@ -497,7 +499,7 @@ void QuestsManager::UnlockMachine(const TrackSystem& machineTrackSystem, Machine
     if (Prefs().GetInt(KEY_SHOWN_SHOW_VAN_FTUE) != 1)
     {
         SetToDailyScreen();
-        if (UIManager* ui = UIManager::instance.Get()) ui->ShowVanFTUE();
+        if (IGameUi* ui = IGameUi::Current()) ui->ShowVanFTUE();
     }
 }
 

@@ -4,7 +4,8 @@
 #include "engine/packages/formats/DateRules.h"
 #include "engine/scene/Component.h"
 #include "game/quests/Quest.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/QuestProgress.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@ class TrackSystem;
 // The café's quests: a daily and a weekly set drawn from the packaged pools, kept across starts
 // while their day and week last, shown as rows of the quest screen's two pages and advanced by
 // the progress hooks that the café, the upgrades and the van call.
-class QuestsManager : public engine::Behaviour, public UIManager::IQuestPages
+class QuestsManager : public engine::Behaviour, public IQuestPages, public IQuestProgress
 {
     ENGINE_COMPONENT(QuestsManager, "Tazzaroll.QuestsManager")
 public:
@@ -128,16 +129,16 @@ public:
     void ResetWeeklyQuests();
 
     // Progress hooks.
-    void DeliveredOrder();
-    void SpentCash(float cashSpent);
-    void EarnedCash(float cashEarned);
-    void UpgradeMachine();
-    void SetVanDecoration();
-    void PurchaseStation(Recipe::RecipeType recipeType);
-    void CompleteCafe();
-    void AddTimeHeld(float deltaTime);
-    void UpgradeStationLevel(Recipe::RecipeType recipeType);
-    void UnlockMachine(const TrackSystem& machineTrackSystem, Machine::MachineType machineType);
+    void DeliveredOrder() override;
+    void SpentCash(float cashSpent) override;
+    void EarnedCash(float cashEarned) override;
+    void UpgradeMachine() override;
+    void SetVanDecoration() override;
+    void PurchaseStation(Recipe::RecipeType recipeType) override;
+    void CompleteCafe() override;
+    void AddTimeHeld(float deltaTime) override;
+    void UpgradeStationLevel(Recipe::RecipeType recipeType) override;
+    void UnlockMachine(const TrackSystem& machineTrackSystem, Machine::MachineType machineType) override;
 
     // Ordering, dots and the machine-level maximum.
     void SortQuests();

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/manager/GameSettingsEvents.h"
 #include "settings/sections/GameSettings.h"

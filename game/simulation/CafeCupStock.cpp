@@ -6,8 +6,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/UIManager.h"
 
 namespace Tazzaroll
 {
@@ -37,7 +37,7 @@ void CafeCupStock::RefillCups(int trackID)
             engine::Log::Info("Cup stock of station ", track->trackID, " restocked to ", stock->resourceCount,
                               "/", stock->maxResourceCount);
     }
-    if (UIManager* ui = UIManager::instance.Get()) ui->CloseRestockCupMenus();
+    if (IGameUi* ui = IGameUi::Current()) ui->CloseRestockCupMenus();
 }
 
 void CafeCupStock::PurchasedCupResource()

@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/events/GameEventManager.h"
 #include "game/leaderboard/LeaderboardContent.h"
 #include "game/leaderboard/RaceSettings.h"
+#include "game/simulation/CafeMilestones.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/Tutorial.h"
 
 namespace Tazzaroll
 {
@@ -28,9 +28,9 @@ engine::PreferenceStore& Prefs()
     return engine::Engine::Instance().Prefs();
 }
 
-UIManager* UI()
+IGameUi* UI()
 {
-    return UIManager::instance.Get();
+    return IGameUi::Current();
 }
 } // namespace
 
@@ -65,14 +65,14 @@ void CafeRace::CheckForLeaderboardEventReward()
     SaveTimeStampForEventAnalytics(false);
     // The follow-up gives the controls back too: nothing else would after this reward.
     const auto race = LeaderboardContent::Get();
-    if (UIManager* ui = UI(); ui && rank >= 1 && race)
-        ui->ShowRewardPopUp(race->PrizeForPlace(rank), UIManager::RewardPopUpType::CoffeeCoin,
+    if (IGameUi* ui = UI(); ui && rank >= 1 && race)
+        ui->ShowRewardPopUp(race->PrizeForPlace(rank), RewardPopUpType::CoffeeCoin,
                             [this]
                             {
                                 OnLeaderboardRewardClaimed();
                                 m_manager.controlsActive = true;
                             });
-    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
+    if (ICafeMilestones* events = ICafeMilestones::Current())
         events->SendLeaderboardRaceRewardsEvent(
             rank, static_cast<int>(Prefs().GetFloat(GameManagerInGame::EVENT_TOTAL_CASH_ANALYTICS_KEY, 0.f)),
             Prefs().GetInt(GameManagerInGame::TOTAL_EVENT_PLAYTIME_KEY, 0));
@@ -80,7 +80,7 @@ void CafeRace::CheckForLeaderboardEventReward()
 
 void CafeRace::CheckForLeaderboardFtue()
 {
-    UIManager* ui = UI();
+    IGameUi* ui = UI();
     engine::GameObject* button = ui ? ui->LeaderboardButton() : nullptr;
     if (!RaceSettings::Read().enabled)
     {
@@ -89,10 +89,10 @@ void CafeRace::CheckForLeaderboardFtue()
     }
     if (m_manager.levelNo == 1)
     {
-        FTUEController* tutorial = FTUEController::instance.Get();
-        if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::LeaderboardFTUE))
+        ITutorial* tutorial = ITutorial::Current();
+        if (tutorial && !tutorial->CheckShownFTUE(FTUEType::LeaderboardFTUE))
         {
-            tutorial->TryShowFTUE(FTUEController::FTUEType::LeaderboardFTUE);
+            tutorial->TryShowFTUE(FTUEType::LeaderboardFTUE);
             return;
         }
     }

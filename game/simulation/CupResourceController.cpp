@@ -11,15 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
 #include "game/progression/TimerController.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 
 #include <algorithm>
 
@@ -123,9 +123,9 @@ void CupResourceController::DecreaseResourceByOne()
     --resourceCount;
     UpdateText();
     const float threshold = Settings() ? Settings()->GetCupTriggerThreshold() : DEFAULT_TRIGGER_THRESHOLD;
-    UIManager* ui = UIManager::instance.Get();
+    IGameUi* ui = IGameUi::Current();
     if (threshold * static_cast<float>(maxResourceCount) >= static_cast<float>(resourceCount) &&
-        !(ui && ui->restockMenuOpen()) && !alreadyAskedResourceLow)
+        !(ui && ui->RestockMenuOpen()) && !alreadyAskedResourceLow)
     {
         alreadyAskedResourceLow = true;
         const TrackSystem* track = GetTrackSystem();
@@ -135,10 +135,10 @@ void CupResourceController::DecreaseResourceByOne()
         SetPulsing(true);
         // The step lifts the counter on screen: asked for while no window hides this one, else
         // the café asks for it once the counter shows again (app/CafeTutorialMoments.cpp).
-        if (FTUEController* tutorial = FTUEController::instance.Get();
+        if (ITutorial* tutorial = ITutorial::Current();
             tutorial && Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) != 1 && gameObject()->activeInHierarchy() &&
             manager->controlsActive)
-            tutorial->TryShowFTUE(FTUEController::FTUEType::CupCounterFTUE);
+            tutorial->TryShowFTUE(FTUEType::CupCounterFTUE);
     }
     if (!timerActive) StartTimer();
 }
@@ -147,19 +147,19 @@ void CupResourceController::OpenRestockMenuLow(int trackID)
 {
     const bool canShow = !Settings() || Settings()->CanShowRVRestockCups();
     if (!canShow || Prefs().GetInt(KEY_FINISHED_RESTOCK) != 1) return;
-    if (UIManager* ui = UIManager::instance.Get()) ui->OpenRestockCupMenuLow(trackID);
+    if (IGameUi* ui = IGameUi::Current()) ui->OpenRestockCupMenuLow(trackID);
 }
 
 void CupResourceController::OpenRestockMenuClicked()
 {
     if (GameManagerInGame::instance) GameManagerInGame::instance->tappingUIButtons = true;
-    UIManager* ui = UIManager::instance.Get();
+    IGameUi* ui = IGameUi::Current();
     if (!ui) return;
     const TrackSystem* track = GetTrackSystem();
     const int trackID = track ? track->trackID : 0;
-    if (FTUEController* tutorial = FTUEController::instance.Get(); tutorial && tutorial->restockTapFTUEUp)
+    if (ITutorial* tutorial = ITutorial::Current(); tutorial && tutorial->RestockTapFTUEUp())
     {
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::CupCounterFTUE);
+        tutorial->TryCloseFTUE(FTUEType::CupCounterFTUE);
         ui->OpenFreeRestockMenu(trackID);
     }
     else
@@ -276,7 +276,7 @@ void CupResourceController::StartInfiniteCupBoosterRVReward()
     if (infiniteBoostTimer) infiniteBoostTimer->SetTimerManagerAndTimerMinutes(static_cast<float>(minutes));
     ShowInfinite(true);
     if (infiniteBoostTimer) infiniteBoostTimer->StartTimer();
-    if (UIManager* ui = UIManager::instance.Get()) ui->CloseRestockCupMenus();
+    if (IGameUi* ui = IGameUi::Current()) ui->CloseRestockCupMenus();
 }
 
 void CupResourceController::StopInfiniteCupBooster()
@@ -308,7 +308,7 @@ void SetRestockCupsButton::SetRVType()
 
 void SetRestockCupsButton::WatchRestockRV()
 {
-    if (UIManager* ui = UIManager::instance.Get()) ui->WatchRestockCupRV();
+    if (IGameUi* ui = IGameUi::Current()) ui->WatchRestockCupRV();
 }
 
 void SetRestockCupsButton::WatchInfiniteCupsRV()

@@ -14,26 +14,26 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/events/GameEventManager.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
+#include "game/leaderboard/LeaderboardContent.h"
+#include "game/leaderboard/RaceSettings.h"
 #include "game/progression/AutoCupPurchase.h"
-#include "game/progression/Skill.h"
-#include "game/progression/SkillsManager.h"
-#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
+#include "game/simulation/CafeAudio.h"
 #include "game/simulation/CafeContent.h"
 #include "game/simulation/CafeController.h"
+#include "game/simulation/CafeMilestones.h"
+#include "game/simulation/CafeSkills.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/FauxSplineFollower.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/QuestProgress.h"
 #include "game/simulation/TrackSystem.h"
+#include "game/simulation/Tutorial.h"
 #include "game/simulation/UnlockNextCafeStation.h"
 #include "game/simulation/UnlockableMachineController.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/AudioGlue.h"
-#include "game/ui/CheckPurchase.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "services/haptics/HapticsAccess.h"
@@ -71,9 +71,9 @@ constexpr const char* LOG_PERMANENT_AUTO_CUPS = "PermanentAutoCupsUnlocked";
 constexpr float RATING_DELAY = 2.f;
 // Coffee coins of the race's first three places.
 
-UIManager* UI()
+IGameUi* UI()
 {
-    return UIManager::instance.Get();
+    return IGameUi::Current();
 }
 
 engine::PreferenceStore& Prefs()
@@ -165,6 +165,7 @@ void GameManagerInGame::Awake()
     }
 
     instance = this;
+    IAdBreakCash::Install(this, this);
     loadingGame = true;
     engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
 
@@ -235,6 +236,12 @@ void GameManagerInGame::OnDestroy()
     for (const auto& value : {coffeeCoins, rvSkipIts})
         if (value) value->RemoveListeners(this);
     if (instance.Get() == this) instance = nullptr;
+    IAdBreakCash::Uninstall(this);
+}
+
+double GameManagerInGame::CashHeld() const
+{
+    return money ? static_cast<double>(money->Value()) : 0.0;
 }
 
 // ---- level start ------------------------------------------------------------------------------
@@ -337,7 +344,7 @@ void GameManagerInGame::SpawnInStations()
         next->transform()->SetPosition(stationSpawnPositions[level.stations.size()]);
         unlockNextStationModel = next->GetComponent<UnlockNextCafeStation>();
     }
-    if (UIManager* ui = UI()) ui->SetPurchaseScreenTexts();
+    if (IGameUi* ui = UI()) ui->SetPurchaseScreenTexts();
     SetAutoCupsUnlocked();
 }
 
@@ -346,7 +353,7 @@ void GameManagerInGame::SpawnStationsInEventCafe()
     SpawnStations(*m_eventLevelData);
     Prefs().SetInt(EVENT_PLAYTIME_KEY, static_cast<int>(engine::Time::realtimeSinceStartup()));
     Prefs().Save();
-    if (UIManager* ui = UI()) ui->SetPurchaseScreenTexts();
+    if (IGameUi* ui = UI()) ui->SetPurchaseScreenTexts();
     SetAutoCupsUnlocked();
 }
 
@@ -459,7 +466,7 @@ void GameManagerInGame::CheckFTUEUpgradingMachines()
         if (button && button->isUnlocked) ++unlocked;
     if (unlocked < UPGRADE_MACHINES_FTUE_AT) return;
     engine::Log::Info("Show Upgrade Machine FTUE");
-    if (UIManager* ui = UI()) ui->EnableUpgradeMachineButtons();
+    if (IGameUi* ui = UI()) ui->EnableUpgradeMachineButtons();
 }
 
 void GameManagerInGame::SetAutoCupsUnlocked()
@@ -493,8 +500,7 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
             page = i;
             break;
         }
-    if (alreadyPurchasedNextCafe || (UI() && UI()->metaWindows().purchasedNextCafeAlready()))
-        page = LevelStationCount;
+    if (alreadyPurchasedNextCafe || (UI() && UI()->PurchasedNextCafeAlready())) page = LevelStationCount;
     if (startStation >= 0 && startStation < static_cast<int>(tracks.size()) && tracks[startStation] &&
         !tracks[startStation]->isLocked)
         page = startStation;
@@ -502,7 +508,7 @@ engine::Routine GameManagerInGame::PlayIntroCameraSequence()
     if (pageNo) pageNo->SetValue(page);
     if (currentLevelCafe && currentLevelCafe->cafeCam) currentLevelCafe->cafeCam->SetActive(false);
     SetCam();
-    if (UIManager* ui = UI())
+    if (IGameUi* ui = UI())
     {
         ui->UpdateStationName(page);
         ui->InitializeTutorial();
@@ -563,12 +569,11 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
 
     // The scrollable upgrade panel is offered once, after the machine tutorial, at enough cash.
     // A step marked done by its key alone (its machine bought while it waited) counts as seen.
-    FTUEController* tutorial = FTUEController::instance.Get();
-    const bool machineStepSeen =
-        tutorial ? (tutorial->CheckShownFTUE(FTUEController::FTUEType::UnlockMachineFTUE) ||
-                    Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1) &&
-                       !tutorial->IsFTUEUp(FTUEController::FTUEType::UnlockMachineFTUE)
-                 : Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1;
+    ITutorial* tutorial = ITutorial::Current();
+    const bool machineStepSeen = tutorial ? (tutorial->CheckShownFTUE(FTUEType::UnlockMachineFTUE) ||
+                                             Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1) &&
+                                                !tutorial->IsFTUEUp(FTUEType::UnlockMachineFTUE)
+                                          : Prefs().GetInt(ShownFTUEKey("UnlockMachineFTUE")) == 1;
     if (machineStepSeen && Prefs().GetInt(KEY_SCROLL_UI_ENABLED_ONCE, 0) == 0)
     {
         const auto settings = RemoteSettings();
@@ -582,18 +587,18 @@ void GameManagerInGame::AddToTotalMoney(float cashAmount)
             Prefs().SetInt(KEY_SCROLL_UI_ENABLED_ONCE, 1);
             Prefs().Save();
             // Offered now, not only from the next swipe or start.
-            if (UIManager* ui = UI()) ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
+            if (IGameUi* ui = UI()) ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
         }
     }
-    if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::SwipeEnableFTUE) &&
+    if (tutorial && !tutorial->CheckShownFTUE(FTUEType::SwipeEnableFTUE) &&
         totalMoneyEarnedEver > amountOfMoneyAccruedToTriggerNextStationFTUE &&
-        !(UI() && UI()->restockMenuOpen()))
-        tutorial->TryShowFTUE(FTUEController::FTUEType::SwipeEnableFTUE);
+        !(UI() && UI()->RestockMenuOpen()))
+        tutorial->TryShowFTUE(FTUEType::SwipeEnableFTUE);
 }
 
 void GameManagerInGame::DeliveredOrder()
 {
-    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->DeliveredOrder();
+    if (IQuestProgress* quests = IQuestProgress::Current()) quests->DeliveredOrder();
     ++totalRecipesCompletedEver;
     Prefs().SetInt(KEY_TOTAL_RECIPES, totalRecipesCompletedEver);
     completedRecipe.Raise();
@@ -633,8 +638,8 @@ engine::Routine GameManagerInGame::SetCurrentlySwiping()
 
 void GameManagerInGame::EnableSelectedAudioChannel()
 {
-    if (TrackSystem* selected = GetSelectedTrack(); selected && m_audioController)
-        m_audioController->EnableAudioChannel(selected->m_soundChannel);
+    if (TrackSystem* selected = GetSelectedTrack())
+        if (ICafeAudio* audio = ICafeAudio::Current()) audio->EnableAudioChannel(selected->m_soundChannel);
 }
 
 void GameManagerInGame::SetCam()
@@ -663,9 +668,9 @@ void GameManagerInGame::SwipeLeft()
     if (GetSelectedTrackNo() > 0)
     {
         SetPageNo(GetSelectedTrackNo() - 1);
-        if (UIManager* ui = UI()) ui->ToggleScrollableUI(true);
+        if (IGameUi* ui = UI()) ui->ToggleScrollableUI(true);
     }
-    if (UIManager* ui = UI()) ui->UpdateStationName(GetSelectedTrackNo());
+    if (IGameUi* ui = UI()) ui->UpdateStationName(GetSelectedTrackNo());
     GameplayEvents::SendLeftSwipe(GetSelectedTrackNo());
 }
 
@@ -673,14 +678,13 @@ void GameManagerInGame::SwipeRight()
 {
     if (!controlsActive || !panEnabled) return;
     if (GetSelectedTrackNo() >= LastPage()) return;
-    if (FTUEController* tutorial = FTUEController::instance.Get();
-        tutorial && tutorial->IsFTUEUp(FTUEController::FTUEType::SwipeEnableFTUE))
+    if (ITutorial* tutorial = ITutorial::Current(); tutorial && tutorial->IsFTUEUp(FTUEType::SwipeEnableFTUE))
     {
-        if (UIManager* ui = UI(); ui && ui->inGameUI) ui->inGameUI->SetActive(true);
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::SwipeEnableFTUE);
+        if (IGameUi* ui = UI()) ui->ShowInGameUI();
+        tutorial->TryCloseFTUE(FTUEType::SwipeEnableFTUE);
     }
     SetPageNo(GetSelectedTrackNo() + 1);
-    if (UIManager* ui = UI())
+    if (IGameUi* ui = UI())
     {
         ui->ToggleScrollableUI(GetSelectedTrack() != nullptr);
         ui->UpdateStationName(GetSelectedTrackNo());
@@ -736,22 +740,19 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
         return;
     }
     TrackSystem& track = *tracks[trackNo];
-    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->PurchaseStation(track.recipeType);
+    if (IQuestProgress* quests = IQuestProgress::Current()) quests->PurchaseStation(track.recipeType);
     Prefs().SetInt(KEY_TRACK_UNLOCKED + std::to_string(trackNo) + playerPrefsSuffix, 1);
-    if (ParticleManager* effects = ParticleManager::instance.Get())
-        effects->SpawnTrackFX(track.transform()->position());
+    if (ICafeEffects* effects = ICafeEffects::Current()) effects->SpawnTrackFX(track.transform()->position());
     track.SetEnabled(true);
     track.SetLocked(false);
 
-    UIManager* ui = UI();
-    const CheckPurchase* button = ui && trackNo < static_cast<int>(ui->trackUnlockPurchaseControllers.size())
-                                      ? ui->trackUnlockPurchaseControllers[trackNo].Get()
-                                      : nullptr;
-    engine::Log::Info("Station ", trackNo, " bought for ", button ? button->cost : 0, "; cash left ",
+    IGameUi* ui = UI();
+    const int price = ui ? ui->StationPrice(trackNo) : 0;
+    engine::Log::Info("Station ", trackNo, " bought for ", price, "; cash left ",
                       money ? money->Value() : 0.f);
     // The unlock event takes the progress steps with it; without it the stage still starts.
-    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get())
-        events->SendStationUnlockEvent(track, button ? button->cost : 0);
+    if (ICafeMilestones* events = ICafeMilestones::Current())
+        events->SendStationUnlockEvent(track, price);
     else if (auto* gameCore = Zirodadu::GameCore(); gameCore && gameCore->ProgressManager())
         gameCore->ProgressManager()->StartStage(trackNo, -1, {});
     // The coin is credited when the player claims it; what follows depends on the purchase.
@@ -761,16 +762,16 @@ void GameManagerInGame::PurchaseTrack(int trackNo)
     else if (levelNo == 0 && trackNo == 2)
         followUp = []
         {
-            if (UIManager* current = UI()) current->ShowSleeveShopFTUE();
+            if (IGameUi* current = UI()) current->ShowSleeveShopFTUE();
         };
     else
         followUp = [this] { EarnedCoffeeCoinCallbackAfterUnlockingTrack(); };
     if (ui)
-        ui->ShowRewardPopUp(1, UIManager::RewardPopUpType::CoffeeCoin, std::move(followUp));
+        ui->ShowRewardPopUp(1, RewardPopUpType::CoffeeCoin, std::move(followUp));
     else
         controlsActive = true;
     StationUnlockHaptic(hapticsEnabled);
-    if (UIManager* ui = UI()) ui->OnNewStationPurchased(trackNo);
+    if (IGameUi* ui = UI()) ui->OnNewStationPurchased(trackNo);
 }
 
 void GameManagerInGame::ShowQuestsFTUEAfterUnlockingFirstTrack()
@@ -793,15 +794,11 @@ engine::Routine GameManagerInGame::AskForRating()
 void GameManagerInGame::PurchasedLastStation()
 {
     // The next café: nothing of a station is stored.
-    if (UIManager* ui = UI())
+    if (IGameUi* ui = UI())
     {
         ui->ShowFinishedCafeScreen();
-        const int page = LevelStationCount;
-        if (page < static_cast<int>(ui->purchaseScreens.size()) && ui->purchaseScreens[page])
-            ui->purchaseScreens[page]->SetActive(false);
-        if (page < static_cast<int>(ui->trackUnlockPurchaseControllers.size()) &&
-            ui->trackUnlockPurchaseControllers[page])
-            ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = true;
+        ui->HidePurchaseScreen(LevelStationCount);
+        ui->SetStationButtonBought(LevelStationCount);
     }
     if (unlockNextStationModel) unlockNextStationModel->JustPurchased();
     SetAlreadyPurchasedNextCafe();
@@ -819,22 +816,19 @@ engine::Routine GameManagerInGame::ShowNextCafeUnlocked()
 {
     co_yield Seconds(NEXT_CAFE_UNLOCK_DELAY);
     if (unlockNextStationModel) unlockNextStationModel->SetAlreadyPurchased();
-    if (UIManager* ui = UI())
+    if (IGameUi* ui = UI())
     {
-        const int page = LevelStationCount;
-        if (page < static_cast<int>(ui->purchaseScreens.size()) && ui->purchaseScreens[page])
-            ui->purchaseScreens[page]->SetActive(false);
-        if (page < static_cast<int>(ui->openMapScreens.size()) && ui->openMapScreens[page])
-            ui->openMapScreens[page]->SetActive(true);
+        ui->HidePurchaseScreen(LevelStationCount);
+        ui->ShowOpenMapScreen(LevelStationCount);
     }
 }
 
 void GameManagerInGame::SetStartingCash()
 {
     float startingCash = 0.f;
-    if (SkillsManager* skills = SkillsManager::instance.Get(); skills && skills->newStoreStartingCash)
-        startingCash = skills->newStoreStartingCash->amountAddedPerLevel *
-                       static_cast<float>(skills->newStoreStartingCash->currentLevel - 1);
+    if (const ICafeSkills* skills = ICafeSkills::Current())
+        if (const Skill* cash = skills->NewStoreStartingCashSkill())
+            startingCash = cash->amountAddedPerLevel * static_cast<float>(cash->currentLevel - 1);
     Prefs().SetFloat(KEY_CASH, startingCash);
     Prefs().SetFloat(NORMAL_LEVEL_CURRENCY, startingCash);
 }
@@ -860,7 +854,7 @@ void GameManagerInGame::GoToNextLevel(const std::shared_ptr<const LevelData>& le
     durationOfSession = 0.f;
     Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
     Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
-    if (QuestsManager* quests = QuestsManager::instance.Get()) quests->CompleteCafe();
+    if (IQuestProgress* quests = IQuestProgress::Current()) quests->CompleteCafe();
     SetStartingCash();
     // The live balance follows, so that a reward still being paid while the café goes is added
     // to the new café's starting cash rather than storing the old café's balance.
@@ -886,9 +880,9 @@ void GameManagerInGame::LoadEventLevel()
     Prefs().SetFloat(KEY_SESSION_DURATION, 0.f);
     Prefs().SetInt(KEY_TIMES_SPIN_SCREEN_UP, 0);
     float startingCash = 0.f;
-    if (SkillsManager* skills = SkillsManager::instance.Get(); skills && skills->newStoreStartingCash)
-        startingCash = skills->newStoreStartingCash->amountAddedPerLevel *
-                       static_cast<float>(skills->newStoreStartingCash->currentLevel - 1);
+    if (const ICafeSkills* skills = ICafeSkills::Current())
+        if (const Skill* cash = skills->NewStoreStartingCashSkill())
+            startingCash = cash->amountAddedPerLevel * static_cast<float>(cash->currentLevel - 1);
     Prefs().SetFloat(KEY_CASH, startingCash);
     Restart();
 }
@@ -915,7 +909,7 @@ void GameManagerInGame::SetSound(bool on)
 {
     Prefs().SetInt(KEY_SOUND_ENABLED, on ? 1 : 0);
     soundEnabled = on;
-    if (UIManager* ui = UI()) ui->SetSoundUI(on);
+    if (IGameUi* ui = UI()) ui->SetSoundUI(on);
 }
 
 void GameManagerInGame::SetHaptics(bool on)
@@ -923,7 +917,7 @@ void GameManagerInGame::SetHaptics(bool on)
     Prefs().SetInt(KEY_HAPTICS_ENABLED, on ? 1 : 0);
     hapticsEnabled = on;
     if (auto* haptics = Zirodadu::Haptics()) haptics->SetEnabled(on);
-    if (UIManager* ui = UI()) ui->SetHapticsUI(on);
+    if (IGameUi* ui = UI()) ui->SetHapticsUI(on);
 }
 
 void GameManagerInGame::InitiateSound()
@@ -936,7 +930,7 @@ void GameManagerInGame::InitiateSound()
         else if (value == 0)
             soundEnabled = false;
     }
-    if (UIManager* ui = UI()) ui->SetSoundUI(soundEnabled);
+    if (IGameUi* ui = UI()) ui->SetSoundUI(soundEnabled);
 }
 
 void GameManagerInGame::InitiateHaptics()
@@ -949,7 +943,7 @@ void GameManagerInGame::InitiateHaptics()
         else if (value == 0)
             hapticsEnabled = false;
     }
-    if (UIManager* ui = UI()) ui->SetHapticsUI(hapticsEnabled);
+    if (IGameUi* ui = UI()) ui->SetHapticsUI(hapticsEnabled);
 }
 
 void GameManagerInGame::MuteSound()

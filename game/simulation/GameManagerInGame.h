@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ads/AdBreakReward.h"
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -23,7 +25,6 @@ class GameObject;
 namespace Tazzaroll
 {
 
-class AudioController;
 class CafeController;
 class CafeContent;
 class CoffeeCupSpawnPos;
@@ -36,7 +37,7 @@ class UnlockableMachineController;
 // then owns the currencies and their persistence, the selected page and the input flags, the
 // purchases of stations and of the next café, the moves between cafés and into and out of the
 // event café, the sound and haptics switches and the session play time.
-class GameManagerInGame : public engine::Behaviour
+class GameManagerInGame : public engine::Behaviour, public IAdBreakCash
 {
     ENGINE_COMPONENT(GameManagerInGame, "Tazzaroll.GameManagerInGame")
 public:
@@ -75,6 +76,8 @@ public:
     static constexpr const char* GAME_SETTINGS_MANAGER_NAME = "-------Game Settings Manager-------";
 
     static engine::Ref<GameManagerInGame> instance;
+    // The cash the player holds, as an ad break reads it.
+    double CashHeld() const override;
 
     // Authored: the café data, the three skills handed to the settings facade, the shared values
     // and events.
@@ -105,7 +108,6 @@ public:
     std::string playerPrefsSuffix;
     std::vector<engine::Ref<TrackSystem>> tracks;
     std::vector<engine::Ref<UnlockableMachineController>> unlockableMachineControllersInLevel;
-    engine::Ref<AudioController> m_audioController;
     int LevelStationCount = 0;
     engine::Ref<CafeController> currentLevelCafe;
     engine::Ref<UnlockNextCafeStation> unlockNextStationModel;

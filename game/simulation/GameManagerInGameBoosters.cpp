@@ -7,7 +7,7 @@
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/LoopSpeedRVGlobal.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
 
 namespace Tazzaroll
 {
@@ -28,7 +28,7 @@ void GameManagerInGame::OnPermanentBoosterBought(bool autoCups)
 {
     if (!Boosters::BoosterGlobal(autoCups))
     {
-        if (UIManager* ui = UIManager::instance.Get()) ui->OnLocalPermanentUpgradesUnlocked();
+        if (IGameUi* ui = IGameUi::Current()) ui->OnLocalPermanentUpgradesUnlocked();
         return;
     }
     if (autoCups)

@@ -9,10 +9,10 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/Transform.h"
-#include "game/capture/CreativeManager.h"
 #include "game/simulation/DishCosmetics.h"
 #include "game/simulation/DishSteps.h"
 #include "game/simulation/FauxSplineFollower.h"
+#include "game/simulation/FootageSwitches.h"
 #include "game/simulation/TrackSystem.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -70,13 +70,13 @@ void Restore(const engine::Ref<engine::GameObject>& object, const engine::Vector
 // With the pile-up switch on the cup becomes a body that can tip and spill.
 void SetUpPhysicalMode(engine::Rigidbody* body, SpillDetector* spillDetector)
 {
-    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
+    const IFootageSwitches* creative = IFootageSwitches::Current();
     if (!creative)
     {
         if (spillDetector) spillDetector->SetEnabled(false);
         return;
     }
-    if (!creative->rigidbodyPileUpMechanicsOn) return;
+    if (!creative->RigidbodyPileUpMechanicsOn()) return;
     if (body) body->SetIsKinematic(false);
     if (spillDetector) spillDetector->SetEnabled(true);
 }
@@ -103,12 +103,12 @@ void HotCupController::Start()
 void HotCupController::FixedUpdate()
 {
     // Held belts push piled cups back against the belt's run.
-    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
-    if (!creative || !creative->rigidbodyPileUpMechanicsOn || !rb || !trackSystem ||
+    const IFootageSwitches* creative = IFootageSwitches::Current();
+    if (!creative || !creative->RigidbodyPileUpMechanicsOn() || !rb || !trackSystem ||
         !trackSystem->speedingTrackUp || !_splineFollower || !trackSystem->trackSpline)
         return;
     const engine::Vector3 forward = trackSystem->trackSpline->Evaluate(_splineFollower->Project()).forward;
-    rb->AddForce(forward * -creative->forceToAddOnSpeedUp, engine::ForceMode::Impulse);
+    rb->AddForce(forward * -creative->ForceToAddOnSpeedUp(), engine::ForceMode::Impulse);
 }
 
 void HotCupController::SetRigidbodyNonKinematic()

@@ -11,15 +11,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/Machine.h"
+#include "game/simulation/QuestProgress.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/ParticleManager.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 #include "settings/GameSettingsAccess.h"
@@ -197,11 +197,11 @@ void Recipe::SendOffRecipe()
                           m_isGolden ? " (golden)" : "", ", cash ",
                           trackSystem->money ? PriceText(trackSystem->money->Value()) : std::string("-"));
     }
-    if (ParticleManager* effects = ParticleManager::instance.Get())
+    if (ICafeEffects* effects = ICafeEffects::Current())
         effects->SpawnCashFX(transform()->position() + spawnCashFXOffset, price, m_isGolden);
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);
-    if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->EarnedCash(price);
+    if (IQuestProgress* quests = IQuestProgress::InNormalCafe()) quests->EarnedCash(price);
     // The dish keeps its place in the world; its carrier ends with the sale.
     transform()->SetParent(nullptr, true);
     if (carrier)

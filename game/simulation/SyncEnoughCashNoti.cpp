@@ -1,7 +1,7 @@
 #include "game/simulation/SyncEnoughCashNoti.h"
 
 #include "engine/animation/Animator.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/GameUi.h"
 
 namespace Tazzaroll
 {
@@ -13,12 +13,12 @@ void SyncEnoughCashNoti::Start()
 
 void SyncEnoughCashNoti::OnEnable()
 {
-    if (UIManager::instance) Sync();
+    if (IGameUi::Current()) Sync();
 }
 
 void SyncEnoughCashNoti::Sync()
 {
-    const UIManager* ui = UIManager::instance.Get();
+    const IGameUi* ui = IGameUi::Current();
     if (anim) anim->Play(ANIM_PULSE, 0, ui ? ui->SyncEnoughCashNotiAnimations() : 0.f);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/packages/formats/DateRules.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/quests/LocalDates.h"
+#include "game/simulation/LocalDates.h"
 
 #include <algorithm>
 

@@ -17,21 +17,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/progression/Skill.h"
-#include "game/progression/SkillsManager.h"
-#include "game/quests/QuestsManager.h"
 #include "game/settings/GameSettingsManager.h"
+#include "game/settings/Skill.h"
+#include "game/simulation/CafeSkills.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/CustomerSystem.h"
 #include "game/simulation/FauxSplineFollower.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
+#include "game/simulation/QuestProgress.h"
 #include "game/simulation/TimeManager.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
-#include "game/ui/CheckPurchase.h"
-#include "game/ui/ParticleManager.h"
-#include "game/ui/UIManager.h"
 #include "services/haptics/HapticsAccess.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
@@ -87,14 +85,16 @@ constexpr float DEFAULT_BELT_SKILL_VALUE = 1.5f;
 
 int TrackSystem::BeltSkillLevel() const
 {
-    const SkillsManager* skills = SkillsManager::instance.Get();
-    return skills && skills->beltSpeed ? skills->beltSpeed->currentLevel : 1;
+    const ICafeSkills* skills = ICafeSkills::Current();
+    const Skill* belt = skills ? skills->BeltSpeedSkill() : nullptr;
+    return belt ? belt->currentLevel : 1;
 }
 
 float TrackSystem::BeltSkillValue() const
 {
-    const SkillsManager* skills = SkillsManager::instance.Get();
-    return skills && skills->beltSpeed ? skills->beltSpeed->Value() : DEFAULT_BELT_SKILL_VALUE;
+    const ICafeSkills* skills = ICafeSkills::Current();
+    const Skill* belt = skills ? skills->BeltSpeedSkill() : nullptr;
+    return belt ? belt->Value() : DEFAULT_BELT_SKILL_VALUE;
 }
 
 // ---- creation ---------------------------------------------------------------------------------
@@ -155,7 +155,7 @@ void TrackSystem::Update()
     if (engine::Input::GetMouseButton(0))
     {
         timeHeld += engine::Time::deltaTime();
-        if (QuestsManager* quests = QuestsManager::InNormalCafe())
+        if (IQuestProgress* quests = IQuestProgress::InNormalCafe())
             quests->AddTimeHeld(TimeManager::DeltaTime());
         if (timeHeld > HOLD_TO_SPEED_UP && !speedingTrackUp) SpeedUpTrack();
     }
@@ -347,7 +347,7 @@ void TrackSystem::SpawnCupAndPutItInPosition(bool setPercent, double newPercent)
     SetSpeedSplineFollower(carrier);
     engine::Log::Info("Placed a dish on belt ", trackID, " at ",
                       setPercent ? newPercent : spawnCupPos->percent());
-    if (UIManager* ui = UIManager::instance.Get()) ui->PlacedCup();
+    if (IGameUi* ui = IGameUi::Current()) ui->PlacedCup();
 }
 
 void TrackSystem::Jump(Recipe& dish, FauxSplineFollower& carrier)
@@ -381,7 +381,7 @@ void TrackSystem::AddCash(float cashAmount)
                 engine::ObjectPool::Spawn(moneyBlast.Get(), moneySpawnPos->position(),
                                           engine::Quaternion::identity(), moneySpawnPos.Get()))
             engine::ObjectPool::Despawn(blast, MONEY_BLAST_SECONDS);
-    if (UIManager* ui = UIManager::instance.Get()) ui->AddToTipMeter(cashAmount);
+    if (IGameUi* ui = IGameUi::Current()) ui->AddToTipMeter(cashAmount);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->AddToTotalMoney(cashAmount);
 }
 
@@ -394,16 +394,7 @@ void TrackSystem::CheckRemoveLastSplineFollower(FauxSplineFollower* carrier)
 
 void TrackSystem::SetLocked(bool locked)
 {
-    if (const UIManager* ui = UIManager::instance.Get())
-    {
-        const auto page = static_cast<std::size_t>(trackID);
-        if (page < ui->upgradeScreens.size() && ui->upgradeScreens[page])
-            ui->upgradeScreens[page]->SetActive(!locked);
-        if (page < ui->purchaseScreens.size() && ui->purchaseScreens[page])
-            ui->purchaseScreens[page]->SetActive(locked);
-        if (page < ui->trackUnlockPurchaseControllers.size() && ui->trackUnlockPurchaseControllers[page])
-            ui->trackUnlockPurchaseControllers[page]->alreadyPurchased = !locked;
-    }
+    if (IGameUi* ui = IGameUi::Current()) ui->SetStationPageLocked(trackID, locked);
     if (lockedVersion) lockedVersion->SetActive(locked);
     if (unlockedVersion) unlockedVersion->SetActive(!locked);
     if (customerSystem) customerSystem->SetEnabled(!locked);
@@ -436,7 +427,7 @@ void TrackSystem::UpdateIncomeUpgradeLevel()
 void TrackSystem::UpgradeStationLevel()
 {
     Prefs().SetInt(KEY_STATION_LEVEL + std::to_string(trackID) + playerPrefsSuffix, stationLevel + 1);
-    if (ParticleManager* effects = ParticleManager::instance.Get())
+    if (ICafeEffects* effects = ICafeEffects::Current())
     {
         const engine::Vector3 at = transform()->position();
         effects->SpawnTrackFX(at);
@@ -444,7 +435,7 @@ void TrackSystem::UpgradeStationLevel()
         effects->SpawnUpgradeStationPriceIncreaseFX(at, stationLevelIncrementalPriceFactor *
                                                             static_cast<float>(stationLevel + 1));
     }
-    if (QuestsManager* quests = QuestsManager::InNormalCafe()) quests->UpgradeStationLevel(recipeType);
+    if (IQuestProgress* quests = IQuestProgress::InNormalCafe()) quests->UpgradeStationLevel(recipeType);
     UpdateIncomeUpgradeLevel();
     engine::Log::Info("Station ", trackID, " upgraded to level ", stationLevel);
 }
@@ -527,9 +518,8 @@ void TrackSystem::CheckAllMachinesUnlocked()
 
 CupResourceController* TrackSystem::GetCupCounter() const
 {
-    const UIManager* ui = UIManager::instance.Get();
-    if (!ui || trackID < 0 || trackID >= static_cast<int>(ui->trackUpgradeControllers.size())) return nullptr;
-    const TrackUpgradesController* bar = ui->trackUpgradeControllers[trackID].Get();
+    const IGameUi* ui = IGameUi::Current();
+    const TrackUpgradesController* bar = ui ? ui->StationBar(trackID) : nullptr;
     CupResourceController* stock = bar ? bar->cupCounter.Get() : nullptr;
     if (stock) stock->Initialise();
     return stock;

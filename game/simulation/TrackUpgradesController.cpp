@@ -7,8 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/UIManager.h"
 #include "settings/GameSettingsAccess.h"
 #include "settings/sections/GameSettings.h"
 
@@ -93,12 +93,12 @@ void TrackUpgradesController::StartRv(bool rv)
 
 void TrackUpgradesController::OpenedMachineUpgradesWindow()
 {
-    if (UIManager* ui = UIManager::instance.Get()) ui->OpenedMachineUpgradeWindow();
+    if (IGameUi* ui = IGameUi::Current()) ui->OpenedMachineUpgradeWindow();
 }
 
 void TrackUpgradesController::ClosedMachineUpgradesWindow()
 {
-    if (UIManager* ui = UIManager::instance.Get()) ui->ClosedMachineUpgradeWindow();
+    if (IGameUi* ui = IGameUi::Current()) ui->ClosedMachineUpgradeWindow();
 }
 
 void UpgradesController::Awake()

@@ -17,15 +17,15 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
-#include "game/capture/CreativeManager.h"
-#include "game/events/GameEventManager.h"
-#include "game/quests/QuestsManager.h"
+#include "game/simulation/CafeMilestones.h"
+#include "game/simulation/FootageSwitches.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/GameUi.h"
 #include "game/simulation/Machine.h"
+#include "game/simulation/QuestProgress.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/tutorial/FTUEController.h"
-#include "game/ui/UIManager.h"
+#include "game/simulation/Tutorial.h"
 #include "services/audio/AudioAccess.h"
 #include "services/audio/AudioSoundList.h"
 
@@ -128,7 +128,7 @@ void UnlockableMachineController::CheckEnoughCash()
     if (buttonImage) buttonImage->SetColor(affordable ? buttonWithCashColor : buttonNotEnoughCashColor);
     if (m_unlockButtonCollider) m_unlockButtonCollider->SetEnabled(affordable);
     if (affordable)
-        if (UIManager* ui = UIManager::instance.Get()) ui->CheckSeenUnlockMachingFTUE();
+        if (IGameUi* ui = IGameUi::Current()) ui->CheckSeenUnlockMachingFTUE();
     if (anim) anim->SetBool("Pulsing", affordable);
 }
 
@@ -157,12 +157,12 @@ void UnlockableMachineController::UnlockMachine()
     // The machine tutorial ends with the first machine bought: its close shows every other buy
     // button. Bought without the step up, the step counts as done and those buttons show all the
     // same, or they would stay hidden for the rest of the run.
-    FTUEController* tutorial = FTUEController::instance.Get();
-    if (tutorial && tutorial->IsFTUEUp(FTUEController::FTUEType::UnlockMachineFTUE))
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::UnlockMachineFTUE);
+    ITutorial* tutorial = ITutorial::Current();
+    if (tutorial && tutorial->IsFTUEUp(FTUEType::UnlockMachineFTUE))
+        tutorial->TryCloseFTUE(FTUEType::UnlockMachineFTUE);
     else
     {
-        if (tutorial) tutorial->RemoveFTUEFromQueue(FTUEController::FTUEType::UnlockMachineFTUE);
+        if (tutorial) tutorial->RemoveFTUEFromQueue(FTUEType::UnlockMachineFTUE);
         const bool firstUnlock = Prefs().GetInt(KEY_UNLOCK_FTUE_SHOWN) != 1;
         Prefs().SetInt(KEY_UNLOCK_FTUE_SHOWN, 1);
         if (firstUnlock)
@@ -189,16 +189,16 @@ void UnlockableMachineController::UnlockMachine()
                 engine::ObjectPool::Despawn(confetti, CONFETTI_SECONDS);
     }
     isUnlocked = true;
-    if (Events::GameEventManager* events = Events::GameEventManager::instance.Get(); events && trackSystem)
+    if (ICafeMilestones* events = ICafeMilestones::Current(); events && trackSystem)
         if (const Machine* machine = machineToUnlock ? machineToUnlock->GetComponent<Machine>() : nullptr)
             events->SendMachineUnlockEvent(*trackSystem, cost, *machine);
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->CheckMachinesUnlocked();
     if (trackSystem) trackSystem->CheckAllMachinesUnlocked();
     const Machine* machine = machineToUnlock ? machineToUnlock->GetComponentInChildren<Machine>() : nullptr;
     if (!machine) return;
-    if (QuestsManager* quests = QuestsManager::InNormalCafe(); quests && trackSystem)
+    if (IQuestProgress* quests = IQuestProgress::InNormalCafe(); quests && trackSystem)
         quests->UnlockMachine(*trackSystem, machine->machineType);
-    if (UIManager* ui = UIManager::instance.Get()) ui->OnNewMachineUnlocked();
+    if (IGameUi* ui = IGameUi::Current()) ui->OnNewMachineUnlocked();
 }
 
 void UnlockableMachineController::ActivateUnlockButton()
@@ -209,8 +209,8 @@ void UnlockableMachineController::ActivateUnlockButton()
 
 void UnlockableMachineController::CheckCreativeSettings()
 {
-    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
-    if (creative && creative->purchaseMachineButtonsDisabled && buttonGO) buttonGO->SetActive(false);
+    const IFootageSwitches* creative = IFootageSwitches::Current();
+    if (creative && creative->PurchaseMachineButtonsDisabled() && buttonGO) buttonGO->SetActive(false);
 }
 
 } // namespace Tazzaroll

@@ -10,7 +10,6 @@
 #include "game/ui/UIUtilityComponents.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Tazzaroll
 {
@@ -19,39 +18,6 @@ engine::Ref<FTUEController> FTUEController::instance;
 
 namespace
 {
-constexpr std::array<std::string_view, FTUEController::FTUE_TYPE_COUNT> TYPE_NAMES{
-    "TapToMoveFTUE",
-    "TapAndHoldToSpeedUpFTUE",
-    "TipBarFTUE",
-    "UpgradeStationFTUE",
-    "UnlockMachineFTUE",
-    "RVLoopSpeedFTUE",
-    "AutoCupFTUE",
-    "UpgradeLoopMultipliesPrice",
-    "UpgradeMachine",
-    "UpgradeMachine2",
-    "SwipeEnableFTUE",
-    "SaveUpToUnlockNewRecipes",
-    "CompleteOrdersFTUE",
-    "QuestUnlockedFTUE",
-    "ClaimFirstQuest",
-    "SkillFTUE",
-    "SkillFTUE2",
-    "SkillFTUE3",
-    "UnlockedMachineQuestFTUE",
-    "UnlockedMachineQuestMenuButtonFTUE",
-    "UnlockVanButtonFTUE",
-    "ShopFTUE",
-    "ShopButtonFTUE",
-    "SleeveShop",
-    "AdPassFTUE",
-    "BrewLadderFTUE",
-    "CupCounterFTUE",
-    "AutoCupsGlobalFTUE",
-    "RVLoopSpeedGlobalFTUE",
-    "LeaderboardFTUE",
-};
-
 engine::PreferenceStore& Prefs()
 {
     return engine::Engine::Instance().Prefs();
@@ -65,20 +31,10 @@ bool ReadShown(FTUEController::FTUEType type)
 const CafeFTUEScreen s_cafeScreen;
 } // namespace
 
-std::string_view FTUEController::FTUETypeName(FTUEType type)
-{
-    const auto index = static_cast<std::size_t>(type);
-    return index < TYPE_NAMES.size() ? TYPE_NAMES[index] : std::string_view{};
-}
-
-std::string FTUEController::ShownKey(FTUEType type)
-{
-    return std::string(KEY_SHOWN_FTUE_PREFIX).append(FTUETypeName(type));
-}
-
 void FTUEController::Awake()
 {
     instance = this;
+    ITutorial::Install(this, this);
     for (auto& entry : allFTUEs)
         entry->shownFTUEBefore = ReadShown(entry->FtueType);
 }
@@ -86,6 +42,13 @@ void FTUEController::Awake()
 void FTUEController::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
+    ITutorial::Uninstall(this);
+}
+
+void FTUEController::ForgetShownFTUE(FTUEType ftueType)
+{
+    Prefs().SetInt(ShownKey(ftueType), 0);
+    if (FTUEToShow* step = GetFTUE(ftueType)) step->shownFTUEBefore = false;
 }
 
 FTUEController::FTUEToShow& FTUEController::AddFTUE(FTUEType type, engine::GameObject* window)

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/simulation/Tutorial.h"
 #include "game/tutorial/FTUEScreen.h"
 
 #include <memory>
@@ -28,46 +29,14 @@ class SkillsController;
 // the game reaches their moment and closed when the player did what they ask. It refuses steps
 // already seen (in this run or an earlier one), keeps them in a display queue, shows one at a time
 // once the screen is free and remembers each as seen the moment it goes up.
-class FTUEController : public engine::Behaviour
+class FTUEController : public engine::Behaviour, public ITutorial
 {
     ENGINE_COMPONENT(FTUEController, "Tazzaroll.FTUEController")
 public:
-    // The names are part of the persisted keys: keep their spelling.
-    enum class FTUEType
-    {
-        TapToMoveFTUE = 0,
-        TapAndHoldToSpeedUpFTUE = 1,
-        TipBarFTUE = 2,
-        UpgradeStationFTUE = 3,
-        UnlockMachineFTUE = 4,
-        RVLoopSpeedFTUE = 5,
-        AutoCupFTUE = 6,
-        UpgradeLoopMultipliesPrice = 7,
-        UpgradeMachine = 8,
-        UpgradeMachine2 = 9,
-        SwipeEnableFTUE = 10,
-        SaveUpToUnlockNewRecipes = 11,
-        CompleteOrdersFTUE = 12,
-        QuestUnlockedFTUE = 13,
-        ClaimFirstQuest = 14,
-        SkillFTUE = 15,
-        SkillFTUE2 = 16,
-        SkillFTUE3 = 17,
-        UnlockedMachineQuestFTUE = 18,
-        UnlockedMachineQuestMenuButtonFTUE = 19,
-        UnlockVanButtonFTUE = 20,
-        ShopFTUE = 21,
-        ShopButtonFTUE = 22,
-        SleeveShop = 23,
-        AdPassFTUE = 24,
-        BrewLadderFTUE = 25,
-        CupCounterFTUE = 26,
-        AutoCupsGlobalFTUE = 27,
-        RVLoopSpeedGlobalFTUE = 28,
-        LeaderboardFTUE = 29,
-    };
-    static constexpr int FTUE_TYPE_COUNT = 30;
-    static std::string_view FTUETypeName(FTUEType type);
+    // The steps and their names live with the requests the game makes (game/simulation/Tutorial.h).
+    using FTUEType = Tazzaroll::FTUEType;
+    static constexpr int FTUE_TYPE_COUNT = Tazzaroll::FTUE_TYPE_COUNT;
+    static std::string_view FTUETypeName(FTUEType type) { return Tazzaroll::FTUETypeName(type); }
 
     // One step: its overlay window and where it stands.
     struct FTUEToShow
@@ -92,10 +61,10 @@ public:
         ~IFTUESteps() = default;
     };
 
-    static constexpr const char* KEY_SHOWN_FTUE_PREFIX = "Shown FTUE";
+    static constexpr const char* KEY_SHOWN_FTUE_PREFIX = Tazzaroll::KEY_SHOWN_FTUE_PREFIX;
     static constexpr const char* ANIM_FADED_OUT = "FadedOut";
     // "Shown FTUE" + the type's name, no separator: 1 once the step went up.
-    static std::string ShownKey(FTUEType type);
+    static std::string ShownKey(FTUEType type) { return ShownFTUEKey(type); }
 
     static engine::Ref<FTUEController> instance;
 
@@ -151,14 +120,17 @@ public:
     // Adds a step the scene can show; the entry keeps the window given.
     FTUEToShow& AddFTUE(FTUEType type, engine::GameObject* window);
 
-    void TryShowFTUE(FTUEType ftueType);
+    void TryShowFTUE(FTUEType ftueType) override;
     // The same request without the seen-before test; queues at the head when nextInQueue is set,
     // and queues nothing otherwise.
-    void TryShowFTUE(FTUEType ftueType, bool nextInQueue);
-    void TryCloseFTUE(FTUEType ftueType);
-    bool IsFTUEUp(FTUEType ftueType) const;
-    bool CheckShownFTUE(FTUEType ftueType) const;
-    void RemoveFTUEFromQueue(FTUEType ftueType);
+    void TryShowFTUE(FTUEType ftueType, bool nextInQueue) override;
+    void TryCloseFTUE(FTUEType ftueType) override;
+    bool IsFTUEUp(FTUEType ftueType) const override;
+    bool CheckShownFTUE(FTUEType ftueType) const override;
+    bool IsFTUEQueued(FTUEType ftueType) const override { return Queued(ftueType); }
+    void RemoveFTUEFromQueue(FTUEType ftueType) override;
+    void ForgetShownFTUE(FTUEType ftueType) override;
+    bool RestockTapFTUEUp() const override { return restockTapFTUEUp; }
     // The first entry of that type, null when the scene has none.
     FTUEToShow* GetFTUE(FTUEType ftueType) const;
     void AddFTUEToQueue(FTUEToShow& ftueToShow, bool setToTopOfQueue);

@@ -74,7 +74,7 @@ void AudioScripts::PlayCashEarned()
 
 void AudioController::Start()
 {
-    if (GameManagerInGame* manager = GameManagerInGame::instance.Get()) manager->m_audioController = this;
+    if (GameManagerInGame::instance) ICafeAudio::Install(this, this);
 }
 
 void AudioController::EnableAudioChannel(int usedChannel)

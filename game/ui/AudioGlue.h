@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/simulation/CafeAudio.h"
 
 #include <vector>
 
@@ -26,14 +27,14 @@ public:
 };
 
 // Leaves only the selected station's machine and dish sounds audible.
-class AudioController : public engine::Behaviour
+class AudioController : public engine::Behaviour, public ICafeAudio
 {
     ENGINE_COMPONENT(AudioController, "Tazzaroll.AudioController")
 public:
     // Station channels, each as an offset from channel 2.
     std::vector<int> audioChannels;
 
-    void EnableAudioChannel(int usedChannel);
+    void EnableAudioChannel(int usedChannel) override;
 
 protected:
     void Start() override;

@@ -9,7 +9,8 @@
 #include "game/progression/BoosterSupport.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
+#include "game/ui/UIManager.h"
 
 #include <memory>
 
@@ -17,31 +18,30 @@ namespace Tazzaroll
 {
 namespace
 {
-using FTUEType = FTUEController::FTUEType;
 
 constexpr float HOLD_TO_CLOSE_SECONDS = 1.5f;
 constexpr int CUPS_BEFORE_AUTO_CUPS_STEP = 15;
 constexpr int CUPS_BEFORE_LOOP_SPEED_STEP = 5;
 
-FTUEController* Tutorial()
+ITutorial* Tutorial()
 {
-    return FTUEController::instance.Get();
+    return ITutorial::Current();
 }
 
 bool StepUp(FTUEType type)
 {
-    const FTUEController* tutorial = Tutorial();
+    const ITutorial* tutorial = Tutorial();
     return tutorial && tutorial->IsFTUEUp(type);
 }
 
 void Request(FTUEType type)
 {
-    if (FTUEController* tutorial = Tutorial()) tutorial->TryShowFTUE(type);
+    if (ITutorial* tutorial = Tutorial()) tutorial->TryShowFTUE(type);
 }
 
 void Close(FTUEType type)
 {
-    if (FTUEController* tutorial = Tutorial()) tutorial->TryCloseFTUE(type);
+    if (ITutorial* tutorial = Tutorial()) tutorial->TryCloseFTUE(type);
 }
 
 bool TutorialsOff()
@@ -60,7 +60,7 @@ void CafeTutorialHooks::Configure(float tapAndholdFtueTimeOut, bool shownUnlockM
 void CafeTutorialHooks::ReadShownSteps()
 {
     const auto shown = [](FTUEType type)
-    { return engine::Engine::Instance().Prefs().GetInt(FTUEController::ShownKey(type)) == 1; };
+    { return engine::Engine::Instance().Prefs().GetInt(ShownFTUEKey(type)) == 1; };
     m_finishedAutoCupsFTUE = shown(FTUEType::AutoCupFTUE) || shown(FTUEType::AutoCupsGlobalFTUE);
     m_finishedSpeedBoostFTUE = shown(FTUEType::RVLoopSpeedFTUE) || shown(FTUEType::RVLoopSpeedGlobalFTUE);
     if (m_finishedAutoCupsFTUE && !m_finishedSpeedBoostFTUE) m_readyToShowSpeedBoostFTUE = true;
@@ -101,7 +101,7 @@ void CafeTutorialHooks::PlacedCup(bool windowBlocks, bool questScreenUp)
         return;
     }
     if (!m_readyToShowSpeedBoostFTUE || questScreenUp) return;
-    if (engine::Engine::Instance().Prefs().GetInt(FTUEController::ShownKey(FTUEType::RVLoopSpeedFTUE)) == 1)
+    if (engine::Engine::Instance().Prefs().GetInt(ShownFTUEKey(FTUEType::RVLoopSpeedFTUE)) == 1)
         m_readyToShowSpeedBoostFTUE = false;
     else if (m_cupsPlacedThisSession >= CUPS_BEFORE_LOOP_SPEED_STEP)
         CheckForLoopSpeedFTUEType();

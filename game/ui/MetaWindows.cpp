@@ -8,11 +8,11 @@
 #include "game/ads/AdsLocation.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/events/GameEventManager.h"
-#include "game/events/GameplayEvents.h"
-#include "game/meta/VanDecorationMetaController.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/VanScreen.h"
 
 #include <string>
 
@@ -51,14 +51,13 @@ std::string LevelKey(const char* suffix)
 
 void CloseVanStep()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::UnlockVanButtonFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::UnlockVanButtonFTUE);
 }
 
 // The van screen is up: its controller lives and its object is active in the scene.
-VanDecorationMetaController* OpenVan(const engine::Ref<engine::GameObject>& vanDecorationMeta)
+IVanScreen* OpenVan(const engine::Ref<engine::GameObject>& vanDecorationMeta)
 {
-    VanDecorationMetaController* van = VanDecorationMetaController::instance.Get();
+    IVanScreen* van = IVanScreen::Current();
     return van && vanDecorationMeta && vanDecorationMeta->activeInHierarchy() ? van : nullptr;
 }
 } // namespace
@@ -191,7 +190,7 @@ void MetaWindows::OpenQuestScreen()
 {
     // The van closes first: its close gives back the HUD and the controls, which the quest
     // screen then takes again.
-    if (VanDecorationMetaController* van = OpenVan(m_views.vanDecorationMeta)) van->CloseMetaUI();
+    if (IVanScreen* van = OpenVan(m_views.vanDecorationMeta)) van->CloseMetaUI();
     GameManagerInGame* manager = Manager();
     if (manager) manager->tappingUIButtons = true;
     Show(m_views.questScreen, true);
@@ -206,7 +205,7 @@ void MetaWindows::CloseQuestScreen()
     if (manager) manager->tappingUIButtons = true;
     Show(m_views.questScreen, false);
     if (manager) manager->controlsActive = !UIManager::AnotherWindowUp(m_views.questScreen.Get());
-    if (VanDecorationMetaController* van = OpenVan(m_views.vanDecorationMeta))
+    if (IVanScreen* van = OpenVan(m_views.vanDecorationMeta))
         van->OpenMetaUI();
     else
         Show(m_hud, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/simulation/GameUi.h"
 
 #include <string>
 
@@ -27,15 +28,7 @@ public:
 
     // The quest screen's pages: the quests controller installs itself while it lives (and clears
     // itself when it goes); without it the screen opens on no page.
-    class IQuestPages
-    {
-    public:
-        // The weekly page when the weekly one was shown last, else the daily page.
-        virtual void OpenCurrentPage() = 0;
-
-    protected:
-        ~IQuestPages() = default;
-    };
+    using IQuestPages = Tazzaroll::IQuestPages;
 
     // The windows' scene objects, handed over by their scene builders.
     struct Views

@@ -45,6 +45,7 @@ void ParticleManager::Awake()
 {
     instance = this;
     UIManager::SetRewardEffects(this);
+    ICafeEffects::Install(this, this);
 }
 
 void ParticleManager::OnDisable()
@@ -58,6 +59,7 @@ void ParticleManager::OnDestroy()
 {
     PayAllPending();
     UIManager::ClearRewardEffects(this);
+    ICafeEffects::Uninstall(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

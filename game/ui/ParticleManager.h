@@ -23,7 +23,7 @@ namespace Tazzaroll
 // fixed delay. The fly-to-HUD effects are also how cash, coffee coins and ad passes are paid:
 // they burst up to 100 icons, fly them to the HUD and credit the whole amount 1 s after the
 // call, whatever the icons do meanwhile. While it lives, the reward pop-up pays through it.
-class ParticleManager : public engine::Behaviour, public UIManager::IRewardEffects
+class ParticleManager : public engine::Behaviour, public UIManager::IRewardEffects, public ICafeEffects
 {
     ENGINE_COMPONENT(ParticleManager, "Tazzaroll.ParticleManager")
 public:
@@ -67,14 +67,14 @@ public:
     ~ParticleManager() override;
 
     // One-shot effects.
-    void SpawnTrackFX(const engine::Vector3& pos);
-    void SpawnCashFX(const engine::Vector3& pos, float price, bool isGolden);
-    void SpawnUpgradeStationPriceIncreaseFX(const engine::Vector3& pos, float priceIncrease);
-    void SpawnUpgradeMachinePriceIncreaseFX(const engine::Vector3& pos, float priceIncrease);
-    void SpawnUpgradeMachineFX(const engine::Vector3& pos);
-    void SpawnUpgradeSkilLFX();
-    void SpawnSmallConfetti(const engine::Vector3& pos);
-    void SpawnLoopSpeedRVActivatedFX(const engine::Vector3& pos);
+    void SpawnTrackFX(const engine::Vector3& pos) override;
+    void SpawnCashFX(const engine::Vector3& pos, float price, bool isGolden) override;
+    void SpawnUpgradeStationPriceIncreaseFX(const engine::Vector3& pos, float priceIncrease) override;
+    void SpawnUpgradeMachinePriceIncreaseFX(const engine::Vector3& pos, float priceIncrease) override;
+    void SpawnUpgradeMachineFX(const engine::Vector3& pos) override;
+    void SpawnUpgradeSkilLFX() override;
+    void SpawnSmallConfetti(const engine::Vector3& pos) override;
+    void SpawnLoopSpeedRVActivatedFX(const engine::Vector3& pos) override;
     void SpawnUnlockedMapFX(const engine::Vector3& transformPosition, engine::Transform* container);
     void SpawnUnlockedDecorationConfetti(engine::Transform* targetPosAndSize);
 

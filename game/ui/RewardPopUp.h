@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
+#include "game/simulation/GameUi.h"
 
 #include <cstddef>
 #include <deque>
@@ -30,15 +31,7 @@ class RewardPopUp
 public:
     // The kinds of reward the pop-up hands out: cash, coffee coins and ad passes are credited by
     // the claim; the booster kinds announce a booster the caller grants itself.
-    enum class RewardPopUpType
-    {
-        CoffeeCoin = 0,
-        Cash = 1,
-        FastBelt = 2,
-        AutoCups = 3,
-        InfiniteCups = 4,
-        AdPass = 5,
-    };
+    using RewardPopUpType = Tazzaroll::RewardPopUpType;
     static const char* RewardPopUpTypeName(RewardPopUpType type);
 
     // The dialog, its parts and the icons, handed over by the scene builder.

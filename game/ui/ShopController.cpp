@@ -12,7 +12,7 @@
 #include "game/events/GameEventManager.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/ParticleManager.h"
 #include "game/ui/PurchasePackPanelController.h"
 #include "game/ui/ShopReachability.h"
@@ -294,6 +294,24 @@ void ShopController::PuchaseCoinPack(CoffeeCoinPackSize coinPackSize)
     Reward(CoinsOf(coinPackSize), Kind::CoffeeCoin);
 }
 
+void ShopController::RVRewarded(RVManager::RVType type)
+{
+    switch (type)
+    {
+    case RVManager::RVType::DailyMediumDrinkRV:
+        PurchaseDrinkPackMedium();
+        break;
+    case RVManager::RVType::ClaimBeginnerCashPackRV:
+        PurchaseBeginnerCashPack();
+        break;
+    case RVManager::RVType::ClaimMiniCoinPack:
+        PurchaseCoffeeCoinPackMini();
+        break;
+    default:
+        break;
+    }
+}
+
 void ShopController::PurchaseBeginnerCashPack()
 {
     Reward(BEGINNER_CASH, Kind::Cash);
@@ -303,8 +321,7 @@ void ShopController::PurchaseSkipItPack(int amount)
 {
     engine::Engine::Instance().Prefs().SetInt(KEY_PURCHASE_AD_PASSES_BEFORE, 1);
     if (UIManager* ui = UIManager::instance.Get()) ui->CheckHideAdPassCounter();
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::AdPassFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::AdPassFTUE);
     Reward(amount, Kind::AdPass);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/progression/RVManager.h"
 
 #include <functional>
 
@@ -22,7 +23,7 @@ class PurchasePackPanelController;
 // pop-up: one pop-up per reward, each opened by the claim of the one before, so the controls
 // stay off until the last is claimed. The first handler of a pack is bound to its store
 // button's purchase or called by the rewarded-video manager; the later ones are pop-up callbacks.
-class ShopController : public engine::Behaviour
+class ShopController : public engine::Behaviour, public RVManager::IRewardReceiver
 {
     ENGINE_COMPONENT(ShopController, "Tazzaroll.ShopController")
 public:
@@ -76,6 +77,8 @@ public:
     void PurchaseCoffeeCoinPackMega();
     void PuchaseCoinPack(CoffeeCoinPackSize coinPackSize);
     void PurchaseBeginnerCashPack();
+    // The three packs a video pays for.
+    void RVRewarded(RVManager::RVType type) override;
     void PurchaseSkipItPack(int amount);
     void WaitPurchaseCafeOwnerPack();
     void WaitPurchaseBaristaPack();

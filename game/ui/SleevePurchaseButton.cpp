@@ -132,7 +132,7 @@ void SleevePurchaseButton::TryPurchase()
 
 void SleevePurchaseButton::TryPurchaseViaRV()
 {
-    if (RVManager* videos = RVManager::instance.Get()) videos->ShowRVSleevePurchaseButton(this);
+    if (RVManager* videos = RVManager::instance.Get()) videos->ShowRVSleevePurchaseButton(this, this);
 }
 
 void SleevePurchaseButton::RVSuccessful()

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/Component.h"
+#include "game/progression/RVManager.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ class SleevePurchaseManager;
 // One cup sleeve of the sleeve shop: bought with cash or claimed by rewarded videos, and selected
 // by a tap once owned. Ownership ("Purchased Sleeve" + id) and the videos still needed ("Sleeve
 // RVs Left" + id) persist.
-class SleevePurchaseButton : public engine::Behaviour
+class SleevePurchaseButton : public engine::Behaviour, public RVManager::IRewardReceiver
 {
     ENGINE_COMPONENT(SleevePurchaseButton, "Tazzaroll.SleevePurchaseButton")
 public:
@@ -65,6 +66,7 @@ public:
     void TryPurchaseViaRV();
     // A video for this sleeve was watched (or an ad pass spent on it).
     void RVSuccessful();
+    void RVRewarded(RVManager::RVType) override { RVSuccessful(); }
     void UnlockedSleeve();
     void SetOwned();
     void SetSelected(bool setSelected);

@@ -12,7 +12,8 @@
 #include "engine/ui/Image.h"
 #include "game/settings/GameSettingsManager.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
+#include "game/ui/UIManager.h"
 
 #include <utility>
 
@@ -77,8 +78,7 @@ void TipMeter::CheckTipMeter()
 
 void TipMeter::TipMeterReady()
 {
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryShowFTUE(FTUEController::FTUEType::TipBarFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryShowFTUE(FTUEType::TipBarFTUE);
     m_host.StartCoroutine(EnableTipMeterButton());
 }
 
@@ -113,8 +113,7 @@ void TipMeter::ShowTipScreen()
     m_spinScreenUp = true;
     if (m_views.tipScreen) m_views.tipScreen->SetActive(true);
     ResetTipMeter();
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::TipBarFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::TipBarFTUE);
     SetTipControls(false);
     if (m_hud) m_hud->SetActive(false);
     const int openings = GetTimesSpinScreenHasBeenUp() + 1;

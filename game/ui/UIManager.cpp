@@ -1,6 +1,6 @@
 #include "game/ui/UIManager.h"
 
-#include "game/quests/LocalDates.h"
+#include "game/simulation/LocalDates.h"
 
 #include "core/facade/Vantoro.h"
 #include "core/facade/Zirodadu.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/capture/CreativeManager.h"
 #include "game/events/GameEventManager.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/progression/LoopSpeedRV.h"
 #include "game/progression/UpgradeMachinePanelController.h"
 #include "game/quests/OfflineEarningsController.h"
@@ -29,7 +29,7 @@
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/ScreenWindow.h"
 #include "game/ui/ShopController.h"
@@ -53,13 +53,12 @@ engine::Ref<UIManager> UIManager::instance;
 
 namespace
 {
-UIManager::IRewardEffects* s_rewardEffects = nullptr;
 
 const bool s_resetRegistered = (engine::Engine::AddResetHook(
                                     []
                                     {
                                         UIManager::instance = nullptr;
-                                        s_rewardEffects = nullptr;
+                                        IRewardEffects::Install(nullptr);
                                     }),
                                 true);
 
@@ -163,17 +162,17 @@ std::string TodayText()
 
 void UIManager::SetRewardEffects(IRewardEffects* effects)
 {
-    s_rewardEffects = effects;
+    IRewardEffects::Install(effects);
 }
 
 void UIManager::ClearRewardEffects(const IRewardEffects* effects)
 {
-    if (s_rewardEffects == effects) s_rewardEffects = nullptr;
+    IRewardEffects::Uninstall(effects);
 }
 
 UIManager::IRewardEffects* UIManager::RewardEffects()
 {
-    return s_rewardEffects;
+    return IRewardEffects::Current();
 }
 
 engine::GameObject* UIManager::GlobalAutoCupsButton() const
@@ -197,6 +196,8 @@ void UIManager::Awake()
 {
     (void)s_resetRegistered;
     instance = this;
+    IGameUi::Install(this, this);
+    IAdBreakRewardPopUp::Install(this, this);
     m_tipMeter.LoadStoredFill();
 
     sleeveShopUnlocked = ShownFTUE("SleeveShop");
@@ -278,6 +279,8 @@ void UIManager::OnEnable()
 void UIManager::OnDestroy()
 {
     if (instance.Get() == this) instance = nullptr;
+    IGameUi::Uninstall(this);
+    IAdBreakRewardPopUp::Uninstall(this);
 }
 
 engine::Routine UIManager::PreGameScreens()
@@ -318,6 +321,44 @@ void UIManager::PreGameCheck()
 TrackUpgradesController* UIManager::GetSelectedTrackController() const
 {
     return At(trackUpgradeControllers, Page());
+}
+
+TrackUpgradesController* UIManager::StationBar(int trackID) const
+{
+    return At(trackUpgradeControllers, trackID);
+}
+
+void UIManager::ShowInGameUI()
+{
+    if (inGameUI) inGameUI->SetActive(true);
+}
+
+int UIManager::StationPrice(int trackNo) const
+{
+    const CheckPurchase* button = At(trackUnlockPurchaseControllers, trackNo);
+    return button ? button->cost : 0;
+}
+
+void UIManager::SetStationPageLocked(int page, bool locked)
+{
+    ShowAt(upgradeScreens, page, !locked);
+    ShowAt(purchaseScreens, page, locked);
+    if (CheckPurchase* button = At(trackUnlockPurchaseControllers, page)) button->alreadyPurchased = !locked;
+}
+
+void UIManager::HidePurchaseScreen(int page)
+{
+    ShowAt(purchaseScreens, page, false);
+}
+
+void UIManager::SetStationButtonBought(int page)
+{
+    if (CheckPurchase* button = At(trackUnlockPurchaseControllers, page)) button->alreadyPurchased = true;
+}
+
+void UIManager::ShowOpenMapScreen(int page)
+{
+    ShowAt(openMapScreens, page, true);
 }
 
 void UIManager::UpdateStationName(int currentTrackIndex)
@@ -530,8 +571,7 @@ void UIManager::OpenSleeveShop()
         manager->controlsActive = false;
         manager->panEnabled = false;
     }
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryCloseFTUE(FTUEController::FTUEType::SleeveShop);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryCloseFTUE(FTUEType::SleeveShop);
 }
 
 void UIManager::CloseSleeveShop()
@@ -677,18 +717,15 @@ void UIManager::InitializeTutorial()
 
 engine::Routine UIManager::StartTutorial()
 {
-    FTUEController* tutorial = FTUEController::instance.Get();
+    ITutorial* tutorial = ITutorial::Current();
     bool stepTakesOver = false;
-    if (tutorial && !tutorial->CheckShownFTUE(FTUEController::FTUEType::TapToMoveFTUE))
+    if (tutorial && !tutorial->CheckShownFTUE(FTUEType::TapToMoveFTUE))
     {
         co_yield engine::WaitForSeconds{TAP_TO_MOVE_DELAY};
-        tutorial = FTUEController::instance.Get();
-        if (tutorial) tutorial->TryShowFTUE(FTUEController::FTUEType::TapToMoveFTUE);
+        tutorial = ITutorial::Current();
+        if (tutorial) tutorial->TryShowFTUE(FTUEType::TapToMoveFTUE);
         // The step switches the controls on and later the HUD.
-        stepTakesOver =
-            tutorial && std::any_of(tutorial->ftuesToShowQueue.begin(), tutorial->ftuesToShowQueue.end(),
-                                    [](const FTUEController::FTUEToShow* step)
-                                    { return step->FtueType == FTUEController::FTUEType::TapToMoveFTUE; });
+        stepTakesOver = tutorial && tutorial->IsFTUEQueued(FTUEType::TapToMoveFTUE);
     }
     // Without the step (seen before, or refused) the controls come on here, unless a window that
     // owns the screen is up.

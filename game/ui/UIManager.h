@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "game/ads/AdBreakReward.h"
+#include "game/simulation/GameUi.h"
 #include "game/ui/CafeTutorialHooks.h"
 #include "game/ui/MetaWindows.h"
 #include "game/ui/RestockMenus.h"
@@ -53,7 +55,7 @@ class UpgradeMachinePanelController;
 // reward pop-up. It alone opens and closes the windows, and while one is up it switches the
 // in-game manager's control flags off so that taps, holds and swipes do not reach the belts;
 // closing gives them back. The last operation wins: open windows are not counted.
-class UIManager : public engine::Behaviour
+class UIManager : public engine::Behaviour, public IGameUi, public IAdBreakRewardPopUp
 {
     ENGINE_COMPONENT(UIManager, "Tazzaroll.UIManager")
 public:
@@ -73,16 +75,7 @@ public:
 
     // The fly-to-HUD effects that pay a claimed currency reward (each credits its amount itself).
     // The scene's effects manager installs itself here while it lives.
-    class IRewardEffects
-    {
-    public:
-        virtual void SpawnCashUIFX(int amount) = 0;
-        virtual void SpawnCoffeeCoinUIFX(int amount) = 0;
-        virtual void SpawnAdPassUIFX(int amount) = 0;
-
-    protected:
-        ~IRewardEffects() = default;
-    };
+    using IRewardEffects = Tazzaroll::IRewardEffects;
     static void SetRewardEffects(IRewardEffects* effects);
     static void ClearRewardEffects(const IRewardEffects* effects);
     static IRewardEffects* RewardEffects();
@@ -106,7 +99,7 @@ public:
     bool m_isLeaderboardUnlocked = false;
     engine::GameObject* GlobalAutoCupsButton() const;
     engine::GameObject* GlobalSpeedBoostButton() const;
-    engine::GameObject* LeaderboardButton() const;
+    engine::GameObject* LeaderboardButton() const override;
 
     // Station bars and pages; the page arrays are indexed by page (the station index, the
     // station count for the next café's page).
@@ -159,7 +152,7 @@ public:
     // Tip meter and tip screen (their own part).
     TipMeter& tips() { return m_tipMeter; }
     const TipMeter& tips() const { return m_tipMeter; }
-    void AddToTipMeter(float cashAmount) { m_tipMeter.AddToTipMeter(cashAmount); }
+    void AddToTipMeter(float cashAmount) override { m_tipMeter.AddToTipMeter(cashAmount); }
     void CheckTipMeter() { m_tipMeter.CheckTipMeter(); }
     void TipMeterReady() { m_tipMeter.TipMeterReady(); }
     void ResetTipMeter() { m_tipMeter.ResetTipMeter(); }
@@ -185,8 +178,8 @@ public:
     engine::Ref<engine::GameObject> hapticsOff;
     void OpenSettingsWindow();
     void CloseSettingsWindow();
-    void SetSoundUI(bool on);
-    void SetHapticsUI(bool on);
+    void SetSoundUI(bool on) override;
+    void SetHapticsUI(bool on) override;
 
     // VIP cash booster (its own part).
     VipCashBooster& vip() { return m_vip; }
@@ -201,17 +194,20 @@ public:
     const RestockMenus& restockMenus() const { return m_restockMenus; }
     // One of the menus is up: the cup stock and the in-game manager hold back while it is.
     bool restockMenuOpen() const { return m_restockMenus.restockMenuOpen(); }
-    void OpenRestockCupMenuLow(int trackID);
-    void OpenRestockCupMenuClicked(int trackID) { m_restockMenus.OpenRestockCupMenuClicked(trackID); }
-    void OpenFreeRestockMenu(int trackID) { m_restockMenus.OpenFreeRestockMenu(trackID); }
+    void OpenRestockCupMenuLow(int trackID) override;
+    void OpenRestockCupMenuClicked(int trackID) override
+    {
+        m_restockMenus.OpenRestockCupMenuClicked(trackID);
+    }
+    void OpenFreeRestockMenu(int trackID) override { m_restockMenus.OpenFreeRestockMenu(trackID); }
     void SetRestockIconsAndInfo() { m_restockMenus.SetRestockIconsAndInfo(); }
     int GetRestockCupCount() const { return m_restockMenus.GetRestockCupCount(); }
     float GetRestockPrice() const { return m_restockMenus.GetRestockPrice(); }
-    void CloseRestockCupMenus() { m_restockMenus.CloseRestockCupMenus(); }
+    void CloseRestockCupMenus() override { m_restockMenus.CloseRestockCupMenus(); }
     void DeclineRestockCup() { m_restockMenus.DeclineRestockCup(); }
     void TryPayToRestockCups() { m_restockMenus.TryPayToRestockCups(); }
-    void WatchRestockCupRV() { m_restockMenus.WatchRestockCupRV(); }
-    void RestockRVSuccessful() { m_restockMenus.RestockRVSuccessful(); }
+    void WatchRestockCupRV() override { m_restockMenus.WatchRestockCupRV(); }
+    void RestockRVSuccessful() override { m_restockMenus.RestockRVSuccessful(); }
     void FreeRestockCupsClaim() { m_restockMenus.FreeRestockCupsClaim(); }
 
     // Map, finished-café, van, quest and brew-ladder windows (their own part).
@@ -230,7 +226,7 @@ public:
     void OpenVanDecorationMeta() { m_metaWindows.OpenVanDecorationMeta(); }
     void CloseVanDecorationMeta() { m_metaWindows.CloseVanDecorationMeta(); }
     void CloseVanFTUE();
-    void ShowVanFTUE();
+    void ShowVanFTUE() override;
     void TestVanFTUE();
     void TestQuestToVanFTUE() { m_metaWindows.TestQuestToVanFTUE(); }
     void OpenQuestScreen() { m_metaWindows.OpenQuestScreen(); }
@@ -249,20 +245,32 @@ public:
 
     // Station bars and pages.
     TrackUpgradesController* GetSelectedTrackController() const;
-    void UpdateStationName(int currentTrackIndex);
-    void ToggleScrollableUI(bool show);
-    void SetPurchaseScreenTexts();
+    void ShowInGameUI() override;
+    int StationPrice(int trackNo) const override;
+    void SetStationPageLocked(int page, bool locked) override;
+    void HidePurchaseScreen(int page) override;
+    void SetStationButtonBought(int page) override;
+    void ShowOpenMapScreen(int page) override;
+    bool PurchasedNextCafeAlready() const override { return m_metaWindows.purchasedNextCafeAlready(); }
+    TrackUpgradesController* StationBar(int trackID) const override;
+    bool RestockMenuOpen() const override { return restockMenuOpen(); }
+    void SetOfflineEarningsUp(bool up) override { offlineEarningsUp = up; }
+    IQuestPages* QuestPages() const override { return m_metaWindows.questPages(); }
+    void SetQuestPages(IQuestPages* pages) override { m_metaWindows.SetQuestPages(pages); }
+    void UpdateStationName(int currentTrackIndex) override;
+    void ToggleScrollableUI(bool show) override;
+    void SetPurchaseScreenTexts() override;
     void SetPageNoUI();
     void SetPurchaseTrackPrices();
     void ClickedNextUnlockableNotiRight();
     void ClickedNextUnlockableNotiLeft();
     void GoToNextUnlockableStationRight();
     void GoToNextUnlockableStationLeft();
-    void OpenedMachineUpgradeWindow();
-    void ClosedMachineUpgradeWindow();
+    void OpenedMachineUpgradeWindow() override;
+    void ClosedMachineUpgradeWindow() override;
     // A station bought or a machine unlocked: the machine-upgrade panel shows it.
-    void OnNewStationPurchased(int trackIndex);
-    void OnNewMachineUnlocked();
+    void OnNewStationPurchased(int trackIndex) override;
+    void OnNewMachineUnlocked() override;
 
     // Windows.
     // Whether a window other than `closing` (and what lies inside it) is up: a window's close
@@ -273,9 +281,9 @@ public:
     void OpenSleeveShop();
     void CloseSleeveShop();
     void ShowLoyaltyCardForTheDay();
-    void CloseLoyaltyCardWindow();
+    void CloseLoyaltyCardWindow() override;
     // Once per level load: the congratulation pop-up and the level-end event.
-    void ShowFinishedCafeScreen() { m_metaWindows.ShowFinishedCafeScreen(); }
+    void ShowFinishedCafeScreen() override { m_metaWindows.ShowFinishedCafeScreen(); }
     void ShowPurchaseLoadingScreen();
     void HidePurchaseLoadingScreen();
     void ClosePurchaseLoadingScreen();
@@ -285,30 +293,30 @@ public:
     // HUD.
     void SetMoneyIconBasedOnLevelType();
     void ToggleCornerButtons();
-    float SyncEnoughCashNotiAnimations() const;
+    float SyncEnoughCashNotiAnimations() const override;
     void ShowGoldenFlavourText();
     void CheckForGlobalRvButtons();
     void EnableGlobalRvButtons(bool autoCups, bool speedBoost);
     void CheckForPermanentRvBoostStatus();
-    void OnLocalPermanentUpgradesUnlocked();
+    void OnLocalPermanentUpgradesUnlocked() override;
 
     // Tutorial hooks.
-    void InitializeTutorial();
-    void PlacedCup();
-    void FinishedAutoCupFTUE() { m_tutorialHooks.FinishedAutoCupFTUE(); }
-    void EnableUpgradeMachineButtons();
-    void ShowSleeveShopFTUE();
+    void InitializeTutorial() override;
+    void PlacedCup() override;
+    void FinishedAutoCupFTUE() override { m_tutorialHooks.FinishedAutoCupFTUE(); }
+    void EnableUpgradeMachineButtons() override;
+    void ShowSleeveShopFTUE() override;
     void TestSleeveShopFTUE();
     void DenyShopPopUpFTUE();
     // The café's own tutorial steps (their own part, above).
     void TutorialCafeFrame() { m_tutorialHooks.TutorialCafeFrame(RewardPopUpShowing()); }
     void ShowAutoCupsRVFTUE() { m_tutorialHooks.ShowAutoCupsRVFTUE(); }
     void CheckForLoopSpeedFTUEType() { m_tutorialHooks.CheckForLoopSpeedFTUEType(); }
-    void CloseUpgradeStationFTUE() { m_tutorialHooks.CloseUpgradeStationFTUE(); }
-    void CheckSeenUnlockMachingFTUE() { m_tutorialHooks.CheckSeenUnlockMachingFTUE(); }
+    void CloseUpgradeStationFTUE() override { m_tutorialHooks.CloseUpgradeStationFTUE(); }
+    void CheckSeenUnlockMachingFTUE() override { m_tutorialHooks.CheckSeenUnlockMachingFTUE(); }
 
     // Boosters.
-    void SetLoopSpeedRVNotFree();
+    void SetLoopSpeedRVNotFree() override;
 
     // VIP cash booster.
     void EnableVIPTabButton() { m_vip.EnableVIPTabButton(); }
@@ -317,20 +325,23 @@ public:
     void OpenVipScreen() { m_vip.OpenVipScreen(); }
     void ShowRVCashBooster() { m_vip.ShowRVCashBooster(); }
     void ClickedRVCashBooster() { m_vip.ShowRVCashBooster(); }
-    void GiveCashBoosterReward() { m_vip.GiveCashBoosterReward(); }
-    void CloseCashBoosterNoReward() { m_vip.CloseCashBoosterNoReward(); }
+    void GiveCashBoosterReward() override { m_vip.GiveCashBoosterReward(); }
+    void CloseCashBoosterNoReward() override { m_vip.CloseCashBoosterNoReward(); }
 
     // The pre-game check: the loyalty card of a new day, else the offline earnings.
     void PreGameCheck();
 
     // Reward pop-up: one dialog at a time, later ones wait their turn.
     void ShowRewardPopUp(int amount, RewardPopUpType newRewardPopUpType,
-                         std::function<void()> claimedRewardMethod = {}, std::function<void()> onClaim = {})
+                         std::function<void()> claimedRewardMethod = {},
+                         std::function<void()> onClaim = {}) override
     {
         m_rewardPopUp.ShowRewardPopUp(amount, newRewardPopUpType, std::move(claimedRewardMethod),
                                       std::move(onClaim));
     }
     void ClaimedReward() { m_rewardPopUp.ClaimedReward(); }
+    // An ad break's cash reward.
+    void ShowCashRewardPopUp(int amount) override { ShowRewardPopUp(amount, RewardPopUpType::Cash); }
     // Whether a reward dialog is up or closing.
     bool RewardPopUpShowing() const { return m_rewardPopUp.Showing(); }
     std::size_t RewardsWaiting() const { return m_rewardPopUp.Waiting(); }

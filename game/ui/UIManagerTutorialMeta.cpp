@@ -6,7 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "game/quests/CheckQuestFTUEButton.h"
 #include "game/simulation/GameManagerInGame.h"
-#include "game/tutorial/FTUEController.h"
+#include "game/simulation/Tutorial.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -16,20 +16,12 @@ namespace Tazzaroll
 
 namespace
 {
-using FTUEType = FTUEController::FTUEType;
 
 constexpr float SLEEVE_SHOP_FTUE_DELAY = 2.f;
 
 engine::PreferenceStore& Prefs()
 {
     return engine::Engine::Instance().Prefs();
-}
-
-// Whether the step is waiting or up.
-bool Queued(const FTUEController& tutorial, FTUEType type)
-{
-    return std::any_of(tutorial.ftuesToShowQueue.begin(), tutorial.ftuesToShowQueue.end(),
-                       [type](const FTUEController::FTUEToShow* step) { return step->FtueType == type; });
 }
 } // namespace
 
@@ -43,9 +35,10 @@ namespace
 // The developer hooks show a step again: its key and the controller's record of it are reset.
 void ForgetShown(FTUEType type)
 {
-    Prefs().SetInt(FTUEController::ShownKey(type), 0);
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        if (FTUEController::FTUEToShow* step = tutorial->GetFTUE(type)) step->shownFTUEBefore = false;
+    if (ITutorial* tutorial = ITutorial::Current())
+        tutorial->ForgetShownFTUE(type);
+    else
+        Prefs().SetInt(ShownFTUEKey(type), 0);
 }
 } // namespace
 
@@ -60,18 +53,18 @@ engine::Routine UIManager::SleeveShopFTUE()
     co_yield engine::WaitForSeconds{SLEEVE_SHOP_FTUE_DELAY};
     if (sleeveShopButton) sleeveShopButton->SetActive(true);
     co_yield engine::WaitForEndOfFrame{};
-    FTUEController* tutorial = FTUEController::instance.Get();
+    ITutorial* tutorial = ITutorial::Current();
     if (tutorial) tutorial->TryShowFTUE(FTUEType::SleeveShop);
     // This runs as the reward pop-up's follow-up, which leaves the controls off for the step; a
     // step refused (seen before, tutorial off) must not leave them off for good.
-    if (tutorial && Queued(*tutorial, FTUEType::SleeveShop)) co_return;
+    if (tutorial && tutorial->IsFTUEQueued(FTUEType::SleeveShop)) co_return;
     if (GameManagerInGame* manager = GameManagerInGame::instance.Get(); manager && !RewardPopUpShowing())
         manager->controlsActive = true;
 }
 
 void UIManager::CloseVanFTUE()
 {
-    FTUEController* tutorial = FTUEController::instance.Get();
+    ITutorial* tutorial = ITutorial::Current();
     if (!tutorial || !tutorial->IsFTUEUp(FTUEType::UnlockVanButtonFTUE)) return;
     tutorial->TryCloseFTUE(FTUEType::UnlockVanButtonFTUE);
     // The step took the controls; closed without opening the van, the café gets them back.
@@ -81,8 +74,7 @@ void UIManager::CloseVanFTUE()
 void UIManager::ShowVanFTUE()
 {
     engine::Log::Info("Show Van FTUE");
-    if (FTUEController* tutorial = FTUEController::instance.Get())
-        tutorial->TryShowFTUE(FTUEType::UnlockVanButtonFTUE);
+    if (ITutorial* tutorial = ITutorial::Current()) tutorial->TryShowFTUE(FTUEType::UnlockVanButtonFTUE);
 }
 
 void UIManager::TestVanFTUE()

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progression/CupUpgradePanelController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"
-#include "game/ui/CupUpgradePanelController.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 
 namespace Tazzaroll
 {

@@ -1,7 +1,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/events/UIEvents.h"
 #include "core/gamecore/GameCoreEvents.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>

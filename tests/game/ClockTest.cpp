@@ -1,10 +1,10 @@
 #include "CafeFixture.h"
 
 #include "engine/storage/PreferenceStore.h"
-#include "game/quests/LocalDates.h"
 #include "game/quests/LoyaltyCardController.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/CupResourceController.h"
+#include "game/simulation/LocalDates.h"
 #include "game/simulation/TimeManager.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/CoffeeCupSpawnPos.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/TimeManager.h"

@@ -5,7 +5,7 @@
 #include "game/progression/EarningsRv.h"
 #include "game/progression/GoldCupRv.h"
 #include "game/progression/GoldenCupValues.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/Recipe.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/UIManager.h"

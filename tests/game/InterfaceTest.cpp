@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/CheckPurchase.h"
 #include "game/ui/UIManager.h"

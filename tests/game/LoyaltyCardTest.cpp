@@ -4,9 +4,9 @@
 #include "engine/packages/formats/Rounding.h"
 #include "engine/packages/shareddata/SharedValue.h"
 #include "engine/scene/GameObject.h"
-#include "game/quests/LocalDates.h"
 #include "game/quests/LoyaltyCardController.h"
 #include "game/quests/OfflineEarningsController.h"
+#include "game/simulation/LocalDates.h"
 #include "game/ui/UIManager.h"
 
 #include <gtest/gtest.h>

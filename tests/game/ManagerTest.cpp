@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
-#include "game/events/GameplayEvents.h"
-#include "game/progression/Skill.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/progression/SkillsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/UnlockNextCafeStation.h"
 #include "support/LogCapture.h"
 

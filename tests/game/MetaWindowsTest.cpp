@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/meta/VanDecorationMetaController.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/ui/UIManager.h"

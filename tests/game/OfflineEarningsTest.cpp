@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/quests/LocalDates.h"
 #include "game/quests/OfflineEarningsController.h"
+#include "game/simulation/LocalDates.h"
 #include "game/ui/UIManager.h"
 #include "support/EngineTest.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RVManager.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/ui/UIManager.h"
 #include "support/LogCapture.h"

@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/progression/Skill.h"
 #include "game/progression/SkillsController.h"
 #include "game/progression/SkillsManager.h"
+#include "game/settings/Skill.h"
 
 #include "engine/packages/shareddata/SharedValue.h"
 #include "support/LogCapture.h"

@@ -1,7 +1,7 @@
 #include "RaceFixture.h"
 
 #include "engine/packages/formats/DateRules.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 

@@ -3,7 +3,7 @@
 #include "core/facade/Zirodadu.h"
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
-#include "game/progression/Skill.h"
+#include "game/settings/Skill.h"
 #include "settings/SettingsManagerFixture.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "settings/sections/GameSettings.h"

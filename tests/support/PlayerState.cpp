@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceStore.h"
-#include "game/progression/Skill.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/quests/QuestsManager.h"
+#include "game/settings/Skill.h"
 #include "game/simulation/CupResourceController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"

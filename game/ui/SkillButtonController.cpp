@@ -1,4 +1,4 @@
-#include "game/progression/SkillButtonController.h"
+#include "game/ui/SkillButtonController.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

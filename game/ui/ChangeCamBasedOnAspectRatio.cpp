@@ -1,7 +1,7 @@
-#include "game/simulation/ChangeCamBasedOnAspectRatio.h"
+#include "game/ui/ChangeCamBasedOnAspectRatio.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/capture/CreativeManager.h"
+#include "game/simulation/FootageSwitches.h"
 #include "game/ui/AspectRatioDetector.h"
 
 namespace Tazzaroll
@@ -10,8 +10,8 @@ namespace Tazzaroll
 void ChangeCamBasedOnAspectRatio::Start()
 {
     // Close-up footage keeps the cameras the capture switches chose.
-    const DebugConsole::CreativeManager* creative = DebugConsole::CreativeManager::instance.Get();
-    if (creative && creative->closeUpCamera) return;
+    const IFootageSwitches* creative = IFootageSwitches::Current();
+    if (creative && creative->CloseUpCamera()) return;
     ChangeCam();
 }
 

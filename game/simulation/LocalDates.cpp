@@ -1,4 +1,4 @@
-#include "game/quests/LocalDates.h"
+#include "game/simulation/LocalDates.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

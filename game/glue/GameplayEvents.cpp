@@ -1,4 +1,4 @@
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/StationProgressBar.h"
+#include "game/progression/StationProgressBar.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
-#include "game/ui/CupUpgradePanelController.h"
+#include "game/progression/CupUpgradePanelController.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/events/GameplayEvents.h"
+#include "game/glue/GameplayEvents.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/TrackSystem.h"

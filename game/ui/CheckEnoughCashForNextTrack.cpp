@@ -1,4 +1,4 @@
-#include "game/simulation/CheckEnoughCashForNextTrack.h"
+#include "game/ui/CheckEnoughCashForNextTrack.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/simulation/GameManagerInGame.h"
