@@ -79,14 +79,11 @@ GAME_UPWARD = {
         "lines it finds in the scene (GameManagerInGame*.cpp, GameManagerUpgrades.cpp), the cup "
         "stock shows the infinite-cups booster's timer and asks for its video "
         "(CupResourceController.cpp), the spawner asks the golden-cup booster "
-        "(CoffeeCupSpawnPos.cpp): the booster code is being folded into one timed-booster core "
-        "and split out of the in-game manager, and goes behind an interface of the café's once "
-        "it has settled"
+        "(CoffeeCupSpawnPos.cpp): the boosters are scene components the café drives directly"
     ),
     ("simulation", "leaderboard"): (
-        "the in-game manager pays the race's prize and offers the race's tutorial step from the "
-        "race's settings and content (GameManagerInGame.cpp): the race's part of the manager is "
-        "being split out of it"
+        "the café's race part pays the race's prize and offers the race's tutorial step from the "
+        "race's settings and content, which the leaderboard folder owns (CafeRace.cpp)"
     ),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
