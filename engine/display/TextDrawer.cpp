@@ -297,7 +297,7 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
         {
             Setting& line = lines.back();
             extend(font);
-            line.words.push_back({Render(piece, px), line.width, 0, span.color});
+            line.words.push_back({nullptr, line.width, 0, span.color, piece, px, w});
             line.ascents.push_back(TTF_FontAscent(font));
             line.width += w;
         };
@@ -352,7 +352,7 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
         // Trailing spaces take no room when the line is aligned.
         float used = 0;
         for (const Word& p : line.words)
-            used = std::max(used, p.x + static_cast<float>(p.glyphs ? p.glyphs->width : 0));
+            used = std::max(used, p.x + p.advance);
         const float shift = (maxWidth - used) * HorizontalFraction(label.alignment);
         Line laid;
         laid.firstWord = layout.words.size();
@@ -406,17 +406,35 @@ const TextDrawer::Layout& TextDrawer::LayOut(const Label& label, float width, fl
     Layout layout;
     if (label.bestFit)
     {
-        // The largest size at which the text fits whole, no word broken; else the smallest.
-        for (int size = std::max(label.maxSize, label.minSize); size >= 1; --size)
+        // The largest size at which the text fits whole, no word broken; else the smallest. A
+        // larger size never fits where a smaller one does not, so the sizes are halved.
+        const auto fits = [&](const Layout& laid)
+        { return laid.height <= height + kSliver && laid.width <= width + kSliver && !laid.brokenWords; };
+        int low = std::max(label.minSize, 1), high = std::max(label.maxSize, low);
+        layout = lay(high);
+        if (!fits(layout))
         {
-            layout = lay(size);
-            const bool fits =
-                layout.height <= height + kSliver && layout.width <= width + kSliver && !layout.brokenWords;
-            if (fits || size <= label.minSize) break;
+            Layout best = lay(low);
+            if (fits(best))
+                while (high - low > 1)
+                {
+                    const int middle = low + (high - low) / 2;
+                    Layout tried = lay(middle);
+                    if (fits(tried))
+                    {
+                        low = middle;
+                        best = std::move(tried);
+                    }
+                    else
+                        high = middle;
+                }
+            layout = std::move(best);
         }
     }
     else
         layout = lay(label.fontSize);
+    for (Word& word : layout.words)
+        word.glyphs = Render(word.text, word.pixelSize);
     // Truncated, the lines that reach below the rectangle are left out; the first one always shows.
     layout.shownLines = layout.lines.size();
     if (label.verticalOverflow == VerticalWrapMode::Truncate)

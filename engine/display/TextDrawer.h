@@ -92,9 +92,12 @@ private:
     };
     struct Word
     {
-        const Glyphs* glyphs = nullptr;
-        float x = 0, y = 0; // from the block's top left
+        const Glyphs* glyphs = nullptr; // rendered once the label's size is settled
+        float x = 0, y = 0;             // from the block's top left
         Color color;
+        std::string text;
+        int pixelSize = 0;
+        float advance = 0;
     };
     struct Line
     {
