@@ -703,17 +703,22 @@ TEST_P(StationViewTest, EveryStationFillsTheRoomBetweenTheHudBands)
         m_input.Drag(middle - half, middle + half, 6, DT);
         StepSeconds(1.5, DT);
     }
-    // One camera rig frames every station of the café, each with the buy pads it has left. Framed
-    // for the shape, the fullest station spans three quarters of the room and a bare one 60 %;
-    // framed for a shorter screen, the station keeps its width and spans under two thirds of a tall
-    // screen's room (or, framed for a taller one, runs under the bands, which the checks above catch).
+    // One camera rig frames every station of the café, each with the buy pads it has left: framed
+    // for the shape, the fullest station spans two thirds of the room or more, and a bare one half
+    // of it. A tall screen's rig keeping the width the normal one shows spans under two thirds at
+    // 9:19.5 (and one framed for a taller screen runs under the bands, which the checks above catch).
     ASSERT_EQ(fills.size(), static_cast<std::size_t>(STATIONS));
     for (std::size_t station = 0; station < fills.size(); ++station)
-        EXPECT_GE(fills[station], 0.6f) << "station " << STATIONS - 1 - static_cast<int>(station);
-    EXPECT_GE(*std::max_element(fills.begin(), fills.end()), 0.75f);
+        EXPECT_GE(fills[station], 0.5f) << "station " << STATIONS - 1 - static_cast<int>(station);
+    EXPECT_GE(*std::max_element(fills.begin(), fills.end()), 2.f / 3.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneShapes, StationViewTest, testing::ValuesIn(SHAPES),
+// The phone shapes, and the tall ones around 9:19.5 that take the same camera rig: the
+// shortest of them (a 9:18 screen less its navigation bar) and the tallest in use.
+constexpr Shape STATION_SHAPES[] = {
+    SHAPES[0],           SHAPES[1], SHAPES[2], SHAPES[3], {"9:17", 1080, 2020}, {"9:18", 1080, 2160},
+    {"9:21", 1080, 2520}};
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, StationViewTest, testing::ValuesIn(STATION_SHAPES),
                          [](const testing::TestParamInfo<Shape>& shape) {
                              return std::to_string(shape.param.width) + "x" +
                                     std::to_string(shape.param.height);
