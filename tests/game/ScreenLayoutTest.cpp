@@ -6,6 +6,7 @@
 #include "engine/rendering/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
+#include "game/tutorial/FTUEController.h"
 #include "game/ui/ScreenWindow.h"
 #include "game/ui/UIManager.h"
 #include "support/CafeScreens.h"
@@ -40,6 +42,8 @@ namespace
 using Tazzaroll::GameManagerInGame;
 using Tazzaroll::UIManager;
 using testsupport::PathOf;
+using Shape = testsupport::ScreenShape;
+constexpr const auto& SHAPES = testsupport::SCREEN_SHAPES;
 
 // What a player sees as one thing on the screen: a control with everything drawn inside it, or a
 // text or picture that stands alone.
