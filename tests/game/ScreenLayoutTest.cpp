@@ -511,14 +511,9 @@ TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
     };
     for (int more = 0; more < 12 && stepUp(); ++more)
         player.Play(Engine(), 5.0);
-    // A step that waits for what the play cannot give (coffee coins for a skill) is closed, and
-    // those queued behind it.
-    for (int closes = 0; closes < 8 && stepUp(); ++closes)
-    {
-        FTUEController::instance->TryCloseFTUE(stepUp()->FtueType);
-        StepSeconds(2.0, DT);
-    }
     ASSERT_FALSE(stepUp());
+    // A reward claimed at the play's last moment leaves first, as after each close of the tour.
+    StepSeconds(2.5, DT);
     TourFromTheTop();
     ASSERT_TRUE(UI().inGameUI->activeInHierarchy());
 
