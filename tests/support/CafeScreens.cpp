@@ -59,14 +59,16 @@ void CafeScreensTest::PlayToAFullHud(bool mediationFill)
     };
     for (int more = 0; more < 12 && stepUp(); ++more)
         player.Play(Engine(), 5.0);
-    // A step that waits for what the play cannot give (coffee coins for a skill) is closed, and
-    // those queued behind it.
-    for (int closes = 0; closes < 8 && stepUp(); ++closes)
+    // With the ads showing the play earns less: a step that waits for what it did not earn
+    // (coffee coins for a skill) is closed, and those queued behind it.
+    for (int closes = 0; mediationFill && closes < 8 && stepUp(); ++closes)
     {
         FTUEController::instance->TryCloseFTUE(stepUp()->FtueType);
         StepSeconds(2.0, DT);
     }
     ASSERT_FALSE(stepUp());
+    // A reward claimed at the play's last moment leaves first, as after each close of the tour.
+    StepSeconds(2.5, DT);
 }
 
 engine::GameObject* CafeScreensTest::TopmostUp(engine::Button*& close)

@@ -36,8 +36,8 @@ protected:
     static constexpr float DT = 1.f / 30.f;
 
     // Boots at the first shape (the ad-mediation stand-in filling or not), plays twenty minutes,
-    // then plays out the tutorial step the play left up and closes those that wait for what the
-    // play cannot give; no step comes up afterwards.
+    // then plays out the tutorial step the play left up (with the ads showing, closes one that waits
+    // for what the play did not earn); no step comes up afterwards.
     void PlayToAFullHud(bool mediationFill = false);
 
     // What lies on top: a framework pop-up (shown above every window), else the café's topmost
