@@ -18,7 +18,6 @@ using engine::Vector2;
 using Tazzaroll::FTUEController;
 using FTUEType = FTUEController::FTUEType;
 
-constexpr engine::Color INDICATOR_COLOUR(1.f, 0.85f, 0.2f, 0.8f);
 constexpr engine::Color UNLOCK_BUTTON_COLOUR(0.3f, 0.75f, 0.35f, 1.f);
 const Vector2 INDICATOR_SIZE{70.f, 70.f};
 const Vector2 UNLOCK_BUTTON_SIZE{220.f, 120.f};
@@ -29,10 +28,9 @@ const Vector2 UPPER_TEXT{0.f, 420.f};
 // the control under it.
 template <typename Follow> Follow* Indicator(engine::GameObject& window)
 {
-    engine::Image* marker = SceneUi::Panel("Tap Indicator", window.transform(), INDICATOR_SIZE,
-                                           Vector2(0.f, 0.f), INDICATOR_COLOUR);
-    marker->SetRaycastTarget(false);
-    return marker->gameObject()->AddComponent<Follow>();
+    return WindowParts::TapMarker("Tap Indicator", window.transform(), INDICATOR_SIZE)
+        ->gameObject()
+        ->AddComponent<Follow>();
 }
 
 // The station upgrade button that raises the selected station's income.

@@ -1,5 +1,6 @@
 // The windows, indicators and references of the tutorial steps of the screens around the café:
 // tip meter, quests, skills, van, shop, sleeve shop, ad passes, brew ladder and race.
+#include "app/CafePalette.h"
 #include "app/CafeSkills.h"
 #include "app/CafeTutorial.h"
 #include "app/CafeWindowParts.h"
@@ -35,17 +36,13 @@ using Tazzaroll::FTUEController;
 using FTUEType = FTUEController::FTUEType;
 namespace Parts = VTCore::PopupTemplateParts;
 
-constexpr engine::Color INDICATOR_COLOUR(1.f, 0.85f, 0.2f, 0.9f);
 constexpr engine::Color BUTTON_COLOUR(0.95f, 0.75f, 0.3f, 1.f);
 const Vector2 INDICATOR_SIZE{70.f, 70.f};
 
 // A pointer that follows a HUD control; the step points it at its target when it goes up.
 FollowUITarget* TapIndicator(const char* name, engine::Transform* parent)
 {
-    engine::Image* mark = SceneUi::Panel(name, parent, INDICATOR_SIZE, Vector2(0.f, 0.f), INDICATOR_COLOUR);
-    // It shows where to tap and takes no tap itself.
-    mark->SetRaycastTarget(false);
-    return mark->gameObject()->AddComponent<FollowUITarget>();
+    return WindowParts::TapMarker(name, parent, INDICATOR_SIZE)->gameObject()->AddComponent<FollowUITarget>();
 }
 
 std::shared_ptr<engine::AnimatorController> CornerMenu()
@@ -161,10 +158,10 @@ void BuildTutorialMetaSteps(const TutorialParts& parts)
     ui.metaWindows().views().vanFTUEWindow = tutorial.vanFTUEWindow;
 
     GameObject* shop = StepWindow(parts, FTUEType::ShopFTUE, false);
-    tutorial.shopPopUpFTUEAdPerkIcon =
-        SceneUi::Panel("Ad Perk Icon", shop->transform(), Vector2(120.f, 120.f), Vector2(0.f, 250.f),
-                       INDICATOR_COLOUR)
-            ->gameObject();
+    engine::Image* perk = SceneUi::Panel("Ad Perk Icon", shop->transform(), Vector2(120.f, 120.f),
+                                         Vector2(0.f, 250.f), Palette::kWhite);
+    perk->SetSprite(WindowParts::PictureSprite("Ad Perk Icon", WindowParts::Picture::AdPass, Palette::kBlue));
+    tutorial.shopPopUpFTUEAdPerkIcon = perk->gameObject();
     ui.shopFTUE = shop;
     SceneUi::UIButton(
         "Got It Button", shop->transform(), Vector2(320.f, 120.f), Vector2(0.f, 0.f), "Got it",

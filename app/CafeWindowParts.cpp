@@ -135,6 +135,15 @@ engine::Color PicturePixel(Picture picture, engine::Color colour, float x, float
             0.06f - std::min(segment(-0.22f, 0.f, -0.06f, -0.17f), segment(-0.06f, -0.17f, 0.24f, 0.2f));
         return with(colour, cover(std::max(ring, tick)));
     }
+    case Picture::Pointer:
+    {
+        // A shaft above a head narrowing to the tip at the bottom, with a darker rim.
+        const float shaft = std::min(std::min(0.12f - std::fabs(x), 0.44f - y), y + 0.02f);
+        const float head = std::min(y + 0.46f, std::min(0.02f - y, (y + 0.46f) * 0.9f - std::fabs(x)));
+        const float inside = std::max(shaft, head);
+        if (inside < 0.f) return with(Shade(colour, 0.55f), cover(inside + 0.03f));
+        return inside < 0.03f ? Shade(colour, 0.55f) : colour;
+    }
     case Picture::HotCup:
     {
         // A mug narrowing to its foot, its rim darker, a ring of a handle on the right.
@@ -192,6 +201,16 @@ std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Pic
         texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
     if (sprite) sprite->SetName(name);
     return sprite;
+}
+
+engine::Image* TapMarker(const char* name, engine::Transform* parent, engine::Vector2 size)
+{
+    static constexpr engine::Color POINTER_COLOUR(1.f, 0.85f, 0.2f, 1.f);
+    engine::Image* marker = SceneUi::Panel(name, parent, size, engine::Vector2(0.f, 0.f), Palette::kWhite);
+    marker->SetSprite(PictureSprite(name, Picture::Pointer, POINTER_COLOUR));
+    // It shows where to tap and lets the tap through to the control under it.
+    marker->SetRaycastTarget(false);
+    return marker;
 }
 
 DishSprites DishPictures()

@@ -13,6 +13,7 @@ namespace engine
 class Button;
 class Canvas;
 class GameObject;
+class Image;
 class Sprite;
 class Text;
 class Transform;
@@ -43,6 +44,8 @@ enum class Picture
     IceCup,
     Plate,
     Bowl,
+    // An arrow pointing down at what a tutorial step asks the player to tap.
+    Pointer,
 };
 std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Picture picture,
                                                     engine::Color colour);
@@ -52,6 +55,8 @@ struct DishSprites
     std::shared_ptr<const engine::Sprite> hotCup, iceCup, plate, bowl;
 };
 DishSprites DishPictures();
+// A tutorial step's tap marker: the pointer picture, taking no tap itself.
+engine::Image* TapMarker(const char* name, engine::Transform* parent, engine::Vector2 size);
 // A full-screen dimmed window, hidden, with a centred panel; answers the panel.
 engine::Transform* Window(const char* name, engine::Transform* parent, engine::Vector2 panelSize,
                           engine::GameObject*& window);
