@@ -110,7 +110,8 @@ int MostPages(const CafeContent* content)
 
 // The station's cup stock on its bar: count, refill timer, and the infinite-cups countdown,
 // whose ticking half sits on the HUD so it runs while the bar is hidden.
-void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
+void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content,
+                     const WindowParts::DishSprites& dishes)
 {
     engine::Transform* hud = bar.transform()->parent();
     // Between the golden-cup button and the station's booster buttons.
@@ -128,6 +129,10 @@ void BuildCupCounter(TrackUpgradesController& bar, const CafeContent* content)
     button->onClick.AddListener([stock] { stock->OpenRestockMenuClicked(); });
     stock->dishIcon =
         Panel("Dish", button->transform(), Vector2(50.f, 50.f), Vector2(-65.f, 0.f), Palette::kWhite);
+    stock->hotCupIcon = dishes.hotCup;
+    stock->iceCupIcon = dishes.iceCup;
+    stock->plateIcon = dishes.plate;
+    stock->bowlIcon = dishes.bowl;
     stock->resourceText = SceneUi::Label("Count", button->transform(), Vector2(140.f, 80.f),
                                          Vector2(30.f, 0.f), 40, {}, Palette::kWhite);
     stock->timerFill =
@@ -423,6 +428,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
         pageHolders.push_back(pages->GetChild(page)->gameObject());
     }
     // One bar per station.
+    const WindowParts::DishSprites dishes = WindowParts::DishPictures();
     for (int station = 0; station < pageCount; ++station)
     {
         engine::Image* bar = Panel(("Station Bar " + std::to_string(station)).c_str(), hud->transform(),
@@ -442,7 +448,7 @@ void BuildCafeInterface(GameObject& root, const CafeContent* content)
                 ->gameObject();
         controller->m_questButton =
             Parts::Box("Quests", bar->transform(), Vector2(180.f, 90.f), Vector2(-420.f, 0.f))->gameObject();
-        BuildCupCounter(*controller, content);
+        BuildCupCounter(*controller, content, dishes);
         ui->trackUpgradeControllers.push_back(controller);
     }
 

@@ -35,6 +35,11 @@ constexpr engine::Color kLightGrey(0.7f, 0.7f, 0.7f, 1.f);
 constexpr engine::Color kCloseGrey(0.2f, 0.2f, 0.2f, 0.8f);
 constexpr engine::Color kGold(0.95f, 0.78f, 0.2f, 1.f);
 constexpr engine::Color kCoral(0.9f, 0.35f, 0.3f, 1.f);
+// The four kinds of dish, on their icons.
+constexpr engine::Color kHotCup(0.85f, 0.45f, 0.25f, 1.f);
+constexpr engine::Color kIceCup(0.55f, 0.8f, 0.95f, 1.f);
+constexpr engine::Color kPlate(0.95f, 0.95f, 0.9f, 1.f);
+constexpr engine::Color kBowl(0.75f, 0.6f, 0.45f, 1.f);
 // Behind a window.
 constexpr engine::Color kDim(0.f, 0.f, 0.f, 0.6f);
 constexpr engine::Color kClear(0.f, 0.f, 0.f, 0.f);

@@ -1,8 +1,10 @@
 #include "app/CafeRestock.h"
 
 #include "app/CafePalette.h"
+#include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "engine/rendering/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -32,10 +34,6 @@ const Vector2 ICON_SIZE{160.f, 160.f};
 const Vector2 ICON_AT{0.f, 220.f};
 const Vector2 WIDE_BUTTON{460.f, 120.f};
 // One colour per dish the stock holds.
-constexpr Color HOT_CUP_COLOUR(0.85f, 0.45f, 0.25f, 1.f);
-constexpr Color ICE_CUP_COLOUR(0.55f, 0.8f, 0.95f, 1.f);
-constexpr Color PLATE_COLOUR(0.95f, 0.95f, 0.9f, 1.f);
-constexpr Color BOWL_COLOUR(0.75f, 0.6f, 0.45f, 1.f);
 
 // The paid and the low-stock menu share one count and price: their strip lies over whichever of
 // the two is up.
@@ -62,16 +60,17 @@ struct Icons
     engine::Ref<GameObject> hotCup, iceCup, plate, bowl;
 };
 
-Icons BuildIcons(engine::Transform* panel)
+Icons BuildIcons(engine::Transform* panel, const WindowParts::DishSprites& dishes)
 {
-    const auto icon = [panel](const char* name, Color colour)
+    const auto icon = [panel](const char* name, const std::shared_ptr<const engine::Sprite>& sprite)
     {
-        GameObject* object = SceneUi::Panel(name, panel, ICON_SIZE, ICON_AT, colour)->gameObject();
-        object->SetActive(false);
-        return engine::Ref<GameObject>(object);
+        engine::Image* image = SceneUi::Panel(name, panel, ICON_SIZE, ICON_AT, Palette::kWhite);
+        image->SetSprite(sprite);
+        image->gameObject()->SetActive(false);
+        return engine::Ref<GameObject>(image->gameObject());
     };
-    return Icons{icon("Hot Cup Icon", HOT_CUP_COLOUR), icon("Ice Cup Icon", ICE_CUP_COLOUR),
-                 icon("Plate Icon", PLATE_COLOUR), icon("Bowl Icon", BOWL_COLOUR)};
+    return Icons{icon("Hot Cup Icon", dishes.hotCup), icon("Ice Cup Icon", dishes.iceCup),
+                 icon("Plate Icon", dishes.plate), icon("Bowl Icon", dishes.bowl)};
 }
 
 // The video offer: a restock, or infinite cups where the remote switch offers them.
@@ -124,11 +123,13 @@ void BuildCafeRestock(UIManager& ui)
     engine::Transform* canvas = hud->transform()->parent();
 
     // The paid and the low menu differ in their texts only.
-    const auto paidMenu = [canvas](const char* name, const char* title, const char* buyText, Icons& icons)
+    const WindowParts::DishSprites dishes = WindowParts::DishPictures();
+    const auto paidMenu =
+        [canvas, &dishes](const char* name, const char* title, const char* buyText, Icons& icons)
     {
         GameObject* menu = nullptr;
         engine::Transform* panel = Menu(name, canvas, menu, title);
-        icons = BuildIcons(panel);
+        icons = BuildIcons(panel, dishes);
         SceneUi::UIButton("Buy Button", panel, WIDE_BUTTON, Vector2(0.f, -110.f), buyText,
                           OnUI(&UIManager::TryPayToRestockCups), Palette::kGreen);
         BuildVideoOffer(panel, Vector2(0.f, -250.f));

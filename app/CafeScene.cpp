@@ -46,6 +46,7 @@
 #include "game/ui/ChangeCamBasedOnAspectRatio.h"
 #include "services/levels/SceneRoot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -93,14 +94,17 @@ GameObject* Child(const std::string& name, GameObject& parent, const Vector3& lo
     return child;
 }
 
-// The café's views are framed for a 9:16 phone: on a narrower screen the camera widens its vertical
-// view so that the station keeps its width on the screen; on a wider one it keeps the framed height.
+// The café's views show the width their field of view shows on a 9:16 phone. Each camera is framed for a
+// screen shape (9:16 unless its data says otherwise): on a narrower screen it widens its vertical
+// view so that the café keeps that width on the screen; on a wider one it keeps the vertical view
+// of the shape it is framed for.
 class KeepViewWidth : public engine::Behaviour
 {
     ENGINE_COMPONENT(KeepViewWidth, "Tazzaroll.App.KeepViewWidth")
 public:
-    static constexpr float FRAMED_ASPECT = 9.f / 16.f;
+    static constexpr float VIEW_ASPECT = 9.f / 16.f;
     float framedFieldOfView = 60.f;
+    float framedAspect = VIEW_ASPECT;
 
     void LateUpdate() override
     {
@@ -108,25 +112,22 @@ public:
         const float width = static_cast<float>(engine::Screen::width());
         const float height = static_cast<float>(engine::Screen::height());
         if (!camera || !(width > 0.f) || !(height > 0.f)) return;
-        const float aspect = width / height;
-        float fov = framedFieldOfView;
-        if (aspect < FRAMED_ASPECT)
-        {
-            const float halfWidth =
-                std::tan(framedFieldOfView * 0.5f * engine::Mathf::Deg2Rad) * FRAMED_ASPECT;
-            fov = 2.f * std::atan(halfWidth / aspect) * engine::Mathf::Rad2Deg;
-        }
+        const float halfWidth = std::tan(framedFieldOfView * 0.5f * engine::Mathf::Deg2Rad) * VIEW_ASPECT;
+        const float fov =
+            2.f * std::atan(halfWidth / std::min(width / height, framedAspect)) * engine::Mathf::Rad2Deg;
         if (camera->fieldOfView() != fov) camera->SetFieldOfView(fov);
     }
 };
 
 GameObject* CameraObject(const std::string& name, GameObject& parent, const Vector3& position,
-                         const Vector3& euler)
+                         const Vector3& euler, float framedAspect = KeepViewWidth::VIEW_ASPECT)
 {
     GameObject* object = Child(name, parent, position);
     object->transform()->SetLocalRotation(engine::Quaternion::Euler(euler));
     const float fieldOfView = object->AddComponent<engine::Camera>()->fieldOfView();
-    object->AddComponent<KeepViewWidth>()->framedFieldOfView = fieldOfView;
+    auto* keep = object->AddComponent<KeepViewWidth>();
+    keep->framedFieldOfView = fieldOfView;
+    keep->framedAspect = framedAspect;
     // The one camera switched on is the one taps are cast from.
     object->SetTag(engine::Camera::kMainCameraTag);
     object->SetActive(false);
@@ -141,7 +142,9 @@ GameObject* StationCameraRig(GameObject& root, const StationTemplateValues& s)
     rig->SetActive(false);
     GameObject* normal = CameraObject("Normal Camera", *rig, s.cameraPosition, s.cameraEuler);
     normal->SetActive(true);
-    GameObject* skinny = CameraObject("Skinny Camera", *rig, s.skinnyCameraPosition, s.skinnyCameraEuler);
+    GameObject* skinny = CameraObject("Skinny Camera", *rig, s.skinnyCameraPosition, s.skinnyCameraEuler,
+                                      s.skinnyCameraFramedAspect > 0.f ? s.skinnyCameraFramedAspect
+                                                                       : KeepViewWidth::VIEW_ASPECT);
     auto* choice = rig->AddComponent<ChangeCamBasedOnAspectRatio>();
     choice->camNormal = normal;
     choice->camSkinny = skinny;

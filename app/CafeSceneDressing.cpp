@@ -1,5 +1,6 @@
 #include "app/CafeSceneDressing.h"
 
+#include "app/CafeBursts.h"
 #include "app/CafePalette.h"
 #include "app/CafeScene.h"
 #include "app/CafeStationParts.h"
@@ -351,16 +352,6 @@ void PlaceVanSkies(UIManager& ui)
     bind("Exclusive Coin Button", &SetCameraColor::SetRVColor);
 }
 
-GameObject* Burst(const std::string& name, GameObject& holder)
-{
-    GameObject* effect = GameObject::Create(name, holder.transform());
-    auto& main = effect->AddComponent<engine::ParticleSystem>()->main();
-    main.loop = false;
-    main.duration = EFFECT_SECONDS;
-    main.startLifetime = EFFECT_SECONDS;
-    return effect;
-}
-
 void DressSprinkles(GameObject& part)
 {
     if (part.GetComponent<RandomlyColorSprinkles>()) return;
@@ -423,14 +414,16 @@ void DressStation(GameObject& station)
     engine::Transform* templatesAt = station.transform()->Find("Templates");
     GameObject* templates = templatesAt ? templatesAt->gameObject() : &station;
 
-    track->moneyBlast = Burst("Money Blast", *templates);
-    GameObject* spawnerConfetti = Burst("Cup Spawner Upgrade Confetti", *templates);
+    track->moneyBlast = Bursts::Burst("Money Blast", templates->transform(), Palette::kGreen, EFFECT_SECONDS);
+    GameObject* spawnerConfetti =
+        Bursts::Burst("Cup Spawner Upgrade Confetti", templates->transform(), Palette::kGold, EFFECT_SECONDS);
     if (TrackSystemInWorldHUD* hud = track->_trackSystemInWorldHUD.Get())
     {
         for (const auto& spawner : hud->cupSpawners)
             if (spawner) spawner->upgradedConfetti = spawnerConfetti;
     }
-    GameObject* machineConfetti = Burst("Machine Purchase Confetti", *templates);
+    GameObject* machineConfetti =
+        Bursts::Burst("Machine Purchase Confetti", templates->transform(), Palette::kGold, EFFECT_SECONDS);
     for (const auto& button : track->stationMachineUnlocks)
         if (button) button->purchasedNewMachineConfetti = machineConfetti;
     if (TrackSystemInWorldHUD* hud = track->_trackSystemInWorldHUD.Get())

@@ -1,5 +1,6 @@
 #include "app/CafeShop.h"
 
+#include "app/CafeBursts.h"
 #include "app/CafePalette.h"
 #include "app/CafeScene.h"
 
@@ -65,6 +66,8 @@ constexpr float ROW_HEIGHT = 170.f;
 constexpr float ROW_WIDTH = 900.f;
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float BURST_EFFECT_SECONDS = 0.8f;
+// Spilt coffee.
+constexpr Color SPILL_COLOUR(0.4f, 0.25f, 0.12f, 1.f);
 constexpr const char* FADE_IN_EVENT = "FadeIn";
 constexpr const char* OPEN_STATE = "Open";
 constexpr Color BOUGHT_COLOUR(0.75f, 0.9f, 0.7f, 1.f);
@@ -555,15 +558,7 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
         return image->gameObject();
     };
     const auto burst = [&](const char* name)
-    {
-        GameObject* effect = GameObject::Create(name, templates->transform());
-        // One short burst each time the pool hands it out.
-        auto& main = effect->AddComponent<engine::ParticleSystem>()->main();
-        main.loop = false;
-        main.duration = BURST_EFFECT_SECONDS;
-        main.startLifetime = BURST_EFFECT_SECONDS;
-        return effect;
-    };
+    { return Bursts::Burst(name, templates->transform(), Palette::kGold, BURST_EFFECT_SECONDS); };
     const auto popUp = [&](const char* name, Color colour)
     {
         GameObject* effect = GameObject::Create(name, templates->transform());
@@ -599,7 +594,9 @@ void BuildCafeEffects(GameObject& root, UIManager& ui)
     // again), so its controller lives beside it to publish it all the same.
     GameObject* spill = GameObject::Create("Spill Emitter", root.transform());
     // It plays when a cup spills, not before.
-    spill->AddComponent<engine::ParticleSystem>()->main().playOnAwake = false;
+    auto* splash = spill->AddComponent<engine::ParticleSystem>();
+    splash->main().playOnAwake = false;
+    Bursts::Dress(*splash, SPILL_COLOUR);
     spill->AddComponent<EmitterController>()->emitter = spill;
     holder->SetActive(true);
 }

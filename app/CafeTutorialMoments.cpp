@@ -214,7 +214,9 @@ void TutorialMoments::ScreenMoments(FTUEController& tutorial, UIManager& ui, Gam
     if (Done(FTUEType::SkillFTUE) && !Seen(FTUEType::SkillFTUE2) &&
         Shown(tutorial.baseBeltSpeedButtonFTUE.Get()) && !popUpShown)
         Ask(FTUEType::SkillFTUE2);
-    if (Done(FTUEType::SkillFTUE2) && !Seen(FTUEType::SkillFTUE3) && popUpShown) Ask(FTUEType::SkillFTUE3);
+    if (Done(FTUEType::SkillFTUE2) && !Seen(FTUEType::SkillFTUE3) && popUpShown && skills->selectedSkill &&
+        Tazzaroll::SkillsController::CanBuyNow(*skills->selectedSkill))
+        Ask(FTUEType::SkillFTUE3);
 
     const int coins = manager.coffeeCoins ? manager.coffeeCoins->Value() : 0;
     if (!Seen(FTUEType::ShopFTUE) && calm)

@@ -1,5 +1,6 @@
 #include "app/CafeWindowParts.h"
 
+#include "app/CafePalette.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
 #include "engine/rendering/Sprite.h"
@@ -117,6 +118,40 @@ engine::Color PicturePixel(Picture picture, engine::Color colour, float x, float
             0.06f - std::min(segment(-0.22f, 0.f, -0.06f, -0.17f), segment(-0.06f, -0.17f, 0.24f, 0.2f));
         return with(colour, cover(std::max(ring, tick)));
     }
+    case Picture::HotCup:
+    {
+        // A mug narrowing to its foot, its rim darker, a ring of a handle on the right.
+        const float half = 0.2f + 0.06f * (y + 0.3f) / 0.55f;
+        const float body = std::min(std::min(half - std::fabs(x + 0.06f), y + 0.3f), 0.25f - y);
+        const float handle = 0.045f - std::fabs(std::hypot(x - 0.2f, y + 0.02f) - 0.12f);
+        if (body < 0.f) return with(Shade(colour, 0.8f), cover(x > 0.14f ? handle : -1.f));
+        return y > 0.19f ? Shade(colour, 0.7f) : with(colour, cover(body));
+    }
+    case Picture::IceCup:
+    {
+        // A tall cup widening to its lid, a straw standing out of it.
+        const float half = 0.14f + 0.08f * (y + 0.4f) / 0.7f;
+        const float body = std::min(std::min(half - std::fabs(x), y + 0.4f), 0.3f - y);
+        const float straw = std::min(0.03f - std::fabs(x - 0.06f - (y - 0.3f) * 0.4f), 0.46f - y);
+        if (body < 0.f) return with(Shade(colour, 0.6f), cover(y > 0.f ? straw : -1.f));
+        return y > 0.24f ? Shade(colour, 0.75f) : with(colour, cover(body));
+    }
+    case Picture::Plate:
+    {
+        // A plate seen from above at a slant: its rim and the darker well inside.
+        const float e = std::sqrt(x * x / (0.46f * 0.46f) + y * y / (0.24f * 0.24f));
+        const float well = std::sqrt(x * x / (0.3f * 0.3f) + y * y / (0.15f * 0.15f));
+        if (well < 1.f) return Shade(colour, 0.85f);
+        return with(colour, cover((1.f - e) * 0.24f));
+    }
+    case Picture::Bowl:
+    {
+        // A deep bowl: its round lower half under the open rim.
+        const float rim = std::sqrt(x * x / (0.44f * 0.44f) + (y - 0.1f) * (y - 0.1f) / (0.12f * 0.12f));
+        if (rim < 1.f) return rim < 0.8f ? Shade(colour, 0.6f) : Shade(colour, 1.15f);
+        const float base = y < 0.1f ? 0.44f - std::hypot(x, (y - 0.1f) * 1.1f) : -1.f;
+        return with(colour, cover(base));
+    }
     }
     return clear;
 }
@@ -140,6 +175,14 @@ std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Pic
         texture, engine::Rect(0.f, 0.f, static_cast<float>(SIZE), static_cast<float>(SIZE)));
     if (sprite) sprite->SetName(name);
     return sprite;
+}
+
+DishSprites DishPictures()
+{
+    return {PictureSprite("Hot Cup", Picture::HotCup, Palette::kHotCup),
+            PictureSprite("Ice Cup", Picture::IceCup, Palette::kIceCup),
+            PictureSprite("Plate", Picture::Plate, Palette::kPlate),
+            PictureSprite("Bowl", Picture::Bowl, Palette::kBowl)};
 }
 
 engine::Transform* Window(const char* name, engine::Transform* parent, Vector2 panelSize,

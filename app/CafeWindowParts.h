@@ -36,9 +36,20 @@ enum class Picture
     AdPass,
     // A round ink stamp with a tick, as pressed on a loyalty card's cup.
     Stamp,
+    // The four kinds of dish a station serves, as on its cup counter and restock menus.
+    HotCup,
+    IceCup,
+    Plate,
+    Bowl,
 };
 std::shared_ptr<const engine::Sprite> PictureSprite(const std::string& name, Picture picture,
                                                     engine::Color colour);
+// The four dishes' icons, in their palette colours.
+struct DishSprites
+{
+    std::shared_ptr<const engine::Sprite> hotCup, iceCup, plate, bowl;
+};
+DishSprites DishPictures();
 // A full-screen dimmed window, hidden, with a centred panel; answers the panel.
 engine::Transform* Window(const char* name, engine::Transform* parent, engine::Vector2 panelSize,
                           engine::GameObject*& window);

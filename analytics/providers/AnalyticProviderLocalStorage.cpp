@@ -3,7 +3,9 @@
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Zirodadu.h"
 #include "core/json/JsonSerializer.h"
+#include "core/save/BucketBase.h"
 #include "core/save/buckets/BucketAnalyticsProviderLocalStorage.h"
+#include "engine/core/Log.h"
 
 #include <exception>
 #include <string>
@@ -32,11 +34,19 @@ void AnalyticProviderLocalStorage::SaveEvent(const std::vector<VTCore::VariantTa
     VTCore::Zirodadu::CoreAccess* core = VTCore::Zirodadu::Core();
     for (const VTCore::VariantTable& event : events)
     {
-        // A page whose event cannot be stored is used up all the same.
+        // A page whose event cannot be stored is used up all the same. One holding NaN or an
+        // infinity would be written as text that no JSON reader takes back.
+        const VTCore::Variant value(event);
+        if (!VTCore::AllNumbersFinite(value))
+        {
+            engine::Log::Error("Analytics page ", m_numPages,
+                               " is left empty: its event holds a number that is not finite");
+            ++m_numPages;
+            continue;
+        }
         try
         {
-            const std::optional<std::string> json =
-                VTCore::JsonSerializer::JsonEncode(VTCore::Variant(event));
+            const std::optional<std::string> json = VTCore::JsonSerializer::JsonEncode(value);
             if (core && json) core->SetString(Bucket::ITEM_JSON, *json, std::to_string(m_numPages));
         }
         catch (const std::exception&)

@@ -5,6 +5,7 @@
 #include "analytics/schemas/BaseSchema.h"
 #include "core/facade/Zirodadu.h"
 #include "core/json/JsonSerializer.h"
+#include "core/save/BucketBase.h"
 #include "core/time/TimeUtils.h"
 #include "core/utils/VendorID.h"
 #include "engine/core/Engine.h"
@@ -146,8 +147,17 @@ std::string StreamUploadProvider::BuildBody(const std::vector<VTCore::VariantTab
     std::string body;
     body.reserve(events.size() * 640);
     for (const VTCore::VariantTable& event : events)
-        if (const std::optional<std::string> json = VTCore::JsonSerializer::JsonEncode(Variant(event)))
-            body += *json;
+    {
+        const Variant value(event);
+        // NaN or an infinity would make the batch invalid JSON for the collector.
+        if (!VTCore::AllNumbersFinite(value))
+        {
+            engine::Log::Error(
+                "Analytics event left out of the upload: it holds a number that is not finite");
+            continue;
+        }
+        if (const std::optional<std::string> json = VTCore::JsonSerializer::JsonEncode(value)) body += *json;
+    }
     return body;
 }
 

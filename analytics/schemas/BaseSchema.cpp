@@ -5,9 +5,11 @@
 #include "core/time/TimeUtils.h"
 #include "core/utils/VendorID.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "server/ServerAccess.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -79,6 +81,15 @@ BaseSchema::BaseSchema(std::string eventName) : m_eventName(std::move(eventName)
 void BaseSchema::SetDictValue(const BaseParameterType& parameter, Variant value)
 {
     if (value.IsNull() || value.GetType() != parameter.Type()) return;
+    // JSON has no NaN or infinity: such a number would spoil the page and the batch that carry
+    // the event, so the event goes without it.
+    if ((value.IsFloat() && !std::isfinite(value.AsFloat())) ||
+        (value.IsDouble() && !std::isfinite(value.AsDouble())))
+    {
+        engine::Log::Warning("Analytics event \"", m_eventName, "\" goes without ", parameter.Name(),
+                             ": its value is not a finite number");
+        return;
+    }
     m_dataDict.Set(std::string(parameter.Name()), std::move(value));
 }
 

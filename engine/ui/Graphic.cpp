@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 
 #include <cstdint>
@@ -76,7 +77,22 @@ bool Graphic::Raycast(Vector2 screenPoint, RaycastAncestry& ancestry) const
     const RaycastGate& gate = Gate(ancestry);
     if (!gate.root || gate.root->renderMode() == RenderMode::WorldSpace) return false;
     if (!gate.groupsAllow) return false;
-    return rectTransform()->ContainsScreenPoint(screenPoint, ancestry);
+    return rectTransform()->ContainsScreenPoint(screenPoint, ancestry) && InsideScrollViewports(screenPoint);
+}
+
+bool Graphic::InsideScrollViewports(Vector2 screenPoint) const
+{
+    // A scroll view shows its content only inside its viewport, so content scrolled past the
+    // viewport's edge takes no taps there either (it would lie over the window's own controls).
+    for (const Transform* t = transform(); t; t = t->parent())
+    {
+        const ScrollRect* scroll = t->gameObject()->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        const RectTransform* viewport = scroll->viewport();
+        if (!viewport || !transform()->IsChildOf(viewport->transform())) continue;
+        if (!viewport->ContainsScreenPoint(screenPoint)) return false;
+    }
+    return true;
 }
 
 const Graphic::RaycastGate& Graphic::Gate(RaycastAncestry& ancestry) const

@@ -157,6 +157,7 @@ private:
         bool groupsAllow = false;
     };
     const RaycastGate& Gate(RaycastAncestry& ancestry) const;
+    bool InsideScrollViewports(Vector2 screenPoint) const;
     mutable RaycastGate m_gate;
     // Where the graphic sits in its UI system's list while it is listed there, so enabling and
     // disabling need not search the list; kNotListed otherwise.

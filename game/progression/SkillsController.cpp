@@ -163,12 +163,33 @@ void SkillsController::OnEnable()
     UpdateSkillControllers();
 }
 
+void SkillsController::Update()
+{
+    // The purchase step lifts the purchase out of the published window's pop-up: that pop-up gone
+    // without it (its close, the window's, the back key) ends the step, which would otherwise
+    // leave the button over the café and hold the tutorial up.
+    if (instance.Get() != this || !skillUpgradePopup || skillUpgradePopup->activeInHierarchy()) return;
+    if (ITutorial* tutorial = ITutorial::Current(); tutorial && tutorial->IsFTUEUp(FTUEType::SkillFTUE3))
+        tutorial->TryCloseFTUE(FTUEType::SkillFTUE3);
+}
+
+bool SkillsController::CanBuyNow(const Skill& skill)
+{
+    const bool capped = skill.maxValue != 0.f && skill.ShownNextValue() >= skill.maxValue;
+    return !capped && CoffeeCoins() >= skill.Price(PricePerLevel());
+}
+
 void SkillsController::OpenSkillUpgradePopup(SkillUpgradeButtonController& row)
 {
     if (ITutorial* tutorial = ITutorial::Current())
     {
+        const bool pointedAtRow = tutorial->IsFTUEUp(FTUEType::SkillFTUE2);
         tutorial->TryCloseFTUE(FTUEType::SkillFTUE2);
-        tutorial->TryShowFTUE(FTUEType::SkillFTUE3);
+        // The purchase step points at a purchase the player can make; it waits for a pop-up
+        // whose skill the coins pay for.
+        if (row.m_skill && CanBuyNow(*row.m_skill)) tutorial->TryShowFTUE(FTUEType::SkillFTUE3);
+        // Without it, the rows the row step held off come back as the purchase step gives them.
+        if (pointedAtRow && !tutorial->IsFTUEQueued(FTUEType::SkillFTUE3)) EnableSkillButtons();
     }
     LoadSkillData(row);
 }

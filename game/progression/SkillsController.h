@@ -83,6 +83,8 @@ public:
 
     // A row's press: the skill's upgrade pop-up, which moves the skills tutorial on.
     void OpenSkillUpgradePopup(SkillUpgradeButtonController& row);
+    // Whether a level of the skill can be bought at once: below its cap, and the coins pay for it.
+    static bool CanBuyNow(const Skill& skill);
     void LoadSkillData(SkillUpgradeButtonController& row);
     void UpdateLevelValues();
     void UpdatePrice();
@@ -100,6 +102,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -309,6 +309,15 @@ void ReadStation(Reader& r, const Variant& doc, CafeContent& content)
     {
         s.skinnyCameraPosition = r.Vector(*camera, file + ".skinnyCamera", "position");
         s.skinnyCameraEuler = r.Vector(*camera, file + ".skinnyCamera", "euler");
+        if (camera->Find("framedAspect"))
+        {
+            // Width and height, as a screen's shape is said.
+            const std::vector<float> shape = r.Floats(*camera, file + ".skinnyCamera", "framedAspect");
+            if (shape.size() == 2 && shape[0] > 0.f && shape[1] > 0.f)
+                s.skinnyCameraFramedAspect = shape[0] / shape[1];
+            else
+                r.Fail(file + ".skinnyCamera", "\"framedAspect\" is not a width and a height above 0");
+        }
     }
     // Without looks the station works as before and draws only its machines and dishes.
     if (const Variant* looks = doc.Find("looks")) ReadStationLooks(r, *looks, s);

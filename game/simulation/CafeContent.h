@@ -210,6 +210,9 @@ struct StationTemplateValues
     // placement when the data gives none.
     engine::Vector3 skinnyCameraPosition;
     engine::Vector3 skinnyCameraEuler;
+    // The screen shape (width / height) the tall-screen camera is framed for; 0: framed for 9:16 as
+    // the café's other views.
+    float skinnyCameraFramedAspect = 0.f;
     StationLooks looks;
     CustomerLineValues customers;
 };

@@ -67,28 +67,34 @@ void CupResourceController::Initialise()
     // would hand out a cup at every start.
     if (timerFill) timerFill->SetFillAmount(0.f);
     UpdateCupResourceCount();
-    if (dishIcon && track)
-    {
-        switch (track->dishType)
-        {
-        case TrackSystem::DishType::HotCup:
-            dishIcon->SetSprite(hotCupIcon);
-            break;
-        case TrackSystem::DishType::IceCup:
-            dishIcon->SetSprite(iceCupIcon);
-            break;
-        case TrackSystem::DishType::Plate:
-            dishIcon->SetSprite(plateIcon);
-            break;
-        case TrackSystem::DishType::Bowl:
-            dishIcon->SetSprite(bowlIcon);
-            break;
-        }
-    }
+    ShowDishIcon();
     CheckPermanentInfiniteCupsUnlocked();
     const bool buttonsOn = Prefs().GetInt(KEY_SHOWN_RESTOCK_TAP) == 1;
     for (engine::Button* button : gameObject()->GetComponentsInChildren<engine::Button>(true))
         button->SetInteractable(buttonsOn);
+}
+
+void CupResourceController::ShowDishIcon()
+{
+    // The first station's counter starts before the café has listed its stations; its station
+    // shows it again once it asks for its counter.
+    const TrackSystem* track = GetTrackSystem();
+    if (!dishIcon || !track) return;
+    switch (track->dishType)
+    {
+    case TrackSystem::DishType::HotCup:
+        dishIcon->SetSprite(hotCupIcon);
+        break;
+    case TrackSystem::DishType::IceCup:
+        dishIcon->SetSprite(iceCupIcon);
+        break;
+    case TrackSystem::DishType::Plate:
+        dishIcon->SetSprite(plateIcon);
+        break;
+    case TrackSystem::DishType::Bowl:
+        dishIcon->SetSprite(bowlIcon);
+        break;
+    }
 }
 
 void CupResourceController::UpdateCupResourceCount()

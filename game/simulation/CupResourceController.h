@@ -77,6 +77,8 @@ public:
     // The first-frame setup, run at most once: the bars of unselected stations stay hidden, yet
     // their spawners read the stock from the start.
     void Initialise();
+    // The station's dish on the counter, once the station is known.
+    void ShowDishIcon();
     // Starts the refill a stock short of cups waits for: its station could not run one while it
     // was disabled (not bought yet).
     void ResumeRefill();

@@ -202,6 +202,9 @@ void Recipe::SendOffRecipe()
     if (auto* audio = Zirodadu::Audio(); audio && audio->AudioSoundList())
         VTCore::Vantoro::PlayOneShotSFX(&audio->AudioSoundList()->moneyIn, 1.f, MONEY_IN_CHANNEL, 1.f);
     if (IQuestProgress* quests = IQuestProgress::InNormalCafe()) quests->EarnedCash(price);
+    // Paid: the sale's own flying figure tells the price, so the label leaves with the dish rather
+    // than crowding the corner where sold dishes wait for their customers.
+    if (priceText) priceText->gameObject()->SetActive(false);
     // The dish keeps its place in the world; its carrier ends with the sale.
     transform()->SetParent(nullptr, true);
     if (carrier)
@@ -297,7 +300,12 @@ void Recipe::PlayStepSound(Clip clip) const
 void Recipe::OnDisable()
 {
     recipeDone = false;
-    if (priceText) priceText->transform()->SetLocalScale(priceTextOriginalSize);
+    if (priceText)
+    {
+        priceText->transform()->SetLocalScale(priceTextOriginalSize);
+        // Back in the pool: the next dish made from it shows its price again.
+        priceText->gameObject()->SetActive(true);
+    }
 }
 
 } // namespace Tazzaroll

@@ -521,7 +521,11 @@ CupResourceController* TrackSystem::GetCupCounter() const
     const IGameUi* ui = IGameUi::Current();
     const TrackUpgradesController* bar = ui ? ui->StationBar(trackID) : nullptr;
     CupResourceController* stock = bar ? bar->cupCounter.Get() : nullptr;
-    if (stock) stock->Initialise();
+    if (stock)
+    {
+        stock->Initialise();
+        stock->ShowDishIcon();
+    }
     return stock;
 }
 

@@ -1,16 +1,21 @@
 #include "AnalyticsFixture.h"
 
 #include "analytics/crashreport/CrashReportManager.h"
+#include "analytics/providers/AnalyticProviderLocalStorage.h"
 #include "analytics/providers/StreamUploadProvider.h"
 #include "analytics/schemas/GenericEvent.h"
+#include "analytics/schemas/StoreSchemas.h"
 #include "core/json/JsonSerializer.h"
 #include "core/save/buckets/BucketAnalytics.h"
 #include "core/save/buckets/BucketAnalyticsProviderLocalStorage.h"
 #include "core/utils/VendorID.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "support/JsonObjects.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace analyticstest
 {
@@ -193,6 +198,46 @@ TEST_F(UploadTest, ParkedPagesThatAreNoObjectAreSkipped)
     ASSERT_TRUE(WaitForPosts(1));
     EXPECT_EQ(Names(Posts()[0]), (std::vector<std::string>{"now", "kept"}));
     EXPECT_EQ(ParkedPages(), 0);
+}
+
+// JSON has no NaN or infinity: a price the store reports as such leaves the purchase event
+// without its price, and a table that holds one is neither parked nor posted, so every page and
+// batch stays a document the collector reads.
+TEST_F(UploadTest, NumbersThatAreNotFiniteNeverReachAPageOrABatch)
+{
+    testsupport::LogCapture log;
+    Authenticate("player-1");
+    KnowNetworkTime(NETWORK_TIME);
+    EnableUpload(0);
+    StartAnalytics();
+    manager->AddInstantEvent(IAPCompleteSchema(false, "coins_pack", "EUR", std::nanf(""), false));
+    ASSERT_TRUE(WaitForPosts(1));
+    const auto sent = JsonObjects(Posts()[0]);
+    ASSERT_EQ(sent.size(), 1u) << Posts()[0];
+    EXPECT_EQ(sent[0].Find("app_iap_id")->AsString(), "coins_pack");
+    EXPECT_FALSE(sent[0].Contains("app_iap_price"));
+    EXPECT_TRUE(log.Contains("goes without app_iap_price", engine::LogLevel::Warning));
+
+    const VTCore::VariantTable good{{"event_info_type", Variant("good")}, {"app_iap_price", Variant(0.99f)}};
+    const Variant bad[] = {
+        Variant(std::numeric_limits<float>::quiet_NaN()), Variant(-std::numeric_limits<double>::infinity()),
+        Variant(Variant::List{Variant(1), Variant(std::numeric_limits<float>::infinity())})};
+    for (const Variant& value : bad)
+    {
+        log.Clear();
+        const VTCore::VariantTable event{{"event_info_type", Variant("bad")}, {"app_iap_price", value}};
+        EXPECT_EQ(StreamUploadProvider::BuildBody({event, good}), StreamUploadProvider::BuildBody({good}));
+        EXPECT_TRUE(log.Contains("left out of the upload", engine::LogLevel::Error));
+
+        AnalyticProviderLocalStorage pages;
+        pages.Initialise();
+        pages.SaveEvent(std::vector<VTCore::VariantTable>{event, good});
+        EXPECT_EQ(pages.NumPages(), 2) << "the bad event's page is used up";
+        const auto parked = pages.GetAllEventsFromStorage(true);
+        ASSERT_EQ(parked.size(), 1u);
+        EXPECT_EQ(parked[0].Find("event_info_type")->AsString(), "good");
+        EXPECT_TRUE(log.Contains("is left empty", engine::LogLevel::Error));
+    }
 }
 
 TEST_F(UploadTest, OutsideTheLiveEnvironmentNothingIsPosted)

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/progression/CupUpgradePanelController.h"
 #include "game/progression/UpgradeButton.h"
@@ -88,7 +90,8 @@ protected:
         return pads;
     }
 
-    // Where a pad shows on the screen.
+    // Where a pad shows on the screen, when no control of the interface lies over it there (the
+    // locked station's purchase panel stands over its middle).
     static std::optional<engine::Vector2> OnScreen(const UnlockableMachineController& pad)
     {
         const engine::Camera* camera = engine::Camera::main();
@@ -96,7 +99,14 @@ protected:
         const engine::Vector3 at =
             camera->WorldToScreenPoint(pad.m_unlockButtonCollider->transform()->position());
         if (at.z <= 0) return std::nullopt;
-        return engine::Vector2(at.x, at.y);
+        const engine::Vector2 point(at.x, at.y);
+        if (const auto* events = engine::EventSystem::current())
+            for (const auto& hit : events->RaycastAll(point))
+                if (const engine::GameObject* object = hit.gameObject.Get())
+                    if (const auto* canvas = object->GetComponentInParent<engine::Canvas>();
+                        canvas && canvas->renderMode() != engine::RenderMode::WorldSpace)
+                        return std::nullopt;
+        return point;
     }
 
     void Tap(engine::Vector2 at)
@@ -141,11 +151,13 @@ TEST_F(LockedStationTest, ItsBuyPadsAndUpgradeLinesTakeNoCashUntilItIsBought)
 
     const std::vector<UnlockableMachineController*> pads = Pads(1);
     ASSERT_FALSE(pads.empty());
+    int tapped = 0;
     for (const UnlockableMachineController* pad : pads)
     {
         EXPECT_FALSE(pad->CanBeTapped());
-        if (auto at = OnScreen(*pad)) Tap(*at);
+        if (auto at = OnScreen(*pad)) Tap(*at), ++tapped;
     }
+    EXPECT_GT(tapped, 0) << "no pad shows uncovered";
     TapTheUpgradeLines();
     EXPECT_FLOAT_EQ(Manager().money->Value(), CASH);
     EXPECT_FALSE(log.Contains("Bought "));
@@ -171,13 +183,27 @@ TEST_F(LockedStationTest, ItsBuyPadsAndUpgradeLinesTakeNoCashUntilItIsBought)
     Tap(*buy);
     StepSeconds(2.0, DT);
     ASSERT_FALSE(Track(1).isLocked);
-    const std::vector<UnlockableMachineController*> bought = Pads(1);
-    ASSERT_FALSE(bought.empty());
-    EXPECT_TRUE(bought.front()->CanBeTapped());
-    const auto at = OnScreen(*bought.front());
-    ASSERT_TRUE(at);
+    // The station's reward comes first, its pop-up over the station.
+    if (UI().RewardPopUpShowing())
+    {
+        const auto claim = testsupport::ReachablePressPoint(
+            testsupport::FindDeep(UI().gameObject()->transform()->root()->gameObject(), "Claim Button"));
+        ASSERT_TRUE(claim);
+        Tap(*claim);
+        StepSeconds(2.0, DT);
+    }
+    UnlockableMachineController* pad = nullptr;
+    std::optional<engine::Vector2> at;
+    for (UnlockableMachineController* candidate : Pads(1))
+        if ((at = OnScreen(*candidate)))
+        {
+            pad = candidate;
+            break;
+        }
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->CanBeTapped());
     Tap(*at);
-    EXPECT_TRUE(bought.front()->isUnlocked);
+    EXPECT_TRUE(pad->isUnlocked);
     EXPECT_TRUE(log.Contains("Bought "));
     // Nothing ran on the disabled station meanwhile.
     EXPECT_FALSE(log.Contains("Coroutine couldn't be started", engine::LogLevel::Warning));

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
+#include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
 #include "game/simulation/UnlockableMachineController.h"
@@ -510,14 +511,9 @@ TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
     };
     for (int more = 0; more < 12 && stepUp(); ++more)
         player.Play(Engine(), 5.0);
-    // A step that waits for what the play cannot give (coffee coins for a skill) is closed, and
-    // those queued behind it.
-    for (int closes = 0; closes < 8 && stepUp(); ++closes)
-    {
-        FTUEController::instance->TryCloseFTUE(stepUp()->FtueType);
-        StepSeconds(2.0, DT);
-    }
     ASSERT_FALSE(stepUp());
+    // A reward claimed at the play's last moment leaves first, as after each close of the tour.
+    StepSeconds(2.5, DT);
     TourFromTheTop();
     ASSERT_TRUE(UI().inGameUI->activeInHierarchy());
 
@@ -588,5 +584,139 @@ TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
         GameManagerInGame::instance->controlsActive = true;
     }
 }
+
+// A café with every station bought, started at one phone shape (the station's camera rig is
+// chosen as the café starts): each station page, reached by swiping, shows its belt, machines and
+// buy pads with their prices whole on the screen, clear of every HUD control, and spread over most
+// of the room between the HUD's top and bottom bands.
+class StationViewTest : public ScreenLayoutTest, public testing::WithParamInterface<Shape>
+{
+protected:
+    struct Room
+    {
+        float bottom = 0.f, top = 0.f;
+    };
+    // The room between the HUD's bands: below the lowest control of the screen's upper half, above
+    // the highest of its lower half.
+    static Room RoomBetween(const std::vector<Control>& hud)
+    {
+        const float middle = static_cast<float>(engine::Screen::height()) / 2.f;
+        Room room{0.f, static_cast<float>(engine::Screen::height())};
+        for (const Control& c : hud)
+            if (c.area.center().y > middle)
+                room.top = std::min(room.top, c.area.yMin());
+            else
+                room.bottom = std::max(room.bottom, c.area.yMax());
+        return room;
+    }
+
+    // What the selected station shows of itself, on the screen: its belt as points along it, its
+    // machines, its buy pads (machines and cup spawners) and the prices standing on them.
+    static std::vector<std::pair<engine::Rect, std::string>> StationContent()
+    {
+        std::vector<std::pair<engine::Rect, std::string>> content;
+        for (const engine::Vector2& p : BeltPoints())
+            content.emplace_back(engine::Rect(p.x, p.y, 0.f, 0.f), "the belt");
+        const auto& manager = *GameManagerInGame::instance;
+        const auto& track = *manager.tracks[manager.GetSelectedTrackNo()];
+        const auto drawn = [&content](const engine::GameObject* object, const std::string& what)
+        {
+            if (!object || !object->activeInHierarchy()) return;
+            for (const engine::Renderer* renderer : object->GetComponentsInChildren<engine::Renderer>())
+                if (renderer->enabled()) content.emplace_back(OnScreen(renderer->bounds()), what);
+        };
+        for (const auto& machine : track.stationMachines)
+            if (machine) drawn(machine->gameObject(), "machine " + machine->gameObject()->name());
+        std::vector<engine::Ref<Tazzaroll::UnlockableMachineController>> pads = track.stationMachineUnlocks;
+        if (track._trackSystemInWorldHUD)
+            for (const auto& pad : track._trackSystemInWorldHUD->cupSpawnUnlocks)
+                pads.push_back(pad);
+        for (const auto& pad : pads)
+            if (pad) drawn(pad->GetButtonGO(), "buy pad " + PathOf(pad->GetButtonGO()));
+        for (const engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>())
+            if (canvas->isRootCanvas() && canvas->renderMode() == engine::RenderMode::WorldSpace)
+                for (const Control& c : ControlsOf(canvas->gameObject(), true))
+                    // A dish's price rides with it along the belt.
+                    if (!c.scrolled && OfSelectedStation(*c.object)) content.emplace_back(c.area, c.path);
+        return content;
+    }
+};
+
+TEST_P(StationViewTest, EveryStationFillsTheRoomBetweenTheHudBands)
+{
+    const Shape shape = GetParam();
+    engine::Screen::SetResolution(shape.width, shape.height);
+    using Tazzaroll::FTUEController;
+    for (int step = 0; step < FTUEController::FTUE_TYPE_COUNT; ++step)
+        Engine().Prefs().SetInt(FTUEController::ShownKey(static_cast<FTUEController::FTUEType>(step)), 1);
+    // Past the upgrade panel's first showing: it stands under the top band on every station.
+    Engine().Prefs().SetInt(GameManagerInGame::KEY_SCROLL_UI_ENABLED_ONCE, 1);
+    constexpr int STATIONS = 4;
+    for (int station = 1; station < STATIONS; ++station)
+        Engine().Prefs().SetInt(GameManagerInGame::KEY_TRACK_UNLOCKED + std::to_string(station) + " Level 0",
+                                1);
+    Boot();
+    for (double t = 0; t < 40.0 && !(CafeRunning() && GameManagerInGame::instance->showedIntroCamAlready);
+         t += DT)
+        Engine().Tick(DT);
+    ASSERT_TRUE(CafeRunning());
+    StepSeconds(3.0, DT);
+    auto& manager = *GameManagerInGame::instance;
+    ASSERT_EQ(manager.tracks.size(), static_cast<std::size_t>(STATIONS));
+    // The game opens on the last station bought; a stroke towards the right shows the one before.
+    ASSERT_EQ(manager.GetSelectedTrackNo(), STATIONS - 1);
+    const float width = static_cast<float>(shape.width);
+    const float height = static_cast<float>(shape.height);
+    // The part of the room between the bands that each page's station spans, from the last one.
+    std::vector<float> fills;
+    for (int page = STATIONS - 1; page >= 0; --page)
+    {
+        SCOPED_TRACE("station " + std::to_string(page));
+        ASSERT_EQ(manager.GetSelectedTrackNo(), page);
+        engine::Button* close = nullptr;
+        ASSERT_FALSE(TopmostUp(close)) << "a window hides the station";
+        const auto hud = Hud();
+        const Room room = RoomBetween(hud);
+        ASSERT_GT(room.top, room.bottom);
+        const auto content = StationContent();
+        ASSERT_FALSE(content.empty());
+        float low = height, high = 0.f;
+        for (const auto& [area, what] : content)
+        {
+            low = std::min(low, area.yMin());
+            high = std::max(high, area.yMax());
+            if (area.xMin() < 0.f || area.yMin() < 0.f || area.xMax() > width || area.yMax() > height)
+                ADD_FAILURE() << what << " is cut by the screen's edge" << Where(area);
+            for (const Control& c : hud)
+                if (area.width > 0.f ? Overlap(area, c.area) : c.area.Contains(area.position()))
+                    ADD_FAILURE() << what << Where(area) << " lies under " << c.path << Where(c.area);
+        }
+        fills.push_back((high - low) / (room.top - room.bottom));
+        if (page == 0) break;
+        const engine::Vector2 middle(width / 2.f, (room.bottom + room.top) / 2.f);
+        const engine::Vector2 half(width / 4.f, 0.f);
+        m_input.Drag(middle - half, middle + half, 6, DT);
+        StepSeconds(1.5, DT);
+    }
+    // One camera rig frames every station of the café, each with the buy pads it has left: framed
+    // for the shape, the fullest station spans two thirds of the room or more, and a bare one half
+    // of it. A tall screen's rig keeping the width the normal one shows spans under two thirds at
+    // 9:19.5 (and one framed for a taller screen runs under the bands, which the checks above catch).
+    ASSERT_EQ(fills.size(), static_cast<std::size_t>(STATIONS));
+    for (std::size_t station = 0; station < fills.size(); ++station)
+        EXPECT_GE(fills[station], 0.5f) << "station " << STATIONS - 1 - static_cast<int>(station);
+    EXPECT_GE(*std::max_element(fills.begin(), fills.end()), 2.f / 3.f);
+}
+
+// The phone shapes, and the tall ones around 9:19.5 that take the same camera rig: the
+// shortest of them (a 9:18 screen less its navigation bar) and the tallest in use.
+constexpr Shape STATION_SHAPES[] = {
+    SHAPES[0],           SHAPES[1], SHAPES[2], SHAPES[3], {"9:17", 1080, 2020}, {"9:18", 1080, 2160},
+    {"9:21", 1080, 2520}};
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, StationViewTest, testing::ValuesIn(STATION_SHAPES),
+                         [](const testing::TestParamInfo<Shape>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
 
 } // namespace

@@ -228,6 +228,34 @@ TEST_F(WindowOrderTest, ThePopUpAWindowOpensLiesAboveItAndTheControlsWaitForBoth
     EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
 }
 
+TEST_F(WindowOrderTest, AVideoOfferRefusedOfflineLeavesTheShopToItsCloseButton)
+{
+    ASSERT_TRUE(Tap(UI().shopButton.Get()));
+    if (GameObject* info = testsupport::ShownInfoPopUp())
+    {
+        ASSERT_TRUE(Tap(testsupport::FindDeep(info, "OkayButton")));
+        Step(30, DT);
+    }
+    // A video offer, scrolled into view by a drag (the rows above now lie over the window's
+    // title and close button, outside the scroll view): offline it tells that there is no
+    // connection.
+    GameObject* offer = UI().ShopController->beginnerCashPackRV.Get();
+    ASSERT_TRUE(offer);
+    m_input.Drag(engine::Vector2(540.f, 400.f), engine::Vector2(540.f, 1400.f), 20, DT);
+    Step(30, DT);
+    ASSERT_TRUE(Tap(offer));
+    GameObject* info = testsupport::ShownInfoPopUp();
+    ASSERT_TRUE(info) << "the player is told there is no connection";
+    ExpectOnlyReachable(info);
+    ASSERT_TRUE(Tap(testsupport::FindDeep(info, "OkayButton")));
+    Step(30, DT);
+    EXPECT_FALSE(testsupport::ShownInfoPopUp());
+    ExpectOnlyReachable(UI().shopWindow.Get());
+    ASSERT_TRUE(Tap(testsupport::ChildAt(UI().shopWindow.Get(), "Panel/Close Button")));
+    EXPECT_FALSE(UI().ShopController->IsOpen());
+    EXPECT_TRUE(Tazzaroll::GameManagerInGame::instance->controlsActive);
+}
+
 TEST_F(WindowOrderTest, TheSkillsWindowAndTheUpgradePopUpItOpensTakeTheirTurns)
 {
     ASSERT_TRUE(Tap(testsupport::FindDeep(UI().inGameUI.Get(), "Skills Button")));

@@ -220,6 +220,33 @@ std::optional<engine::Vector2> SkillsWindowClose(const Tazzaroll::UIManager& ui)
     return ReachablePressPoint(ChildAt(skills->gameObject(), "Skills Window/Panel/Close Button"));
 }
 
+// The skill the tutorial's row step pointed at while the coins fell short of it: once they pay
+// for it the player goes back for it, from the HUD's skills button through its row, and the
+// tutorial leads on to the purchase.
+std::optional<engine::Vector2> SkillComeBackAction(const Tazzaroll::UIManager& ui,
+                                                   const Tazzaroll::GameManagerInGame& manager)
+{
+    using Type = Tazzaroll::FTUEController::FTUEType;
+    const auto* tutorial = Tazzaroll::FTUEController::instance.Get();
+    const Tazzaroll::SkillsController* skills = ui._skillsController.Get();
+    // Not while another step waits or shows: that one leads first.
+    if (!tutorial || !skills || !tutorial->ftuesToShowQueue.empty() ||
+        !tutorial->CheckShownFTUE(Type::SkillFTUE2) || tutorial->CheckShownFTUE(Type::SkillFTUE3))
+        return std::nullopt;
+    engine::GameObject* row = tutorial->baseBeltSpeedButtonFTUE.Get();
+    const auto* pointed = row ? row->GetComponent<Tazzaroll::SkillUpgradeButtonController>() : nullptr;
+    if (!pointed || !pointed->m_skill || !Tazzaroll::SkillsController::CanBuyNow(*pointed->m_skill))
+        return std::nullopt;
+    if (const engine::GameObject* window = ChildAt(skills->gameObject(), "Skills Window");
+        window && window->activeInHierarchy())
+    {
+        const engine::GameObject* popup = skills->skillUpgradePopup.Get();
+        return popup && popup->activeInHierarchy() ? std::nullopt : ReachablePressPoint(row);
+    }
+    if (!manager.controlsActive) return std::nullopt;
+    return ReachablePressPoint(FindDeep(ui.inGameUI.Get(), "Skills Button"));
+}
+
 // What the interface offers that a player takes at once: the claim of a reward, the coin
 // exchange, then a station or the next café that the cash pays for, on its page or behind the
 // arrow that points at it.
@@ -238,6 +265,7 @@ std::optional<engine::Vector2> InterfaceAction(int action, bool boosters)
     if (auto at = MetaAction()) return at;
     if (auto at = QuestAction(*ui, *manager, action)) return at;
     if (auto at = RestockAction(*ui, *manager)) return at;
+    if (auto at = SkillComeBackAction(*ui, *manager)) return at;
     if (auto at = CoinExchangeAction(*ui, *manager)) return at;
     if (auto at = TipScreenAction()) return at;
     if (auto at = LadderAndSleevesAction(action)) return at;

@@ -20,7 +20,8 @@ namespace testsupport
 // tip wheel when the tip meter is full, buys a station or the next café the cash pays for (going
 // to its page by the arrow that points at it), or taps the cheapest buy button of the station in
 // view it can pay. It answers the restock menus (free claim, paid when the cash covers it, else
-// declined). It plays whichever café the game builds, and sells at its first station from the start.
+// declined). The skill the tutorial pointed at while the coins fell short, it goes back for once
+// they pay for it. It plays whichever café the game builds, and sells at its first station from the start.
 class ScriptedPlayer
 {
 public:
