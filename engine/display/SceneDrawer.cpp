@@ -24,6 +24,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace engine::display
 {
 namespace
@@ -43,6 +47,23 @@ bool Finite(const Matrix4x4& m)
 bool Finite(const Vector4& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+
+// m * (p, 1), with the same operations in the same order as Matrix4x4's product, so the same
+// result to the bit; four rows at a time where the build has SSE.
+Vector4 TransformPoint(const Matrix4x4& m, const Vector3& p)
+{
+#if defined(__SSE2__)
+    const __m128 r = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(m.m), _mm_set1_ps(p.x)),
+                                                      _mm_mul_ps(_mm_loadu_ps(m.m + 4), _mm_set1_ps(p.y))),
+                                           _mm_mul_ps(_mm_loadu_ps(m.m + 8), _mm_set1_ps(p.z))),
+                                _mm_loadu_ps(m.m + 12));
+    alignas(16) float out[4];
+    _mm_store_ps(out, r);
+    return Vector4(out[0], out[1], out[2], out[3]);
+#else
+    return m * Vector4(p.x, p.y, p.z, 1.0f);
+#endif
 }
 
 // One value of the property block, else of the material.
@@ -393,7 +414,7 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
     {
         const Vector3& v = vertices[i];
         m_world[i] = model.MultiplyPoint3x4(v);
-        const Vector4 c = mvp * Vector4(v.x, v.y, v.z, 1.0f);
+        const Vector4 c = TransformPoint(mvp, v);
         m_clip[i] = c;
         if (surface.hasFill) m_plane[i] = fillHeight - v.y;
         // A vertex that no plane cuts has its screen position worked out once for all its
