@@ -43,7 +43,12 @@ namespace Parts = VTCore::PopupTemplateParts;
 constexpr int SMALL_FONT = 26;
 constexpr engine::Color BUTTON_FACE(0.2f, 0.45f, 0.6f, 0.9f);
 constexpr engine::Color AD_PASS_COLOUR(0.35f, 0.55f, 0.9f, 1.f);
-constexpr float AD_PASS_ICON_SIZE = 44.f;
+// A booster's payment icon, and its room from the button's left edge.
+constexpr float PAYMENT_ICON_SIZE = 44.f;
+constexpr float PAYMENT_ICON_INSET = 6.f;
+constexpr float STATION_BOOSTER_WIDTH = 180.f;
+// As the HUD lays the global boosters out in their row.
+constexpr float GLOBAL_BOOSTER_WIDTH = 190.f;
 
 GameObject* Child(const char* name, engine::Transform* parent)
 {
@@ -96,30 +101,51 @@ void CountOffers(GameObject* offer)
         offer->AddComponent<VTAnalytics::Analytics::RewardAdOfferedTrigger>()->m_triggerOnEnable = true;
 }
 
+// One of the pictures that tell how a booster is paid for, at the left of its button, level with
+// the middle of its texts.
+GameObject* PaymentIcon(const char* name, engine::Transform* video, WindowParts::Picture picture,
+                        engine::Color colour, float size = PAYMENT_ICON_SIZE,
+                        float inset = PAYMENT_ICON_INSET)
+{
+    auto* rect = Parts::Box(name, video, Vector2(size, size), Vector2(0.f, 0.f));
+    rect->SetAnchorMin(Vector2(0.f, 0.5f));
+    rect->SetAnchorMax(Vector2(0.f, 0.5f));
+    rect->SetPivot(Vector2(0.f, 0.5f));
+    rect->SetAnchoredPosition(Vector2(inset, 0.f));
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetSprite(WindowParts::PictureSprite(picture == WindowParts::Picture::Video ? "Video" : "Ad Pass",
+                                                picture, colour));
+    image->SetRaycastTarget(false);
+    return rect->gameObject();
+}
+
+// The booster's video offer over the whole button: a video icon, or with ad passes the ticket the
+// booster takes instead of a video, in the room its texts leave at the left.
 RVOrSkipItIcon* Icons(GameObject* video, bool autoCups, bool speed)
 {
     CountOffers(video);
+    if (auto* rect = video->GetComponent<engine::RectTransform>()) Parts::Stretch(rect);
     auto* icon = video->AddComponent<RVOrSkipItIcon>();
     icon->m_isAutoCupsButton = autoCups;
     icon->m_isSpeedBoostButton = speed;
-    icon->rvVersion = Child("Video Icon", video->transform());
-    // With ad passes the booster takes one instead of a video: its ticket shows in the button's
-    // corner, clear of its texts.
-    GameObject* pass = Child("Ad Pass Icon", video->transform());
-    if (auto* rect = pass->GetComponent<engine::RectTransform>())
-    {
-        const Vector2 size = video->GetComponent<engine::RectTransform>()
-                                 ? video->GetComponent<engine::RectTransform>()->sizeDelta()
-                                 : Vector2(0.f, 0.f);
-        rect->SetSizeDelta(Vector2(AD_PASS_ICON_SIZE, AD_PASS_ICON_SIZE));
-        rect->SetAnchoredPosition(
-            Vector2(size.x / 2.f - AD_PASS_ICON_SIZE / 2.f, size.y / 2.f - AD_PASS_ICON_SIZE / 2.f));
-    }
-    auto* ticket = pass->AddComponent<engine::Image>();
-    ticket->SetSprite(WindowParts::PictureSprite("Ad Pass", WindowParts::Picture::AdPass, AD_PASS_COLOUR));
-    ticket->SetRaycastTarget(false);
-    icon->skipItVersion = pass;
+    icon->rvVersion =
+        PaymentIcon("Video Icon", video->transform(), WindowParts::Picture::Video, Palette::kBlue);
+    icon->skipItVersion =
+        PaymentIcon("Ad Pass Icon", video->transform(), WindowParts::Picture::AdPass, AD_PASS_COLOUR);
+    // One of the two shows, as the player's ad passes have it; an owned permanent booster shows
+    // neither once it runs.
+    icon->skipItVersion->SetActive(false);
     return icon;
+}
+
+// A booster's text, right of its payment icon.
+engine::Text* BoosterLabel(const char* name, engine::Transform* button, float buttonWidth, float height,
+                           float y)
+{
+    const float left = PAYMENT_ICON_INSET + PAYMENT_ICON_SIZE;
+    const float width = buttonWidth - left - PAYMENT_ICON_INSET;
+    return SceneUi::Label(name, button, Vector2(width, height), Vector2(left / 2.f, y), SMALL_FONT, {},
+                          Palette::kWhite);
 }
 
 void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Transform* timers)
@@ -128,10 +154,9 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
     {
         auto* button = object->AddComponent<AutoCupPurchase>();
         button->_trackUpgradesController = &bar;
-        button->cupsText = SceneUi::Label("Label", object->transform(), Vector2(170.f, 34.f),
-                                          Vector2(0.f, 32.f), SMALL_FONT, {}, Palette::kWhite);
-        button->addTimeText = SceneUi::Label("Add Time", object->transform(), Vector2(170.f, 34.f),
-                                             Vector2(0.f, -32.f), SMALL_FONT, {}, Palette::kWhite);
+        button->cupsText = BoosterLabel("Label", object->transform(), STATION_BOOSTER_WIDTH, 34.f, 32.f);
+        button->addTimeText =
+            BoosterLabel("Add Time", object->transform(), STATION_BOOSTER_WIDTH, 34.f, -32.f);
         button->m_rvButton = Child("Video", object->transform());
         button->m_rvIcon = Icons(button->m_rvButton.Get(), true, false)->rvVersion;
         button->addTimeRVButton = Child("Add Time Button", object->transform());
@@ -142,8 +167,8 @@ void BuildStationButtons(TrackUpgradesController& bar, UIManager& ui, engine::Tr
     {
         auto* button = object->AddComponent<LoopSpeedRV>();
         button->_trackUpgradesController = &bar;
-        button->addMoreMinutesText = SceneUi::Label("Add Time", object->transform(), Vector2(170.f, 34.f),
-                                                    Vector2(0.f, -32.f), SMALL_FONT, {}, Palette::kWhite);
+        button->addMoreMinutesText =
+            BoosterLabel("Add Time", object->transform(), STATION_BOOSTER_WIDTH, 34.f, -32.f);
         button->m_rvButton = Child("Video", object->transform());
         button->m_rvIcon = Icons(button->m_rvButton.Get(), false, true)->rvVersion;
         button->addTimeRVButton = Child("Add Time Button", object->transform());
@@ -169,10 +194,9 @@ void BuildGlobalButtons(engine::Transform* hud, UIManager& ui, engine::Transform
     GameObject* autoObject =
         Parts::Box("Global Auto Cups", hud, Vector2(200.f, 120.f), Vector2(420.f, 300.f))->gameObject();
     auto* autoCups = autoObject->AddComponent<AutoCupPurchaseGlobal>();
-    autoCups->cupsText = SceneUi::Label("Label", autoObject->transform(), Vector2(190.f, 40.f),
-                                        Vector2(0.f, 30.f), SMALL_FONT, {}, Palette::kWhite);
-    autoCups->addTimeText = SceneUi::Label("Add Time", autoObject->transform(), Vector2(190.f, 40.f),
-                                           Vector2(0.f, -30.f), SMALL_FONT, {}, Palette::kWhite);
+    autoCups->cupsText = BoosterLabel("Label", autoObject->transform(), GLOBAL_BOOSTER_WIDTH, 40.f, 30.f);
+    autoCups->addTimeText =
+        BoosterLabel("Add Time", autoObject->transform(), GLOBAL_BOOSTER_WIDTH, 40.f, -30.f);
     autoCups->m_rvButton = Child("Video", autoObject->transform());
     autoCups->m_rvIcon = Icons(autoCups->m_rvButton.Get(), true, false)->rvVersion;
     autoCups->autoCupsRVButton = Child("Video Button", autoObject->transform());
@@ -184,8 +208,8 @@ void BuildGlobalButtons(engine::Transform* hud, UIManager& ui, engine::Transform
     GameObject* speedObject =
         Parts::Box("Global Speed Boost", hud, Vector2(200.f, 120.f), Vector2(420.f, 160.f))->gameObject();
     auto* speed = speedObject->AddComponent<LoopSpeedRVGlobal>();
-    speed->addMoreMinutesText = SceneUi::Label("Add Time", speedObject->transform(), Vector2(190.f, 40.f),
-                                               Vector2(0.f, -30.f), SMALL_FONT, {}, Palette::kWhite);
+    speed->addMoreMinutesText =
+        BoosterLabel("Add Time", speedObject->transform(), GLOBAL_BOOSTER_WIDTH, 40.f, -30.f);
     speed->m_rvButton = Child("Video", speedObject->transform());
     speed->m_rvIcon = Icons(speed->m_rvButton.Get(), false, true)->rvVersion;
     speed->freeButton = Child("Free", speedObject->transform());
@@ -242,10 +266,14 @@ void BuildVip(engine::Transform* hud, engine::Transform* canvas, UIManager& ui)
             if (UIManager* current = UIManager::instance.Get()) (current->*operation)();
         };
     };
-    Parts::Button("Watch", panel, Vector2(400.f, 120.f), Vector2(0.f, -120.f), nullptr,
-                  onUI(&UIManager::ClickedRVCashBooster));
-    Parts::Button("No Thanks", panel, Vector2(400.f, 100.f), Vector2(0.f, -260.f), nullptr,
-                  onUI(&UIManager::CloseCashBoosterNoReward));
+    // The gift is the tab's; the screen offers it for a video.
+    engine::Button* watch = Parts::Button("Watch", panel, Vector2(400.f, 120.f), Vector2(0.f, -120.f),
+                                          nullptr, onUI(&UIManager::ClickedRVCashBooster));
+    PaymentIcon("Video Icon", watch->transform(), WindowParts::Picture::Video, Palette::kBlue, 80.f, 20.f);
+    SceneUi::Label("Label", watch->transform(), Vector2(260.f, 100.f), Vector2(50.f, 0.f), 48, "Watch");
+    engine::Button* noThanks = Parts::Button("No Thanks", panel, Vector2(400.f, 100.f), Vector2(0.f, -260.f),
+                                             nullptr, onUI(&UIManager::CloseCashBoosterNoReward));
+    SceneUi::Label("Label", noThanks->transform(), Vector2(360.f, 80.f), Vector2(0.f, 0.f), 44, "No thanks");
     screen->SetActive(false);
     views.rvCashBoostScreen = screen;
     ui.vip().Attach(std::move(views));

@@ -322,6 +322,7 @@ void ArrangeHud(UIManager& ui)
             name->SetSizeDelta(Vector2(420.f, BUTTON_ROW_HEIGHT));
             SceneUi::Pin(name, Vector2(1.f, 1.f), Vector2(-HUD_MARGIN, -inset));
             ui.m_stationNameText->SetFontSize(50);
+            Parts::FitToBox(*ui.m_stationNameText);
             // A caption: taps go through it to what lies under it.
             ui.m_stationNameText->SetRaycastTarget(false);
         }

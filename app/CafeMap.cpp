@@ -1,9 +1,13 @@
 #include "app/CafeMap.h"
 
+#include "ads/AdsAccess.h"
 #include "app/CafePalette.h"
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
+#include "core/facade/Zirodadu.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Vector3.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +24,7 @@
 #include "game/ui/ParticleManager.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -89,6 +94,35 @@ LocationMarker* BuildMarker(engine::Transform* continent, int cafe, const MetaCo
     return marker;
 }
 
+// The map's layout is made for the whole screen: while banners are on it is drawn smaller, from the
+// top of the screen down to the banner's strip, the same in every part, and its sea goes on under
+// the strip. On the map's own object ahead of its controller, so that the map is placed in its
+// final size when the controller first centres the continent.
+class MapLayoutAboveTheBanner : public engine::Behaviour
+{
+    ENGINE_COMPONENT(MapLayoutAboveTheBanner, "Tazzaroll.App.MapLayoutAboveTheBanner")
+public:
+    engine::Ref<engine::RectTransform> layout;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit()
+    {
+        engine::RectTransform* rect = layout.Get();
+        const float height = static_cast<float>(engine::Screen::height());
+        if (!rect || !(height > 0.f)) return;
+        auto* ads = VTCore::Zirodadu::Ads();
+        const float strip =
+            ads && ads->GetBannerAdsEnabled() ? std::clamp(ads->GetBannersHeight(), 0.f, height / 2.f) : 0.f;
+        const float scale = (height - strip) / height;
+        if (rect->transform()->localScale().x != scale)
+            rect->transform()->SetLocalScale(engine::Vector3(scale, scale, 1.f));
+    }
+};
+
 // The continent-unlock effect of the effects manager times its confetti.
 void DressUnlockEffect(GameObject& root, const MetaContent& meta)
 {
@@ -108,10 +142,14 @@ GameObject* BuildMapScreen(engine::Transform* windows, const CafeContent* conten
     GameObject* screen = Parts::Stretch(engine::RectTransform::Create("Map Screen", windows))->gameObject();
     screen->SetActive(false);
     screen->AddComponent<engine::Image>()->SetColor(SEA_COLOUR);
+    engine::RectTransform* layoutRect =
+        Parts::Stretch(engine::RectTransform::Create("Map Layout", screen->transform()));
+    layoutRect->SetPivot(Vector2(0.5f, 1.f));
+    screen->AddComponent<MapLayoutAboveTheBanner>()->layout = layoutRect;
     auto* controller = screen->AddComponent<MapScreenController>();
+    engine::Transform* layout = layoutRect->transform();
     engine::Transform* container =
-        Parts::Stretch(engine::RectTransform::Create("Continent Container", screen->transform()))
-            ->transform();
+        Parts::Stretch(engine::RectTransform::Create("Continent Container", layout))->transform();
     controller->continentContainer = container;
     int cafe = 0;
     for (const MetaContent::Continent& record : meta.continents)
@@ -121,22 +159,21 @@ GameObject* BuildMapScreen(engine::Transform* windows, const CafeContent* conten
         for (const MetaContent::Marker& marker : record.markers)
             controller->_locationMarkers.push_back(BuildMarker(land->transform(), cafe++, marker, content));
     }
-    controller->continentName = Label("Continent Name", screen->transform(), Vector2(800.f, 100.f),
-                                      Vector2(0.f, 860.f), 64, meta.continents.front().name);
+    controller->continentName = Label("Continent Name", layout, Vector2(800.f, 100.f), Vector2(0.f, 860.f),
+                                      64, meta.continents.front().name);
     GameObject* buttons =
-        Parts::Box("Map Buttons", screen->transform(), Vector2(1080.f, 200.f), Vector2(0.f, -820.f))
-            ->gameObject();
+        Parts::Box("Map Buttons", layout, Vector2(1080.f, 200.f), Vector2(0.f, -820.f))->gameObject();
     UIButton("Close Button", buttons->transform(), Vector2(300.f, 120.f), Vector2(-300.f, 0.f), "Back",
              OnUI(&UIManager::CloseMap));
     controller->mapUIButtons = buttons;
     const engine::Ref<MapScreenController> map(controller);
-    GameObject* next = UIButton("Next Cafe Button", screen->transform(), Vector2(420.f, 130.f),
-                                Vector2(180.f, -820.f), "Next café",
-                                [map]
-                                {
-                                    if (MapScreenController* current = map.Get()) current->GoToNextLevel();
-                                })
-                           ->gameObject();
+    GameObject* next =
+        UIButton("Next Cafe Button", layout, Vector2(420.f, 130.f), Vector2(180.f, -820.f), "Next café",
+                 [map]
+                 {
+                     if (MapScreenController* current = map.Get()) current->GoToNextLevel();
+                 })
+            ->gameObject();
     next->SetActive(false);
     controller->nextLevelButton = next;
     return screen;

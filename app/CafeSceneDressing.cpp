@@ -283,6 +283,7 @@ void PlaceGoldenFlavourText(UIManager& ui)
     text->SetText("Golden cup!");
     text->SetFontSize(64);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Parts::FitToBox(*text);
     text->SetColor(Palette::kGold);
     text->SetRaycastTarget(false);
     text->SetEnabled(false);

@@ -444,7 +444,7 @@ GameObject* BuildWindow(engine::Transform* canvas, ShopController*& controllerOu
     controllerOut = controller;
 
     engine::Image* panel =
-        Panel("Panel", window->transform(), Vector2(960.f, 1560.f), Vector2(0.f, 0.f), Palette::kCream);
+        Panel("Panel", window->transform(), Vector2(960.f, 1520.f), Vector2(0.f, 0.f), Palette::kCream);
     Label("Title", panel->transform(), Vector2(600.f, 120.f), Vector2(0.f, 700.f), 72, "Shop");
     UIButton("Close Button", panel->transform(), Vector2(140.f, 110.f), Vector2(380.f, 700.f), "X",
              While<ShopController>(controller, [](ShopController& s) { s.CloseShop(); }));
@@ -533,9 +533,10 @@ void BuildCafeShop(GameObject& root, UIManager& ui, const CafeContent* content)
     }
     rows.Finish();
 
-    // The first visit points at the free sleeve of the sleeve shop.
-    GameObject* sleeveHint = Label("Free Sleeve Hint", window->transform(), Vector2(700.f, 80.f),
-                                   Vector2(0.f, -820.f), 36, "A free sleeve waits in the sleeve shop")
+    // The first visit points at the free sleeve of the sleeve shop, under the panel, clear of the
+    // banner's strip too.
+    GameObject* sleeveHint = Label("Free Sleeve Hint", window->transform(), Vector2(700.f, 70.f),
+                                   Vector2(0.f, -795.f), 36, "A free sleeve waits in the sleeve shop")
                                  ->gameObject();
     sleeveHint->GetComponent<engine::Text>()->SetColor(Color::white());
     sleeveHint->SetActive(false);

@@ -237,6 +237,7 @@ void BuildHudButton(UIManager& ui, GameObject* window, SkillsController& skills)
     {
         caption->transform()->SetAsLastSibling();
         caption->SetFontSize(34);
+        Parts::FitToBox(*caption);
         caption->SetRaycastTarget(false);
     }
     looks->CheckRatio();

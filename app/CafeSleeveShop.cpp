@@ -48,6 +48,7 @@ constexpr int COLUMNS = 3;
 constexpr float CELL_WIDTH = 290.f;
 constexpr float CELL_HEIGHT = 330.f;
 constexpr Color AD_PASS_COLOUR(0.35f, 0.8f, 0.9f, 1.f);
+constexpr Color VIDEO_ICON_COLOUR(0.15f, 0.3f, 0.7f, 1.f);
 // The cup sleeve's band: how much wider than the cup's body, and how much of its height.
 constexpr float SLEEVE_GROWTH = 1.08f;
 constexpr float SLEEVE_HEIGHT = 0.4f;
@@ -102,7 +103,8 @@ SleevePurchaseButton* BuildSleeveButton(engine::Transform* grid, const SleeveRec
     engine::Image* icon = SceneUi::Panel("RV Icon", video->transform(), Vector2(50.f, 50.f),
                                          Vector2(-70.f, 0.f), Color::white());
     button->m_rvIconImage = icon;
-    button->m_rvSprite = WindowParts::ColourSprite("Video", Palette::kBlue);
+    // Darker than the button it lies on.
+    button->m_rvSprite = WindowParts::PictureSprite("Video", WindowParts::Picture::Video, VIDEO_ICON_COLOUR);
     button->m_skipRvSprite =
         WindowParts::PictureSprite("Ad Pass", WindowParts::Picture::AdPass, AD_PASS_COLOUR);
     button->m_rvIconColor = Color(0.9f, 0.9f, 1.f, 1.f);

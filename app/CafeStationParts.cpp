@@ -1,5 +1,6 @@
 #include "app/CafeStationParts.h"
 
+#include "core/ui/PopupTemplateParts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/math/Quaternion.h"
@@ -742,6 +743,7 @@ engine::Text* WorldLabel(GameObject& parent, const std::string& name, const Vect
     auto* text = rect->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(44);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    VTCore::PopupTemplateParts::FitToBox(*text);
     return text;
 }
 

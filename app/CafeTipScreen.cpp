@@ -60,6 +60,7 @@ engine::Text* Caption(const char* name, engine::Transform* parent, Vector2 size,
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetColor(Palette::kWhite);
     label->SetText(text);
+    Parts::FitToBox(*label);
     return label;
 }
 

@@ -104,6 +104,23 @@ engine::Color PicturePixel(Picture picture, engine::Color colour, float x, float
         if (px > -0.08f && px < 0.1f && std::fabs(y) < (0.1f - px) * 0.6f) return engine::Color::white();
         return colour;
     }
+    case Picture::Video:
+    {
+        // A rounded rectangle, wider than tall, by its distance from the inner rectangle.
+        constexpr float HALF_WIDTH = 0.46f, HALF_HEIGHT = 0.34f, CORNER = 0.12f;
+        const float qx = std::fabs(x) - (HALF_WIDTH - CORNER), qy = std::fabs(y) - (HALF_HEIGHT - CORNER);
+        const float outside =
+            std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f);
+        const float inside = CORNER - outside;
+        if (inside < 0.f) return with(colour, cover(inside));
+        // The play sign: a triangle pointing right, a little right of the middle for its weight.
+        const float px = x - 0.04f;
+        const float sign = std::min(px + 0.13f, (0.17f - px) * 0.5f - std::fabs(y) * 0.87f);
+        const engine::Color base = inside < 0.05f ? Shade(colour, 0.7f) : colour;
+        const float white = cover(sign);
+        return engine::Color(base.r + (1.f - base.r) * white, base.g + (1.f - base.g) * white,
+                             base.b + (1.f - base.b) * white, base.a);
+    }
     case Picture::Stamp:
     {
         // Distance from (x, y) to the segment a-b.

@@ -27,13 +27,15 @@ engine::Canvas* WindowCanvas(const char* name, engine::Transform* parent, int so
 std::shared_ptr<const engine::Sprite> ColourSprite(const std::string& name, engine::Color colour);
 // Pictures drawn in one colour and its shades, clear around them: a disc, a coffee coin (a coin
 // with its rim and a bean), a banknote (with its border and middle medallion), an ad pass (a
-// ticket with notched sides, a play sign and a perforation).
+// ticket with notched sides, a play sign and a perforation), a video (a white play sign on a
+// rounded screen with a darker rim).
 enum class Picture
 {
     Disc,
     CoffeeCoin,
     Cash,
     AdPass,
+    Video,
     // A round ink stamp with a tick, as pressed on a loyalty card's cup.
     Stamp,
     // The four kinds of dish a station serves, as on its cup counter and restock menus.

@@ -5,6 +5,7 @@
 #include "app/CafeWindowParts.h"
 #include "app/SceneUi.h"
 #include "core/ui/PopupTemplateParts.h"
+#include "core/ui/ScreenSafeAreaScaler.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,11 +23,35 @@
 #include "game/ui/ShopController.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tazzaroll::app
 {
+
+// Reaches from the bottom edge of its parent, a window kept above the banner's strip, down to the
+// bottom of the screen: the window's dim goes on over the strip and takes its taps, as the banner
+// would, and is nothing while the window reaches the bottom itself.
+class UnderTheBanner : public engine::Behaviour
+{
+    ENGINE_COMPONENT(UnderTheBanner, "Tazzaroll.App.UnderTheBanner")
+protected:
+    void LateUpdate() override
+    {
+        auto* rect = GetComponent<engine::RectTransform>();
+        const engine::Transform* parent = transform()->parent();
+        const auto* window = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !window) return;
+        // The window's rectangle on the screen (its canvas draws over the screen).
+        const engine::Rect area = window->worldRect();
+        rect->SetAnchorMin(
+            engine::Vector2(0.f, area.height > 0.f ? -std::max(area.y, 0.f) / area.height : 0.f));
+        rect->SetAnchorMax(engine::Vector2(1.f, 0.f));
+    }
+};
+
 namespace
 {
 using SceneUi::Label;
@@ -81,9 +106,44 @@ engine::Button* ButtonNamed(GameObject* window, std::string_view name)
     return nullptr;
 }
 
-void Order(GameObject* window, std::string_view close, engine::CanvasGroup* shownBy = nullptr)
+// A window over the whole screen keeps to the safe area and, while banners are on, out of the
+// banner's strip, as the HUD does, so that none of its controls lies under the banner; one inside
+// another window keeps to that one. Either dims the strip too. Its values are set before it wakes.
+void KeepAboveTheBanner(GameObject& window)
 {
-    if (window) ScreenWindow::Add(*window, ButtonNamed(window, close), shownBy);
+    const engine::Transform* parent = window.transform()->parent();
+    const auto* canvas = parent ? parent->gameObject()->GetComponent<engine::Canvas>() : nullptr;
+    const bool overTheScreen = canvas && canvas->isRootCanvas();
+    const bool inWindow = parent && parent->gameObject()->GetComponent<VTCore::ScreenSafeAreaScaler>();
+    if ((!overTheScreen && !inWindow) || !window.GetComponent<engine::RectTransform>() ||
+        window.GetComponent<VTCore::ScreenSafeAreaScaler>())
+        return;
+    const bool active = window.activeSelf();
+    window.SetActive(false);
+    if (overTheScreen)
+    {
+        auto* fit = window.AddComponent<VTCore::ScreenSafeAreaScaler>();
+        fit->m_adjustBottomToBanners = true;
+        fit->m_adjustToBannersDynamically = true;
+    }
+    if (const auto* dim = window.GetComponent<engine::Image>())
+    {
+        engine::RectTransform* strip =
+            Parts::Stretch(engine::RectTransform::Create("Under The Banner", window.transform()));
+        strip->SetAnchorMax(engine::Vector2(1.f, 0.f));
+        strip->transform()->SetAsFirstSibling();
+        strip->gameObject()->AddComponent<engine::Image>()->SetColor(dim->color());
+        strip->gameObject()->AddComponent<UnderTheBanner>();
+    }
+    window.SetActive(active);
+}
+
+void Order(GameObject* window, std::string_view close, engine::CanvasGroup* shownBy = nullptr,
+           bool aboveTheBanner = true)
+{
+    if (!window) return;
+    ScreenWindow::Add(*window, ButtonNamed(window, close), shownBy);
+    if (aboveTheBanner) KeepAboveTheBanner(*window);
 }
 } // namespace
 
@@ -96,7 +156,8 @@ void OrderCafeWindows(UIManager& ui)
     Order(ui.settingsWindow.Get(), CLOSE);
     Order(ui.metaWindows().views().questScreen.Get(), CLOSE);
     Order(ui.metaWindows().views().brewLadderWindow.Get(), CLOSE);
-    Order(ui.metaWindows().views().mapScreen.Get(), CLOSE);
+    // The map draws its layout above the banner's strip itself.
+    Order(ui.metaWindows().views().mapScreen.Get(), CLOSE, nullptr, false);
     Order(ui.metaWindows().views().finishedCafePopUp.Get(), "Stay Button");
     Order(ui.metaWindows().views().vanDecorationMeta.Get(), "Back Button");
     Order(ui.loyaltyCardWindow.Get(), "Miss Out Button");

@@ -22,6 +22,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetColor(colour);
     label->SetText(text);
+    VTCore::PopupTemplateParts::FitToBox(*label);
     return label;
 }
 

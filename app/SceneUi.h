@@ -59,7 +59,7 @@ constexpr int DEVELOPER_CONSOLE = 20;
 constexpr int TAP_TO_MOVE = 30;
 } // namespace SortingOrder
 
-// A centred label under the parent.
+// A centred label under the parent, shrinking where its text would not fit its box at its size.
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                     engine::Vector2 position, int fontSize, const std::string& text = {},
                     engine::Color colour = Palette::kInk);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -23,6 +24,8 @@ using engine::Vector2;
 constexpr engine::Color kDimColour(0.f, 0.f, 0.f, 0.6f);
 constexpr engine::Color kPanelColour(1.f, 1.f, 1.f, 1.f);
 constexpr engine::Color kTextColour(0.15f, 0.1f, 0.05f, 1.f);
+// Smaller than this share of its size a label no longer reads as the same kind of text.
+constexpr float kSmallestShare = 0.6f;
 
 std::shared_ptr<const engine::AnimatorController> TransitionController()
 {
@@ -55,6 +58,14 @@ engine::RectTransform* Box(const char* name, engine::Transform* parent, Vector2 
     return rect;
 }
 
+void FitToBox(engine::Text& text)
+{
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMaxSize(text.fontSize());
+    text.SetResizeTextMinSize(
+        static_cast<int>(std::ceil(static_cast<float>(text.fontSize()) * kSmallestShare)));
+}
+
 engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, Vector2 position,
                     const char* key, int fontSize)
 {
@@ -64,6 +75,7 @@ engine::Text* Label(const char* name, engine::Transform* parent, Vector2 size, V
     text->SetFontSize(fontSize);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor(kTextColour);
+    FitToBox(*text);
     return text;
 }
 

@@ -30,6 +30,9 @@ engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::
                            engine::Vector2 position);
 engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 size,
                     engine::Vector2 position, const char* key, int fontSize);
+// Lets a label shrink from its font size, down to a share of it, where its text would not fit its
+// box whole: a longer number, name or translation than the box was made for still shows whole.
+void FitToBox(engine::Text& text);
 // A full-screen dimmed root with a centred panel; answers the panel.
 engine::Transform* Frame(engine::GameObject& root, engine::Vector2 panelSize = engine::Vector2(860.f, 620.f));
 // A coloured button running onClick; its label, when a key is given, is the button's first child.

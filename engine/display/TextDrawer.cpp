@@ -21,6 +21,18 @@ namespace
 constexpr size_t kMaxGlyphRuns = 4096;
 constexpr size_t kMaxLayouts = 2048;
 constexpr int kMaxPixelSize = 400;
+// What rounding may leave of a pixel past a rectangle's edge.
+constexpr float kSliver = 0.5f;
+
+// The index after the UTF-8 code point at `at` (its continuation bytes belong to it).
+size_t NextCodePoint(const std::string& s, size_t at)
+{
+    if (at >= s.size()) return s.size();
+    ++at;
+    while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
 
 bool ParseHexColor(std::string_view hex, Color& out)
 {
@@ -235,19 +247,37 @@ const TextDrawer::Glyphs* TextDrawer::Render(const std::string& text, int pixelS
     return m_glyphs.emplace(std::move(key), std::move(glyphs)).first->second.get();
 }
 
+TextDrawer::Label TextDrawer::LabelOf(const Text& text, const Color& color)
+{
+    Label label;
+    label.text = text.text();
+    label.richText = text.supportRichText();
+    label.fontSize = text.fontSize();
+    label.bestFit = text.resizeTextForBestFit();
+    label.minSize = text.resizeTextMinSize();
+    label.maxSize = text.resizeTextMaxSize();
+    label.alignment = text.alignment();
+    label.horizontalOverflow = text.horizontalOverflow();
+    label.verticalOverflow = text.verticalOverflow();
+    label.color = color;
+    return label;
+}
+
 TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float maxWidth, const Label& label)
 {
-    struct Line
+    struct Setting
     {
         std::vector<Word> words;
         float width = 0;
         int ascent = 0, descent = 0, skip = 0;
         std::vector<int> ascents; // of each word's font
     };
-    std::vector<Line> lines(1);
+    const bool wrap = label.horizontalOverflow == HorizontalWrapMode::Wrap;
+    Layout layout;
+    std::vector<Setting> lines(1);
     auto extend = [&](TTF_Font* font)
     {
-        Line& line = lines.back();
+        Setting& line = lines.back();
         line.ascent = std::max(line.ascent, TTF_FontAscent(font));
         line.descent = std::max(line.descent, -TTF_FontDescent(font));
         line.skip = std::max(line.skip, TTF_FontLineSkip(font));
@@ -257,57 +287,75 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
         const int px = std::clamp(static_cast<int>(std::lround(span.size)), 1, kMaxPixelSize);
         TTF_Font* font = Font(px);
         if (!font) continue;
+        const auto widthOf = [font](const std::string& piece)
+        {
+            int w = 0;
+            TTF_SizeUTF8(font, piece.c_str(), &w, nullptr);
+            return static_cast<float>(w);
+        };
+        const auto place = [&](const std::string& piece, float w)
+        {
+            Setting& line = lines.back();
+            extend(font);
+            line.words.push_back({nullptr, line.width, 0, span.color, piece, px, w});
+            line.ascents.push_back(TTF_FontAscent(font));
+            line.width += w;
+        };
         if (span.lineBreak)
         {
             if (lines.back().skip == 0) extend(font);
             lines.emplace_back();
         }
-        int spaceWidth = 0;
-        TTF_SizeUTF8(font, " ", &spaceWidth, nullptr);
+        const float spaceWidth = widthOf(" ");
         size_t at = 0;
         const std::string& s = span.text;
         while (at < s.size())
         {
             if (s[at] == ' ')
             {
-                lines.back().width += static_cast<float>(spaceWidth);
+                lines.back().width += spaceWidth;
                 extend(font);
                 ++at;
                 continue;
             }
             size_t end = s.find(' ', at);
             if (end == std::string::npos) end = s.size();
-            const std::string word = s.substr(at, end - at);
+            std::string word = s.substr(at, end - at);
             at = end;
-            int w = 0;
-            TTF_SizeUTF8(font, word.c_str(), &w, nullptr);
-            if (lines.back().width > 0 && lines.back().width + static_cast<float>(w) > maxWidth)
+            float w = widthOf(word);
+            if (wrap && lines.back().width > 0 && lines.back().width + w > maxWidth) lines.emplace_back();
+            // A word wider than the whole line goes on over as many lines as it needs, each with
+            // as many of its characters as fit (one at least).
+            while (wrap && lines.back().width + w > maxWidth)
+            {
+                size_t cut = NextCodePoint(word, 0);
+                while (cut < word.size())
+                {
+                    const size_t next = NextCodePoint(word, cut);
+                    if (lines.back().width + widthOf(word.substr(0, next)) > maxWidth) break;
+                    cut = next;
+                }
+                if (cut >= word.size()) break; // a single character wider than the line
+                place(word.substr(0, cut), widthOf(word.substr(0, cut)));
+                layout.brokenWords = true;
                 lines.emplace_back();
-            Line& line = lines.back();
-            extend(font);
-            line.words.push_back({Render(word, px), line.width, 0, span.color});
-            line.ascents.push_back(TTF_FontAscent(font));
-            line.width += static_cast<float>(w);
+                word.erase(0, cut);
+                w = widthOf(word);
+            }
+            place(word, w);
         }
         if (s.empty()) extend(font);
     }
-    Layout layout;
     float y = 0;
-    for (Line& line : lines)
+    for (const Setting& line : lines)
     {
         // Trailing spaces take no room when the line is aligned.
-        layout.width = std::max(layout.width, line.width);
-        float shift = 0;
-        const TextAnchor a = label.alignment;
-        const bool center =
-            a == TextAnchor::UpperCenter || a == TextAnchor::MiddleCenter || a == TextAnchor::LowerCenter;
-        const bool right =
-            a == TextAnchor::UpperRight || a == TextAnchor::MiddleRight || a == TextAnchor::LowerRight;
         float used = 0;
         for (const Word& p : line.words)
-            used = std::max(used, p.x + static_cast<float>(p.glyphs ? p.glyphs->width : 0));
-        if (center) shift = (maxWidth - used) * 0.5f;
-        if (right) shift = maxWidth - used;
+            used = std::max(used, p.x + p.advance);
+        const float shift = (maxWidth - used) * HorizontalFraction(label.alignment);
+        Line laid;
+        laid.firstWord = layout.words.size();
         for (size_t i = 0; i < line.words.size(); ++i)
         {
             Word p = line.words[i];
@@ -315,71 +363,119 @@ TextDrawer::Layout TextDrawer::Lay(const std::vector<TextSpan>& spans, float max
             p.y = y + static_cast<float>(line.ascent - line.ascents[i]);
             layout.words.push_back(p);
         }
-        y += static_cast<float>(std::max(line.skip, line.ascent + line.descent));
+        laid.endWord = layout.words.size();
+        laid.width = used;
+        laid.top = y;
+        laid.height = static_cast<float>(std::max(line.skip, line.ascent + line.descent));
+        layout.lines.push_back(laid);
+        layout.width = std::max(layout.width, used);
+        y += laid.height;
     }
     layout.height = y;
     return layout;
 }
 
-void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& label, float x0, float y0,
-                      float x1, float y1, float scale, const Turn* turn)
+const TextDrawer::Layout& TextDrawer::LayOut(const Label& label, float width, float height, float scale)
 {
-    if (label.text.empty() || !(scale > 0) || !std::isfinite(scale)) return;
     // Dropped between labels only: a label being laid out holds runs of the cache.
     if (m_glyphs.size() >= kMaxGlyphRuns)
     {
         m_layouts.clear(); // they point into the runs
         m_glyphs.clear();
     }
-    const float width = x1 - x0, height = y1 - y0;
-    if (!(width > 0) || !(height > 0)) return;
     std::string key = label.text;
     key += '\x1f';
     key += std::to_string(label.fontSize) + ',' + std::to_string(label.richText) + ',' +
            std::to_string(label.bestFit) + ',' + std::to_string(label.minSize) + ',' +
            std::to_string(label.maxSize) + ',' + std::to_string(static_cast<int>(label.alignment)) + ',' +
+           std::to_string(static_cast<int>(label.horizontalOverflow)) + ',' +
+           std::to_string(static_cast<int>(label.verticalOverflow)) + ',' +
            std::to_string(std::lround(width)) + ',' + std::to_string(std::lround(height)) + ',' +
            std::to_string(std::lround(scale * 1000)) + ',' + std::to_string(PackColor(label.color));
     auto it = m_layouts.find(key);
-    if (it == m_layouts.end())
+    if (it != m_layouts.end()) return it->second;
+    if (m_layouts.size() >= kMaxLayouts) m_layouts.clear();
+    const auto lay = [&](int size)
     {
-        if (m_layouts.size() >= kMaxLayouts) m_layouts.clear();
-        Layout layout;
-        if (label.bestFit)
+        Layout layout =
+            Lay(ParseRichText(label.text, label.richText, static_cast<float>(size), scale, label.color),
+                width, label);
+        layout.fontSize = size;
+        return layout;
+    };
+    Layout layout;
+    if (label.bestFit)
+    {
+        // The largest size at which the text fits whole, no word broken; else the smallest. A
+        // larger size never fits where a smaller one does not, so the sizes are halved.
+        const auto fits = [&](const Layout& laid)
+        { return laid.height <= height + kSliver && laid.width <= width + kSliver && !laid.brokenWords; };
+        int low = std::max(label.minSize, 1), high = std::max(label.maxSize, low);
+        layout = lay(high);
+        if (!fits(layout))
         {
-            for (int size = std::max(label.maxSize, label.minSize); size >= 1; --size)
-            {
-                layout = Lay(
-                    ParseRichText(label.text, label.richText, static_cast<float>(size), scale, label.color),
-                    width, label);
-                if ((layout.height <= height && layout.width <= width) || size <= label.minSize) break;
-            }
+            Layout best = lay(low);
+            if (fits(best))
+                while (high - low > 1)
+                {
+                    const int middle = low + (high - low) / 2;
+                    Layout tried = lay(middle);
+                    if (fits(tried))
+                    {
+                        low = middle;
+                        best = std::move(tried);
+                    }
+                    else
+                        high = middle;
+                }
+            layout = std::move(best);
         }
-        else
-            layout = Lay(ParseRichText(label.text, label.richText, static_cast<float>(label.fontSize), scale,
-                                       label.color),
-                         width, label);
-        it = m_layouts.emplace(std::move(key), std::move(layout)).first;
     }
-    const Layout& layout = it->second;
-    float top = y0;
-    switch (label.alignment)
-    {
-    case TextAnchor::MiddleLeft:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight:
-        top = y0 + (height - layout.height) * 0.5f;
-        break;
-    case TextAnchor::LowerLeft:
-    case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight:
-        top = y1 - layout.height;
-        break;
-    default:
-        break;
-    }
+    else
+        layout = lay(label.fontSize);
+    for (Word& word : layout.words)
+        word.glyphs = Render(word.text, word.pixelSize);
+    // Truncated, the lines that reach below the rectangle are left out; the first one always shows.
+    layout.shownLines = layout.lines.size();
+    if (label.verticalOverflow == VerticalWrapMode::Truncate)
+        while (layout.shownLines > 1 &&
+               layout.lines[layout.shownLines - 1].top + layout.lines[layout.shownLines - 1].height >
+                   height + kSliver)
+            --layout.shownLines;
+    layout.shownHeight = 0;
+    for (size_t i = 0; i < layout.shownLines; ++i)
+        layout.shownHeight += layout.lines[i].height;
+    return m_layouts.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+TextDrawer::Fit TextDrawer::Measure(const Label& label, float width, float height, float scale)
+{
+    Fit fit;
+    if (label.text.empty() || !(scale > 0) || !std::isfinite(scale) || !(width > 0) || !(height > 0))
+        return fit;
+    const Layout& layout = LayOut(label, width, height, scale);
+    fit.fontSize = layout.fontSize;
+    for (const Line& line : layout.lines)
+        fit.lineWidths.push_back(line.width);
+    fit.height = layout.height;
+    fit.shownLines = layout.shownLines;
+    fit.brokenWords = layout.brokenWords;
+    return fit;
+}
+
+void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& label, float x0, float y0,
+                      float x1, float y1, float scale, const Turn* turn)
+{
+    if (label.text.empty() || !(scale > 0) || !std::isfinite(scale)) return;
+    const float width = x1 - x0, height = y1 - y0;
+    if (!(width > 0) || !(height > 0)) return;
+    const Layout& layout = LayOut(label, width, height, scale);
+    const float top = y0 + (height - layout.shownHeight) * VerticalFraction(label.alignment);
     const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
-    for (const Word& p : layout.words)
+    const size_t shownWords = layout.shownLines > 0 ? layout.lines[layout.shownLines - 1].endWord : 0;
+    for (size_t i = 0; i < shownWords; ++i)
+    {
+        const Word& p = layout.words[i];
         if (p.glyphs && p.glyphs->width > 0 && turn)
             raster::TurnedMask(target, clip, x0 + p.x - cx, top + p.y - cy, p.glyphs->coverage.data(),
                                p.glyphs->width, p.glyphs->height, PackColor(p.color),
@@ -388,6 +484,7 @@ void TextDrawer::Draw(RenderTarget& target, const PixelRect& clip, const Label& 
             raster::Mask(target, clip, static_cast<int>(std::lround(x0 + p.x)),
                          static_cast<int>(std::lround(top + p.y)), p.glyphs->coverage.data(), p.glyphs->width,
                          p.glyphs->height, PackColor(p.color));
+    }
 }
 
 } // namespace engine::display

@@ -2,6 +2,7 @@
 
 #include "engine/display/RenderTarget.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 
 #include <filesystem>
@@ -34,7 +35,8 @@ std::vector<TextSpan> ParseRichText(const std::string& text, bool richText, floa
                                     const Color& color);
 
 // Text in a TrueType font, by SDL_ttf: lays a label out in its rectangle (wrapping words,
-// aligning the lines) and draws it. Laid-out labels and rendered glyph runs are cached.
+// fitting its size, leaving out the lines below it, aligning the lines) and draws it. Laid-out
+// labels and rendered glyph runs are cached.
 class TextDrawer
 {
 public:
@@ -52,8 +54,12 @@ public:
         bool bestFit = false;
         int minSize = 10, maxSize = 40;
         TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
         Color color = Color::white();
     };
+    // The label of a text component, in the colour given.
+    static Label LabelOf(const Text& text, const Color& color);
     // A label turned about its rectangle's centre: the unit directions, in target pixels, of
     // its lines (right) and of its next line (down).
     struct Turn
@@ -65,6 +71,18 @@ public:
     void Draw(RenderTarget& target, const PixelRect& clip, const Label& label, float x0, float y0, float x1,
               float y1, float scale, const Turn* turn = nullptr);
 
+    // How a label lies in a rectangle of `width` x `height` target pixels, laid out as it is
+    // drawn there.
+    struct Fit
+    {
+        int fontSize = 0;              // font units: the label's own, or the one best fit chose
+        std::vector<float> lineWidths; // target pixels, of every line laid out, as drawn
+        float height = 0;              // target pixels, of all the lines
+        size_t shownLines = 0;         // the lines drawn: truncation leaves out those below
+        bool brokenWords = false;      // a word wider than the rectangle was broken apart
+    };
+    Fit Measure(const Label& label, float width, float height, float scale);
+
 private:
     explicit TextDrawer(std::filesystem::path fontFile);
     struct Glyphs
@@ -74,19 +92,35 @@ private:
     };
     struct Word
     {
-        const Glyphs* glyphs = nullptr;
-        float x = 0, y = 0; // from the block's top left
+        const Glyphs* glyphs = nullptr; // rendered once the label's size is settled
+        float x = 0, y = 0;             // from the block's top left
         Color color;
+        std::string text;
+        int pixelSize = 0;
+        float advance = 0;
+    };
+    struct Line
+    {
+        size_t firstWord = 0, endWord = 0; // of the layout's words
+        float width = 0;                   // as drawn, from the line's start
+        float top = 0, height = 0;
     };
     struct Layout
     {
         std::vector<Word> words;
+        std::vector<Line> lines;
         float width = 0, height = 0;
+        int fontSize = 0;
+        bool brokenWords = false;
+        size_t shownLines = 0;
+        float shownHeight = 0;
     };
 
     TTF_Font* Font(int pixelSize);
     const Glyphs* Render(const std::string& text, int pixelSize);
     Layout Lay(const std::vector<TextSpan>& spans, float maxWidth, const Label& label);
+    // The label laid out in a rectangle of that size, from the cache when it was laid out before.
+    const Layout& LayOut(const Label& label, float width, float height, float scale);
 
     std::filesystem::path m_file;
     std::map<int, TTF_Font*> m_fonts;

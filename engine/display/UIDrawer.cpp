@@ -149,7 +149,7 @@ void UIDrawer::Draw(RenderTarget& target)
         const RectTransform* rect = graphic->rectTransform();
         if (!rect) continue;
         Placement at;
-        if (!Place(*rect, *item.root, at)) continue;
+        if (!Place(*rect, *item.root, target.width(), target.height(), at)) continue;
         Color color = graphic->color();
         color.a *= item.alpha;
         if (const Selectable* control = graphic->gameObject()->GetComponent<Selectable>();
@@ -165,15 +165,7 @@ void UIDrawer::Draw(RenderTarget& target)
         }
         else if (const auto* text = dynamic_cast<const Text*>(graphic); text && m_text)
         {
-            TextDrawer::Label label;
-            label.text = text->text();
-            label.richText = text->supportRichText();
-            label.fontSize = text->fontSize();
-            label.bestFit = text->resizeTextForBestFit();
-            label.minSize = text->resizeTextMinSize();
-            label.maxSize = text->resizeTextMaxSize();
-            label.alignment = text->alignment();
-            label.color = color;
+            const TextDrawer::Label label = TextDrawer::LabelOf(*text, color);
             if (!at.turned)
             {
                 m_text->Draw(target, item.clip, label, at.x0, at.y0, at.x1, at.y1, at.scale);
@@ -187,6 +179,21 @@ void UIDrawer::Draw(RenderTarget& target)
                          cy + height * 0.5f, at.scale, &turn);
         }
     }
+}
+
+std::optional<UIDrawer::PlacedText> UIDrawer::PlaceText(const Text& text, int targetWidth, int targetHeight)
+{
+    const RectTransform* rect = text.rectTransform();
+    const Canvas* canvas = text.canvas();
+    const Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    Placement at;
+    if (!rect || !root || !Place(*rect, *root, targetWidth, targetHeight, at)) return std::nullopt;
+    PlacedText placed;
+    placed.label = TextDrawer::LabelOf(text, text.color());
+    placed.width = at.turned ? std::hypot(at.ux, at.uy) : at.x1 - at.x0;
+    placed.height = at.turned ? std::hypot(at.vx, at.vy) : at.y1 - at.y0;
+    placed.scale = at.scale;
+    return placed;
 }
 
 void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, PixelRect clip)
@@ -203,7 +210,7 @@ void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, Pix
     if (const RectTransform* rect = go->GetComponent<RectTransform>(); rect && m_viewports.count(rect))
     {
         Placement at;
-        if (!Place(*rect, *root, at)) return;
+        if (!Place(*rect, *root, m_target->width(), m_target->height(), at)) return;
         clip = clip.Intersect(
             PixelRect{static_cast<int>(std::lround(at.x0)), static_cast<int>(std::lround(at.y0)),
                       static_cast<int>(std::lround(at.x1)), static_cast<int>(std::lround(at.y1))});
@@ -221,7 +228,8 @@ void UIDrawer::Collect(Transform* node, Canvas* root, int rank, float alpha, Pix
         Collect(child, root, rank, alpha, clip);
 }
 
-bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& out) const
+bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, int targetWidth, int targetHeight,
+                     Placement& out)
 {
     const Rect local = rect.rect();
     if (!(local.width > 0) || !(local.height > 0)) return false;
@@ -270,8 +278,8 @@ bool UIDrawer::Place(const RectTransform& rect, const Canvas& root, Placement& o
         out.vy = -vy;
     }
     if (!Finite(x0) || !Finite(x1) || !Finite(y0) || !Finite(y1) || !(x1 > x0) || !(y1 > y0)) return false;
-    const float width = static_cast<float>(m_target->width());
-    const float height = static_cast<float>(m_target->height());
+    const float width = static_cast<float>(targetWidth);
+    const float height = static_cast<float>(targetHeight);
     // Far off the screen (further than its own size, which a text may overflow by) it shows
     // nothing: the labels of the stations out of view cost no layout.
     const float w = x1 - x0, h = y1 - y0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/display/RenderTarget.h"
+#include "engine/display/TextDrawer.h"
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -11,13 +13,12 @@ class Canvas;
 class Graphic;
 class Image;
 class RectTransform;
+class Text;
 class Transform;
 } // namespace engine
 
 namespace engine::display
 {
-
-class TextDrawer;
 
 // Draws the UI over the 3-D view: world-space canvases first (projected by their camera, or
 // the main one), then camera canvases, then overlay canvases, each group by sorting order and
@@ -33,6 +34,16 @@ public:
     // Texts are left out without a text drawer.
     explicit UIDrawer(TextDrawer* text) : m_text(text) {}
     void Draw(RenderTarget& target);
+
+    // A text as this drawer lays it out in a target of that size: its label, its rectangle's own
+    // size in target pixels (before any turn) and the pixels per canvas unit; none where it is not
+    // drawn (no canvas, no area, far off the target).
+    struct PlacedText
+    {
+        TextDrawer::Label label;
+        float width = 0, height = 0, scale = 0;
+    };
+    static std::optional<PlacedText> PlaceText(const Text& text, int targetWidth, int targetHeight);
 
 private:
     struct Item
@@ -56,7 +67,8 @@ private:
     };
 
     void Collect(Transform* node, Canvas* root, int rank, float alpha, PixelRect clip);
-    bool Place(const RectTransform& rect, const Canvas& root, Placement& out) const;
+    static bool Place(const RectTransform& rect, const Canvas& root, int targetWidth, int targetHeight,
+                      Placement& out);
     void DrawImage(const Image& image, const Item& item, const Placement& at, Color color);
     void DrawTurnedImage(const Image& image, const Item& item, const Placement& at, Color color);
 

@@ -72,6 +72,17 @@ void Text::SetResizeTextMaxSize(int size)
     SetVerticesDirty();
 }
 
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode)
+{
+    m_horizontalOverflow = mode;
+    SetVerticesDirty();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode mode)
+{
+    m_verticalOverflow = mode;
+    SetVerticesDirty();
+}
+
 std::string Text::VisibleText() const
 {
     if (!m_richText) return m_text;

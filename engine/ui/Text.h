@@ -9,7 +9,23 @@
 namespace engine
 {
 
-// A label. The string is kept as given, rich-text tags included; the front end renders it.
+// What a text does with a line wider than its rectangle: wraps it at the spaces (a word wider
+// than the whole rectangle is broken between its characters), or lets it run on past the edges.
+enum class HorizontalWrapMode
+{
+    Wrap,
+    Overflow,
+};
+// What a text does with the lines that reach below its rectangle: leaves them out, or draws them
+// on past the edge.
+enum class VerticalWrapMode
+{
+    Truncate,
+    Overflow,
+};
+
+// A label. The string is kept as given, rich-text tags included; the front end lays it out in
+// its rectangle (wrapping, truncating or fitting its size as set here) and renders it.
 // Its preferred size is an estimate from the visible characters (tags left out when rich
 // text is on): each character advances half the font size, each line is 1.2 font sizes.
 class Text : public Graphic
@@ -34,6 +50,10 @@ public:
     void SetResizeTextMinSize(int size);
     int resizeTextMaxSize() const { return m_maxSize; }
     void SetResizeTextMaxSize(int size);
+    HorizontalWrapMode horizontalOverflow() const { return m_horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode verticalOverflow() const { return m_verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode);
 
     float preferredWidth() const;
     float preferredHeight() const;
@@ -52,6 +72,8 @@ private:
     bool m_bestFit = false;
     int m_minSize = 10;
     int m_maxSize = 40;
+    HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
     static inline std::uint64_t s_sizeRevisions = 0; // the last size revision handed out
     std::uint64_t m_sizeRevision = ++s_sizeRevisions;
 };

@@ -1,7 +1,5 @@
-#include "core/ui/PopUpBase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
-#include "engine/input/InputSimulator.h"
 #include "engine/packages/splines/Spline.h"
 #include "engine/physics/Bounds.h"
 #include "engine/rendering/Camera.h"
@@ -18,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/quests/OfflineEarningsController.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
 #include "game/simulation/TrackSystem.h"
@@ -27,9 +24,8 @@
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/ScreenWindow.h"
 #include "game/ui/UIManager.h"
+#include "support/CafeScreens.h"
 #include "support/ScriptedControls.h"
-#include "support/ScriptedGameTest.h"
-#include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +41,9 @@ namespace
 {
 using Tazzaroll::GameManagerInGame;
 using Tazzaroll::UIManager;
-
-struct Shape
-{
-    const char* name;
-    int width, height;
-};
-constexpr Shape SHAPES[] = {
-    {"720 x 1280", 720, 1280}, {"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"3:4", 1536, 2048}};
+using testsupport::PathOf;
+using Shape = testsupport::ScreenShape;
+constexpr const auto& SHAPES = testsupport::SCREEN_SHAPES;
 
 // What a player sees as one thing on the screen: a control with everything drawn inside it, or a
 // text or picture that stands alone.
@@ -80,14 +71,6 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer)
     constexpr float SLIVER = 1.f;
     return inner.xMin() + SLIVER >= outer.xMin() && inner.xMax() <= outer.xMax() + SLIVER &&
            inner.yMin() + SLIVER >= outer.yMin() && inner.yMax() <= outer.yMax() + SLIVER;
-}
-
-std::string PathOf(const engine::GameObject* object)
-{
-    std::string path = object->name();
-    for (const engine::Transform* t = object->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
 }
 
 bool Shows(const engine::GameObject* object)
@@ -247,7 +230,7 @@ engine::Rect OnScreen(const engine::Bounds& bounds)
     return engine::Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-class ScreenLayoutTest : public testsupport::ScriptedGameTest
+class ScreenLayoutTest : public testsupport::CafeScreensTest
 {
 protected:
     static UIManager& UI() { return *UIManager::instance; }
@@ -351,33 +334,6 @@ protected:
             ADD_FAILURE() << "world label: " << fault;
     }
 
-    // What lies on top: a framework popup (shown above every window), else the café's topmost
-    // window or pop-up; with the control that closes it.
-    static engine::GameObject* TopmostUp(engine::Button*& close)
-    {
-        close = nullptr;
-        if (VTCore::PopUpBase::IsTherePopupActive())
-            for (VTCore::PopUpBase* popup : engine::FindObjectsOfType<VTCore::PopUpBase>())
-            {
-                engine::GameObject* root = popup->gameObject();
-                for (const char* name : {"OkayButton", "CloseButton"})
-                    if (engine::GameObject* button = testsupport::FindDeep(root, name))
-                        close = button->GetComponent<engine::Button>();
-                return root;
-            }
-        Tazzaroll::ScreenWindow* top = Tazzaroll::ScreenWindow::Topmost();
-        if (!top) return nullptr;
-        close = top->closeButton.Get();
-        return top->gameObject();
-    }
-
-    static bool Within(const engine::GameObject* object, const engine::GameObject* root)
-    {
-        for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-            if (t->gameObject() == root) return true;
-        return false;
-    }
-
     // Laid out without overlaps or cuts; every tap on the screen lands in it; each of its controls
     // that shows whole, and its close control, takes a tap where it shows.
     void ExpectLaidOutAndAlone(engine::GameObject* top, engine::Button* close)
@@ -415,77 +371,6 @@ protected:
                 << "its close control " << PathOf(close->gameObject()) << " cannot be pressed";
         }
     }
-
-    // A tap where the control shows uncovered, through the engine's input.
-    bool Tap(engine::GameObject* control, const std::string& what)
-    {
-        const auto at = control ? testsupport::ReachablePressPoint(control) : std::nullopt;
-        std::string over;
-        if (const auto centre = control ? testsupport::PressPoint(control) : std::nullopt;
-            centre && engine::EventSystem::current())
-            if (const auto hits = engine::EventSystem::current()->RaycastAll(*centre); !hits.empty())
-                over = PathOf(hits.front().gameObject.Get());
-        EXPECT_TRUE(at) << what << " cannot be pressed; on it lies " << over;
-        if (!at) return false;
-        m_input.Tap(*at);
-        Step(3, DT);
-        return true;
-    }
-
-    void AtEveryShape(const std::function<void()>& check)
-    {
-        for (const Shape& shape : SHAPES)
-        {
-            SCOPED_TRACE(shape.name);
-            engine::Screen::SetResolution(shape.width, shape.height);
-            Step(2, DT);
-            check();
-        }
-        engine::Screen::SetResolution(SHAPES[0].width, SHAPES[0].height);
-        Step(2, DT);
-    }
-
-    // From the top down, each window or pop-up up is looked at at every shape and closed by its
-    // close control, until nothing is up. A pop-up that offers more first is taken up on it once:
-    // the tip wheel is spun (its only way out), the loyalty card's extra stamp asked for.
-    void TourFromTheTop()
-    {
-        bool spun = false, stampAsked = false;
-        for (int step = 0; step < 10; ++step)
-        {
-            engine::Button* close = nullptr;
-            engine::GameObject* top = TopmostUp(close);
-            if (!top) return;
-            SCOPED_TRACE(PathOf(top));
-            AtEveryShape([&] { ExpectLaidOutAndAlone(top, close); });
-            if (engine::GameObject* spin = testsupport::FindDeep(top, "Spin Button");
-                !spun && spin && testsupport::ReachablePressPoint(spin))
-            {
-                spun = Tap(spin, "the spin button");
-                StepSeconds(15.0, DT);
-                continue;
-            }
-            if (engine::GameObject* video = testsupport::FindDeep(top, "Video Button");
-                m_stampVideo && !stampAsked && video && testsupport::ReachablePressPoint(video))
-            {
-                stampAsked = Tap(video, "the extra stamp's video button");
-                StepSeconds(1.0, DT);
-                EXPECT_TRUE(testsupport::ShownInfoPopUp()) << "offline the video says there is no connection";
-                continue;
-            }
-            ASSERT_TRUE(close) << PathOf(top) << " has no close control";
-            ASSERT_TRUE(Tap(close->gameObject(), "its close control"));
-            // A reward pop-up's callback comes 1.5 s after its claim and may show the next one.
-            StepSeconds(2.5, DT);
-        }
-        engine::Button* close = nullptr;
-        engine::GameObject* left = TopmostUp(close);
-        EXPECT_FALSE(left) << PathOf(left) << " is still up";
-    }
-
-    static constexpr float DT = 1.f / 30.f;
-    bool m_stampVideo = false;
-    engine::InputSimulator m_input;
 };
 
 // A profile played for twenty minutes shows most of the HUD; at every phone shape nothing of it
@@ -494,95 +379,15 @@ protected:
 // down: laid out the same way, the only thing a tap reaches, and closed by its close control.
 TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
 {
-    engine::Screen::SetResolution(SHAPES[0].width, SHAPES[0].height);
-    Boot();
-    testsupport::ScriptedPlayer player;
-    player.Play(Engine(), 1200.0);
-    // No step of the tutorial comes up during the tour; the one the play left up is played out.
-    using Tazzaroll::FTUEController;
-    for (int step = 0; step < FTUEController::FTUE_TYPE_COUNT; ++step)
-        Engine().Prefs().SetInt(FTUEController::ShownKey(static_cast<FTUEController::FTUEType>(step)), 1);
-    const auto stepUp = []() -> FTUEController::FTUEToShow*
-    {
-        FTUEController* tutorial = FTUEController::instance.Get();
-        return tutorial && tutorial->currentFTUEUp && tutorial->currentFTUEUp->ftueUp
-                   ? tutorial->currentFTUEUp
-                   : nullptr;
-    };
-    for (int more = 0; more < 12 && stepUp(); ++more)
-        player.Play(Engine(), 5.0);
-    ASSERT_FALSE(stepUp());
-    // A reward claimed at the play's last moment leaves first, as after each close of the tour.
-    StepSeconds(2.5, DT);
-    TourFromTheTop();
+    PlayToAFullHud();
+    const auto look = [this](engine::GameObject* top, engine::Button* close)
+    { ExpectLaidOutAndAlone(top, close); };
+    TourFromTheTop(look);
     ASSERT_TRUE(UI().inGameUI->activeInHierarchy());
 
     AtEveryShape([this] { ExpectLaidOut("HUD"); });
 
-    const auto hudButton = [this](const char* name)
-    { return [this, name] { Tap(testsupport::FindDeep(UI().inGameUI.Get(), name), name); }; };
-    const auto station = [] { return GameManagerInGame::instance->GetSelectedTrackNo(); };
-    struct Window
-    {
-        const char* name;
-        std::function<void()> open;
-    };
-    const std::vector<Window> windows = {
-        // Offline settings and the shop open with the "no connection" pop-up above them.
-        {"settings", hudButton("Settings Button")},
-        {"shop", [this] { Tap(UI().shopButton.Get(), "the shop button"); }},
-        {"skills", hudButton("Skills Button")},
-        {"skill upgrade",
-         [this, hudButton]
-         {
-             hudButton("Skills Button")();
-             engine::GameObject* skills =
-                 testsupport::FindDeep(UI().gameObject()->transform()->root()->gameObject(), "Skills Window");
-             ASSERT_TRUE(skills);
-             for (engine::Button* row : skills->GetComponentsInChildren<engine::Button>())
-                 if (row->gameObject()->name().rfind("Skill ", 0) == 0)
-                 {
-                     Tap(row->gameObject(), row->gameObject()->name());
-                     break;
-                 }
-         }},
-        {"quests", [this, station]
-         { Tap(UI().trackUpgradeControllers[station()]->m_questButton.Get(), "the quest button"); }},
-        {"brew ladder", [] { UI().OpenBrewLadderWindow(); }},
-        {"sleeve shop", [] { UI().OpenSleeveShop(); }},
-        {"tip screen", [] { UI().ShowTipScreen(); }},
-        {"restock", [station] { UI().OpenRestockCupMenuClicked(station()); }},
-        {"low-cups restock", [station] { UI().OpenRestockCupMenuLow(station()); }},
-        {"free restock", [station] { UI().OpenFreeRestockMenu(station()); }},
-        {"map", [] { UI().OpenMap(); }},
-        {"loyalty card",
-         [this]
-         {
-             m_stampVideo = true;
-             UI().ShowLoyaltyCardForTheDay();
-         }},
-        {"VIP", [] { UI().OpenVipScreen(); }},
-        {"finished café", [] { UI().OpenFinishedCafePopup(); }},
-        {"offline earnings", [] { UI().offlineEarningsController->TestOfflineEarnings(); }},
-        {"reward", [] { UI().ShowRewardPopUp(10, UIManager::RewardPopUpType::Cash); }},
-    };
-    for (const Window& w : windows)
-    {
-        SCOPED_TRACE(w.name);
-        w.open();
-        // Past the window's own intro (the map's unlock, the loyalty card's stamp and rewards).
-        StepSeconds(w.name == std::string("loyalty card") || w.name == std::string("map") ? 10.0 : 1.0, DT);
-        engine::Button* close = nullptr;
-        EXPECT_TRUE(TopmostUp(close)) << "nothing opened";
-        TourFromTheTop();
-        m_stampVideo = false;
-        EXPECT_TRUE(GameManagerInGame::instance->controlsActive) << "the controls are back";
-        EXPECT_TRUE(UI().inGameUI->activeInHierarchy()) << "the HUD is back";
-        // What a failed close left up would spoil the next case.
-        while (Tazzaroll::ScreenWindow* left = Tazzaroll::ScreenWindow::Topmost())
-            left->gameObject()->SetActive(false);
-        GameManagerInGame::instance->controlsActive = true;
-    }
+    TourEachWindow(look);
 }
 
 // A café with every station bought, started at one phone shape (the station's camera rig is
