@@ -42,7 +42,11 @@ const RenderTarget& FrameRenderer::Render()
     const bool covered = !cameras.empty() && cameras.front()->rect() == Rect(0, 0, 1, 1) &&
                          (cameras.front()->clearFlags() == CameraClearFlags::Skybox ||
                           cameras.front()->clearFlags() == CameraClearFlags::SolidColor);
-    if (!covered) m_target.Clear(0xff000000u, m_target.bounds());
+    if (!covered)
+    {
+        m_target.Clear(0xff000000u, m_target.bounds());
+        m_target.NoteDrawnOver(m_target.bounds());
+    }
     m_scene.Draw(m_target);
     m_ui.Draw(m_target);
     return m_target;

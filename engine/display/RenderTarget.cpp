@@ -22,20 +22,82 @@ void RenderTarget::Resize(int width, int height)
     m_color.assign(size + kPadding, 0xff000000u);
     m_depth.assign(static_cast<size_t>(width) * kBandRows + kPadding, 1.0f);
     m_bandTop = 0;
+    m_overBegin.assign(static_cast<size_t>(height), 0);
+    m_overEnd.assign(static_cast<size_t>(height), width);
 }
+
+void RenderTarget::NoteDrawnOver(const PixelRect& area)
+{
+    const PixelRect r = area.Intersect(bounds());
+    if (r.empty()) return;
+    for (int y = r.y0; y < r.y1; ++y)
+    {
+        int& begin = m_overBegin[y];
+        int& end = m_overEnd[y];
+        if (begin >= end)
+        {
+            begin = r.x0;
+            end = r.x1;
+            continue;
+        }
+        begin = std::min(begin, r.x0);
+        end = std::max(end, r.x1);
+    }
+}
+
+void RenderTarget::ForgetDrawnOver(int y0, int y1)
+{
+    for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
+        m_overBegin[y] = m_overEnd[y] = 0;
+}
+
+namespace
+{
+// `count` words from `at` set to `value`, four at a time where the build has SSE2.
+void Fill(uint32_t* at, int count, uint32_t value)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+#endif
+    for (; i < count; ++i)
+        at[i] = value;
+}
+
+void Fill(float* at, size_t count, float value)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 four = _mm_set1_ps(value);
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_ps(at + i, four);
+#endif
+    for (; i < count; ++i)
+        at[i] = value;
+}
+} // namespace
 
 void RenderTarget::Clear(uint32_t color, const PixelRect& area)
 {
     const PixelRect r = area.Intersect(bounds());
     for (int y = r.y0; y < r.y1; ++y)
-        std::fill_n(m_color.data() + static_cast<size_t>(y) * m_width + r.x0, r.x1 - r.x0, color);
+        Fill(m_color.data() + static_cast<size_t>(y) * m_width + r.x0, r.x1 - r.x0, color);
 }
 
 void RenderTarget::ClearDepth(const PixelRect& area)
 {
     const PixelRect r = BandRows(area.Intersect(bounds()));
+    if (r.empty()) return;
+    // The band's rows lie one after the other: a clear of whole rows is one run.
+    if (r.x0 == 0 && r.x1 == m_width)
+    {
+        Fill(depthRow(r.y0), static_cast<size_t>(r.y1 - r.y0) * m_width, 1.0f);
+        return;
+    }
     for (int y = r.y0; y < r.y1; ++y)
-        std::fill_n(depthRow(y) + r.x0, r.x1 - r.x0, 1.0f);
+        Fill(depthRow(y) + r.x0, static_cast<size_t>(r.x1 - r.x0), 1.0f);
 }
 
 Color32 RenderTarget::PixelAtScreenPoint(int x, int y) const
@@ -82,14 +144,6 @@ void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVerte
 {
     const PixelRect clip = target.BandRows(clipArea.Intersect(target.bounds()));
     if (clip.empty()) return;
-    // Depth as a plane over the screen: z = z0 + dzdx (x - x0) + dzdy (y - y0).
-    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
-    const float det = e1x * e2y - e2x * e1y;
-    if (!(std::fabs(det) > 1e-12f)) return;
-    const float dz1 = b.z - a.z, dz2 = c.z - a.z;
-    const float dzdx = (dz1 * e2y - dz2 * e1y) / det;
-    const float dzdy = (dz2 * e1x - dz1 * e2x) / det;
-
     const ScreenVertex* v[3] = {&a, &b, &c};
     if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
     if (v[2]->y < v[1]->y) std::swap(v[1], v[2]);
@@ -101,6 +155,15 @@ void Triangle(RenderTarget& target, const PixelRect& clipArea, const ScreenVerte
     auto pixel = [](float p) { return static_cast<int>(p + 0.5f); };
     const int yStart = pixel(std::clamp(top.y, clipTop, clipBottom));
     const int yEnd = pixel(std::clamp(bottom.y, clipTop, clipBottom));
+    // A triangle binned to a band by its bounds may have no pixel row in it: then no setup.
+    if (yStart >= yEnd) return;
+    // Depth as a plane over the screen: z = z0 + dzdx (x - x0) + dzdy (y - y0).
+    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+    const float det = e1x * e2y - e2x * e1y;
+    if (!(std::fabs(det) > 1e-12f)) return;
+    const float dz1 = b.z - a.z, dz2 = c.z - a.z;
+    const float dzdx = (dz1 * e2y - dz2 * e1y) / det;
+    const float dzdy = (dz2 * e1x - dz1 * e2x) / det;
     const uint32_t alpha = color >> 24;
     const bool opaque = alpha >= 255;
     const int width = target.width();
@@ -178,12 +241,13 @@ void Rect(RenderTarget& target, const PixelRect& clipArea, float fx0, float fy0,
             .Intersect(clip);
     const uint32_t alpha = color >> 24;
     if (r.empty() || alpha == 0) return;
+    target.NoteDrawnOver(r);
     uint32_t* pixels = target.pixels();
     for (int y = r.y0; y < r.y1; ++y)
     {
         uint32_t* row = pixels + static_cast<size_t>(y) * target.width();
         if (alpha >= 255)
-            std::fill(row + r.x0, row + r.x1, color);
+            Fill(row + r.x0, r.x1 - r.x0, color);
         else
             BlendSpan(row + r.x0, r.x1 - r.x0, color, alpha);
     }
@@ -195,6 +259,7 @@ void Mask(RenderTarget& target, const PixelRect& clipArea, int x, int y, const u
     const PixelRect r = PixelRect{x, y, x + width, y + height}.Intersect(clipArea.Intersect(target.bounds()));
     const uint32_t alpha = color >> 24;
     if (r.empty() || alpha == 0) return;
+    target.NoteDrawnOver(r);
     uint32_t* pixels = target.pixels();
     for (int py = r.y0; py < r.y1; ++py)
     {
@@ -227,6 +292,7 @@ void TurnedMask(RenderTarget& target, const PixelRect& clipArea, float x, float 
                                   static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))}
                             .Intersect(clipArea.Intersect(target.bounds()));
     if (r.empty()) return;
+    target.NoteDrawnOver(r);
     auto at = [&](int cx, int cy) -> uint32_t
     {
         return cx < 0 || cy < 0 || cx >= width || cy >= height

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::display
@@ -65,6 +66,15 @@ public:
     // The pixel at a screen point (origin bottom left); clamped to the target.
     Color32 PixelAtScreenPoint(int x, int y) const;
 
+    // What was drawn over the 3-D view (the UI, a clear of the whole frame), row by row: the
+    // view's drawer, which keeps the bands that did not change, puts back only these parts of
+    // them. A new or resized target counts as drawn over everywhere.
+    void NoteDrawnOver(const PixelRect& area);
+    // The columns [first, second) of row `y` drawn over; empty when first >= second.
+    std::pair<int, int> DrawnOver(int y) const { return {m_overBegin[y], m_overEnd[y]}; }
+    // Rows `y0` to `y1` hold the 3-D view again.
+    void ForgetDrawnOver(int y0, int y1);
+
 private:
     static constexpr size_t kPadding = 4;
     int m_width = 0;
@@ -72,6 +82,7 @@ private:
     int m_bandTop = 0;
     std::vector<uint32_t> m_color;
     std::vector<float> m_depth;
+    std::vector<int> m_overBegin, m_overEnd; // per row
 };
 
 // Drawing into a target, clipped to `clip`. Positions are pixels from the top left; a pixel

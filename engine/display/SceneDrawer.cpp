@@ -24,6 +24,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace engine::display
 {
 namespace
@@ -43,6 +47,23 @@ bool Finite(const Matrix4x4& m)
 bool Finite(const Vector4& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w);
+}
+
+// m * (p, 1), with the same operations in the same order as Matrix4x4's product, so the same
+// result to the bit; four rows at a time where the build has SSE.
+Vector4 TransformPoint(const Matrix4x4& m, const Vector3& p)
+{
+#if defined(__SSE2__)
+    const __m128 r = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(m.m), _mm_set1_ps(p.x)),
+                                                      _mm_mul_ps(_mm_loadu_ps(m.m + 4), _mm_set1_ps(p.y))),
+                                           _mm_mul_ps(_mm_loadu_ps(m.m + 8), _mm_set1_ps(p.z))),
+                                _mm_loadu_ps(m.m + 12));
+    alignas(16) float out[4];
+    _mm_store_ps(out, r);
+    return Vector4(out[0], out[1], out[2], out[3]);
+#else
+    return m * Vector4(p.x, p.y, p.z, 1.0f);
+#endif
 }
 
 // One value of the property block, else of the material.
@@ -147,7 +168,19 @@ void SceneDrawer::Draw(RenderTarget& target)
         const auto band = static_cast<size_t>(b);
         if (m_bandKept[band] && m_inputs == m_bandInputs[band])
         {
-            std::copy_n(m_kept.data() + first, count, target.pixels() + first);
+            // Only what was drawn over it since is put back, on the target it was drawn into.
+            if (m_keptTarget != &target)
+                std::copy_n(m_kept.data() + first, count, target.pixels() + first);
+            else
+                for (int y = top; y < top + rows; ++y)
+                {
+                    const auto [x0, x1] = target.DrawnOver(y);
+                    if (x0 >= x1) continue;
+                    const size_t at =
+                        static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x0);
+                    std::copy_n(m_kept.data() + at, x1 - x0, target.pixels() + at);
+                }
+            target.ForgetDrawnOver(top, top + rows);
             continue;
         }
         target.BeginBand(top);
@@ -172,9 +205,11 @@ void SceneDrawer::Draw(RenderTarget& target)
             }
         }
         std::copy_n(target.pixels() + first, count, m_kept.data() + first);
+        target.ForgetDrawnOver(top, top + rows);
         m_bandInputs[band].swap(m_inputs);
         m_bandKept[band] = true;
     }
+    m_keptTarget = &target;
 }
 
 void SceneDrawer::BandInputs(const std::vector<Pass>& passes, size_t count, int band, int top, int width,
@@ -373,12 +408,21 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
                               model(0, 2) * (model(1, 0) * model(2, 1) - model(1, 1) * model(2, 0));
     const float handedness = determinant < 0 ? -1.0f : 1.0f;
     const float ambient = AmbientShade();
+    m_screen.resize(count);
+    m_uncut.resize(count);
     for (int i = 0; i < count; ++i)
     {
         const Vector3& v = vertices[i];
         m_world[i] = model.MultiplyPoint3x4(v);
-        m_clip[i] = mvp * Vector4(v.x, v.y, v.z, 1.0f);
+        const Vector4 c = TransformPoint(mvp, v);
+        m_clip[i] = c;
         if (surface.hasFill) m_plane[i] = fillHeight - v.y;
+        // A vertex that no plane cuts has its screen position worked out once for all its
+        // triangles, as Polygon would.
+        const bool whole = Finite(c) && std::isfinite(m_plane[i]) &&
+                           !(m_plane[i] < 0 || c.z < -c.w || c.z > c.w) && c.w > 1e-6f;
+        m_uncut[i] = whole;
+        if (whole) m_screen[i] = ToScreen(view, c);
     }
     for (size_t t = 0; t + 2 < triangles.size(); t += 3)
     {
@@ -402,10 +446,17 @@ void SceneDrawer::DrawMesh(const View& view, const Mesh& mesh, int subMesh, cons
             color = color * Color((c0.r + c1.r + c2.r) / 3, (c0.g + c1.g + c2.g) / 3,
                                   (c0.b + c1.b + c2.b) / 3, (c0.a + c1.a + c2.a) / 3);
         }
+        const uint32_t packed = surface.lit ? Lit(color, Shade(normal, ambient)) : PackColor(color);
+        const bool transparent = surface.transparent || color.a < 1.0f;
+        if (m_uncut[i0] && m_uncut[i1] && m_uncut[i2])
+        {
+            const raster::ScreenVertex screen[3] = {m_screen[i0], m_screen[i1], m_screen[i2]};
+            Queue(view, screen, 3, packed, transparent);
+            continue;
+        }
         ClipVertex polygon[kMaxPolygon] = {
             {m_clip[i0], m_plane[i0]}, {m_clip[i1], m_plane[i1]}, {m_clip[i2], m_plane[i2]}};
-        Polygon(view, polygon, 3, surface.lit ? Lit(color, Shade(normal, ambient)) : PackColor(color),
-                surface.transparent || color.a < 1.0f);
+        Polygon(view, polygon, 3, packed, transparent);
     }
 }
 
@@ -474,10 +525,37 @@ void SceneDrawer::Polygon(const View& view, ClipVertex* in, int count, uint32_t 
     {
         const Vector4& c = src[i].clip;
         if (!(c.w > 1e-6f)) return;
-        const float inv = 1.0f / c.w;
-        screen[i] = {view.vx + (c.x * inv * 0.5f + 0.5f) * view.vw,
-                     view.vy + (0.5f - c.y * inv * 0.5f) * view.vh, c.z * inv * 0.5f + 0.5f};
+        screen[i] = ToScreen(view, c);
     }
+    Queue(view, screen, count, color, transparent);
+}
+
+raster::ScreenVertex SceneDrawer::ToScreen(const View& view, const Vector4& c)
+{
+    const float inv = 1.0f / c.w;
+    return {view.vx + (c.x * inv * 0.5f + 0.5f) * view.vw, view.vy + (0.5f - c.y * inv * 0.5f) * view.vh,
+            c.z * inv * 0.5f + 0.5f};
+}
+
+void SceneDrawer::Queue(const View& view, const raster::ScreenVertex* screen, int count, uint32_t color,
+                        bool transparent)
+{
+    // A polygon wholly to one side of the view covers none of its pixels: its rows would all
+    // come out empty. The margin covers the rounding of the rows' edges, which grows with the
+    // size of the coordinates.
+    float x0 = screen[0].x, x1 = x0, y0 = screen[0].y, y1 = y0;
+    for (int i = 1; i < count; ++i)
+    {
+        x0 = std::min(x0, screen[i].x);
+        x1 = std::max(x1, screen[i].x);
+        y0 = std::min(y0, screen[i].y);
+        y1 = std::max(y1, screen[i].y);
+    }
+    const float margin =
+        1.0f + 1e-5f * std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+    if (x1 < static_cast<float>(view.clip.x0) - margin || x0 > static_cast<float>(view.clip.x1) + margin ||
+        y1 < static_cast<float>(view.clip.y0) - margin || y0 > static_cast<float>(view.clip.y1) + margin)
+        return;
     for (int i = 1; i + 1 < count; ++i)
     {
         if (transparent)

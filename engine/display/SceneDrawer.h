@@ -78,6 +78,10 @@ private:
     // A clip-space polygon, cut by the near and far planes (and the fill plane), queued as a fan
     // of screen triangles.
     void Polygon(const View& view, ClipVertex* vertices, int count, uint32_t color, bool transparent);
+    // The queued screen triangles of a convex screen polygon (a fan), unless it lies off the view.
+    void Queue(const View& view, const raster::ScreenVertex* screen, int count, uint32_t color,
+               bool transparent);
+    static raster::ScreenVertex ToScreen(const View& view, const Vector4& clip);
     static Surface SurfaceOf(const Material* material, const MaterialPropertyBlock* block, bool lit);
 
     struct Ordered
@@ -110,6 +114,8 @@ private:
     // again gets its pixels back instead of being drawn anew, as an idle café's sky and floor.
     std::vector<uint32_t> m_kept;
     int m_keptWidth = 0, m_keptHeight = 0;
+    const RenderTarget* m_keptTarget = nullptr; // the last frame's, which notes what was drawn over
+
     std::vector<std::vector<unsigned char>> m_bandInputs;
     std::vector<bool> m_bandKept;
     std::vector<unsigned char> m_inputs;
@@ -117,6 +123,8 @@ private:
     std::vector<Vector3> m_world;
     std::vector<Vector4> m_clip;
     std::vector<float> m_plane;
+    std::vector<raster::ScreenVertex> m_screen;
+    std::vector<unsigned char> m_uncut; // whether m_screen holds the vertex: no plane cuts it
 };
 
 } // namespace engine::display

@@ -338,6 +338,7 @@ void UIDrawer::DrawImage(const Image& image, const Item& item, const Placement& 
                   static_cast<int>(std::ceil(x1 - 0.5f)), static_cast<int>(std::ceil(y1 - 0.5f))}
             .Intersect(item.clip.Intersect(m_target->bounds()));
     if (area.empty()) return;
+    m_target->NoteDrawnOver(area);
     // Pivot and start angle of the sweep, in a y-up frame.
     const Sweep radialSweep = SweepOf(image);
     const float px = radialSweep.pivotX < 0 ? at.x0 : radialSweep.pivotX > 0 ? at.x1 : (at.x0 + at.x1) * 0.5f;
@@ -398,6 +399,7 @@ void UIDrawer::DrawTurnedImage(const Image& image, const Item& item, const Place
                                      static_cast<int>(std::ceil(at.x1)), static_cast<int>(std::ceil(at.y1))}
                                .Intersect(item.clip.Intersect(m_target->bounds()));
     if (area.empty()) return;
+    m_target->NoteDrawnOver(area);
     // s and t of a target point, and their steps along a row.
     const float dsdx = at.vy / det, dtdx = -at.uy / det;
     const Sweep radialSweep = SweepOf(image);

@@ -126,8 +126,48 @@ TEST_F(FrameRendererTest, AFrameDrawnOverTheLastIsTheOneDrawnAfresh)
     same("the box moved");
     image->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(80.f, 10.f));
     same("the picture moved over rows kept");
+    auto* label = Element("Label", 5, 60, 110, 30)->gameObject()->AddComponent<Text>();
+    label->SetText("WWW");
+    label->SetFontSize(24);
+    label->SetColor(Color::white());
+    same("a text came over rows kept");
+    label->gameObject()->SetActive(false);
+    same("the text went");
+    image->transform()->SetLocalEulerAngles({0, 0, 30});
+    same("the picture turned");
+    moving->transform()->SetPosition({-4.5f, -1, 0});
+    same("the box went out of view but for its edge");
+    moving->transform()->SetPosition({-20, -1, 0});
+    same("the box went out of view");
+    moving->transform()->SetPosition({1, 2, 0});
+    same("the box came back");
     camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1.f));
     same("the background changed");
+    // A camera that leaves a part of the screen black, with the picture moving over it.
+    camera->SetRect(Rect(0.f, 0.f, 1.f, 0.5f));
+    same("the camera covers the lower half");
+    image->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(10.f, 120.f));
+    same("the picture moved over the black");
+}
+
+// Triangles wholly beside the view are left out; those reaching into it by a few pixels are not.
+TEST_F(FrameRendererTest, ABoxMostlyOutOfViewShowsItsEdge)
+{
+    // 2 x 2 units, 4 px inside the view on one side: left, right, below, above.
+    const struct
+    {
+        Vector3 at;
+        int x, y; // a screen pixel inside the edge
+    } cases[] = {
+        {{-4.5f, 0, 0}, 2, 80}, {{4.5f, 0, 0}, 117, 80}, {{0, -5.75f, 0}, 60, 2}, {{0, 5.75f, 0}, 60, 157}};
+    MeshRenderer* box = Box("Box", cases[0].at, {2, 2, 2}, Color::red());
+    for (const auto& c : cases)
+    {
+        box->transform()->SetPosition(c.at);
+        const Color32 edge = Frame().PixelAtScreenPoint(c.x, c.y);
+        EXPECT_GT(edge.r, 100) << c.x << ", " << c.y;
+        EXPECT_EQ(edge.b, 0) << c.x << ", " << c.y;
+    }
 }
 
 TEST_F(FrameRendererTest, NearerSurfacesHideFartherOnesWhateverTheDrawOrder)
