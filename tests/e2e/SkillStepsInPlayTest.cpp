@@ -38,10 +38,7 @@ protected:
     {
         ScriptedGameTest::SetUp();
         // Every step but the skill steps has been seen: only those come up here.
-        for (int i = 0; i < FTUEController::FTUE_TYPE_COUNT; ++i)
-            if (const auto type = static_cast<FTUEType>(i);
-                type != FTUEType::SkillFTUE2 && type != FTUEType::SkillFTUE3)
-                Prefs().SetInt(FTUEController::ShownKey(type), 1);
+        SeenEveryStepBut({FTUEType::SkillFTUE2, FTUEType::SkillFTUE3});
     }
 
     static engine::PreferenceStore& Prefs() { return engine::Engine::Instance().Prefs(); }

@@ -42,10 +42,7 @@ class DishIconsTest : public testsupport::ScriptedGameTest
 TEST_F(DishIconsTest, CupCountersShowTheirStationsDish)
 {
     Boot();
-    for (double t = 0; t < 60.0 && !CafeRunning(); t += DT)
-        Engine().Tick(DT);
-    ASSERT_TRUE(CafeRunning());
-    StepSeconds(3.0, DT);
+    ASSERT_TRUE(RunPastIntro(3.0, DT));
 
     const auto& bars = Tazzaroll::UIManager::instance->trackUpgradeControllers;
     int checked = 0;

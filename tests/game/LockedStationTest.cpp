@@ -62,17 +62,7 @@ protected:
     void StartApp()
     {
         Boot();
-        for (double t = 0; t < 40.0 && !Running(); t += DT)
-            Engine().Tick(DT);
-        ASSERT_TRUE(Running());
-        StepSeconds(5.0, DT);
-    }
-
-    static bool Running()
-    {
-        const auto* manager = GameManagerInGame::instance.Get();
-        return manager && !manager->tracks.empty() && manager->money && Tazzaroll::UIManager::instance &&
-               manager->showedIntroCamAlready;
+        ASSERT_TRUE(RunPastIntro(5.0, DT));
     }
 
     static GameManagerInGame& Manager() { return *GameManagerInGame::instance; }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testsupport
 {
 
@@ -35,6 +37,26 @@ void ScriptedGameTest::PastTheScreensTutorial()
           Type::UnlockedMachineQuestFTUE, Type::UnlockedMachineQuestMenuButtonFTUE, Type::ShopFTUE,
           Type::ShopButtonFTUE, Type::BrewLadderFTUE})
         engine::Engine::Instance().Prefs().SetInt(Tazzaroll::FTUEController::ShownKey(type), 1);
+}
+
+void ScriptedGameTest::SeenEveryStepBut(std::initializer_list<Tazzaroll::FTUEController::FTUEType> left)
+{
+    using Tazzaroll::FTUEController;
+    for (int i = 0; i < FTUEController::FTUE_TYPE_COUNT; ++i)
+        if (const auto type = static_cast<FTUEController::FTUEType>(i);
+            std::find(left.begin(), left.end(), type) == left.end())
+            engine::Engine::Instance().Prefs().SetInt(FTUEController::ShownKey(type), 1);
+}
+
+bool ScriptedGameTest::RunPastIntro(double settleSeconds, float dt)
+{
+    const auto past = []
+    { return CafeRunning() && Tazzaroll::GameManagerInGame::instance->showedIntroCamAlready; };
+    for (double t = 0; t < 40.0 && !past(); t += dt)
+        Engine().Tick(dt);
+    if (!past()) return false;
+    StepSeconds(settleSeconds, dt);
+    return true;
 }
 
 void ScriptedGameTest::TearDown()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/tutorial/FTUEController.h"
 #include "platform/ads/MediationSdk.h"
 #include "support/EngineTest.h"
+
+#include <initializer_list>
 
 namespace testsupport
 {
@@ -24,9 +27,14 @@ protected:
     // A profile that has seen the tutorial steps the café asks for around its screens (upgrades,
     // quests, skills, shop, brew ladder), for tests of other play that those steps would hold up.
     static void PastTheScreensTutorial();
+    // A profile that has seen every tutorial step but those named.
+    static void SeenEveryStepBut(std::initializer_list<Tazzaroll::FTUEController::FTUEType> left = {});
     // Whether the café's scene runs: the in-game manager with its stations and balances, and the
     // interface.
     static bool CafeRunning();
+    // Steps the booted game until the café runs past its intro (for 40 seconds at most), then
+    // `settleSeconds` more; false when it did not get there.
+    bool RunPastIntro(double settleSeconds, float dt = 1.f / 30.f);
     // As a phone closes the app: focus goes, the app pauses for a frame of `dt`, then the quit
     // sequence runs.
     void QuitAsAPhoneDoes(float dt);
