@@ -42,13 +42,16 @@ TEST_F(CafeLoadingTest, FirstStartBuildsCafeZero)
                   content.trackPriceDatasInOrderCafe1[i].baseRecipePricesBasedOnStationLevel);
         EXPECT_EQ(track.baseValueAddedPerMachine,
                   content.trackPriceDatasInOrderCafe1[i].baseMoneyAddedPerEachMachineInOrder);
-        EXPECT_NEAR(track.transform()->position().x, 14.f * static_cast<float>(i), 1e-4f);
+        // Each station stands at its place in the data's row.
+        EXPECT_LT((track.transform()->position() - content.stationSpawnPositions[i]).magnitude(), 1e-4f) << i;
     }
     // Template names, without a copy suffix: unlock keys start with them.
     EXPECT_EQ(Track(0).gameObject()->name(), "Black Coffee Station");
     EXPECT_EQ(Track(1).gameObject()->name(), "Bagels Station");
     ASSERT_TRUE(manager.unlockNextStationModel);
-    EXPECT_NEAR(manager.unlockNextStationModel->transform()->position().x, 56.f, 1e-4f);
+    EXPECT_LT((manager.unlockNextStationModel->transform()->position() - content.stationSpawnPositions[4])
+                  .magnitude(),
+              1e-4f);
     ASSERT_TRUE(manager.currentLevelCafe);
     EXPECT_TRUE(manager.currentLevelCafe->bar5Machines->activeSelf());
     EXPECT_FALSE(manager.currentLevelCafe->bar4Machines->activeSelf());

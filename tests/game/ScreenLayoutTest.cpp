@@ -16,10 +16,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/CustomerController.h"
+#include "game/simulation/CustomerSystem.h"
 #include "game/simulation/GameManagerInGame.h"
 #include "game/simulation/Machine.h"
+#include "game/simulation/Recipe.h"
 #include "game/simulation/TrackSystem.h"
 #include "game/simulation/TrackUpgradesController.h"
+#include "game/simulation/UnlockNextCafeStation.h"
 #include "game/simulation/UnlockableMachineController.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/ui/ScreenWindow.h"
@@ -288,8 +292,8 @@ protected:
         return pads;
     }
 
-    // The labels of the selected station and of the dishes on its belt: the stations stand in a
-    // row, and a neighbour's peek in at the screen's edges.
+    // The labels of the selected station and of the dishes on its belt (a dish is an object of its
+    // own, and keeps near its station's place in the row).
     static bool OfSelectedStation(const engine::GameObject& label)
     {
         const auto& manager = *GameManagerInGame::instance;
@@ -298,9 +302,9 @@ protected:
         while (root->parent())
             root = root->parent();
         if (root == station) return true;
-        constexpr float HALF_STATION_SPACING = 7.f;
+        constexpr float NEAR_ITS_STATION = 7.f;
         return root->gameObject()->name().ends_with("Dish(Clone)") &&
-               std::abs(label.transform()->position().x - station->position().x) < HALF_STATION_SPACING;
+               std::abs(label.transform()->position().x - station->position().x) < NEAR_ITS_STATION;
     }
 
     void ExpectLaidOut(const std::string& what)
@@ -393,7 +397,8 @@ TEST_F(ScreenLayoutTest, HudAndWindowsFitEveryPhoneShape)
 // A café with every station bought, started at one phone shape (the station's camera rig is
 // chosen as the café starts): each station page, reached by swiping, shows its belt, machines and
 // buy pads with their prices whole on the screen, clear of every HUD control, and spread over most
-// of the room between the HUD's top and bottom bands.
+// of the room between the HUD's top and bottom bands, and nothing of another station; the intro's
+// café camera shows them all.
 class StationViewTest : public ScreenLayoutTest, public testing::WithParamInterface<Shape>
 {
 protected:
@@ -445,6 +450,97 @@ protected:
                     if (!c.scrolled && OfSelectedStation(*c.object)) content.emplace_back(c.area, c.path);
         return content;
     }
+
+    // Every station's belt, as points along it, inside the screen of the active camera.
+    static void ExpectEveryBeltOnScreen()
+    {
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Rect screen(0.f, 0.f, static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height()));
+        const auto& tracks = GameManagerInGame::instance->tracks;
+        ASSERT_FALSE(tracks.empty());
+        for (const auto& track : tracks)
+        {
+            ASSERT_TRUE(track && track->trackSpline);
+            constexpr int SAMPLES = 16;
+            for (int i = 0; i < SAMPLES; ++i)
+            {
+                const engine::Vector3 p = camera->WorldToScreenPoint(
+                    track->trackSpline->EvaluatePosition(static_cast<double>(i) / SAMPLES));
+                EXPECT_TRUE(p.z > 0.f && screen.Contains(engine::Vector2(p.x, p.y)))
+                    << track->gameObject()->name() << "'s belt is off the intro's screen at (" << p.x << ", "
+                    << p.y << ")";
+            }
+        }
+    }
+
+    // The stations of the café (the next café's too) and, for each, the x of its place in the row.
+    static std::vector<const engine::Transform*> Stations()
+    {
+        std::vector<const engine::Transform*> stations;
+        const auto& manager = *GameManagerInGame::instance;
+        for (const auto& track : manager.tracks)
+            if (track) stations.push_back(track->transform());
+        if (manager.unlockNextStationModel) stations.push_back(manager.unlockNextStationModel->transform());
+        return stations;
+    }
+
+    // What the active camera shows of the other stations: renderers of their objects, and the
+    // dishes and customers moving about them (objects of their own, owned by the nearest station).
+    // The floors are left out: every station lays the same one.
+    static std::vector<std::string> OtherStationsInView()
+    {
+        const auto& manager = *GameManagerInGame::instance;
+        const engine::Transform* selected = manager.tracks[manager.GetSelectedTrackNo()]->transform();
+        const auto stations = Stations();
+        const engine::Camera* camera = engine::Camera::main();
+        const engine::Rect screen(0.f, 0.f, static_cast<float>(engine::Screen::width()),
+                                  static_cast<float>(engine::Screen::height()));
+        std::vector<std::string> seen;
+        for (const engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>())
+        {
+            if (!renderer->enabled() || !renderer->gameObject()->activeInHierarchy()) continue;
+            if (renderer->gameObject()->name() == "Floor") continue;
+            const engine::Transform* root = renderer->transform()->root();
+            const engine::Bounds b = renderer->bounds();
+            const auto* dish = renderer->gameObject()->GetComponentInParent<Tazzaroll::Recipe>(true);
+            const auto* customer =
+                renderer->gameObject()->GetComponentInParent<Tazzaroll::CustomerController>(true);
+            const engine::Transform* owner = nullptr;
+            if (customer && customer->associatedCustomerSystem)
+            {
+                owner = customer->associatedCustomerSystem->transform()->root();
+            }
+            else if (dish)
+            {
+                for (const engine::Transform* station : stations)
+                    if (!owner || std::abs(b.center.x - station->position().x) <
+                                      std::abs(b.center.x - owner->position().x))
+                        owner = station;
+            }
+            else if (std::find(stations.begin(), stations.end(), root) != stations.end())
+            {
+                owner = root;
+            }
+            if (!owner || owner == selected) continue;
+            // The corners in front of the camera, on the screen.
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            const engine::Vector3 lo = b.min(), hi = b.max();
+            for (int corner = 0; corner < 8; ++corner)
+            {
+                const engine::Vector3 p = camera->WorldToScreenPoint(engine::Vector3(
+                    corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z));
+                if (!(p.z > 0.f)) continue;
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+                y1 = std::max(y1, p.y);
+            }
+            if (x0 > x1) continue;
+            const engine::Rect area(x0, y0, x1 - x0, y1 - y0);
+            if (Overlap(area, screen)) seen.push_back(PathOf(renderer->gameObject()) + Where(area));
+        }
+        return seen;
+    }
 };
 
 TEST_P(StationViewTest, EveryStationFillsTheRoomBetweenTheHudBands)
@@ -461,10 +557,20 @@ TEST_P(StationViewTest, EveryStationFillsTheRoomBetweenTheHudBands)
         Engine().Prefs().SetInt(GameManagerInGame::KEY_TRACK_UNLOCKED + std::to_string(station) + " Level 0",
                                 1);
     Boot();
+    // The café's camera of the intro shows every station.
+    bool introLooked = false;
     for (double t = 0; t < 40.0 && !(CafeRunning() && GameManagerInGame::instance->showedIntroCamAlready);
          t += DT)
+    {
         Engine().Tick(DT);
+        if (!introLooked && GameManagerInGame::instance && GameManagerInGame::instance->showingIntroCam)
+        {
+            introLooked = true;
+            ExpectEveryBeltOnScreen();
+        }
+    }
     ASSERT_TRUE(CafeRunning());
+    EXPECT_TRUE(introLooked);
     StepSeconds(3.0, DT);
     auto& manager = *GameManagerInGame::instance;
     ASSERT_EQ(manager.tracks.size(), static_cast<std::size_t>(STATIONS));
@@ -497,6 +603,8 @@ TEST_P(StationViewTest, EveryStationFillsTheRoomBetweenTheHudBands)
                     ADD_FAILURE() << what << Where(area) << " lies under " << c.path << Where(c.area);
         }
         fills.push_back((high - low) / (room.top - room.bottom));
+        for (const std::string& other : OtherStationsInView())
+            ADD_FAILURE() << "the page shows another station's " << other;
         if (page == 0) break;
         const engine::Vector2 middle(width / 2.f, (room.bottom + room.top) / 2.f);
         const engine::Vector2 half(width / 4.f, 0.f);
